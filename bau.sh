@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# NACHTBLICK bauen, starten und testen (Debian 12).
+#   bash bau.sh starten [ORDNER]   installiert, baut und startet nb4 im Arbeitsordner
+#   bash bau.sh testen             installiert, baut mit Sanitizern und führt alle Tests aus
+set -euo pipefail
+cd "$(dirname "$0")"
+QUELLE=$(pwd)
+
+PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+installieren() {
+  local fehlend=()
+  for paket in "${PAKETE[@]}"; do
+    dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return
+  local als_root=()
+  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
+}
+
+starten() {
+  installieren
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=OFF >/dev/null
+  cmake --build build -j"$(nproc)"
+  local ordner=${1:-$HOME/nachtblick}
+  mkdir -p "$ordner"
+  cp -n daten/* "$ordner"/ 2>/dev/null || true
+  cd "$ordner"
+  if ! ls | grep -qix 'nb4.ini'; then
+    "$QUELLE/build/setup"
+  fi
+  exec "$QUELLE/build/nb4" "${@:2}"
+}
+
+testen() {
+  installieren
+  cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON >/dev/null
+  cmake --build build-test -j"$(nproc)"
+  # The window backend runs without a display in the tests.
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+}
+
+case "${1:-}" in
+  starten) shift; starten "$@" ;;
+  testen) testen ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen" >&2; exit 2 ;;
+esac

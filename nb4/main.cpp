@@ -1,0 +1,9 @@
+#include "nb4/shell/nb_2.h"
+#include "platform/plattform.h"
+
+int main(int argc, char** argv) {
+  return plattform::Ausfuehren(argc, argv, [](plattform::Plattform& p, const std::vector<std::string>& argumente) {
+    nb4::Kontext k(p);
+    nb4::shell::NB_2(k, argumente);
+  });
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Process-wide variables of this module, under their own names.
+
+namespace nb4::shell {
+
+struct Zustand {};
+
+}  // namespace nb4::shell

@@ -1,0 +1,75 @@
+#pragma once
+// The device behind the program: a real SDL window or the headless twin.
+// Both are equals; the core hands them finished pictures and asks them for
+// keys, mouse, time and sound. Chosen once, in start.cpp.
+#include <cstdint>
+#include <optional>
+
+#include "platform/bild.h"
+
+namespace plattform {
+
+class Konsole;
+
+// What the backend may look at when it presents or records the screen.
+class Anzeige {
+ public:
+  virtual ~Anzeige() = default;
+  virtual bool GrafikAn() const = 0;
+  virtual const Konsole& TextSchirm() const = 0;
+  // The picture as shown now: text through the font or the visible graphics page.
+  virtual void MaleBild(Bild& bild, bool blinkphase) const = 0;
+};
+
+struct Systemzeit {
+  int jahr, monat, tag, stunde, minute, sekunde;
+};
+
+struct MausStand {
+  int x = 0, y = 0;      // screen pixel of the pointer
+  uint8_t knoepfe = 0;   // bit 0 left, bit 1 right, bit 2 middle
+};
+
+struct MausLoslassen {
+  int anzahl = 0;        // releases since the last question
+  int x = 0, y = 0;      // pointer at the last release
+};
+
+enum class Halten { Nein, BisTaste };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Next byte of the key stream without waiting (an extended key is 0 and its
+  // scan code, two bytes), or nothing when no key is waiting.
+  virtual std::optional<uint8_t> Taste() = 0;
+  // Nothing is waiting and the program wants a key: sleep until an event or
+  // `ms` pass. The headless backend ends the program here when its keys are used up.
+  virtual void WarteAufTaste(int ms) = 0;
+  // The program polls without blocking: headless time moves on a little.
+  virtual void Abgefragt() = 0;
+  virtual void TastenVerwerfen() = 0;
+
+  // The screen has changed; present it (SDL) or remember it for snapshots.
+  virtual void Zeige(const Anzeige& anzeige) = 0;
+
+  virtual void Ton(int hz) = 0;
+  virtual void TonAus() = 0;
+  virtual void Delay(int ms) = 0;
+  virtual uint64_t Millisekunden() = 0;  // program time since start
+  virtual Systemzeit Uhr() = 0;
+
+  virtual bool MausVorhanden() = 0;
+  virtual MausStand Maus() = 0;
+  // Releases of button `knopf` (0 left, 1 right) since the previous call.
+  virtual MausLoslassen Loslassen(int knopf) = 0;
+  virtual void SetzeMaus(int x, int y) = 0;
+
+  virtual bool MitFenster() const = 0;
+  // The program ends: headless writes ende.*; the window keeps the last
+  // screen until a key or closing when `halten` asks for it.
+  virtual void Ende(const Anzeige& anzeige, int code, Halten halten) = 0;
+};
+
+}  // namespace plattform

@@ -1,0 +1,27 @@
+#pragma once
+// A finished picture as the backends present it: palette indices plus the
+// palette they refer to. The core draws; backends only map and show.
+#include <array>
+#include <cstdint>
+
+namespace plattform {
+
+constexpr int BILD_BREITE = 640;
+constexpr int BILD_HOEHE = 350;
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+// The 16 colours of the PC palette (0 black ... 15 white).
+extern const std::array<Rgb, 16> STANDARD_PALETTE;
+
+struct Bild {
+  std::array<uint8_t, BILD_BREITE * BILD_HOEHE> pixel{};
+  std::array<Rgb, 16> palette = STANDARD_PALETTE;
+
+  uint8_t& bei(int x, int y) { return pixel[y * BILD_BREITE + x]; }
+  uint8_t bei(int x, int y) const { return pixel[y * BILD_BREITE + x]; }
+};
+
+}  // namespace plattform

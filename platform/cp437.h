@@ -1,0 +1,24 @@
+#pragma once
+// Code page 437: the character set of every text the program stores and shows.
+// Strings inside the program hold one cp437 byte per character; source literals
+// are written in UTF-8 and converted with the _cp suffix.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plattform {
+
+// Unicode code point of a cp437 byte (0..31 as the PC's graphic symbols).
+char32_t UnicodeVonCp437(uint8_t zeichen);
+// cp437 byte of a code point; '?' where code page 437 has no such character.
+uint8_t Cp437VonUnicode(char32_t zeichen);
+
+std::string Utf8ZuCp437(std::string_view utf8);
+std::string Cp437ZuUtf8(std::string_view cp437);
+
+}  // namespace plattform
+
+// "Datenblatt für :"_cp is the cp437 form of the UTF-8 literal.
+inline std::string operator""_cp(const char* text, std::size_t laenge) {
+  return plattform::Utf8ZuCp437(std::string_view(text, laenge));
+}

@@ -1,0 +1,120 @@
+#include "platform/plattform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace plattform {
+
+Plattform::Plattform(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+
+void Plattform::Auffrischen() { backend_->Zeige(*this); }
+
+uint8_t Plattform::ReadKey() {
+  if (!vorgemerkt_.empty()) {
+    const uint8_t taste = vorgemerkt_.front();
+    vorgemerkt_.pop_front();
+    return taste;
+  }
+  Auffrischen();
+  for (;;) {
+    if (auto taste = backend_->Taste()) return *taste;
+    backend_->WarteAufTaste(20);
+    Auffrischen();
+  }
+}
+
+bool Plattform::KeyPressed() {
+  Auffrischen();
+  backend_->Abgefragt();
+  if (vorgemerkt_.empty())
+    if (auto taste = backend_->Taste()) vorgemerkt_.push_back(*taste);
+  return !vorgemerkt_.empty();
+}
+
+void Plattform::TastaturpufferLeeren() {
+  vorgemerkt_.clear();
+  backend_->TastenVerwerfen();
+}
+
+std::string Plattform::ReadLn() {
+  std::string zeile;
+  for (;;) {
+    const uint8_t taste = ReadKey();
+    if (taste == 0) {  // extended keys do not edit a line
+      ReadKey();
+      continue;
+    }
+    if (taste == 13) break;
+    if (taste == 8) {
+      if (!zeile.empty()) {
+        zeile.pop_back();
+        text.Write("\b \b");
+      }
+      continue;
+    }
+    if (taste < 32 || zeile.size() >= 126) continue;
+    zeile += static_cast<char>(taste);
+    text.Write(static_cast<char>(taste));
+  }
+  text.WriteLn();
+  return zeile;
+}
+
+void Plattform::Sound(int hz) { backend_->Ton(hz); }
+void Plattform::NoSound() { backend_->TonAus(); }
+
+void Plattform::Delay(int ms) {
+  Auffrischen();
+  backend_->Delay(ms);
+}
+
+uint64_t Plattform::Millisekunden() { return backend_->Millisekunden(); }
+Systemzeit Plattform::Jetzt() { return backend_->Uhr(); }
+
+void Plattform::Randomize() {
+  const Systemzeit z = Jetzt();
+  RandSeed(static_cast<uint32_t>(((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100 + Millisekunden() % 100));
+}
+
+// The linear congruential generator of the PC's Pascal run-time.
+int Plattform::Random(int n) {
+  zufall_ = zufall_ * 134775813u + 1u;
+  if (n <= 0) return 0;
+  return static_cast<int>((static_cast<uint64_t>(zufall_) * static_cast<uint32_t>(n)) >> 32);
+}
+
+double Plattform::RandomReal() {
+  zufall_ = zufall_ * 134775813u + 1u;
+  return zufall_ / 4294967296.0;
+}
+
+std::string Plattform::DateiImOrdner(std::string_view name) const {
+  const auto klein = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+  };
+  const std::string gesucht = klein(std::string(name));
+  std::error_code fehler;
+  for (const auto& eintrag : std::filesystem::directory_iterator(".", fehler)) {
+    const std::string datei = eintrag.path().filename().string();
+    if (klein(datei) == gesucht) return datei;
+  }
+  return std::string(name);
+}
+
+void Plattform::Halt(int code, Halten halten) {
+  NoSound();
+  throw ProgrammEnde{code, halten};
+}
+
+bool Plattform::GrafikAn() const { return grafik.Aktiv(); }
+
+void Plattform::MaleBild(Bild& bild, bool blinkphase) const {
+  if (grafik.Aktiv())
+    grafik.Male(bild);
+  else
+    text.Male(bild, blinkphase);
+}
+
+}  // namespace plattform

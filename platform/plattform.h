@@ -1,0 +1,83 @@
+#pragma once
+// The one door to the outside for both programs: text console, graphics
+// screen, keyboard, mouse, speaker, clock, random numbers and files.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/grafik.h"
+#include "platform/konsole.h"
+
+namespace plattform {
+
+// Thrown by Halt and caught by Ausfuehren: ends the program with `code`.
+struct ProgrammEnde {
+  int code;
+  Halten halten;
+};
+
+class Plattform final : public Anzeige {
+ public:
+  explicit Plattform(std::unique_ptr<Backend> backend);
+
+  Konsole text;
+  Grafik grafik;
+
+  // Keyboard. ReadKey waits, without echo; an extended key gives 0, then its scan code.
+  uint8_t ReadKey();
+  bool KeyPressed();
+  void TastaturpufferLeeren();  // keys typed ahead are dropped
+  void CheckBreak(bool an) { check_break_ = an; }
+  bool CheckBreakAn() const { return check_break_; }
+  // A line typed with editing (Backspace), echoed at the cursor; Enter ends it
+  // and moves to the next row. cp437.
+  std::string ReadLn();
+
+  // Speaker and time.
+  void Sound(int hz);
+  void NoSound();
+  void Delay(int ms);
+  uint64_t Millisekunden();
+  Systemzeit Jetzt();
+
+  // Seeded pseudo-random numbers, the same sequence for the same seed.
+  void RandSeed(uint32_t seed) { zufall_ = seed; }
+  void Randomize();              // seed from the clock
+  int Random(int n);             // 0 <= result < n
+  double RandomReal();           // 0 <= result < 1
+
+  // A file of the current folder whose name matches `name` ignoring case;
+  // `name` itself when there is none.
+  std::string DateiImOrdner(std::string_view name) const;
+
+  // Presents the current screen (called by every wait).
+  void Auffrischen();
+  Backend& Geraet() { return *backend_; }
+  bool MitFenster() const { return backend_->MitFenster(); }
+
+  [[noreturn]] void Halt(int code, Halten halten = Halten::Nein);
+
+  // Anzeige
+  bool GrafikAn() const override;
+  const Konsole& TextSchirm() const override { return text; }
+  void MaleBild(Bild& bild, bool blinkphase) const override;
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  std::deque<uint8_t> vorgemerkt_;  // key bytes seen by KeyPressed, not yet read
+  bool check_break_ = true;
+  uint32_t zufall_ = 0;
+};
+
+// Parses and removes the platform's own options (--ohne-fenster, --tasten,
+// --tasten-datei, --ausgabe, --uhr, --maus, --ohne-maus), builds the chosen
+// backend, runs `programm` with the remaining arguments and returns its exit code.
+using Programm = std::function<void(Plattform&, const std::vector<std::string>& argumente)>;
+int Ausfuehren(int argc, char** argv, const Programm& programm);
+
+}  // namespace plattform
