@@ -1,0 +1,17 @@
+#pragma once
+// Calendar and Julian date: leap years, day numbers and back, weekday, and
+// the observation instant (Julian date, T, DT, obliquity).
+#include "nb4/astro/zustand.h"
+
+namespace nb4::astro {
+
+// Month lengths; 13 the January after a December, 14 February of a leap year.
+inline constexpr std::array<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
+
+void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
+void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time
+void TAGESZAHL_BERECHNEN(Zustand& a);           // JJ (historical), EINGABE_MONAT, TAG -> SUMME
+void JULIA_WIRD_BUERGERLICH(Zustand& a);        // SUMME -> JR, JM, JT, JZ, WTAG
+void WOCHENTAG_BERECHNEN(Zustand& a);           // SUMME -> WTAG
+
+}  // namespace nb4::astro
