@@ -24,6 +24,12 @@ double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + In
 
 }  // namespace
 
+double DELTA_T(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
+
+double SCHIEFE(double t) {
+  return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
+}
+
 void SCHALTJAHRTEST(Zustand& a) {
   // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before 1582 every
   // year divisible by 4 is a leap year, also below zero; remainders keep the
@@ -61,11 +67,10 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   a.SUMME = a.JULIANISCHES_DATUM;  // universal time
 
   a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = 0.0003 + 0.0008 * a.T + 0.0003467 * a.T * a.T;  // ET - UT, days
-  a.JULIANISCHES_DATUM += a.DT;
+  a.DT = DELTA_T(a.T);
+  a.JULIANISCHES_DATUM += a.DT;  // from here on ephemeris time
   a.T += a.DT / 36525;
-  const double t = a.T;
-  a.EP = 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
+  a.EP = SCHIEFE(a.T);
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
 }

@@ -15,6 +15,11 @@ inline constexpr std::array<std::string_view, 8> WOCHE = {
     "Samstag, der ", "Sonntag, der "};
 inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach Chr."};
 
+// ET - UT in days and the obliquity of the ecliptic in radians, for T in
+// Julian centuries since JD 2415020.0.
+double DELTA_T(double t);
+double SCHIEFE(double t);
+
 void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time
 void TAGESZAHL_BERECHNEN(Zustand& a);           // JJ (historical), EINGABE_MONAT, TAG -> SUMME

@@ -6,13 +6,6 @@ namespace nb4::astro {
 
 namespace {
 
-// Hours brought into 0 <= h < 24.
-double InTagesstunden(double h) {
-  h = 24 * Frac(h / 24);
-  if (h < 0) h += 24;
-  return h >= 24 ? h - 24 : h;
-}
-
 // Local mean time from UTC (decimal hours) and the longitude (degrees, west
 // positive), to the whole minute; 23 h 59.5 min and later shows as 24.00.
 void Ortszeit(Zustand& a) {
@@ -51,7 +44,7 @@ void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   // The longitude enters before and after the first reduction.
   double s = 24 * Frac((a.ORTSZEIT / 0.997269566 + g - a.GEOGR_LAENGE / 15) / 24);
   s += 0.06648418 * a.GEOGR_LAENGE;
-  s = InTagesstunden(s);
+  s = Tagesstunden(s);
   a.STERN_ZEIT = s;
 
   int32_t h = Trunc(s);
