@@ -253,6 +253,7 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
   const int anfang = ((start % 360) + 360) % 360;
   const int ax = fenster_.x1 + x, ay = fenster_.y1 + y;
   const auto setze = [&](int dx, int dy) {
+    if (spanne == 360) return Punkt(ax + dx, ay + dy, farbe_);
     double winkel = std::atan2(-double(dy) * xr, double(dx) * yr) / GRAD - anfang;
     while (winkel < -1e-9) winkel += 360;
     if (winkel <= spanne + 1e-9 || winkel >= 360 - 1e-9) Punkt(ax + dx, ay + dy, farbe_);
