@@ -6,7 +6,7 @@
 
 namespace plattform {
 
-Plattform::Plattform(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+Plattform::Plattform(std::unique_ptr<Backend> backend) : grafik(text), backend_(std::move(backend)) {}
 
 void Plattform::Auffrischen() { backend_->Zeige(*this); }
 

@@ -208,10 +208,25 @@ void SdlBackend::Praesentiere(bool erzwingen) {
     }
     SDL_UnlockTexture(textur_);
   }
+  Zeichne();
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Zeichne() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, textur_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+}
+
+static_assert(sizeof(Rgb) == 3, "RGB24 rows are read straight into Rgb");
+
+SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
+  Fensterbild f;
+  if (SDL_GetRendererOutputSize(renderer_, &f.breite, &f.hoehe) != 0) return {};
+  Zeichne();
+  f.pixel.resize(static_cast<std::size_t>(f.breite) * f.hoehe);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, f.pixel.data(), 3 * f.breite) != 0) return {};
+  return f;
 }
 
 void SdlBackend::Delay(int ms) {
