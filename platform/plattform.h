@@ -51,9 +51,10 @@ class Plattform final : public Anzeige {
   int Random(int n);             // 0 <= result < n
   double RandomReal();           // 0 <= result < 1
 
-  // A file of the current folder whose name matches `name` ignoring case;
-  // `name` itself when there is none.
-  std::string DateiImOrdner(std::string_view name) const;
+  // A file of the current folder (or of `ordner`) whose name matches `name`
+  // ignoring case; `name` itself when there is none. Outside the current
+  // folder the result is the path with the folder in front.
+  std::string DateiImOrdner(std::string_view name, const std::string& ordner = ".") const;
 
   // Presents the current screen (called by every wait).
   void Auffrischen();

@@ -3,7 +3,6 @@
 namespace nb4::sky {
 namespace {
 
-constexpr int16_t STERNZAHL = 3340;  // stars of the whole catalogue
 constexpr double LAYOUT_BREITE = 720;
 
 }  // namespace
