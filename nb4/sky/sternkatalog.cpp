@@ -1,6 +1,8 @@
 #include "nb4/sky/sternkatalog.h"
 
+#include <array>
 #include <cctype>
+#include <utility>
 
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
@@ -12,13 +14,12 @@ namespace {
 
 constexpr std::string_view DATEINAME = "sterne.dat";
 constexpr std::size_t GELESENE_SPALTEN = 40;  // the rest of a line is skipped
+constexpr std::size_t NAME_SPALTEN = 9;       // columns 1-9 are the NAME, kept as they are
 constexpr int16_t LETZTER_STERN = 3343;       // lines 2 to 3344 are linked; line 3345 is only checked
 
-// A numeric field: first column (1-based) and width.
-struct Feld {
-  std::size_t spalte, breite;
-};
-constexpr Feld F_REKT{10, 4}, F_DEKL{14, 5}, F_MAGN{19, 3}, F_SIN{22, 3}, F_COS{25, 3}, F_REKT_NEU{28, 3};
+// The numeric fields of a star line in line order, with first column (1-based) and width.
+enum Feld { F_REKT, F_DEKL, F_MAGN, F_SIN, F_COS, F_REKT_NEU, FELDER };
+constexpr std::pair<std::size_t, std::size_t> SPALTEN[FELDER] = {{10, 4}, {14, 5}, {19, 3}, {22, 3}, {25, 3}, {28, 3}};
 
 bool KannGeoeffnetWerden(const std::string& pfad) { return plattform::TextDatei().Oeffnen(pfad); }
 
@@ -67,32 +68,22 @@ ZEIGER NeuerStern(Zustand& s) {
   k.p.Halt(0, plattform::Halten::BisTaste);  // the message stays until a key
 }
 
-std::string Spalten(const std::string& zeile, std::size_t spalte, std::size_t breite) {
-  return spalte - 1 < zeile.size() ? zeile.substr(spalte - 1, breite) : std::string();
-}
-
-// Reads the six numbers of a star line into `stern`; false on the first field that fails.
+// Reads the six numbers of a star line into `stern`; false when a field does not convert.
 bool ZahlenLesen(const std::string& zeile, STERN& stern) {
-  const auto lies = [&](Feld f) { return ZahlDerSterndatei(Spalten(zeile, f.spalte, f.breite)); };
-  const auto byte = [](int16_t wert) { return static_cast<int8_t>(static_cast<uint8_t>(wert & 0xFF)); };
-  const auto rekt = lies(F_REKT);
-  if (!rekt) return false;
-  stern.REKT = *rekt;
-  const auto dekl = lies(F_DEKL);
-  if (!dekl) return false;
-  stern.DEKL = *dekl;
-  const auto magn = lies(F_MAGN);
-  if (!magn) return false;
-  stern.MAGN = byte(*magn);
-  const auto sin = lies(F_SIN);
-  if (!sin) return false;
-  stern.SIN = byte(*sin);
-  const auto cos = lies(F_COS);
-  if (!cos) return false;
-  stern.COS = byte(*cos);
-  const auto rekt_neu = lies(F_REKT_NEU);
-  if (!rekt_neu) return false;
-  stern.REKT_NEU = *rekt_neu;
+  std::array<int16_t, FELDER> wert{};
+  for (int f = 0; f < FELDER; ++f) {
+    const auto [spalte, breite] = SPALTEN[f];
+    const auto zahl = ZahlDerSterndatei(spalte - 1 < zeile.size() ? zeile.substr(spalte - 1, breite) : std::string());
+    if (!zahl) return false;
+    wert[f] = *zahl;
+  }
+  const auto byte = [](int16_t w) { return static_cast<int8_t>(static_cast<uint8_t>(w & 0xFF)); };  // the low 8 bits
+  stern.REKT = wert[F_REKT];
+  stern.DEKL = wert[F_DEKL];
+  stern.MAGN = byte(wert[F_MAGN]);
+  stern.SIN = byte(wert[F_SIN]);
+  stern.COS = byte(wert[F_COS]);
+  stern.REKT_NEU = wert[F_REKT_NEU];
   return true;
 }
 
@@ -181,7 +172,7 @@ void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k) {
   s.WURZEL = nullptr;
   s.WURZEL = s.P1 = NeuerStern(s);
   s.I = 1;
-  s.WURZEL->NAME = datei.ZeileLesen(GELESENE_SPALTEN).substr(0, 9);
+  s.WURZEL->NAME = datei.ZeileLesen(GELESENE_SPALTEN).substr(0, NAME_SPALTEN);
 
   for (bool erste = true;; erste = false) {
     if (!erste) {  // the star read before is good: link it behind P1
@@ -191,7 +182,7 @@ void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k) {
     }
     s.P2 = NeuerStern(s);
     const std::string zeile = datei.ZeileLesen(GELESENE_SPALTEN);
-    s.P2->NAME = zeile.substr(0, 9);
+    s.P2->NAME = zeile.substr(0, NAME_SPALTEN);
     if (!ZahlenLesen(zeile, *s.P2)) STERNDATEI_FEHLER(k, zeile);
     if (erste) {
       s.I = 1;
