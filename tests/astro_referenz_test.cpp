@@ -171,8 +171,10 @@ TEST(Referenz, MondfinsternisseMitIhrerGroesse) {
       const double g = Finsternis(jd, versatz);
       if (art == "penumbral") {
         // Close to the umbra the theory's error may just reach it.
-        if (groesse < -GRENZE_GROESSE) EXPECT_EQ(g, 0) << jd;
-        EXPECT_LT(g, groesse + GRENZE_GROESSE) << jd;
+        if (groesse < -GRENZE_GROESSE)
+          EXPECT_EQ(g, 0) << jd;
+        else
+          EXPECT_LT(g, groesse + GRENZE_GROESSE) << jd;
         ++halbschatten;
       } else {
         groesster = std::max(groesster, std::abs(g - groesse));
