@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/grafik.h"
 #include "platform/konsole.h"
+#include "platform/laufzeit.h"
 
 namespace plattform {
 
@@ -27,6 +28,7 @@ class Plattform final : public Anzeige {
 
   Konsole text;
   Grafik grafik;
+  Laufzeit laufzeit;
 
   // Keyboard. ReadKey waits, without echo; an extended key gives 0, then its scan code.
   uint8_t ReadKey();

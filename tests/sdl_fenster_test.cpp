@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -31,6 +34,10 @@ class SdlFenster : public ::testing::Test {
     p->Geraet().Ende(*p, 0, Halten::Nein);  // presents at once
   }
 
+#if defined(__SANITIZE_ADDRESS__)
+  // The video drivers SDL loads keep a few blocks until the process ends.
+  __lsan::ScopedDisabler ohne_leckpruefung;
+#endif
   SdlBackend* backend = nullptr;
   std::unique_ptr<Plattform> p;
 };
