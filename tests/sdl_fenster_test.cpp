@@ -69,6 +69,16 @@ TEST_F(SdlFenster, TextUndGraphikKommenImFensterAn) {
   EXPECT_TRUE(Gleich(Fenster(f, 100, 150), STANDARD_PALETTE[15]));
   EXPECT_EQ(backend->LetztesBild().bei(150, 150), 10);
 
+  // The mouse pointer (the driver's arrow, white inside) over the picture.
+  ASSERT_TRUE(p->maus.Zuruecksetzen().vorhanden);
+  p->maus.Setzen(300, 250);
+  p->maus.Zeigen();
+  Zeigen();
+  f = backend->Fensterinhalt();
+  EXPECT_TRUE(Gleich(Fenster(f, 301, 252), STANDARD_PALETTE[15]));
+  EXPECT_TRUE(Gleich(Fenster(f, 300, 252), STANDARD_PALETTE[4])) << "the outline in colour 0";
+  EXPECT_EQ(p->grafik.GetPixel(301, 252), 0) << "not on the page";
+
   p->grafik.CloseGraph();
   Zeigen();
   f = backend->Fensterinhalt();
