@@ -94,16 +94,20 @@ int SignalFehler(int signal, int art) {
   if (signal != SIGFPE) return FEHLER_ZUGRIFF;
   switch (art) {
     case FPE_INTDIV:
-    case FPE_FLTDIV: return FEHLER_DIVISION;
-    case FPE_FLTOVF: return FEHLER_UEBERLAUF;
-    default: return FEHLER_GLEITKOMMA;
+    case FPE_FLTDIV:
+      return FEHLER_DIVISION;
+    case FPE_FLTOVF:
+      return FEHLER_UEBERLAUF;
+    default:
+      return FEHLER_GLEITKOMMA;
   }
 }
 
 void Signal(int signal, siginfo_t* info, void* kontext) {
   const void* adresse = info->si_addr;
 #if defined(__x86_64__)
-  adresse = reinterpret_cast<const void*>(static_cast<const ucontext_t*>(kontext)->uc_mcontext.gregs[REG_RIP]);
+  adresse =
+      reinterpret_cast<const void*>(static_cast<const ucontext_t*>(kontext)->uc_mcontext.gregs[REG_RIP]);
 #else
   (void)kontext;
 #endif

@@ -30,10 +30,10 @@ class Maustreiber {
   // Functions 1 and 2: every hide needs a show before the pointer appears again.
   void Zeigen();
   void Verbergen();
-  void Setzen(int x, int y);              // function 4, kept within the ranges
-  Freigabe Losgelassen(int knopf);        // function 6: 0 left, 1 right
-  void Spalten(int minimum, int maximum); // function 7
-  void Zeilen(int minimum, int maximum);  // function 8
+  void Setzen(int x, int y);               // function 4, kept within the ranges
+  Freigabe Losgelassen(int knopf);         // function 6: 0 left, 1 right
+  void Spalten(int minimum, int maximum);  // function 7
+  void Zeilen(int minimum, int maximum);   // function 8
   // Function 9: hot spot and 32 mask words, the screen (AND) mask first;
   // bit 15 of a word is the leftmost pixel of its row.
   void Form(int x_hot, int y_hot, const std::array<uint16_t, 32>& masken);

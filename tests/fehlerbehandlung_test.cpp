@@ -25,7 +25,8 @@ using Ausloeser = void (*)(nb4::Kontext&);
 [[noreturn]] void Kind(const std::string& ordner, bool graphik, Ausloeser ausloeser) {
   std::string programm = "nb4", ohne = "--ohne-fenster", ausgabe = "--ausgabe", tasten = "--tasten", leer;
   std::string ziel = ordner;
-  char* argv[] = {programm.data(), ohne.data(), ausgabe.data(), ziel.data(), tasten.data(), leer.data(), nullptr};
+  char* argv[] = {programm.data(), ohne.data(), ausgabe.data(), ziel.data(),
+                  tasten.data(),   leer.data(), nullptr};
   std::exit(plattform::Ausfuehren(6, argv, [&](plattform::Plattform& p, const std::vector<std::string>&) {
     nb4::Kontext k(p);
     plattform::MitLaufzeit(p, [&] {
@@ -47,7 +48,8 @@ void Division(nb4::Kontext&) {
 }
 
 void Zugriff(nb4::Kontext&) {
-  auto* seite = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  auto* seite =
+      static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   seite[10] = 1;
 }
 
@@ -63,7 +65,7 @@ void Speicher(nb4::Kontext&) {
   for (;;) std::get_new_handler()();
 #else
   // A direct call of the allocation function, which the compiler may not leave out.
-  ::operator delete(::operator new(std::size_t{1} << 60));
+  ::operator delete(::operator new (std::size_t{1} << 60));
 #endif
 }
 
@@ -122,15 +124,16 @@ TEST_P(Laufzeitfehler, FehlerschirmUndRueckgabewert) {
   EXPECT_EQ(Lies(ordner + "/toene.txt"), "440 200\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fehlerbehandlung, Laufzeitfehler,
-    ::testing::Values(Fall{"Division", Division, plattform::FEHLER_DIVISION, false},
-                      Fall{"Division", Division, plattform::FEHLER_DIVISION, true},
-                      Fall{"Zugriff", Zugriff, plattform::FEHLER_ZUGRIFF, false},
-                      Fall{"Zugriff", Zugriff, plattform::FEHLER_ZUGRIFF, true},
-                      Fall{"Ausnahme", Ausnahme, plattform::FEHLER_AUSNAHME, true},
-                      Fall{"EinAusgabe", Ein_Ausgabe, plattform::FEHLER_LESEN, false}),
-    [](const auto& info) { return std::string(info.param.name) + (info.param.graphik ? "Graphik" : "Text"); });
+INSTANTIATE_TEST_SUITE_P(Fehlerbehandlung, Laufzeitfehler,
+                         ::testing::Values(Fall{"Division", Division, plattform::FEHLER_DIVISION, false},
+                                           Fall{"Division", Division, plattform::FEHLER_DIVISION, true},
+                                           Fall{"Zugriff", Zugriff, plattform::FEHLER_ZUGRIFF, false},
+                                           Fall{"Zugriff", Zugriff, plattform::FEHLER_ZUGRIFF, true},
+                                           Fall{"Ausnahme", Ausnahme, plattform::FEHLER_AUSNAHME, true},
+                                           Fall{"EinAusgabe", Ein_Ausgabe, plattform::FEHLER_LESEN, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.name) + (info.param.graphik ? "Graphik" : "Text");
+                         });
 
 class Speicherfehler : public ::testing::TestWithParam<bool> {};
 

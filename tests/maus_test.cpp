@@ -105,9 +105,9 @@ TEST(Maus, PlusMitUndUndXorMaskeUmDenHeissenPunkt) {
   EXPECT_EQ(bild.bei(94, 100), 0);    // column 1: cleared, not inverted
   EXPECT_EQ(bild.bei(93, 99), 0);     // row 3: screen 0000 clears the row
   EXPECT_EQ(bild.bei(100, 99), 15);
-  EXPECT_EQ(bild.bei(93, 96), 14);    // row 0: FC3F keeps the edges
+  EXPECT_EQ(bild.bei(93, 96), 14);  // row 0: FC3F keeps the edges
   EXPECT_EQ(bild.bei(99, 96), 0);
-  EXPECT_EQ(bild.bei(93, 105), 14);   // rows 9 to 15 untouched
+  EXPECT_EQ(bild.bei(93, 105), 14);  // rows 9 to 15 untouched
   EXPECT_EQ(bild.bei(92, 100), 14);
 }
 

@@ -16,7 +16,8 @@ using namespace plattform;
 
 struct Lauf {
   explicit Lauf(std::string tasten = "", std::string ausgabe = "")
-      : p(std::make_unique<HeadlessBackend>(HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, false})),
+      : p(std::make_unique<HeadlessBackend>(
+            HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, false})),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
   }
@@ -51,8 +52,8 @@ TEST(Titel, SterneAufZehnerspaltenBekommenVierPixelDazu) {
     const int x = zaehler.p.Random(639), y = zaehler.p.Random(349);
     if (x % 10 != 0) continue;
     // Only stars in the open sky: away from the border, boxes and texts.
-    const bool frei = x >= 4 && x <= 635 && y >= 4 && y <= 345 && !(y >= 20 && y <= 93) && !(y >= 212 && y <= 287) &&
-                      !(y >= 316);
+    const bool frei = x >= 4 && x <= 635 && y >= 4 && y <= 345 && !(y >= 20 && y <= 93) &&
+                      !(y >= 212 && y <= 287) && !(y >= 316);
     if (!frei) continue;
     for (const auto& [dx, dy] : {std::pair{0, 0}, {2, 1}, {-1, -2}, {-2, 1}, {0, -2}})
       EXPECT_EQ(bild.bei(x + dx, y + dy), 15) << x << "," << y;
@@ -65,8 +66,18 @@ TEST(Titel, RahmenUndKastenInFarbeElf) {
   Lauf l;
   nb4::views::TITEL_2(l.k);
   const Bild bild = l.Gezeigt();
-  for (const auto& [x, y] : {std::pair{0, 0}, {639, 349}, {1, 100}, {638, 100}, {38, 26}, {602, 87}, {39, 27},
-                            {601, 86}, {161, 218}, {480, 282}, {162, 219}, {479, 281}})
+  for (const auto& [x, y] : {std::pair{0, 0},
+                             {639, 349},
+                             {1, 100},
+                             {638, 100},
+                             {38, 26},
+                             {602, 87},
+                             {39, 27},
+                             {601, 86},
+                             {161, 218},
+                             {480, 282},
+                             {162, 219},
+                             {479, 281}})
     EXPECT_EQ(bild.bei(x, y), 11) << x << "," << y;
   EXPECT_EQ(bild.bei(191, 321), 15);  // the status box in white
   EXPECT_EQ(bild.bei(450, 335), 15);
@@ -81,7 +92,8 @@ Kasten Tinte(const Bild& bild, int farbe, int x1, int y1, int x2, int y2) {
   Kasten k;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
-      if (bild.bei(x, y) == farbe) k = {std::min(k.x1, x), std::min(k.y1, y), std::max(k.x2, x), std::max(k.y2, y)};
+      if (bild.bei(x, y) == farbe)
+        k = {std::min(k.x1, x), std::min(k.y1, y), std::max(k.x2, x), std::max(k.y2, y)};
   return k;
 }
 
@@ -174,8 +186,8 @@ class Groesse : public ::testing::TestWithParam<AntwortFall> {};
 
 TEST_P(Groesse, AntwortSetztSterneUndMagnitudo) {
   const AntwortFall f = GetParam();
-  const std::string ordner = ::testing::TempDir() + "/groesse_" + std::to_string(f.sterne) + "_" +
-                             std::to_string(f.pieptoene);
+  const std::string ordner =
+      ::testing::TempDir() + "/groesse_" + std::to_string(f.sterne) + "_" + std::to_string(f.pieptoene);
   std::filesystem::remove_all(ordner);
   Lauf l(f.tasten, ordner);
   l.k.text.TEXTFARBE = 14;

@@ -20,11 +20,8 @@ void HEAPFEHLER(Kontext& k) {
   k.sky.GRAPHIK_AN = false;
   text.GotoXY(4, 5);
   text.WriteLn("Zu wenig Speicherplatz !  ");
-  Zeilen(text, {"",
-                "  Beenden Sie eine andere Anwendung (auch resident) und",
-                "  starten Sie den NACHTBLICK neu !",
-                "",
-                "  Das Programm wurde beendet !"});
+  Zeilen(text, {"", "  Beenden Sie eine andere Anwendung (auch resident) und",
+                "  starten Sie den NACHTBLICK neu !", "", "  Das Programm wurde beendet !"});
   text.SetCursorForm(k.text.CURSOR_ANFANG, k.text.CURSOR_ENDE);  // CURSOR_EIN
   k.p.Halt(0, plattform::Halten::BisTaste);
 }
@@ -49,17 +46,13 @@ void ALLGEMEINER_FEHLER(Kontext& k) {
     zahl("  Fehlernummer             :  ", l.ExitCode);
     zahl("  Fehlerstelle  (Segment)  :  ", l.ErrorAddr->segment);
     zahl("  Fehlerstelle  (Offset)   :  ", l.ErrorAddr->offset);
-    Zeilen(text, {"",
-                  "  Bitte notieren Sie diese Werte und schicken Sie sie mit",
+    Zeilen(text, {"", "  Bitte notieren Sie diese Werte und schicken Sie sie mit",
                   "  einer moeglichst genauen Beschreibung, an welcher Stelle des",
                   "  Programms und nach welchen voraufgegangenen Aktionen der",
                   "  Fehler augetreten ist, an meine Anschrift. Ich werde mich",
                   "  bemühen, den Fehler zu korrigieren und Ihnen eine ver-"_cp,
-                  "  besserte Fassung des NACHTBLICKS zusenden !",
-                  "",
-                  "  Im Moment hilft nur noch ein Neustart des Programms.....",
-                  "",
-                  ""});
+                  "  besserte Fassung des NACHTBLICKS zusenden !", "",
+                  "  Im Moment hilft nur noch ein Neustart des Programms.....", "", ""});
     text.GotoXY(10, 22);
     text.SetCursorForm(k.text.CURSOR_ANFANG, k.text.CURSOR_ENDE);  // CURSOR_EIN
   }

@@ -12,7 +12,7 @@ struct Kontext;
 namespace nb4::sky {
 
 enum BUTTON : uint16_t { NOB, LEFTB, RIGHTB, BOTHB };
-constexpr uint16_t LEFTBUTTON = 1;   // bits of the button status word
+constexpr uint16_t LEFTBUTTON = 1;  // bits of the button status word
 constexpr uint16_t RIGHTBUTTON = 2;
 
 struct MAUS_CURSOR {
@@ -25,9 +25,9 @@ constexpr uint16_t M_STANDARD = 1, M_KLEIN = 2, M_HOCHPFEIL = 3, M_LINKSPFEIL = 
                    M_KREUZ = 7, M_PLUS = 8, M_GLAS = 9;
 
 struct MausZustand {
-  bool MAUSDA = false;        // a mouse driver answered the last detection
-  uint16_t MAXBUTTONS = 0;    // buttons it reported
-  bool GRAFIK = false;        // the pointer is meant for a monochrome graphics screen
+  bool MAUSDA = false;                       // a mouse driver answered the last detection
+  uint16_t MAXBUTTONS = 0;                   // buttons it reported
+  bool GRAFIK = false;                       // the pointer is meant for a monochrome graphics screen
   std::function<void()> ALTE_EXIT_PROZEDUR;  // kept by MAUS_START, put back by MAUS_ENDE
 };
 
