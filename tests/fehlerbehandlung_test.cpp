@@ -55,6 +55,11 @@ void Zugriff(nb4::Kontext&) {
 
 void Ausnahme(nb4::Kontext&) { throw std::runtime_error("niemand fängt mich"); }
 
+// An exception that meets a noexcept function ends in std::terminate.
+void Werfen() { throw std::runtime_error("durch noexcept"); }
+void Beenden(void (*f)()) noexcept { f(); }
+void OhneAusweg(nb4::Kontext&) { Beenden(&Werfen); }
+
 void Ein_Ausgabe(nb4::Kontext&) { plattform::RunError(plattform::FEHLER_LESEN); }
 
 void Speicher(nb4::Kontext&) {
@@ -130,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Fehlerbehandlung, Laufzeitfehler,
                                            Fall{"Zugriff", Zugriff, plattform::FEHLER_ZUGRIFF, false},
                                            Fall{"Zugriff", Zugriff, plattform::FEHLER_ZUGRIFF, true},
                                            Fall{"Ausnahme", Ausnahme, plattform::FEHLER_AUSNAHME, true},
+                                           Fall{"OhneAusweg", OhneAusweg, plattform::FEHLER_AUSNAHME, true},
                                            Fall{"EinAusgabe", Ein_Ausgabe, plattform::FEHLER_LESEN, false}),
                          [](const auto& info) {
                            return std::string(info.param.name) + (info.param.graphik ? "Graphik" : "Text");
