@@ -11,11 +11,16 @@ constexpr uint32_t KOPF = 4;  // width - 1 and height - 1, 16 bits each, low byt
 
 uint8_t Verknuepft(uint8_t ziel, uint8_t quelle, int art) {
   switch (art) {
-    case XOR_PUT: return ziel ^ quelle;
-    case OR_PUT: return ziel | quelle;
-    case AND_PUT: return ziel & quelle;
-    case NOT_PUT: return static_cast<uint8_t>(~quelle & 0x0F);
-    default: return quelle;
+    case XOR_PUT:
+      return ziel ^ quelle;
+    case OR_PUT:
+      return ziel | quelle;
+    case AND_PUT:
+      return ziel & quelle;
+    case NOT_PUT:
+      return static_cast<uint8_t>(~quelle & 0x0F);
+    default:
+      return quelle;
   }
 }
 

@@ -83,8 +83,14 @@ void Grafik::OutTextXY(int x, int y, std::string_view text) {
   const int breite = TextWidth(text), hoehe = TextHeight(text);
   const bool waagrecht = richtung_ == HORIZ_DIR;
   const int aus_x = waagrecht ? breite : hoehe, aus_y = waagrecht ? hoehe : breite;
-  const int links = fenster_.x1 + x - (just_h_ == CENTER_TEXT ? aus_x / 2 : just_h_ == RIGHT_TEXT ? aus_x - 1 : 0);
-  const int oben = fenster_.y1 + y - (just_v_ == CENTER_TEXT ? aus_y / 2 : just_v_ == BOTTOM_TEXT ? aus_y - 1 : 0);
+  const int links = fenster_.x1 + x -
+                    (just_h_ == CENTER_TEXT  ? aus_x / 2
+                     : just_h_ == RIGHT_TEXT ? aus_x - 1
+                                             : 0);
+  const int oben = fenster_.y1 + y -
+                   (just_v_ == CENTER_TEXT   ? aus_y / 2
+                    : just_v_ == BOTTOM_TEXT ? aus_y - 1
+                                             : 0);
   // A point of the text's own frame (u along the text, v downwards across it).
   const auto abbilden = [&](double u, double v) -> std::pair<int, int> {
     const int iu = static_cast<int>(std::nearbyint(u)), iv = static_cast<int>(std::nearbyint(v));

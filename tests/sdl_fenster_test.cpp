@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -31,6 +34,10 @@ class SdlFenster : public ::testing::Test {
     p->Geraet().Ende(*p, 0, Halten::Nein);  // presents at once
   }
 
+#if defined(__SANITIZE_ADDRESS__)
+  // The video drivers SDL loads keep a few blocks until the process ends.
+  __lsan::ScopedDisabler ohne_leckpruefung;
+#endif
   SdlBackend* backend = nullptr;
   std::unique_ptr<Plattform> p;
 };
@@ -61,6 +68,16 @@ TEST_F(SdlFenster, TextUndGraphikKommenImFensterAn) {
   EXPECT_TRUE(Gleich(Fenster(f, 50, 300), STANDARD_PALETTE[4])) << "colour 0 shows the background colour";
   EXPECT_TRUE(Gleich(Fenster(f, 100, 150), STANDARD_PALETTE[15]));
   EXPECT_EQ(backend->LetztesBild().bei(150, 150), 10);
+
+  // The mouse pointer (the driver's arrow, white inside) over the picture.
+  ASSERT_TRUE(p->maus.Zuruecksetzen().vorhanden);
+  p->maus.Setzen(300, 250);
+  p->maus.Zeigen();
+  Zeigen();
+  f = backend->Fensterinhalt();
+  EXPECT_TRUE(Gleich(Fenster(f, 301, 252), STANDARD_PALETTE[15]));
+  EXPECT_TRUE(Gleich(Fenster(f, 300, 252), STANDARD_PALETTE[4])) << "the outline in colour 0";
+  EXPECT_EQ(p->grafik.GetPixel(301, 252), 0) << "not on the page";
 
   p->grafik.CloseGraph();
   Zeigen();

@@ -1,7 +1,63 @@
 #include "nb4/astro/berechnungen.h"
 
+#include "nb4/astro/bahnelemente.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/mond.h"
+#include "nb4/astro/sonne_planeten.h"
+#include "nb4/astro/transformation.h"
+
 namespace nb4::astro {
 
-void BERECHNUNGEN(Kontext& k) { k.astro.BERECHNET = true; }
+namespace {
+
+enum class Umfang { Orte, OhneHelligkeit, Alles };
+
+void KoerperBerechnen(Kontext& k, Umfang umfang) {
+  Zustand& a = k.astro;
+  MOND_BERECHNUNGEN(k);
+  a.T2 = a.T * a.T;
+  a.T3 = a.T2 * a.T;
+  for (int16_t koerper = 1; koerper <= 9; ++koerper) {
+    KOERPER[koerper](a);
+    BAHNELEMENTE(a);
+    if (umfang != Umfang::Orte) {
+      if (a.I > 1) ENTFERNUNG_PHASE_ELONGATION(a);
+      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
+      HALBMESSER_BERECHNEN(a);
+    }
+    KOORDINATENTRANSFORMATION(a);
+    a.REKT_LISTE[a.I] *= 3.81971862;  // radians to hours
+    a.DEKL_LISTE[a.I] *= 57.2957777;  // radians to degrees
+  }
+}
+
+void Abschliessen(Zustand& a) {
+  if (a.JJ <= 0) a.JJ -= 1;  // back to historical numbering
+  a.BERECHNET = true;
+}
+
+}  // namespace
+
+void BERECHNUNGEN(Kontext& k) {
+  KoerperBerechnen(k, Umfang::Alles);
+  Abschliessen(k.astro);
+}
+
+void BERECHNUNGEN_KURZ(Kontext& k) {
+  KoerperBerechnen(k, Umfang::OhneHelligkeit);
+  Abschliessen(k.astro);
+}
+
+void ZEITARGUMENT_BERECHNEN(Zustand& a) {
+  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
+  a.DT = DELTA_T(a.T);
+  a.T += a.DT / 36525;
+  a.EP = SCHIEFE(a.T);
+}
+
+void BAHNDATEN_BERECHNEN(Kontext& k) {
+  ZEITARGUMENT_BERECHNEN(k.astro);
+  KoerperBerechnen(k, Umfang::Orte);
+}
 
 }  // namespace nb4::astro

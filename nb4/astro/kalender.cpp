@@ -1,13 +1,167 @@
 #include "nb4/astro/kalender.h"
 
+#include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
 
 namespace nb4::astro {
 
-void SCHALTJAHRTEST(Zustand&) {}
-void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) { BERECHNE_STERNZEIT_UND_ORTSZEIT(a); }
-void TAGESZAHL_BERECHNEN(Zustand&) {}
-void JULIA_WIRD_BUERGERLICH(Zustand&) {}
-void WOCHENTAG_BERECHNEN(Zustand&) {}
+namespace {
+
+// Month in the March-based count: January and February are months 13 and 14
+// of the previous year.
+constexpr std::array<int16_t, 13> MONAT_FELD = {0, 13, 14, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;  // 15 October 1582
+constexpr double LETZTER_TAG_VOR_CHRISTUS_MAERZ = 1721117;  // 29 February 1 BC
+
+// The Gregorian correction applies from 5 October 1582 on; the days up to the
+// 14th do not exist, so this means from the 15th on. Year as the caller numbers it.
+bool Gregorianisch(double jahr, double monat, double tag) {
+  return jahr + monat / 100 + tag / 10000 >= 1582.1005;
+}
+
+double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + Int(jahrhundert / 4); }
+
+}  // namespace
+
+double DELTA_T(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
+
+double SCHIEFE(double t) {
+  return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
+}
+
+void SCHALTJAHRTEST(Zustand& a) {
+  // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before 1582 every
+  // year divisible by 4 is a leap year, also below zero; remainders keep the
+  // sign of the dividend.
+  const int16_t jj = a.JJ;
+  const bool schaltjahr = jj >= 1582 ? jj % 4 == 0 && (jj % 100 != 0 || jj % 400 == 0) : jj % 4 == 0;
+  a.LIMIT = schaltjahr ? TAGE[14] : TAGE[2];
+}
+
+void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
+  a.EINGABE_ZEIT_DEZIMAL = Dezimal(a.EINGABE_ZEIT);
+  const double u = a.EINGABE_ZEIT_DEZIMAL - a.DIFF_ZU_UTC;  // UT hours, not wrapped
+  a.UTC = u;
+  if (a.UTC > 24) a.UTC -= 24;
+  if (a.UTC < 0) a.UTC += 24;
+  a.UTC_ST_MIN = a.EINGABE_ZEIT - a.DIFF_ZU_UTC;
+  if (a.UTC_ST_MIN > 24) a.UTC_ST_MIN -= 24;
+  if (a.UTC_ST_MIN < 0) a.UTC_ST_MIN += 24;
+  // The day formula is linear: a fraction below 0 or past 1 moves to the neighbour day.
+  a.EINGABE_TAG = a.TAG + u / 24;
+
+  if (a.EINGABE_MONAT <= 2) {
+    a.J = a.JJ - 1;
+    a.M = a.EINGABE_MONAT + 12;
+  } else {
+    a.J = a.JJ;
+    a.M = a.EINGABE_MONAT;
+  }
+  a.A = Int(a.J / 100);
+  a.B = Gregorianisch(a.JJ, a.EINGABE_MONAT, a.TAG) ? GregorianischeKorrektur(a.A) : 0;
+  if (a.J <= 0)
+    a.JULIANISCHES_DATUM = 1720994.5 + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) - Int(0.75 - 365.25 * a.J);
+  else
+    a.JULIANISCHES_DATUM = 1720994.5 + a.B + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) + Int(365.25 * a.J);
+  a.SUMME = a.JULIANISCHES_DATUM;  // universal time
+
+  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
+  a.DT = DELTA_T(a.T);
+  a.JULIANISCHES_DATUM += a.DT;  // from here on ephemeris time
+  a.T += a.DT / 36525;
+  a.EP = SCHIEFE(a.T);
+
+  BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
+}
+
+void TAGESZAHL_BERECHNEN(Zustand& a) {
+  // JJ in historical numbering; SUMME is the Julian date at noon.
+  double y = a.JJ < 0 ? a.JJ + 1 : a.JJ;
+  const double m = MONAT_FELD[a.EINGABE_MONAT];
+  if (m > 12) y -= 1;
+  const double c = Int(y / 100);
+  const double b = Gregorianisch(a.JJ, a.EINGABE_MONAT, a.TAG) ? GregorianischeKorrektur(c) : 0;
+  if (y < 0)
+    a.SUMME = 1720995 + a.TAG + Int(30.6001 * (m + 1)) - Int(0.75 - 365.25 * y);
+  else
+    a.SUMME = b + Int(365.25 * y) + Int(30.6001 * (m + 1)) + a.TAG + 1720995;
+}
+
+namespace {
+
+// Day numbers up to 29 February 1 BC: the year count runs below zero.
+void BuergerlichVorChristus(Zustand& a, double s) {
+  a.JR = Int((s - 1720995) / 365.25);
+  do {
+    a.JT = Int(s - 1720995 + Int(0.75 - 365.25 * a.JR));
+    a.JM = Int(a.JT / 30.6001) - 1;
+    if (a.JM < 3) a.JR -= 1;
+  } while (a.JM < 3);
+  a.JT -= Int(30.6001 * (a.JM + 1));
+  if (a.JM > 12) {
+    a.JM -= 12;
+    a.JR += 1;
+  }
+  if (a.JR > 0) {
+    a.JZ = 2;
+  } else {
+    a.JR -= 1;
+    a.JZ = 1;
+  }
+}
+
+void BuergerlichNachChristus(Zustand& a, double s) {
+  const bool gregorianisch = s >= ERSTER_GREGORIANISCHER_TAG;
+  a.JZ = 2;
+  double y = Int((s - 1720995) / 365.25);
+  double b = 0;
+  if (gregorianisch) {
+    for (double vorher = y + 1; y != vorher;) {
+      vorher = y;
+      b = GregorianischeKorrektur(Int(y / 100));
+      y = Int((s - 1720995 - b) / 365.25);
+    }
+  }
+  do {
+    a.JR = y;
+    a.JT = Int(s - 1720995 - b - Int(365.25 * y));
+    a.JM = Int(a.JT / 30.6001) - 1;
+    a.JT -= Int(30.6001 * (a.JM + 1));
+    if (a.JM < 3) {
+      y -= 1;
+      b = gregorianisch ? GregorianischeKorrektur(Int(y / 100)) : 0;
+    }
+  } while (a.JM < 3);
+  if (a.JM > 12) {
+    a.JM -= 12;
+    a.JR += 1;
+  }
+  if (a.JR <= 0) {
+    a.JZ = 1;
+    a.JR -= 1;
+  }
+}
+
+}  // namespace
+
+void JULIA_WIRD_BUERGERLICH(Zustand& a) {
+  if (!a.MONDBERECHNUNG && !a.PLANETENBEWEGUNG) TAGESZAHL_BERECHNEN(a);
+  a.MONDBERECHNUNG = false;
+  a.PLANETENBEWEGUNG = false;
+  // The date of the day number's integer part; the fraction plays no part.
+  const double s = Int(a.SUMME);
+  if (s <= LETZTER_TAG_VOR_CHRISTUS_MAERZ)
+    BuergerlichVorChristus(a, s);
+  else
+    BuergerlichNachChristus(a, s);
+  WOCHENTAG_BERECHNEN(a);
+}
+
+void WOCHENTAG_BERECHNEN(Zustand& a) {
+  // A day number divisible by 7 is a Monday.
+  const double s = a.SUMME;
+  a.WTAG = static_cast<int16_t>(Trunc(s - 7 * Int(s / 7)) + 1);
+}
 
 }  // namespace nb4::astro

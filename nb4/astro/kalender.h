@@ -1,12 +1,24 @@
 #pragma once
 // Calendar and Julian date: leap years, day numbers and back, weekday, and
 // the observation instant (Julian date, T, DT, obliquity).
+#include <string_view>
+
 #include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
 
 // Month lengths; 13 the January after a December, 14 February of a leap year.
 inline constexpr std::array<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
+// Weekday names by WTAG (1 Monday) and eras by JZ, for the date line.
+inline constexpr std::array<std::string_view, 8> WOCHE = {
+    "", "Montag, der ", "Dienstag, der ", "Mittwoch, der ", "Donnerstag, der ", "Freitag, der ",
+    "Samstag, der ", "Sonntag, der "};
+inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach Chr."};
+
+// ET - UT in days and the obliquity of the ecliptic in radians, for T in
+// Julian centuries since JD 2415020.0.
+double DELTA_T(double t);
+double SCHIEFE(double t);
 
 void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time

@@ -1,7 +1,62 @@
 #include "nb4/astro/sternzeit.h"
 
+#include "nb4/astro/reell.h"
+
 namespace nb4::astro {
 
-void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand&) {}
+namespace {
+
+// Local mean time from UTC (decimal hours) and the longitude (degrees, west
+// positive), to the whole minute; 23 h 59.5 min and later shows as 24.00.
+void Ortszeit(Zustand& a) {
+  const double x = 24 * Frac((a.UTC - 4 * a.GEOGR_LAENGE / 60) / 24);
+  int32_t h = Trunc(x);
+  int32_t m = Round(60 * (x - h));
+  if (m == 60) {
+    h += 1;
+    m = 0;
+  }
+  if (m < 0) {
+    h -= 1;
+    m += 60;
+  }
+  if (h < 0) h += 24;
+  a.ORTS_STUNDE = static_cast<int16_t>(h);
+  a.ORTS_MINUTE = static_cast<int16_t>(m);
+  a.ORTSZEIT = Dezimal(h + m / 100.0);
+}
+
+// Greenwich sidereal time at 0h UT of the observation day, hours in (-24, 24).
+double SternzeitGreenwichNullUhr(Zustand& a) {
+  const double jd0 = a.JULIANISCHES_DATUM - 0.04166667 * a.UTC;
+  const double t0 = (jd0 - 2415020.0) / 36525;
+  a.JULIANISCHES_DATUM = jd0 + 0.04166667 * a.UTC;
+  const double g = 6.64607 + 2400.05126 * t0 + 2.581e-05 * t0 * t0;
+  return 24 * Frac(g / 24);
+}
+
+}  // namespace
+
+void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
+  Ortszeit(a);
+  const double g = SternzeitGreenwichNullUhr(a);
+
+  // The longitude enters before and after the first reduction.
+  double s = 24 * Frac((a.ORTSZEIT / 0.997269566 + g - a.GEOGR_LAENGE / 15) / 24);
+  s += 0.06648418 * a.GEOGR_LAENGE;
+  s = Tagesstunden(s);
+  a.STERN_ZEIT = s;
+
+  int32_t h = Trunc(s);
+  int32_t m = Trunc(60 * (s - h));  // minutes truncated, seconds rounded
+  const int32_t sec = Trunc(0.5 + 60 * (60 * (s - h) - m));
+  if (sec == 60) m += 1;
+  if (m == 60) {
+    h += 1;
+    m = 0;
+  }
+  a.STERN_STUNDE = static_cast<int16_t>(h);
+  a.STERN_MINUTE = static_cast<int16_t>(m);
+}
 
 }  // namespace nb4::astro

@@ -26,7 +26,8 @@ struct Zustand {
   double GEOGR_LAENGE = -7.0;       // longitude dd.mm, east negative
   std::string STADT_NAME;           // up to 15 characters
 
-  // Julian date and time scales.
+  // Julian date and time scales. B is the Gregorian correction of the date
+  // formula and, after BAHNELEMENTE, the body's ecliptic latitude (radians).
   double J = 0, M = 0, A = 0, B = 0;
   double JULIANISCHES_DATUM = 0;  // ephemeris time after the dialog
   double SUMME = 0;               // day number for the civil-date conversion
@@ -46,6 +47,59 @@ struct Zustand {
 
   bool BERECHNET = false;  // the result tables hold the current observation
   int16_t I = -1;          // body index (1 Sun .. 9 Pluto, 10 Moon, 11 star)
+
+  // Body result tables, index 1..9 (Sun to Pluto), 10 Moon, 11 fixed star.
+  std::array<double, 12> REKT_LISTE{};     // right ascension, hours
+  std::array<double, 12> DEKL_LISTE{};     // declination, degrees
+  std::array<double, 10> DISTANZ{};        // from the Earth, AU
+  std::array<double, 10> PHASENWINKEL{};   // Sun-body-Earth, radians
+  std::array<double, 10> ELONG{};          // from the Sun, radians 0..pi
+  std::array<double, 10> HELLIGKEIT{};     // apparent magnitude
+  std::array<double, 10> HALBMESSER{};     // apparent semidiameter, degrees
+  std::array<double, 10> LAENGE_EKLIPT{};  // geocentric, radians, not reduced
+  std::array<double, 10> BREITE_EKLIPT{};  // geocentric, radians
+
+  // Mean elements of the body just set (radians, AU); AF selects the
+  // Jupiter (1) or Saturn (2) correction table and returns the correction.
+  double MITTL_HELIOZENTR_LAENGE = 0;  // after BAHNELEMENTE: geocentric longitude
+  double MITTL_ANOMALIE = 0, NUM_EXZENTR = 0, GR_HALBACHSE = 0;
+  double BAHN_NEIGUNG = 0, KNOTEN_LAENGE = 0;
+  double AF = 0;
+  double T2 = 0, T3 = 0;  // T squared and cubed, set before the first body
+
+  // Working values of BAHNELEMENTE and the magnitudes.
+  double SONNEN_LAENGE = 0;  // geocentric longitude of the Sun, radians, not reduced
+  double RADIUS = 1;         // Sun-Earth, AU
+  double RADIUS_VEKTOR = 1;  // Sun-body, AU
+  double U = 0;              // argument of latitude, radians
+  double N = 0;              // geocentric coordinate along the node line, AU
+  double ELH = 0;            // cosine of the elongation
+  double OS = 0, IS = 0, SB = 0;  // Saturn's ring plane: node, inclination, sine of elevation
+
+  // The Moon, and the coordinates handed between the sheets, precession and
+  // the horizon (units as the operation says).
+  double REKTASZ = 0, DEKLINATION = 0;
+  double MOND_HALBM = 0;       // semidiameter, radians
+  double MOND_ALTER = 0;       // days since new Moon
+  double MOND_TERMINATOR = 0;  // elongation, whole degrees
+  double KNOTEN = 0;           // ascending node, radians, not reduced
+  double PI2 = 6.283185307179586;
+
+  // Flags other modules set around their calls.
+  bool PRAEZESSION_BERUECKSICHTIGEN = false;  // precessed star goes to entry 11
+  bool FINSTERNIS_FRAGE = false;              // the Moon computation takes the eclipse path
+
+  // Lunar eclipse found by the phase listing, shown and cleared with the rise times.
+  double FINSTERNIS_GROESSE = 0;
+  double VM_TAG = 0, VM_JUL_DAT = 0, VM_T = 0;  // full Moon the eclipse search starts from
+
+  // Horizon, rise and set.
+  double ZONENMERIDIAN = 0;      // degrees, west positive
+  double ZEITKORREKTUR = 0;      // hours
+  double HALBER_TAGESBOGEN = 0;  // sidereal hours
+  // Entry k = 1..38: right ascension (hours) and declination (degrees) of the
+  // horizon at azimuth 10 (k - 1) degrees.
+  std::array<std::array<double, 3>, 41> HORIZONT_KOORDINATEN{};
 };
 
 }  // namespace nb4::astro

@@ -1,5 +1,7 @@
 #include "nb4/sky/graphikmodus.h"
 
+#include "nb4/sky/fehlerbehandlung.h"
+
 namespace nb4::sky {
 namespace {
 
@@ -33,6 +35,10 @@ void GRAPHIK_AUS(Kontext& k) {
 }
 
 void INITIALISIERUNG(Kontext& k, std::string_view MONITOR) {
+  plattform::Laufzeit& laufzeit = k.p.laufzeit;
+  laufzeit.HeapError = [&k] { HEAPFEHLER(k); };
+  k.sky.ALT_EXIT = std::move(laufzeit.ExitProc);
+  laufzeit.ExitProc = [&k] { ALLGEMEINER_FEHLER(k); };
   k.p.text.SetCursorForm(0x20, 0);  // CURSOR_AUS
   k.p.TastaturpufferLeeren();
   k.p.CheckBreak(false);

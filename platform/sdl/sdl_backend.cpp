@@ -255,10 +255,14 @@ MausLoslassen SdlBackend::Loslassen(int knopf) {
   return ergebnis;
 }
 
+// The picture pixel's centre, through the 4:3 stretch and the window's
+// scale and letterbox, in window coordinates.
 void SdlBackend::SetzeMaus(int x, int y) {
   maus_.x = x;
   maus_.y = y;
-  SDL_WarpMouseInWindow(fenster_, x, y * ANZEIGE_HOEHE / BILD_HOEHE);
+  int fx = 0, fy = 0;
+  SDL_RenderLogicalToWindow(renderer_, x + 0.5f, (y + 0.5f) * ANZEIGE_HOEHE / BILD_HOEHE, &fx, &fy);
+  SDL_WarpMouseInWindow(fenster_, fx, fy);
 }
 
 void SdlBackend::Ende(const Anzeige& anzeige, int, Halten halten) {

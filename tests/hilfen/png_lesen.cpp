@@ -25,7 +25,8 @@ std::optional<plattform::Bild> LiesPng(const std::string& pfad) {
     const std::string art(d.begin() + pos + 4, d.begin() + pos + 8);
     const std::size_t inhalt = pos + 8;
     if (inhalt + laenge > d.size()) return std::nullopt;
-    if (art == "IHDR" && (Wort(d, inhalt) != plattform::BILD_BREITE || Wort(d, inhalt + 4) != plattform::BILD_HOEHE))
+    if (art == "IHDR" &&
+        (Wort(d, inhalt) != plattform::BILD_BREITE || Wort(d, inhalt + 4) != plattform::BILD_HOEHE))
       return std::nullopt;
     if (art == "PLTE")
       for (std::size_t i = 0; i < 16 && 3 * i + 2 < laenge; ++i)
@@ -43,7 +44,8 @@ std::optional<plattform::Bild> LiesPng(const std::string& pfad) {
   }
   if (roh.size() != std::size_t(plattform::BILD_BREITE + 1) * plattform::BILD_HOEHE) return std::nullopt;
   for (int y = 0; y < plattform::BILD_HOEHE; ++y)
-    for (int x = 0; x < plattform::BILD_BREITE; ++x) bild.bei(x, y) = roh[y * (plattform::BILD_BREITE + 1) + 1 + x];
+    for (int x = 0; x < plattform::BILD_BREITE; ++x)
+      bild.bei(x, y) = roh[y * (plattform::BILD_BREITE + 1) + 1 + x];
   return bild;
 }
 

@@ -1,0 +1,208 @@
+#include "nb4/astro/auf_untergang.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "nb4/astro/reell.h"
+#include "platform/cp437.h"
+
+namespace nb4::astro {
+
+namespace {
+
+struct Uhrzeit {
+  int stunden, minuten;
+};
+
+// Decimal hours to the whole minute; 60 minutes carry, 24 hours become 0.
+Uhrzeit Zerlegen(double t) {
+  Uhrzeit u{Trunc(t), 0};
+  u.minuten = Round(60 * (t - u.stunden));
+  if (u.minuten == 60) {
+    u.minuten = 0;
+    u.stunden += 1;
+  }
+  if (u.stunden == 24) u.stunden = 0;
+  return u;
+}
+
+// From rise to set, minutes past 58 counted as the next full hour.
+Uhrzeit UeberDemHorizont(Uhrzeit aufgang, Uhrzeit untergang) {
+  const int von = 60 * aufgang.stunden + aufgang.minuten;
+  int bis = 60 * untergang.stunden + untergang.minuten;
+  if (von > bis) bis += 1440;
+  const int dauer = bis - von;
+  Uhrzeit u{dauer / 60, dauer % 60};
+  if (u.minuten >= 58) {
+    u.stunden += 1;
+    u.minuten = 0;
+  }
+  return u;
+}
+
+void ZeitZeile(plattform::Konsole& text, int zeile, const char* titel, Uhrzeit u) {
+  text.GotoXY(4, zeile);
+  text.Write(titel);
+  text.Write(static_cast<long>(u.stunden), 2);
+  text.Write(".");
+  text.Write(static_cast<long>(u.minuten), 2);
+  text.Write(" h");
+}
+
+void OrtsZeile(Kontext& k) {
+  const Zustand& a = k.astro;
+  auto& text = k.p.text;
+  text.GotoXY(5, 4);
+  text.Write("BEOBACHTUNGS-ORT :   Breite = ");
+  text.Write(std::abs(a.EINGABE_BREITE), 5, 2);
+  text.Write(a.EINGABE_BREITE < 0 ? " S" : " N");
+  text.Write("    Länge = "_cp);
+  text.Write(std::abs(a.GEOGR_LAENGE), 5, 2);
+  text.Write(a.GEOGR_LAENGE < 0 ? " E  " : " W  ");
+  text.Write("  ");
+  text.Write(a.STADT_NAME);
+}
+
+void ZonenzeitHinweis(Kontext& k) {
+  auto& text = k.p.text;
+  text.GotoXY(3, 25);
+  text.TextColor(15);
+  text.Write("Angaben in ");
+  k.text.TEXTFARBE = 14;
+  text.TextColor(14);
+  text.Write("Zonen-Zeit");
+  text.Write("  - etwaige Sommerzeit o.ä. "_cp);
+  text.Write("ist nicht berücksichtigt!"_cp);
+}
+
+void FinsternisZeile(Kontext& k) {
+  auto& text = k.p.text;
+  text.GotoXY(26, 25);
+  text.ClrEol();
+  text.GotoXY(35, 25);
+  text.TextColor(140);
+  text.Write("*   ");
+  text.TextColor(12);
+  text.Write("MONDFINSTERNIS !!  Größe = "_cp);
+  text.Write(k.astro.FINSTERNIS_GROESSE, 3, 2);
+  text.TextColor(k.text.TEXTFARBE);
+  k.astro.FINSTERNIS_GROESSE = 0;
+}
+
+}  // namespace
+
+void ZONENMERIDIAN_BESTIMMEN(Zustand& a) {
+  if (a.GEOGR_LAENGE > -7.5)
+    a.ZONENMERIDIAN = 15 * Int((a.GEOGR_LAENGE + 7.5) / 15);
+  else
+    a.ZONENMERIDIAN = -15 * Int((7.5 - a.GEOGR_LAENGE) / 15);
+}
+
+Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
+  const double delta = 0.0174532925 * a.DEKL_LISTE[a.I];
+  const double phi = 0.0174532925 * a.EINGABE_BREITE;
+  const double z = std::numbers::pi / 2;
+  const double x = (std::cos(z) - std::sin(delta) * std::sin(phi)) / (std::cos(phi) * std::cos(delta));
+  double w = 1 - x * x;
+  Horizont horizont = Horizont::Kreuzt;
+  if (!(w > 0)) {
+    horizont = Horizont::KreuztNicht;
+    w = 0.00001;
+  }
+  const double h0 = std::numbers::pi / 2 - std::atan(x / std::sqrt(w));  // radians
+  a.HALBER_TAGESBOGEN = 3.81971862 * h0;
+  return horizont;
+}
+
+void AUF_UND_UNTERGANG(Kontext& k) {
+  Zustand& a = k.astro;
+  auto& text = k.p.text;
+  ZONENMERIDIAN_BESTIMMEN(a);
+  a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
+
+  // Greenwich sidereal time at 0h UT of the day, hours.
+  const double t0 = (a.JULIANISCHES_DATUM - a.UTC / 24 - 2415020.0) / 36525;
+  const double g = 24 * Frac((6.64607 + 2400.051262 * t0 + 2.581e-05 * t0 * t0) / 24);
+
+  const Horizont horizont = TAGESBOGEN_BERECHNEN(a);
+  a.REKTASZ = a.REKT_LISTE[a.I];  // hours
+  const double bogen = a.HALBER_TAGESBOGEN;
+
+  // Zone time of the local sidereal time s, 0..24 (UT plus DIFF_ZU_UTC). The
+  // sidereal hours since 0h UT are brought into one sidereal day before they
+  // become mean time: a whole sidereal day is 23 h 56 min.
+  const auto zonenzeit = [&](double s) {
+    const double sternstunden = Tagesstunden(a.GEOGR_LAENGE / 15 + s - g);
+    return Tagesstunden(0.997269566 * sternstunden - a.ZONENMERIDIAN / 15 + a.ZEITKORREKTUR);
+  };
+  double s = a.REKTASZ + bogen;
+  if (s > 24) s -= 24;
+  const double untergang = zonenzeit(s);
+  s = a.REKTASZ + 24 - bogen;
+  if (s > 24) s -= 24;
+  if (s < 0) s += 24;
+  const double aufgang = zonenzeit(s);
+  double kulmination = untergang - bogen;
+  if (kulmination > 24) kulmination -= 24;
+  if (kulmination < 0) kulmination += 24;
+
+  Uhrzeit auf = Zerlegen(aufgang), unter = Zerlegen(untergang);
+  const Uhrzeit kulm = Zerlegen(kulmination);
+  Uhrzeit oben = UeberDemHorizont(auf, unter);
+  if (horizont == Horizont::KreuztNicht) {
+    auf = unter = {0, 0};
+    // Above or below all day by the altitude at culmination (degrees; the
+    // declination in dd.mm), folded at the zenith as on the sheet.
+    double c = Sexagesimal(a.DEKL_LISTE[a.I]) + 90 - a.EINGABE_BREITE;
+    if (c > 90) c = 180 - c;
+    if (c < 1) oben = {0, 0};
+    if (c > 1) oben = {24, 0};
+    oben.minuten = 0;
+  }
+
+  const int zeile = a.MONDBERECHNUNG ? 18 : 16;
+  ZeitZeile(text, zeile, "Aufgang  um  ", auf);
+  ZeitZeile(text, zeile + 1, "Kulmination  ", kulm);
+  ZeitZeile(text, zeile + 2, "Untergang    ", unter);
+  text.GotoXY(4, zeile + 4);
+  text.Write("Ueber Horizont  ");
+  text.Write(static_cast<long>(oben.stunden), 5);
+  text.Write(":");
+  text.Write(static_cast<long>(oben.minuten), 2);
+  text.Write("   H:M ");
+
+  BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(k);
+  OrtsZeile(k);
+  if (a.STADT_NAME != " ") ZonenzeitHinweis(k);
+  if (a.FINSTERNIS_GROESSE != 0) FinsternisZeile(k);
+}
+
+void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k) {
+  Zustand& a = k.astro;
+  auto& text = k.p.text;
+  a.DEKLINATION = a.DEKL_LISTE[a.I];
+  const double kobreite = 0.0174532925 * (90 - a.EINGABE_BREITE);
+  const double polabstand = 0.0174532925 * (90 - a.DEKLINATION);
+  const double z = std::numbers::pi / 2;
+  const double q = (std::cos(polabstand) - std::cos(kobreite) * std::cos(z)) / (std::sin(kobreite) * std::sin(z));
+  const double w = std::max(0.0, 1 - q * q);
+  double azimut = std::numbers::pi / 2;
+  if (std::abs(q) >= 0.001) {
+    azimut = std::atan(std::sqrt(w) / q);
+    if (azimut < 0) azimut += std::numbers::pi;
+  }
+  const double grad = azimut / 0.0174532925;
+
+  const int zeile = a.I == 10 ? 18 : 16;
+  text.GotoXY(28, zeile);
+  text.Write("in");
+  text.Write(grad, 4, 0);
+  text.Write("°"_cp);
+  text.GotoXY(28, zeile + 2);
+  text.Write("in");
+  text.Write(360 - grad, 4, 0);
+  text.Write("°"_cp);
+}
+
+}  // namespace nb4::astro

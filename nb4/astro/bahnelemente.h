@@ -1,0 +1,30 @@
+#pragma once
+// From the mean elements to the geocentric place of the Sun or a planet,
+// and the quantities the data sheets show beside it.
+#include <array>
+
+#include "nb4/astro/zustand.h"
+
+namespace nb4::astro {
+
+// Apparent semidiameter at 1 AU, degrees, by body 1..9.
+inline constexpr std::array<double, 10> S1 = {0, 0.267, 0.001, 0.002, 0.001, 0.027, 0.023, 0.009, 0.0085, 0.0011};
+
+// Equation of the centre to e^3 (no Kepler iteration) and radius vector; for
+// the Sun (I = 1) sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a
+// planet (needs the Sun of the same time) the geocentric longitude in
+// MITTL_HELIOZENTR_LAENGE and latitude in B, radians, with U and N.
+void BAHNELEMENTE(Zustand& a);
+
+// After BAHNELEMENTE of a planet: entry I of DISTANZ (AU), PHASENWINKEL and
+// ELONG (radians), and ELH.
+void ENTFERNUNG_PHASE_ELONGATION(Zustand& a);
+
+// Entry I of HELLIGKEIT (magnitudes) from DISTANZ, PHASENWINKEL, RADIUS_VEKTOR
+// and, for Saturn's rings, KNOTEN_LAENGE, U and JJ.
+void HELLIGKEIT_BERECHNEN(Zustand& a);
+
+// Entry I of HALBMESSER (degrees) from DISTANZ.
+void HALBMESSER_BERECHNEN(Zustand& a);
+
+}  // namespace nb4::astro

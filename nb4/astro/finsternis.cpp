@@ -1,0 +1,95 @@
+// The lunar eclipse at a full Moon: the opposition in right ascension and the
+// umbral magnitude there.
+#include <cmath>
+#include <numbers>
+
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/mond.h"
+#include "nb4/astro/reell.h"
+
+namespace nb4::astro {
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+
+// Moon and Sun at one instant, radians.
+struct Stellung {
+  MondArgumente g;
+  double mond_parallaxe;
+  Richtung mond, sonne;
+};
+
+Stellung StellungBerechnen(double t) {
+  Stellung s;
+  s.g = MOND_GRUNDWERTE(t);
+  const double grundparallaxe = MOND_GRUNDPARALLAXE(s.g);
+  MOND_ARGUMENTE_REDUZIEREN(s.g);
+  const MondSummen summen = MOND_REIHEN_SUMMIEREN(s.g);
+  s.mond_parallaxe = summen.parallaxe + grundparallaxe;
+  const double eps = SCHIEFE(t);
+  s.mond = MOND_REKT_DEKL(summen.laenge, summen.breite, eps);
+  s.sonne = MOND_REKT_DEKL(s.g.sonne_laenge, 0, eps);
+  return s;
+}
+
+// Difference of two right ascensions across the 0/2 pi seam, -pi..pi.
+double Differenz(double spaeter, double frueher) { return std::remainder(spaeter - frueher, 2 * PI); }
+
+// The full Moon's T (centuries, ephemeris time) for a Julian date.
+double Jahrhunderte(double jd) { return (jd - 2415020.0) / 36525; }
+
+}  // namespace
+
+void FINSTERNIS_BERECHNEN(Kontext& k) {
+  Zustand& a = k.astro;
+
+  // Move by the Sun-Moon distance in right ascension at the mean synodic rate
+  // (0.21277309 radians a day) until the opposition is reached. The step is
+  // absolute: T passes through 0 in 1900.
+  double tage = 0;  // from VM_JUL_DAT
+  double t = a.VM_T;
+  Stellung s = StellungBerechnen(t);
+  for (int schritt = 0; schritt < 100; ++schritt) {
+    double x = s.sonne.winkel - s.mond.winkel;
+    if (x > 0) x -= 2 * PI;
+    tage += (PI + x) / 0.21277309;
+    const double vorher = t;
+    t = Jahrhunderte(a.VM_JUL_DAT + tage);
+    s = StellungBerechnen(t);
+    if (std::abs(t - vorher) < 1e-8) break;
+  }
+
+  // Sun: distance factor, parallax and semidiameter (radians).
+  const double e = s.g.sonne_e, m = s.g.M;
+  const double rho =
+      1 - e * std::cos(m) + 0.5 * e * e * (1 - std::cos(2 * m)) - 0.375 * e * e * e * (std::cos(3 * m) - std::cos(m));
+  const double sonne_parallaxe = 4.259e-05 / rho;
+  const double sonne_halbmesser = 0.00466 / rho;
+  const double mond_halbmesser = 0.27247 * s.mond_parallaxe;
+
+  // Hourly motions from two hours later.
+  const Stellung s2 = StellungBerechnen(t + 2.2815423226100845e-06);
+  const double a_mond = Differenz(s2.mond.winkel, s.mond.winkel) / 2;
+  const double b_mond = (s2.mond.abstand - s.mond.abstand) / 2;
+  const double a_sonne = Differenz(s2.sonne.winkel, s.sonne.winkel) / 2;
+  const double b_sonne = (s2.sonne.abstand - s.sonne.abstand) / 2;
+
+  // Least distance of the Moon's centre from the axis of the Earth's shadow.
+  const double kernschatten = 1.02 * (sonne_parallaxe + s.mond_parallaxe - sonne_halbmesser);
+  const double psi = std::atan2(-(b_mond + b_sonne), (a_mond - a_sonne) * std::cos(s.sonne.abstand));
+  const double abstand = std::abs(std::cos(psi) * (s.sonne.abstand + s.mond.abstand));
+  const double groesse = (mond_halbmesser + kernschatten - abstand) / (2 * mond_halbmesser);
+  if (groesse <= 0) return;
+
+  // The console bell, then the mark after the full-Moon line.
+  k.p.Sound(800);
+  k.p.Delay(250);
+  k.p.NoSound();
+  k.p.text.TextColor(140);
+  k.p.text.Write(" *");
+  k.p.text.TextColor(k.text.TEXTFARBE);
+  a.FINSTERNIS_GROESSE = groesse;
+}
+
+}  // namespace nb4::astro

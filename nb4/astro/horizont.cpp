@@ -1,0 +1,69 @@
+#include "nb4/astro/horizont.h"
+
+#include <cmath>
+
+#include "nb4/astro/reell.h"
+#include "platform/cp437.h"
+
+namespace nb4::astro {
+
+namespace {
+
+double ErsatzFuerNull(double x) { return x == 0 ? 0.00001 : x; }
+
+}  // namespace
+
+Richtung HorizontDrehung(double winkel, double abstand, double phi) {
+  const double e = ErsatzFuerNull(-std::sin(winkel) * std::cos(abstand));
+  const double n =
+      ErsatzFuerNull(std::cos(phi) * std::sin(abstand) - std::sin(phi) * std::cos(winkel) * std::cos(abstand));
+  const double u = std::cos(phi) * std::cos(winkel) * std::cos(abstand) + std::sin(phi) * std::sin(abstand);
+  return {Vollwinkel(e, n), std::atan2(u, std::hypot(n, e))};
+}
+
+void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
+  Zustand& a = k.astro;
+  auto& text = k.p.text;
+  a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);  // dd.mm
+  const double d = 0.0174532925 * a.DEKLINATION;
+  const double phi = 0.0174532925 * a.EINGABE_BREITE;
+  a.REKTASZ = 0.261799389 * a.REKT_LISTE[a.I];
+  const double stundenwinkel = 0.261799389 * a.STERN_ZEIT - a.REKTASZ;
+  const Richtung h = HorizontDrehung(stundenwinkel, d, phi);
+
+  double kulmination = a.DEKLINATION + 90 - a.EINGABE_BREITE;  // degrees
+  if (kulmination > 90) kulmination = 180 - kulmination;
+
+  const int zeile = a.MONDBERECHNUNG ? 15 : 13;
+  text.GotoXY(6, zeile);
+  text.Write("Azimut     ");
+  text.Write(57.2957777 * h.winkel, 7, 1);
+  text.Write("  Grad");
+  text.GotoXY(6, zeile + 1);
+  text.Write("Höhe       "_cp);
+  text.Write(57.2957777 * h.abstand, 7, 1);
+  text.Write("  Grad");
+  text.GotoXY(4, zeile + 8);
+  text.Write("Kulminations-Höhe = "_cp);
+  text.Write(kulmination, 5, 2);
+  text.Write(" ° "_cp);
+}
+
+void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a) {
+  const double phi = 0.0174532926 * a.EINGABE_BREITE;
+  const double hoehe = 0.0001;  // just above the horizon, radians
+  const double sternwinkel = 0.261799389 * a.STERN_ZEIT;
+  for (int k = 1; k <= 38; ++k) {
+    const double azimut = 0.0174532926 * 10 * (k - 1);
+    const Richtung r = HorizontDrehung(azimut, hoehe, phi);  // hour angle, declination
+    double rekt = sternwinkel - r.winkel;
+    if (rekt < 0) rekt += 2 * std::numbers::pi;
+    if (rekt > 2 * std::numbers::pi) rekt -= 2 * std::numbers::pi;
+    // Southern declinations to whole degrees, toward zero.
+    const double dekl = r.abstand >= 0 ? r.abstand / 0.0174532926 : Int(r.abstand / 0.0174532926);
+    a.HORIZONT_KOORDINATEN[k][1] = rekt / 0.261799389;
+    a.HORIZONT_KOORDINATEN[k][2] = dekl;
+  }
+}
+
+}  // namespace nb4::astro

@@ -1,0 +1,22 @@
+#pragma once
+// The observer's sky: azimuth (from north through east) and altitude of a
+// body, and the horizon as right ascensions and declinations.
+#include "nb4/astro/transformation.h"
+#include "nb4/kontext.h"
+
+namespace nb4::astro {
+
+// Hour angle and declination to azimuth and altitude at latitude phi, all
+// radians; the same turn takes azimuth and altitude back to hour angle and
+// declination. Zero horizontal components are replaced by 0.00001.
+Richtung HorizontDrehung(double winkel, double abstand, double phi);
+
+// Body I at the observation time: azimuth, altitude and culmination altitude
+// on the data sheet (rows 13/14/21, on the Moon sheet 15/16/23). Leaves
+// DEKLINATION in dd.mm and REKTASZ in radians.
+void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k);
+
+// HORIZONT_KOORDINATEN for STERN_ZEIT and EINGABE_BREITE.
+void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a);
+
+}  // namespace nb4::astro

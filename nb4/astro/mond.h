@@ -1,0 +1,50 @@
+#pragma once
+// The Moon's apparent place from a truncated series: ecliptic longitude and
+// latitude, right ascension and declination, parallax and semidiameter,
+// age and terminator. The steps are shared with the eclipse search.
+#include "nb4/astro/transformation.h"
+#include "nb4/kontext.h"
+
+namespace nb4::astro {
+
+// Fundamental arguments for T (Julian centuries since JD 2415020.0), radians.
+struct MondArgumente {
+  double L_strich;   // mean longitude of the Moon, corrected
+  double M_strich;   // mean anomaly of the Moon, corrected
+  double D;          // mean elongation
+  double F;          // argument of latitude
+  double M;          // mean anomaly of the Sun
+  double knoten;     // ascending node, not reduced
+  double E;          // eccentricity factor of the terms in M
+  double sonne_e;    // eccentricity of the Earth's orbit
+  double sonne_laenge;  // true longitude of the Sun, not reduced
+  double l0;         // longitude terms in M' alone
+};
+
+// The three series summed: longitude and latitude of the Moon and the
+// parallax terms, radians; the elongation from the Sun in 0..2 pi.
+struct MondSummen {
+  double laenge, breite, parallaxe, elongation;
+};
+
+MondArgumente MOND_GRUNDWERTE(double t);
+void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g);  // D, F, M, M' into one turn
+MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g);
+// Mean horizontal parallax of the Moon for the corrected M', radians.
+double MOND_GRUNDPARALLAXE(const MondArgumente& g);
+// Ecliptic (lambda, beta) to right ascension and declination, radians.
+inline Richtung MOND_REKT_DEKL(double laenge, double breite, double eps) {
+  return AequatorialAusEkliptikal(laenge, breite, eps);
+}
+
+// The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
+// REKT_LISTE and DEKL_LISTE, MOND_HALBM, MOND_ALTER, MOND_TERMINATOR, KNOTEN.
+// With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT
+// instead (FINSTERNIS_BERECHNEN) and leaves the Moon's place alone.
+void MOND_BERECHNUNGEN(Kontext& k);
+
+// The opposition nearest VM_JUL_DAT and the umbral magnitude there; an
+// eclipse rings the bell, writes " *" at the cursor and sets FINSTERNIS_GROESSE.
+void FINSTERNIS_BERECHNEN(Kontext& k);
+
+}  // namespace nb4::astro

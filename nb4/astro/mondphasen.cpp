@@ -1,0 +1,145 @@
+#include "nb4/astro/mondphasen.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/mond.h"
+#include "nb4/astro/reell.h"
+
+namespace nb4::astro {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> PHASE = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ",
+                                                   "3. Viertel am "};
+
+// amplitude (degrees) x sin(phase + rate T), T in centuries from JD 2451545.0.
+struct Welle {
+  double amplitude, phase, rate;
+};
+
+constexpr std::array<Welle, 6> MOND_WELLEN = {{
+    {6.29, 2.35444915825, 8328.691109713625},
+    {-1.27, 4.523893416, -7214.06328773865},
+    {0.66, 4.11374104225, 15542.754397452274},
+    {0.21, 4.71064364575, 16657.38221942725},
+    {-0.19, 6.23955206875, 628.301949372125},
+    {-0.11, 3.2567843805, 16866.932557834625},
+}};
+
+double Grad360(double x) {
+  x -= 360 * std::floor(x / 360);
+  return x >= 360 ? x - 360 : x;
+}
+
+constexpr double MITTLERE_ELONGATION = 12.19;  // degrees a day
+constexpr double SYNODISCHER_MONAT = 29.52;    // days
+
+// Days from d to each phase (1 new Moon .. 4 last quarter) at the mean rate.
+std::array<double, 5> TageBisZurPhase(double d) {
+  double e = MONDLAENGE_GENAEHERT(d) - SONNENLAENGE_GENAEHERT(d);
+  if (e < 0) e += 360;
+  return {0, (e > 20 ? 360 - e : -e) / MITTLERE_ELONGATION, (90 - e) / MITTLERE_ELONGATION,
+          (180 - e) / MITTLERE_ELONGATION, (270 - e) / MITTLERE_ELONGATION};
+}
+
+// Phase k at the Julian date d (ephemeris time) in row `zeile`: the date and
+// zone time of the same instant, to the minute.
+void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
+  Zustand& a = k.astro;
+  auto& text = k.p.text;
+  const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
+  double tag = std::floor(zone);
+  int minuten = Round(1440 * (zone - tag));
+  if (minuten == 1440) {
+    tag += 1;
+    minuten = 0;
+  }
+  a.SUMME = tag;
+  a.MONDBERECHNUNG = true;
+  JULIA_WIRD_BUERGERLICH(a);
+
+  text.GotoXY(40, zeile);
+  text.Write(PHASE[phase]);
+  text.Write(static_cast<long>(a.JT), 2);
+  text.Write(".");
+  text.Write(static_cast<long>(a.JM), 2);
+  text.Write(".");
+  text.Write(static_cast<long>(a.JR), 5);
+  text.Write("   ");
+  text.Write(static_cast<long>(minuten / 60), 2);
+  text.Write(".");
+  text.Write(static_cast<long>(minuten % 60), 2);
+  text.Write("  h");
+
+  if (phase == 3) {
+    a.FINSTERNIS_FRAGE = true;
+    a.VM_TAG = a.JT + minuten / 1440.0;
+    a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
+    a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
+    MOND_BERECHNUNGEN(k);
+    a.FINSTERNIS_FRAGE = false;
+  }
+}
+
+int Naechste(int phase) { return phase % 4 + 1; }
+
+struct Kalenderfelder {
+  double JR, JM, JT;
+  int16_t JZ, WTAG;
+  double SUMME;
+};
+
+}  // namespace
+
+double MONDLAENGE_GENAEHERT(double jd) {
+  const double t = (jd - 2451545.0) / 36525;
+  double laenge = 218.32 + 481267.883 * t;
+  for (const Welle& w : MOND_WELLEN) laenge += w.amplitude * std::sin(w.phase + w.rate * t);
+  return Grad360(laenge);
+}
+
+double SONNENLAENGE_GENAEHERT(double jd) {
+  const double n = jd - 2451545.0;
+  const double g = 0.0174532925 * (357.528 + 0.9856003 * n);
+  return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
+}
+
+void MOND_PHASEN(Kontext& k) {
+  Zustand& a = k.astro;
+  const Kalenderfelder vorher{a.JR, a.JM, a.JT, a.JZ, a.WTAG, a.SUMME};
+  a.FINSTERNIS_FRAGE = false;
+
+  // Start about 16 days before the observation (the hh.mm time taken as hours).
+  double d = a.JULIANISCHES_DATUM - 0.041667 * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
+  std::array<double, 5> tage = TageBisZurPhase(d);
+  // First the new Moon, or a nearer phase ahead.
+  int phase = 1;
+  double schritt = tage[1];
+  for (int p = 2; p <= 4; ++p) {
+    if (tage[p] > 0 && tage[p] < schritt) {
+      phase = p;
+      schritt = tage[p];
+    }
+  }
+  for (int gelistet = 0; gelistet < 7;) {
+    if (std::abs(schritt) < 0.0001) {  // reached
+      PhaseSchreiben(k, phase, d, 17 + gelistet);
+      ++gelistet;
+      phase = Naechste(phase);
+      schritt = tage[phase];
+      if (schritt < 0) schritt += SYNODISCHER_MONAT;
+      continue;
+    }
+    d += schritt;
+    tage = TageBisZurPhase(d);
+    schritt = tage[phase];
+  }
+
+  a.JR = vorher.JR, a.JM = vorher.JM, a.JT = vorher.JT;
+  a.JZ = vorher.JZ, a.WTAG = vorher.WTAG, a.SUMME = vorher.SUMME;
+}
+
+}  // namespace nb4::astro

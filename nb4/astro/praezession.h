@@ -1,0 +1,13 @@
+#pragma once
+// Carries a star position of the equinox 2000.0 to the date of the observation.
+#include "nb4/astro/zustand.h"
+
+namespace nb4::astro {
+
+// REKTASZ (hh.mm) and DEKLINATION (dd.mm) of 2000.0 in, of the date out, by a
+// rotation in ecliptic longitude (50.256" a year since JD 2451545.0). The
+// right ascension also goes to REKT_LISTE[I] (I = 11 when
+// PRAEZESSION_BERUECKSICHTIGEN is set; nothing for an I outside 1..11).
+void PRAEZESSION_BERECHNEN(Zustand& a);
+
+}  // namespace nb4::astro

@@ -1,0 +1,31 @@
+#pragma once
+// Mean orbital elements of the Sun (the Earth's orbit seen from the Earth)
+// and the planets for the time T, with the long-period corrections of
+// Jupiter and Saturn. Each procedure sets I first; BAHNELEMENTE follows.
+#include <array>
+
+#include "nb4/astro/zustand.h"
+
+namespace nb4::astro {
+
+// Reads T, T2, T3 (and JJ for Jupiter and Saturn); writes I and the elements.
+void SONNE(Zustand& a);
+void MERKUR(Zustand& a);
+void VENUS(Zustand& a);
+void MARS(Zustand& a);
+void JUPITER(Zustand& a);
+void SATURN(Zustand& a);
+void URANUS(Zustand& a);
+void NEPTUN(Zustand& a);
+void PLUTO(Zustand& a);
+
+// The procedures by body index 1..9, for the drivers and the views.
+using KoerperElemente = void (*)(Zustand&);
+inline constexpr std::array<KoerperElemente, 10> KOERPER = {nullptr, SONNE,  MERKUR, VENUS,  MARS,
+                                                              JUPITER, SATURN, URANUS, NEPTUN, PLUTO};
+
+// Correction to the mean longitude for the year JJ (-2000..3000): AF = 1
+// selects Jupiter, anything else Saturn; returns the correction in AF (radians).
+void STOERUNG_BERECHNEN(Zustand& a);
+
+}  // namespace nb4::astro

@@ -1,0 +1,75 @@
+// The low-precision theory against a modern ephemeris (tests/daten, made by
+// tools/referenz/erzeugen.js): positions 1600-2400 per body.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+#include "astro_umgebung.h"
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/kalender.h"
+
+namespace {
+
+using astro_test::Umgebung;
+
+struct Grenze {
+  double winkel;         // degrees, 1600-2400
+  double winkel_modern;  // degrees, 1900-2040
+  double abstand;        // relative error of the distance (Moon: of the semidiameter)
+};
+
+// Bounds a little above the worst case measured over the 48 dates of the
+// table, which stands in the comment: angle 1600-2400, 1900-2040, distance.
+constexpr std::array<Grenze, 11> GRENZEN = {{
+    {},
+    {0.025, 0.02, 1e-4},    // Sun      0.0191  0.0150  0.00007
+    {0.1, 0.07, 0.0012},    // Mercury  0.0801  0.0598  0.00095
+    {0.03, 0.02, 3e-4},     // Venus    0.0242  0.0172  0.00020
+    {0.06, 0.025, 0.001},   // Mars     0.0462  0.0181  0.00081
+    {0.22, 0.13, 0.0017},   // Jupiter  0.1851  0.1060  0.00140
+    {0.5, 0.36, 0.005},     // Saturn   0.4545  0.3306  0.00439
+    {7.5, 1.2, 0.008},      // Uranus   6.7072  1.1036  0.00704
+    {0.8, 0.7, 0.0035},     // Neptune  0.7159  0.6631  0.00277
+    {6.0, 1.1, 0.022},      // Pluto    5.1918  1.0202  0.01919
+    {0.04, 0.022, 0.0022},  // Moon     0.0343  0.0188  0.00183
+}};
+
+TEST(Genauigkeit, OerterGegenModerneEphemeride) {
+  std::array<double, 11> winkel_max{}, modern_max{}, abstand_max{};
+  int zeilen = 0;
+  Umgebung u;
+  auto& a = u.k.astro;
+  double jd_vorher = 0;
+  for (auto& zeile : astro_test::Zeilen("ephemeride.txt")) {
+    double jd, rekt, dekl, abstand;
+    int koerper;
+    zeile >> jd >> koerper >> rekt >> dekl >> abstand;
+    if (jd != jd_vorher) {
+      a.T = (jd - 2415020.0) / 36525;
+      a.EP = nb4::astro::SCHIEFE(a.T);
+      a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
+      nb4::astro::BERECHNUNGEN(u.k);
+      jd_vorher = jd;
+    }
+    ++zeilen;
+    const double fehler = astro_test::Winkelabstand(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], rekt, dekl);
+    const double rechnung = koerper == 10 ? a.MOND_HALBM : a.DISTANZ[koerper];
+    const double referenz = koerper == 10 ? 0.2725 * std::asin(6378.14 / (abstand * 149597870.7)) : abstand;
+    const double relativ = std::abs(rechnung / referenz - 1);
+    winkel_max[koerper] = std::max(winkel_max[koerper], fehler);
+    abstand_max[koerper] = std::max(abstand_max[koerper], relativ);
+    EXPECT_LT(fehler, GRENZEN[koerper].winkel) << "Körper " << koerper << " JD " << jd;
+    if (jd >= 2415020.5 && jd < 2466154.5) {  // 1900-2040
+      modern_max[koerper] = std::max(modern_max[koerper], fehler);
+      EXPECT_LT(fehler, GRENZEN[koerper].winkel_modern) << "Körper " << koerper << " JD " << jd;
+    }
+    EXPECT_LT(relativ, GRENZEN[koerper].abstand) << "Körper " << koerper << " JD " << jd;
+  }
+  EXPECT_EQ(zeilen, 480);
+  for (int koerper = 1; koerper <= 10; ++koerper)
+    std::printf("Körper %2d: Winkel %.4f Grad, 1900-2040 %.4f Grad, Abstand %.5f\n", koerper, winkel_max[koerper],
+                modern_max[koerper], abstand_max[koerper]);
+}
+
+}  // namespace

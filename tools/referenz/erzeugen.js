@@ -1,0 +1,123 @@
+// Referenzwerte für die Genauigkeitstests der Berechnungen, von Hand zu erzeugen:
+//   cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten
+// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt und finsternisse.txt.
+// Quelle: das npm-Paket astronomy-engine (MIT-Lizenz), eine moderne Ephemeride.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const A = require('astronomy-engine');
+
+const ziel = process.argv[2] || '.';
+const BEFEHL = 'cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten';
+const KOERPER = [null, 'Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
+const J2000 = 2451545.0;
+
+// Gleichverteilte, aber feste Zufallszahlen.
+let saat = 20240611;
+function zufall() {
+  saat = (saat * 1103515245 + 12345) % 2147483648;
+  return saat / 2147483648;
+}
+
+function kopf(name, spalten) {
+  return `# ${name}, erzeugt mit astronomy-engine ${JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'))).version}:\n` +
+    `#   ${BEFEHL}\n# ${spalten}\n`;
+}
+
+// Scheinbarer geozentrischer Ort, Äquinoktium des Datums.
+function ort(koerper, zeit) {
+  const vektor = A.GeoVector(koerper, zeit, true);
+  const datum = A.RotateVector(A.Rotation_EQJ_EQD(zeit), vektor);
+  return A.EquatorFromVector(datum);
+}
+
+function ephemeride() {
+  let text = kopf('Scheinbare geozentrische Örter 1600-2400',
+    'jd_tt koerper rektaszension_h deklination_grad abstand_ae');
+  for (let n = 0; n < 48; ++n) {
+    const jahr = 1600 + 800 * (n + zufall()) / 48;
+    const zeit = A.MakeTime(new A.AstroTime(365.25 * (jahr - 2000)).ut);
+    for (let k = 1; k <= 10; ++k) {
+      const o = ort(KOERPER[k], zeit);
+      text += `${(zeit.tt + J2000).toFixed(6)} ${k} ${o.ra.toFixed(6)} ${o.dec.toFixed(6)} ${o.dist.toFixed(9)}\n`;
+    }
+  }
+  return text;
+}
+
+// Orte in dd.mm (Länge westlich positiv), die das Programm unmittelbar als Grad
+// nimmt; der Beobachter steht daher bei diesen Zahlen in Grad.
+const ORTE = [
+  {breite: 52.31, laenge: -13.24},   // Berlin
+  {breite: -33.52, laenge: -151.13}, // Sydney
+  {breite: -0.13, laenge: 78.31},    // Quito
+  {breite: 64.08, laenge: 21.56},    // Reykjavik
+];
+
+function tag(jd) { return A.MakeTime(jd - J2000); }
+
+function aufUntergang() {
+  let text = kopf('Auf- und Untergang (Mittelpunkt, Höhe 0, ohne Refraktion), Beobachtung 12 Uhr UT',
+    'jahr monat tag breite_ddmm laenge_ddmm_west koerper aufgang_ut_h kulmination_ut_h untergang_ut_h');
+  const TAGE = [[1990, 3, 21], [1995, 6, 15], [2003, 12, 24], [2012, 9, 5], [2021, 2, 10]];
+  for (const [j, m, t] of TAGE) {
+    for (const o of ORTE) {
+      const beobachter = new A.Observer(o.breite, -o.laenge, 0);
+      const mitternacht = A.MakeTime(new Date(Date.UTC(j, m - 1, t)));
+      for (const k of [1, 3, 5, 6]) {
+        const auf = A.SearchAltitude(KOERPER[k], beobachter, +1, mitternacht, 1, 0);
+        const unter = A.SearchAltitude(KOERPER[k], beobachter, -1, mitternacht, 1, 0);
+        const kulm = A.SearchHourAngle(KOERPER[k], beobachter, 0, mitternacht);
+        if (!auf || !unter || kulm.time.ut - mitternacht.ut >= 1) continue;
+        const stunde = (z) => (24 * (z.ut - mitternacht.ut)).toFixed(4);
+        text += `${j} ${m} ${t} ${o.breite} ${o.laenge} ${k} ${stunde(auf)} ${stunde(kulm.time)} ${stunde(unter)}\n`;
+      }
+    }
+  }
+  return text;
+}
+
+function mondphasen() {
+  let text = kopf('Hauptphasen des Mondes 1899-2101 für die Stichtage der Tests',
+    'phase(1 Neumond .. 4 letztes Viertel) jd_ut');
+  const BEREICHE = [[1900, 1], [1947, 11], [1992, 2], [2000, 1], [2024, 2], [2024, 12], [2100, 6]];
+  for (const [j, m] of BEREICHE) {
+    let q = A.SearchMoonQuarter(A.MakeTime(new Date(Date.UTC(j, m - 1, 1) - 25 * 86400000)));
+    for (let n = 0; n < 12; ++n) {
+      text += `${q.quarter + 1} ${(q.time.ut + J2000).toFixed(5)}\n`;
+      q = A.NextMoonQuarter(q);
+    }
+  }
+  return text;
+}
+
+// Umbrale Größe am Maximum aus der Geometrie der Ephemeride, mit dem
+// vergrößerten Kernschatten 1.02 (Parallaxe Mond + Parallaxe Sonne - Halbmesser Sonne).
+function groesse(zeit) {
+  const KM = A.KM_PER_AU;
+  const mond = A.GeoVector('Moon', zeit, true), sonne = A.GeoVector('Sun', zeit, true);
+  const betrag = (v) => Math.hypot(v.x, v.y, v.z);
+  const dm = betrag(mond), ds = betrag(sonne);
+  const cosw = -(mond.x * sonne.x + mond.y * sonne.y + mond.z * sonne.z) / (dm * ds);
+  const abstand = Math.acos(Math.min(1, cosw));
+  const pm = Math.asin(6378.14 / (dm * KM)), ps = Math.asin(6378.14 / (ds * KM));
+  const ss = Math.asin(696000 / (ds * KM)), sm = Math.asin(1737.4 / (dm * KM));
+  const kern = 1.02 * (pm + ps - ss);
+  return (sm + kern - abstand) / (2 * sm);
+}
+
+function finsternisse() {
+  let text = kopf('Mondfinsternisse 1950-2050 (Auswahl)', 'art jd_ut_maximum umbrale_groesse');
+  let f = A.SearchLunarEclipse(A.MakeTime(new Date(Date.UTC(1950, 0, 1))));
+  let n = 0;
+  while (f.peak.ut < A.MakeTime(new Date(Date.UTC(2050, 0, 1))).ut) {
+    if (n++ % 4 === 0) text += `${f.kind} ${(f.peak.ut + J2000).toFixed(5)} ${groesse(f.peak).toFixed(4)}\n`;
+    f = A.NextLunarEclipse(f.peak);
+  }
+  return text;
+}
+
+fs.writeFileSync(path.join(ziel, 'ephemeride.txt'), ephemeride());
+fs.writeFileSync(path.join(ziel, 'auf_untergang.txt'), aufUntergang());
+fs.writeFileSync(path.join(ziel, 'mondphasen.txt'), mondphasen());
+fs.writeFileSync(path.join(ziel, 'finsternisse.txt'), finsternisse());
