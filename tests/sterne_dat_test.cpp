@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "nb4/astro/reell.h"
 #include "platform/cp437.h"
 #include "sternkatalog_hilfe.h"
 
@@ -20,11 +21,8 @@ using sternkatalog_test::ImOrdner;
 constexpr double PI = 3.14159265358979323846;
 constexpr int FIGURENSTERNE = 450;
 
-// hh.mm or +-dd.mm to hours or degrees; Int and Frac keep the sign.
-double Dezimal(int kodiert) {
-  const double v = kodiert / 100.0, ganz = std::trunc(v);
-  return ganz + (v - ganz) / 0.6;
-}
+// REKT or DEKL as the views decode them: hhmm to hours, +-ddmm to degrees.
+double Dezimal(int kodiert) { return nb4::astro::Dezimal(kodiert / 100.0); }
 
 bool Strich(const STERN& s) { return s.MAGN < 50 && s.MAGN % 2 != 0; }
 

@@ -19,8 +19,9 @@ class ImOrdner : public testing::Test {
  protected:
   void SetUp() override {
     vorher_ = std::filesystem::current_path();
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     ordner_ = std::filesystem::temp_directory_path() /
-              ("nb_katalog_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("nb_katalog_" + std::string(test->test_suite_name()) + "_" + test->name());
     std::filesystem::remove_all(ordner_);
     std::filesystem::create_directories(ordner_ / "lauf");
     std::filesystem::current_path(ordner_ / "lauf");

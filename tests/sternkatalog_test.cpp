@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "nb4/astro/reell.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 #include "platform/textdatei.h"
@@ -80,8 +81,10 @@ TEST_F(Laden, KurzeDateiRandfaelleUndFehlenderRest) {
   EXPECT_EQ(eins.NAME, "Eins     ");
   EXPECT_EQ(eins.REKT, 530);
   EXPECT_EQ(zwei.REKT, 530);  // "0530" as " 530"
-  EXPECT_EQ(eins.DEKL, -30);  // -0.5 degrees
+  EXPECT_EQ(eins.DEKL, -30);
+  EXPECT_DOUBLE_EQ(nb4::astro::Dezimal(eins.DEKL / 100.0), -0.5);  // degrees
   EXPECT_EQ(zwei.DEKL, 1230);
+  EXPECT_DOUBLE_EQ(nb4::astro::Dezimal(zwei.DEKL / 100.0), 12.5);
   EXPECT_EQ(eins.SIN, -56);   // 200, low 8 bits
   EXPECT_EQ(eins.MAGN, 11);
   EXPECT_EQ(zwei.MAGN, -21);

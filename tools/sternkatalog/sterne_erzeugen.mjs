@@ -254,10 +254,12 @@ function Vereinfache(figuren, zeilen) {
     vorschlag[i] = null;
     const vorher = Zeilen(figuren[i]);
     for (const stern of [...figuren[i].sterne.values()].sort(Heller)) {
+      if (stern.mag < IMMER_DABEI) continue;
       const probe = Kopie(figuren[i]);
       const fehler = Entferne(probe, stern.hip);
-      if (stern.mag < IMMER_DABEI || fehler === null || probe.sterne.size < untergrenze[i]) continue;
+      if (fehler === null || probe.sterne.size < untergrenze[i]) continue;
       const gespart = vorher - Zeilen(probe);
+      if (gespart <= 0) continue;
       const kosten = Kosten(fehler, ausdehnung[i], stern.mag) / gespart;
       if (!vorschlag[i] || kosten < vorschlag[i].kosten) vorschlag[i] = { kosten, figur: probe, gespart };
     }
