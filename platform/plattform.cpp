@@ -6,7 +6,8 @@
 
 namespace plattform {
 
-Plattform::Plattform(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+Plattform::Plattform(std::unique_ptr<Backend> backend)
+    : grafik(text), maus(*backend), backend_(std::move(backend)) {}
 
 void Plattform::Auffrischen() { backend_->Zeige(*this); }
 
@@ -99,18 +100,21 @@ double Plattform::RandomReal() {
   return zufall_ / 4294967296.0;
 }
 
-std::string Plattform::DateiImOrdner(std::string_view name) const {
+std::string Plattform::DateiImOrdner(std::string_view name, const std::string& ordner) const {
   const auto klein = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
   };
+  const auto im_ordner = [&](const std::string& datei) {
+    return ordner == "." ? datei : (std::filesystem::path(ordner) / datei).string();
+  };
   const std::string gesucht = klein(std::string(name));
   std::error_code fehler;
-  for (const auto& eintrag : std::filesystem::directory_iterator(".", fehler)) {
+  for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler)) {
     const std::string datei = eintrag.path().filename().string();
-    if (klein(datei) == gesucht) return datei;
+    if (klein(datei) == gesucht) return im_ordner(datei);
   }
-  return std::string(name);
+  return im_ordner(std::string(name));
 }
 
 void Plattform::Halt(int code, Halten halten) {
@@ -121,10 +125,12 @@ void Plattform::Halt(int code, Halten halten) {
 bool Plattform::GrafikAn() const { return grafik.Aktiv(); }
 
 void Plattform::MaleBild(Bild& bild, bool blinkphase) const {
-  if (grafik.Aktiv())
+  if (grafik.Aktiv()) {
     grafik.Male(bild);
-  else
+    maus.Male(bild);  // the graphics pointer, on the picture only
+  } else {
     text.Male(bild, blinkphase);
+  }
 }
 
 }  // namespace plattform

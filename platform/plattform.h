@@ -12,6 +12,8 @@
 #include "platform/backend.h"
 #include "platform/grafik.h"
 #include "platform/konsole.h"
+#include "platform/laufzeit.h"
+#include "platform/maus.h"
 
 namespace plattform {
 
@@ -27,6 +29,8 @@ class Plattform final : public Anzeige {
 
   Konsole text;
   Grafik grafik;
+  Laufzeit laufzeit;
+  Maustreiber maus;
 
   // Keyboard. ReadKey waits, without echo; an extended key gives 0, then its scan code.
   uint8_t ReadKey();
@@ -51,9 +55,10 @@ class Plattform final : public Anzeige {
   int Random(int n);             // 0 <= result < n
   double RandomReal();           // 0 <= result < 1
 
-  // A file of the current folder whose name matches `name` ignoring case;
-  // `name` itself when there is none.
-  std::string DateiImOrdner(std::string_view name) const;
+  // A file of the current folder (or of `ordner`) whose name matches `name`
+  // ignoring case; `name` itself when there is none. Outside the current
+  // folder the result is the path with the folder in front.
+  std::string DateiImOrdner(std::string_view name, const std::string& ordner = ".") const;
 
   // Presents the current screen (called by every wait).
   void Auffrischen();

@@ -1,0 +1,23 @@
+// Loading the star catalogue happens once, while the title screen shows; it
+// should take a few milliseconds.
+#include <benchmark/benchmark.h>
+
+#include "nb4/kontext.h"
+#include "nb4/sky/sternkatalog.h"
+#include "platform/headless.h"
+#include "platform/plattform.h"
+
+namespace {
+
+void GanzenKatalogLaden(benchmark::State& state) {
+  plattform::Plattform p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{}));
+  for (auto _ : state) {
+    nb4::Kontext k(p);
+    k.sky.DATENORDNER = NB_DATEN;  // the current folder has no catalogue
+    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    benchmark::DoNotOptimize(k.sky.WURZEL);
+  }
+}
+BENCHMARK(GanzenKatalogLaden)->Unit(benchmark::kMillisecond);
+
+}  // namespace
