@@ -5,9 +5,9 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/shell/eingabe.h"
-#include "nb4/shell/initialisierung.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
+#include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {
@@ -18,7 +18,7 @@ void Starten(Kontext& k) {
   k.shell.CH = ' ';
   common::KETTEN_DEFINITIONEN(k.text);
   KUNDEN_DATEN_LESEN(k);
-  INITIALISIERUNG(k, k.shell.MONITOR);
+  sky::INITIALISIERUNG(k, k.shell.MONITOR);
   ZEIT_UND_DATUM_EINLESEN(k);
   // The first proposal of the place; east is negative.
   a.EINGABE_BREITE = 52.0;
