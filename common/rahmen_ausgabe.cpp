@@ -36,8 +36,20 @@ void RAHMEN_AUSGABE(nb4::Kontext& k) {
   s.ClrScr();
   t.TEXTFARBE = 15;
   s.TextColor(15);
-  KettenSchreiben(s, t, {{8, 1}, {9, 1}, {10, 1}, {9, 1}, {10, 1}, {9, 1}, {10, 1}, {9, 1}, {10, 1}, {9, 1},
-                         {11, 1}, {13, 12}, {14, 1}});
+  KettenSchreiben(s, t,
+                  {{8, 1},
+                   {9, 1},
+                   {10, 1},
+                   {9, 1},
+                   {10, 1},
+                   {9, 1},
+                   {10, 1},
+                   {9, 1},
+                   {10, 1},
+                   {9, 1},
+                   {11, 1},
+                   {13, 12},
+                   {14, 1}});
   s.Write(t.KETTE[1]);  // no line break: that would scroll the screen
   t.TEXTFARBE = 14;
   s.TextColor(14);

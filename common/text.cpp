@@ -49,10 +49,14 @@ void GROSS_SCHRIFT(std::string& AUSDRUCK) {
   // The umlauts of code page 437 and their capitals: ä Ä, ö Ö, ü Ü.
   const auto gross = [](uint8_t c) -> char {
     switch (c) {
-      case 0x84: return '\x8E';
-      case 0x94: return '\x99';
-      case 0x81: return '\x9A';
-      default: return static_cast<char>(Gross(c));
+      case 0x84:
+        return '\x8E';
+      case 0x94:
+        return '\x99';
+      case 0x81:
+        return '\x9A';
+      default:
+        return static_cast<char>(Gross(c));
     }
   };
   std::string gesperrt = " ";
@@ -77,7 +81,9 @@ void CURSOR_ERMITTELN(plattform::Plattform& p, Zustand& t) {
 // Start line 20h hides the cursor, as on the PC's video BIOS.
 void CURSOR_AUS(plattform::Plattform& p) { p.text.SetCursorForm(0x20, 0); }
 
-void CURSOR_EIN(plattform::Plattform& p, const Zustand& t) { p.text.SetCursorForm(t.CURSOR_ANFANG, t.CURSOR_ENDE); }
+void CURSOR_EIN(plattform::Plattform& p, const Zustand& t) {
+  p.text.SetCursorForm(t.CURSOR_ANFANG, t.CURSOR_ENDE);
+}
 
 Taste TasteLesen(plattform::Plattform& p) {
   Taste taste{p.ReadKey()};

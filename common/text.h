@@ -11,13 +11,13 @@
 namespace common {
 
 // Box characters of code page 437.
-inline constexpr char DOPPEL_WAAGRECHT = '\xCD';  // ═
-inline constexpr char DOPPEL_SENKRECHT = '\xBA';  // ║
-inline constexpr char ECKE_OBEN_LINKS = '\xC9';   // ╔
-inline constexpr char ECKE_OBEN_RECHTS = '\xBB';  // ╗
-inline constexpr char ECKE_UNTEN_LINKS = '\xC8';  // ╚
-inline constexpr char ECKE_UNTEN_RECHTS = '\xBC'; // ╝
-inline constexpr char BAND = '\xB2';              // ▓
+inline constexpr char DOPPEL_WAAGRECHT = '\xCD';   // ═
+inline constexpr char DOPPEL_SENKRECHT = '\xBA';   // ║
+inline constexpr char ECKE_OBEN_LINKS = '\xC9';    // ╔
+inline constexpr char ECKE_OBEN_RECHTS = '\xBB';   // ╗
+inline constexpr char ECKE_UNTEN_LINKS = '\xC8';   // ╚
+inline constexpr char ECKE_UNTEN_RECHTS = '\xBC';  // ╝
+inline constexpr char BAND = '\xB2';               // ▓
 
 // Fills KETTE (entries 1 to 3 and 8 to 17).
 void KETTEN_DEFINITIONEN(Zustand& t);

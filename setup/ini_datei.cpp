@@ -18,9 +18,7 @@ bool IniDatei::Anlegen() {
   return datei_.is_open();
 }
 
-void IniDatei::Zeile(std::string_view text) {
-  datei_ << text << "\r\n";
-}
+void IniDatei::Zeile(std::string_view text) { datei_ << text << "\r\n"; }
 
 bool IniDatei::Uebernehmen() {
   datei_.close();

@@ -38,11 +38,23 @@ struct Drucker {
   std::string_view art, grafik, zeilenabstand, normabstand, reset;
 };
 
-constexpr std::string_view NADEL24_GRAFIK = "\x1b*'", NADEL24_ZEILEN = "\x1b" "3\x13", NORMAL = "\x1b" "2",
+constexpr std::string_view NADEL24_GRAFIK = "\x1b*'",
+                           NADEL24_ZEILEN =
+                               "\x1b"
+                               "3\x13",
+                           NORMAL =
+                               "\x1b"
+                               "2",
                            RESET = "\x1b@";
 constexpr std::array<Drucker, 11> DRUCKER = {{
-    {'1', "Nadel_9", "\x1bZ", "\x1b" "3\x18", NORMAL, RESET},
-    {'2', "Nadel_9", "\x1bZ", "\x1b" "3\x15", NORMAL, RESET},
+    {'1', "Nadel_9", "\x1bZ",
+     "\x1b"
+     "3\x18",
+     NORMAL, RESET},
+    {'2', "Nadel_9", "\x1bZ",
+     "\x1b"
+     "3\x15",
+     NORMAL, RESET},
     {'3', "Nadel24", NADEL24_GRAFIK, NADEL24_ZEILEN, NORMAL, RESET},
     {'4', "Nadel24", NADEL24_GRAFIK, NADEL24_ZEILEN, NORMAL, RESET},
     {'5', "Nadel24", NADEL24_GRAFIK, NADEL24_ZEILEN, NORMAL, RESET},
@@ -165,7 +177,8 @@ void WELCHER_DRUCKER(Kontext& k, IniDatei& datei) {
   z.DRUCKER_ART = d.art;
   s.Write(z.DRUCKER_ART);
   s.WriteLn();
-  for (const std::string* zeile : {&z.DRUCKGRAFIK, &z.ZEILENABSTAND, &z.NORMABSTAND, &z.PRINTERRESET, &z.DRUCKER_ART})
+  for (const std::string* zeile :
+       {&z.DRUCKGRAFIK, &z.ZEILENABSTAND, &z.NORMABSTAND, &z.PRINTERRESET, &z.DRUCKER_ART})
     datei.Zeile(*zeile);
 }
 

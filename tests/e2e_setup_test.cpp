@@ -27,7 +27,8 @@ class Setup : public testing::Test {
   std::vector<std::string> Dateien() const {
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(ordner_.pfad()))
-      if (e.path().filename() != "aus" && e.path().filename() != "stderr.txt") namen.push_back(e.path().filename());
+      if (e.path().filename() != "aus" && e.path().filename() != "stderr.txt")
+        namen.push_back(e.path().filename());
     std::sort(namen.begin(), namen.end());
     return namen;
   }
@@ -93,7 +94,8 @@ TEST_F(Setup, NichtAnlegbareDateiMeldetUndLaesstDieAlteStehen) {
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
   EXPECT_EQ(e.fehlerausgabe, "");
-  EXPECT_EQ(ordner_.Bild("ende").Text(5, 10, 60), "Fehler beim Anlegen der Datei NB4.INI.     Programmabbruch. ");
+  EXPECT_EQ(ordner_.Bild("ende").Text(5, 10, 60),
+            "Fehler beim Anlegen der Datei NB4.INI.     Programmabbruch. ");
   EXPECT_EQ(ordner_.Lies("NB4.INI"), "alt\r\n");
   EXPECT_TRUE(std::filesystem::is_directory(ordner_.pfad() / "NB4.INI.neu"));
 }
@@ -122,16 +124,33 @@ TEST_P(SetupDrucker, SteuerzeichenUndTyp) {
   EXPECT_EQ(zeilen[13], "Mono ");
 }
 
-const std::string G24 = "\x1b*'", Z24 = "\x1b" "3\x13", N = "\x1b" "2", R = "\x1b@";
+const std::string G24 = "\x1b*'",
+                  Z24 =
+                      "\x1b"
+                      "3\x13",
+                  N = "\x1b"
+                      "2",
+                  R = "\x1b@";
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, SetupDrucker,
-    testing::Values(DruckerFall{"1", {"\x1bZ", "\x1b" "3\x18", N, R, "Nadel_9"}},
-                    DruckerFall{"2", {"\x1bZ", "\x1b" "3\x15", N, R, "Nadel_9"}},
-                    DruckerFall{"3", {G24, Z24, N, R, "Nadel24"}}, DruckerFall{"5", {G24, Z24, N, R, "Nadel24"}},
-                    DruckerFall{"e", {G24, Z24, N, R, "Nadel24"}}, DruckerFall{"8", {G24, Z24, N, R, "HPLaser"}},
-                    DruckerFall{"9", {G24, Z24, N, R, "HP_Jet "}}, DruckerFall{"0", {G24, Z24, N, R, "NOPrint"}},
-                    DruckerFall{"x", {G24, Z24, N, R, "   "}}, DruckerFall{"{Enter}", {G24, Z24, N, R, "   "}}));
+INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
+                         testing::Values(DruckerFall{"1",
+                                                     {"\x1bZ",
+                                                      "\x1b"
+                                                      "3\x18",
+                                                      N, R, "Nadel_9"}},
+                                         DruckerFall{"2",
+                                                     {"\x1bZ",
+                                                      "\x1b"
+                                                      "3\x15",
+                                                      N, R, "Nadel_9"}},
+                                         DruckerFall{"3", {G24, Z24, N, R, "Nadel24"}},
+                                         DruckerFall{"5", {G24, Z24, N, R, "Nadel24"}},
+                                         DruckerFall{"e", {G24, Z24, N, R, "Nadel24"}},
+                                         DruckerFall{"8", {G24, Z24, N, R, "HPLaser"}},
+                                         DruckerFall{"9", {G24, Z24, N, R, "HP_Jet "}},
+                                         DruckerFall{"0", {G24, Z24, N, R, "NOPrint"}},
+                                         DruckerFall{"x", {G24, Z24, N, R, "   "}},
+                                         DruckerFall{"{Enter}", {G24, Z24, N, R, "   "}}));
 
 // An arrow key is one key: its second byte (0x4D, an "M") is no answer to the
 // monitor question.
@@ -145,8 +164,8 @@ TEST_F(Setup, PfeiltasteAlsDruckerwahlIstEineTaste) {
 
 struct OrtFall {
   const char* name;
-  std::string tasten;                // the eight fields of the places
-  std::vector<std::string> zeilen;   // NB4.INI lines 1 to 8
+  std::string tasten;               // the eight fields of the places
+  std::vector<std::string> zeilen;  // NB4.INI lines 1 to 8
 };
 
 void PrintTo(const OrtFall& f, std::ostream* os) { *os << f.name; }
@@ -165,17 +184,21 @@ TEST_P(SetupOrte, NamenUndZahlen) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SetupOrte,
     testing::Values(
-        OrtFall{"NameWirdGekuerzt", "Frankfurt am Main{Enter}{Enter}{Enter}{Enter}Köln{Enter}{Enter}{Enter}{Enter}",
+        OrtFall{"NameWirdGekuerzt",
+                "Frankfurt am Main{Enter}{Enter}{Enter}{Enter}Köln{Enter}{Enter}{Enter}{Enter}",
                 {"Frankfurt a", "  -7.36", " 52.00", "  1", "Köln       ", "  61.00", " 14.00", " -4"}},
         OrtFall{"ZoneMinus1NurFuerOrt2",
                 "{Enter}{Enter}{Enter}-1{Enter}2{Enter}{Enter}{Enter}{Enter}-1{Enter}",
                 {"Münster    ", "  -7.36", " 52.00", "  2", "St. Lucia  ", "  61.00", " 14.00", " -1"}},
-        OrtFall{"Minus12PasstNichtInsFeld", "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}-12{Enter}",
+        OrtFall{"Minus12PasstNichtInsFeld",
+                "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}-12{Enter}",
                 {"Münster    ", "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00", " 14.00", " -1"}},
         OrtFall{"Laenge180UndBereiche",
-                "{Enter}180{Enter}90{Enter}12{Enter}{Enter}-181{Enter}-180{Enter}-91{Enter}-90{Enter}13{Enter}-9{Enter}",
+                "{Enter}180{Enter}90{Enter}12{Enter}{Enter}-181{Enter}-180{Enter}-91{Enter}-90{Enter}13{"
+                "Enter}-9{Enter}",
                 {"Münster    ", " 180.00", " 90.00", " 12", "St. Lucia  ", "-180.00", "-90.00", " -9"}},
-        OrtFall{"Null", "{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}{Enter}",
+        OrtFall{"Null",
+                "{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}{Enter}",
                 {"Münster    ", "   0.00", "  0.00", "  0", "St. Lucia  ", "  61.00", " 14.00", " -4"}}),
     [](const testing::TestParamInfo<OrtFall>& info) { return std::string(info.param.name); });
 

@@ -17,13 +17,19 @@ struct Gewicht {
   int gewicht;
 };
 
-constexpr Gewicht TASTENVORRAT[] = {
-    {"0", 4},        {"1", 6},       {"2", 4},        {"3", 4},      {"4", 3},       {"5", 3},       {"6", 2},
-    {"7", 2},        {"8", 2},       {"9", 4},        {"{Enter}", 25}, {"-", 3},     {".", 3},       {",", 2},
-    {"J", 4},        {"N", 4},       {"j", 1},        {"n", 1},      {"M", 1},       {"A", 1},       {"S", 1},
-    {"E", 1},        {"P", 1},       {"K", 1},        {"Q", 1},      {"{Esc}", 1},   {"F", 2},       {"x", 1},
-    {"ä", 1},        {"{{", 1},      {" ", 1},        {"{Rück}", 5}, {"{Tab}", 1},   {"{Links}", 1}, {"{Runter}", 1},
-    {"{F1}", 1},     {"{BildAb}", 1}, {"{Entf}", 1},  {"{Strg+Rechts}", 1}};
+constexpr Gewicht TASTENVORRAT[] = {{"0", 4},        {"1", 6},        {"2", 4},
+                                    {"3", 4},        {"4", 3},        {"5", 3},
+                                    {"6", 2},        {"7", 2},        {"8", 2},
+                                    {"9", 4},        {"{Enter}", 25}, {"-", 3},
+                                    {".", 3},        {",", 2},        {"J", 4},
+                                    {"N", 4},        {"j", 1},        {"n", 1},
+                                    {"M", 1},        {"A", 1},        {"S", 1},
+                                    {"E", 1},        {"P", 1},        {"K", 1},
+                                    {"Q", 1},        {"{Esc}", 1},    {"F", 2},
+                                    {"x", 1},        {"ä", 1},        {"{{", 1},
+                                    {" ", 1},        {"{Rück}", 5},   {"{Tab}", 1},
+                                    {"{Links}", 1},  {"{Runter}", 1}, {"{F1}", 1},
+                                    {"{BildAb}", 1}, {"{Entf}", 1},   {"{Strg+Rechts}", 1}};
 
 // `ohne` lists keys left out, so that a run is not ended by them early.
 std::string Zufallsfolge(unsigned startwert, std::initializer_list<std::string_view> ohne = {}) {
@@ -63,7 +69,8 @@ TEST_P(Zufallstasten, Nb4WartetOderEndetUeberDieFrage) {
 TEST_P(Zufallstasten, Nb4OhneEndeTastenWartetNachAllenTasten) {
   lauf::Ordner ordner;
   ordner.Schreibe("NB4.INI", lauf::StandardIni());
-  const lauf::Ergebnis e = ordner.Starte(NB4_PROGRAMM, Zufallsfolge(GetParam(), {"Q", "{Esc}"}), "2024-03-14 14:05", false);
+  const lauf::Ergebnis e =
+      ordner.Starte(NB4_PROGRAMM, Zufallsfolge(GetParam(), {"Q", "{Esc}"}), "2024-03-14 14:05", false);
   EXPECT_EQ(e.code, 3);
   EXPECT_EQ(e.fehlerausgabe, "Tastenfolge zu Ende\n");
 }
@@ -71,7 +78,8 @@ TEST_P(Zufallstasten, Nb4OhneEndeTastenWartetNachAllenTasten) {
 TEST_P(Zufallstasten, SetupOhneJaWartetNachAllenTasten) {
   lauf::Ordner ordner;
   ordner.Schreibe("NB4.INI", "alt\r\n");
-  const lauf::Ergebnis e = ordner.Starte(SETUP_PROGRAMM, Zufallsfolge(GetParam(), {"J", "j"}), "2024-03-14 14:05", false);
+  const lauf::Ergebnis e =
+      ordner.Starte(SETUP_PROGRAMM, Zufallsfolge(GetParam(), {"J", "j"}), "2024-03-14 14:05", false);
   EXPECT_EQ(e.code, 3);
   EXPECT_EQ(e.fehlerausgabe, "Tastenfolge zu Ende\n");
   EXPECT_EQ(ordner.Lies("NB4.INI"), "alt\r\n");

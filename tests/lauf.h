@@ -37,12 +37,28 @@ inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string&
 // printer type 3 and a colour monitor (cp437, CR LF).
 inline std::string StandardIni(const std::string& monitor = "Color") {
   std::string ini;
-  for (const std::string& zeile :
-       {"Münster    "_cp, std::string("  -7.36"), std::string(" 52.00"), std::string("  1"),
-        std::string("St. Lucia  "), std::string("  61.00"), std::string(" 14.00"), std::string(" -4"),
-        std::string("\x1b*'"), std::string("\x1b" "3\x13"), std::string("\x1b" "2"), std::string("\x1b@"),
-        std::string("Nadel24"), monitor, std::string("  2921"), std::string("  4667"), std::string("  6253"),
-        std::string("  5340"), std::string("  3503"), std::string("NACHTBLICK 4.1 - Einstellungen")})
+  for (const std::string& zeile : {"Münster    "_cp,
+                                   std::string("  -7.36"),
+                                   std::string(" 52.00"),
+                                   std::string("  1"),
+                                   std::string("St. Lucia  "),
+                                   std::string("  61.00"),
+                                   std::string(" 14.00"),
+                                   std::string(" -4"),
+                                   std::string("\x1b*'"),
+                                   std::string("\x1b"
+                                               "3\x13"),
+                                   std::string("\x1b"
+                                               "2"),
+                                   std::string("\x1b@"),
+                                   std::string("Nadel24"),
+                                   monitor,
+                                   std::string("  2921"),
+                                   std::string("  4667"),
+                                   std::string("  6253"),
+                                   std::string("  5340"),
+                                   std::string("  3503"),
+                                   std::string("NACHTBLICK 4.1 - Einstellungen")})
     ini += zeile + "\r\n";
   return ini;
 }
@@ -83,7 +99,7 @@ inline Schirm SchirmLesen(const std::filesystem::path& ordner, const std::string
 }
 
 struct Ergebnis {
-  int code = -1;             // exit code; -1 when the program died of a signal
+  int code = -1;              // exit code; -1 when the program died of a signal
   std::string fehlerausgabe;  // stderr
 };
 
@@ -107,15 +123,17 @@ class Ordner {
   const std::filesystem::path& pfad() const { return pfad_; }
   std::filesystem::path ausgabe() const { return pfad_ / "aus"; }
 
-  void Schreibe(const std::string& name, const std::string& inhalt) const { DateiSchreiben(pfad_ / name, inhalt); }
+  void Schreibe(const std::string& name, const std::string& inhalt) const {
+    DateiSchreiben(pfad_ / name, inhalt);
+  }
   std::string Lies(const std::string& name) const { return DateiLesen(pfad_ / name); }
   Schirm Bild(const std::string& name) const { return SchirmLesen(ausgabe(), name); }
   std::string Toene() const { return DateiLesen(ausgabe() / "toene.txt"); }
 
   // Runs `programm` in this folder with --ohne-fenster, the keys, --ausgabe
   // aus and the clock; `mit_ausgabe` false leaves the snapshots out.
-  Ergebnis Starte(const char* programm, const std::string& tasten, const std::string& uhr = "2024-03-14 14:05",
-                  bool mit_ausgabe = true) const {
+  Ergebnis Starte(const char* programm, const std::string& tasten,
+                  const std::string& uhr = "2024-03-14 14:05", bool mit_ausgabe = true) const {
     const std::filesystem::path fehler = pfad_ / "stderr.txt";
     std::vector<std::string> argumente = {programm, "--ohne-fenster", "--tasten", tasten, "--uhr", uhr};
     if (mit_ausgabe) argumente.insert(argumente.end(), {"--ausgabe", ausgabe().string()});
@@ -149,7 +167,8 @@ class Ordner {
 
 // A headless platform in this process with the key sequence `tasten`;
 // snapshots and tones go to `ausgabe` when it is given.
-inline std::unique_ptr<plattform::Plattform> Headless(const std::string& tasten, const std::string& ausgabe = "") {
+inline std::unique_ptr<plattform::Plattform> Headless(const std::string& tasten,
+                                                      const std::string& ausgabe = "") {
   plattform::HeadlessOptionen o;
   o.tasten = tasten;
   o.ausgabe = ausgabe;

@@ -35,7 +35,8 @@ class Dialog : public testing::Test {
     });
   }
   std::string Text(int spalte, int zeile, int laenge) const {
-    return p_->text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge));
+    return p_->text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1),
+                                            static_cast<std::size_t>(laenge));
   }
   int Pieptoene() const {
     const std::string t = ordner_.Toene();
@@ -84,8 +85,9 @@ TEST_P(Jahr, WirdAngenommen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Jahr,
-                         testing::Values(JahrFall{"-4713{Enter}", -4713, -4712}, JahrFall{"30000{Enter}", 30000, 30000},
-                                         JahrFall{"0{Enter}", 0, 0}, JahrFall{"-1{Enter}", -1, 0},
+                         testing::Values(JahrFall{"-4713{Enter}", -4713, -4712},
+                                         JahrFall{"30000{Enter}", 30000, 30000}, JahrFall{"0{Enter}", 0, 0},
+                                         JahrFall{"-1{Enter}", -1, 0},
                                          // Refused years announce it and ask again.
                                          JahrFall{"-4714{Enter}1990{Enter}", 1990, 1990},
                                          JahrFall{"30001{Enter}1990{Enter}", 1990, 1990}));
@@ -159,8 +161,9 @@ TEST_P(Zeit, StundenUndMinuten) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Zeit,
                          testing::Values(ZeitFall{"23.59{Enter}", 23.59}, ZeitFall{"12.60{Enter}9{Enter}", 9},
-                                         ZeitFall{"24{Enter}8.3{Enter}", 8.3}, ZeitFall{"-1{Enter}1{Enter}", 1},
-                                         ZeitFall{"0{Enter}", 0.000001}, ZeitFall{"12,5{Enter}", 12.5}));
+                                         ZeitFall{"24{Enter}8.3{Enter}", 8.3},
+                                         ZeitFall{"-1{Enter}1{Enter}", 1}, ZeitFall{"0{Enter}", 0.000001},
+                                         ZeitFall{"12,5{Enter}", 12.5}));
 
 struct OrtFall {
   const char* name;
@@ -215,8 +218,10 @@ TEST_F(Dialog, KoordinatenkastenInUmgekehrtenFarben) {
   EXPECT_EQ(Text(7, 21, 1), "\xC8");
   EXPECT_EQ(Text(46, 21, 1), "\xBC");
   EXPECT_EQ(Text(10, 12, 6), "Breite");
-  EXPECT_EQ(Text(10, 19, 31), "S\x81" "dliche Breite =  NEGATIV !   ");
-  EXPECT_EQ(p_->text.ZelleBei(8, 11).attribut, 0x71);  // blue on light grey
+  EXPECT_EQ(Text(10, 19, 31),
+            "S\x81"
+            "dliche Breite =  NEGATIV !   ");
+  EXPECT_EQ(p_->text.ZelleBei(8, 11).attribut, 0x71);   // blue on light grey
   EXPECT_EQ(p_->text.ZelleBei(25, 12).attribut, 0xFC);  // the open field blinks
 }
 
@@ -251,7 +256,9 @@ TEST_F(Dialog, ZusammenfassungOrtszeitNachMitternacht) {
   ASSERT_EQ(Eingabe("{Enter}{Enter}{Enter}0.30{Enter}N-33.52{Enter}-151.12{Enter}1{Enter}"), -1);
   nb4::shell::EINGABEDATEN(*k_);
   EXPECT_EQ(Text(5, 22, 71), "Berechnungs-Zeitpunkt :    14.  3.  2024      0.30 Uhr    23.30 h (UTC)");
-  EXPECT_EQ(Text(5, 23, 61), "Beobachtungs - Ort    :     33.52\xF8  S\x81" "d    151.12\xF8  Ost      ");
+  EXPECT_EQ(Text(5, 23, 61),
+            "Beobachtungs - Ort    :     33.52\xF8  S\x81"
+            "d    151.12\xF8  Ost      ");
   EXPECT_EQ(p_->text.ZelleBei(5, 22).attribut, 0x1F);
   EXPECT_EQ(k_->text.TEXTFARBE, 14);
 }
@@ -260,8 +267,7 @@ TEST_F(Dialog, ZeitNullWirdAls000Gezeigt) {
   ASSERT_EQ(Eingabe("{Enter}{Enter}{Enter}0{Enter}J9{Enter}"), -1);
   nb4::shell::EINGABEDATEN(*k_);
   EXPECT_EQ(Text(48, 22, 7), "   0.00");
-  EXPECT_EQ(Text(5, 23, 71),
-            "Beobachtungs - Ort    :    52.30\xF8  Nord     13.24\xF8  Ost     Berlin     ");
+  EXPECT_EQ(Text(5, 23, 71), "Beobachtungs - Ort    :    52.30\xF8  Nord     13.24\xF8  Ost     Berlin     ");
 }
 
 }  // namespace

@@ -37,8 +37,12 @@ TEST(KundenDaten, DieDateiDesSetupsWirdGelesen) {
   EXPECT_EQ(s.ORTS_BREITE_2, " 14.00");
   EXPECT_EQ(s.UTC_DIFF_2, " -4");
   EXPECT_EQ(s.DRUCKGRAFIK, "\x1b*'");
-  EXPECT_EQ(s.ZEILENABSTAND, "\x1b" "3\x13");
-  EXPECT_EQ(s.NORMABSTAND, "\x1b" "2");
+  EXPECT_EQ(s.ZEILENABSTAND,
+            "\x1b"
+            "3\x13");
+  EXPECT_EQ(s.NORMABSTAND,
+            "\x1b"
+            "2");
   EXPECT_EQ(s.PRINTERRESET, "\x1b@");
   EXPECT_EQ(s.DRUCKER_ART, "Nadel24");
   EXPECT_EQ(s.MONITOR, "Color");
@@ -59,21 +63,22 @@ TEST_P(KundenDatenPruefung, ZahlenzeilenWerdenGeprueft) {
   EXPECT_EQ(KundenDatenAuswerten(s, GetParam().inhalt), GetParam().gueltig);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, KundenDatenPruefung,
-    testing::Values(DefektFall{"LaengeMitBlankDahinter", MitZeile(2, "  -7.36 "), false},
-                    DefektFall{"LaengeMitBuchstaben", MitZeile(2, "sieben"), false},
-                    DefektFall{"BreiteLeer", MitZeile(3, ""), false},
-                    DefektFall{"BreiteNurBlanks", MitZeile(7, "      "), false},
-                    DefektFall{"ZoneMitPunkt", MitZeile(4, "1.0"), false},
-                    DefektFall{"ZoneZweiMitBuchstaben", MitZeile(8, "-4x"), false},
-                    DefektFall{"LaengeMitVorzeichenPlus", MitZeile(6, "+61.00"), true},
-                    DefektFall{"NameLeer", MitZeile(1, ""), true},
-                    DefektFall{"DruckerzeilenOhnePruefung", MitZeile(13, "?!"), true},
-                    DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
-                    DefektFall{"SiebenZeilen", ErsteZeilen(7), false},
-                    DefektFall{"LeereDatei", "", false}),
-    [](const testing::TestParamInfo<DefektFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, KundenDatenPruefung,
+                         testing::Values(DefektFall{"LaengeMitBlankDahinter", MitZeile(2, "  -7.36 "), false},
+                                         DefektFall{"LaengeMitBuchstaben", MitZeile(2, "sieben"), false},
+                                         DefektFall{"BreiteLeer", MitZeile(3, ""), false},
+                                         DefektFall{"BreiteNurBlanks", MitZeile(7, "      "), false},
+                                         DefektFall{"ZoneMitPunkt", MitZeile(4, "1.0"), false},
+                                         DefektFall{"ZoneZweiMitBuchstaben", MitZeile(8, "-4x"), false},
+                                         DefektFall{"LaengeMitVorzeichenPlus", MitZeile(6, "+61.00"), true},
+                                         DefektFall{"NameLeer", MitZeile(1, ""), true},
+                                         DefektFall{"DruckerzeilenOhnePruefung", MitZeile(13, "?!"), true},
+                                         DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
+                                         DefektFall{"SiebenZeilen", ErsteZeilen(7), false},
+                                         DefektFall{"LeereDatei", "", false}),
+                         [](const testing::TestParamInfo<DefektFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(KundenDaten, NachDerDefektenZeileWirdNichtsMehrGelesen) {
   nb4::shell::Zustand s;

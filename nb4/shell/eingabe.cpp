@@ -33,7 +33,9 @@ void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view tex
   s.Write(text);
 }
 
-void Hinweis(Kontext& k, int zeile, std::string_view text) { Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text); }
+void Hinweis(Kontext& k, int zeile, std::string_view text) {
+  Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text);
+}
 
 void FeldOeffnen(Kontext& k, const Feld& f, std::string vorschlag) {
   Schreibe(k.p.text, f.spalte, f.zeile, f.label);
@@ -62,7 +64,8 @@ bool MinutenGueltig(double zahl) { return zahl - std::trunc(zahl) < 0.6 - 1e-9; 
 void JahrEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;
   for (;;) {
-    const int16_t jahr = GanzesFeld(k, {4, 9, "Jahr                       ", 21, KASTEN_6}, std::to_string(a.AKTUELLES_JAHR));
+    const int16_t jahr =
+        GanzesFeld(k, {4, 9, "Jahr                       ", 21, KASTEN_6}, std::to_string(a.AKTUELLES_JAHR));
     Hinweis(k, 15, UNISTR(33, ' '));
     if (jahr >= -4713 && jahr <= 30000) {
       Hinweis(k, 16, UNISTR(33, ' '));
@@ -79,7 +82,8 @@ void MonatEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;
   Hinweis(k, 10, "Eingabe 1 bis 12             ");
   do {
-    a.EINGABE_MONAT = GanzesFeld(k, {4, 11, "Monat                     ", 24, KASTEN_3}, std::to_string(a.EINGABE_MONAT));
+    a.EINGABE_MONAT =
+        GanzesFeld(k, {4, 11, "Monat                     ", 24, KASTEN_3}, std::to_string(a.EINGABE_MONAT));
   } while (a.EINGABE_MONAT < 1 || a.EINGABE_MONAT > 12);
   a.LIMIT = astro::TAGE[a.EINGABE_MONAT];
   if (a.EINGABE_MONAT == 2) astro::SCHALTJAHRTEST(a);
@@ -101,7 +105,8 @@ void TagEingeben(Kontext& k) {
   Hinweis(k, 10, "Eingabe 1 bis 28,29,30 oder 31");
   Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
   for (;;) {
-    const int16_t tag = GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
+    const int16_t tag =
+        GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
     a.EINGABE_TAG = tag;
     Hinweis(k, 15, UNISTR(33, ' '));
     Hinweis(k, 16, UNISTR(33, ' '));
@@ -119,7 +124,8 @@ void ZeitEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;
   Hinweis(k, 10, "Eingabe z.B. 15.30 für 1/2 Vier"_cp);
   do {
-    a.EINGABE_ZEIT = ReellesFeld(k, {4, 14, "Zeit hh.mm                 ", 22, KASTEN_5}, FormatReal(a.EINGABE_ZEIT, 5, 2));
+    a.EINGABE_ZEIT = ReellesFeld(k, {4, 14, "Zeit hh.mm                 ", 22, KASTEN_5},
+                                 FormatReal(a.EINGABE_ZEIT, 5, 2));
   } while (a.EINGABE_ZEIT < 0 || a.EINGABE_ZEIT >= 24 || !MinutenGueltig(a.EINGABE_ZEIT));
 }
 
@@ -128,23 +134,24 @@ void ZeitEingeben(Kontext& k) {
 void BreiteEingeben(Kontext& k, int spalte, int zeile, int feld) {
   astro::Zustand& a = k.astro;
   do {
-    a.EINGABE_BREITE =
-        ReellesFeld(k, {spalte, zeile, "Breite                     ", feld, KASTEN_7}, FormatReal(a.EINGABE_BREITE, 0, 2));
+    a.EINGABE_BREITE = ReellesFeld(k, {spalte, zeile, "Breite                     ", feld, KASTEN_7},
+                                   FormatReal(a.EINGABE_BREITE, 0, 2));
   } while (a.EINGABE_BREITE < -90 || a.EINGABE_BREITE > 90 || !MinutenGueltig(a.EINGABE_BREITE));
 }
 
 void LaengeEingeben(Kontext& k, int spalte, int zeile, int feld) {
   astro::Zustand& a = k.astro;
   do {
-    a.GEOGR_LAENGE =
-        ReellesFeld(k, {spalte, zeile, "Länge                      "_cp, feld, KASTEN_7}, FormatReal(a.GEOGR_LAENGE, 0, 2));
+    a.GEOGR_LAENGE = ReellesFeld(k, {spalte, zeile, "Länge                      "_cp, feld, KASTEN_7},
+                                 FormatReal(a.GEOGR_LAENGE, 0, 2));
   } while (a.GEOGR_LAENGE < -180 || a.GEOGR_LAENGE >= 180 || !MinutenGueltig(a.GEOGR_LAENGE));
 }
 
 void ZoneEingeben(Kontext& k, int spalte, int zeile, int feld) {
   astro::Zustand& a = k.astro;
   do {
-    a.DIFF_ZU_UTC = GanzesFeld(k, {spalte, zeile, "Differenz zu UTC  ", feld, KASTEN_3}, FormatReal(a.DIFF_ZU_UTC, 3, 0));
+    a.DIFF_ZU_UTC =
+        GanzesFeld(k, {spalte, zeile, "Differenz zu UTC  ", feld, KASTEN_3}, FormatReal(a.DIFF_ZU_UTC, 3, 0));
   } while (a.DIFF_ZU_UTC < -12 || a.DIFF_ZU_UTC > 12);
 }
 
@@ -204,7 +211,8 @@ void ListenSeite(Kontext& k, int erste, int letzte) {
   for (int n = erste; n <= letzte; ++n) {
     const Ort& ort = k.shell.ORTS_LISTE[n];
     s.GotoXY(spalte, zeile);
-    s.Write((n < 10 ? "0" : "") + std::to_string(n) + "..." + ort.name + "  " + ort.breite + "   " + ort.laenge);
+    s.Write((n < 10 ? "0" : "") + std::to_string(n) + "..." + ort.name + "  " + ort.breite + "   " +
+            ort.laenge);
     if (++zeile > 22) {
       zeile = 8;
       spalte = 43;
@@ -283,8 +291,10 @@ void KOORDINATEN_EINGEBEN(Kontext& k) {
   s.TextBackground(15);
   using namespace common;
   Schreibe(s, 7, 9, ECKE_OBEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  Schreibe(s, 7, 10, DOPPEL_SENKRECHT + std::string("  Geographische Koordinaten :         ") + DOPPEL_SENKRECHT);
-  for (int zeile = 11; zeile <= 20; ++zeile) Schreibe(s, 7, zeile, DOPPEL_SENKRECHT + UNISTR(38, ' ') + DOPPEL_SENKRECHT);
+  Schreibe(s, 7, 10,
+           DOPPEL_SENKRECHT + std::string("  Geographische Koordinaten :         ") + DOPPEL_SENKRECHT);
+  for (int zeile = 11; zeile <= 20; ++zeile)
+    Schreibe(s, 7, zeile, DOPPEL_SENKRECHT + UNISTR(38, ' ') + DOPPEL_SENKRECHT);
   Schreibe(s, 7, 21, ECKE_UNTEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
 
   Schreibe(s, 10, 18, "Eingabe in Grad und Minuten -");
@@ -318,10 +328,10 @@ void EINGABEDATEN(Kontext& k) {
   s.Write(" h (UTC)");
 
   // Latitude and longitude are dd.mm, north and west positive.
-  const std::string breite = FormatReal(std::fabs(a.EINGABE_BREITE), 7, 2) +
-                             (a.EINGABE_BREITE < 0 ? "°  Süd"_cp : "°  Nord"_cp);
-  const std::string laenge = FormatReal(std::fabs(a.GEOGR_LAENGE), 7, 2) +
-                             (a.GEOGR_LAENGE < 0 ? "°  Ost"_cp : "°  West"_cp);
+  const std::string breite =
+      FormatReal(std::fabs(a.EINGABE_BREITE), 7, 2) + (a.EINGABE_BREITE < 0 ? "°  Süd"_cp : "°  Nord"_cp);
+  const std::string laenge =
+      FormatReal(std::fabs(a.GEOGR_LAENGE), 7, 2) + (a.GEOGR_LAENGE < 0 ? "°  Ost"_cp : "°  West"_cp);
   s.GotoXY(5, 23);
   s.Write("Beobachtungs - Ort    : ");
   s.Write(rechts(breite, 15));

@@ -23,7 +23,8 @@ class TextDatei {
   // The first `hoechstens` characters of the next line; the rest is skipped.
   std::string Zeile(std::size_t hoechstens) {
     std::size_t ende = 0;
-    while (ende < rest_.size() && rest_[ende] != '\r' && rest_[ende] != '\n' && rest_[ende] != DATEIENDE) ++ende;
+    while (ende < rest_.size() && rest_[ende] != '\r' && rest_[ende] != '\n' && rest_[ende] != DATEIENDE)
+      ++ende;
     std::string zeile(rest_.substr(0, std::min(ende, hoechstens)));
     if (ende < rest_.size() && rest_[ende] == '\r') ++ende;
     if (ende < rest_.size() && rest_[ende] == '\n') ++ende;
@@ -40,7 +41,8 @@ bool Ganz(const std::string& text) { return common::GanzeZahl(text).fehler == 0;
 
 // One place: name, longitude, latitude, zone difference; false at the first
 // number that does not convert.
-bool OrtLesen(TextDatei& datei, std::string& name, std::string& laenge, std::string& breite, std::string& zone) {
+bool OrtLesen(TextDatei& datei, std::string& name, std::string& laenge, std::string& breite,
+              std::string& zone) {
   name = datei.Zeile(TEXT);
   laenge = datei.Zeile(TEXT);
   if (!Reell(laenge)) return false;

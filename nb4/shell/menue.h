@@ -17,7 +17,8 @@ inline constexpr std::array<std::string_view, 12> PLANET = {
 // What follows a menu key: the menu again, the input dialog (N) or the quit box (Q, ESC).
 enum class Folge { Menue, Eingabe, Ende };
 
-// A menu key, the object or view code I it sets and the view it opens. A key
+// A menu key, the object or view code I it sets and the view it opens (for E
+// and P a function that runs the question and the view's repeat loop). A key
 // whose view is not there yet beeps like a key outside the menu.
 using Ansicht = void (*)(Kontext&);
 struct Menuepunkt {
@@ -29,11 +30,11 @@ struct Menuepunkt {
 
 inline constexpr uint8_t ESC = 27;
 inline constexpr std::array<Menuepunkt, 19> MENUE = {{
-    {'1', 1, nullptr, Folge::Menue},  {'2', 2, nullptr, Folge::Menue},   {'3', 3, nullptr, Folge::Menue},
-    {'4', 4, nullptr, Folge::Menue},  {'5', 5, nullptr, Folge::Menue},   {'6', 6, nullptr, Folge::Menue},
-    {'7', 7, nullptr, Folge::Menue},  {'8', 8, nullptr, Folge::Menue},   {'9', 9, nullptr, Folge::Menue},
-    {'M', 10, nullptr, Folge::Menue}, {'A', 11, nullptr, Folge::Menue},  {'S', 12, nullptr, Folge::Menue},
-    {'E', 13, nullptr, Folge::Menue}, {'P', 14, nullptr, Folge::Menue},  {'K', -1, nullptr, Folge::Menue},
+    {'1', 1, nullptr, Folge::Menue},  {'2', 2, nullptr, Folge::Menue},    {'3', 3, nullptr, Folge::Menue},
+    {'4', 4, nullptr, Folge::Menue},  {'5', 5, nullptr, Folge::Menue},    {'6', 6, nullptr, Folge::Menue},
+    {'7', 7, nullptr, Folge::Menue},  {'8', 8, nullptr, Folge::Menue},    {'9', 9, nullptr, Folge::Menue},
+    {'M', 10, nullptr, Folge::Menue}, {'A', 11, nullptr, Folge::Menue},   {'S', 12, nullptr, Folge::Menue},
+    {'E', 13, nullptr, Folge::Menue}, {'P', 14, nullptr, Folge::Menue},   {'K', -1, nullptr, Folge::Menue},
     {'J', -1, nullptr, Folge::Menue}, {'N', -1, nullptr, Folge::Eingabe}, {'Q', -1, nullptr, Folge::Ende},
     {ESC, -1, nullptr, Folge::Ende},
 }};

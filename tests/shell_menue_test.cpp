@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "lauf.h"
+#include "nb4/kontext.h"
+#include "nb4/shell/menue.h"
+
+namespace {
+
+struct PraezessionsFall {
+  int16_t jahr;
+  std::string tasten;
+  bool gefragt, beruecksichtigen;
+  int pieptoene;
+};
+
+class Praezession : public testing::TestWithParam<PraezessionsFall> {};
+
+TEST_P(Praezession, NurAusserhalbVon1900Bis2100) {
+  const PraezessionsFall& f = GetParam();
+  lauf::Ordner ordner;
+  auto p = lauf::Headless(f.tasten, ordner.ausgabe().string());
+  nb4::Kontext k(*p);
+  k.text.TEXTFARBE = 15;
+  p->text.TextBackground(1);
+  p->text.ClrScr();
+  k.astro.JJ = f.jahr;
+  ASSERT_EQ(lauf::BisZumEnde([&] { nb4::shell::PraezessionsFrage(k); }), -1);
+  EXPECT_EQ(k.astro.PRAEZESSION_BERUECKSICHTIGEN, f.beruecksichtigen);
+  const std::string zeile = p->text.ZeileText(19);
+  if (f.gefragt) {
+    EXPECT_EQ(zeile.substr(39, 28), "Praezession ber\x81" "cksichtigen ");
+    EXPECT_EQ(zeile.substr(67, 7), "[ " + std::string(f.beruecksichtigen ? "J" : "N") + " ]  ");
+    EXPECT_EQ(p->text.ZelleBei(69, 19).attribut, 0x1F);
+  } else {
+    EXPECT_EQ(zeile, std::string(80, ' '));
+  }
+  const std::string toene = ordner.Toene();
+  EXPECT_EQ(std::count(toene.begin(), toene.end(), '\n'), f.pieptoene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Praezession,
+                         testing::Values(PraezessionsFall{1899, "j", true, true, 0},
+                                         PraezessionsFall{2101, "N", true, false, 0},
+                                         PraezessionsFall{-4712, "x{Enter}{Runter}J", true, true, 3},
+                                         PraezessionsFall{1900, "", false, false, 0},
+                                         PraezessionsFall{2100, "", false, false, 0}));
+
+TEST(Praezession, FrageBlinktRotWaehrendSieWartet) {
+  lauf::Ordner ordner;
+  auto p = lauf::Headless("{Bild}J", ordner.ausgabe().string());
+  nb4::Kontext k(*p);
+  k.text.TEXTFARBE = 15;
+  p->text.TextBackground(1);
+  k.astro.JJ = 1500;
+  nb4::shell::PraezessionsFrage(k);
+  const lauf::Schirm s = ordner.Bild("001");
+  EXPECT_TRUE(s.Einfarbig(40, 19, 29, 0x1F));
+  EXPECT_EQ(s.Text(69, 19, 7), "J/N ?  ");
+  EXPECT_TRUE(s.Einfarbig(69, 19, 7, 0x9C));
+}
+
+// Every key of the menu stands once in the table, with the code I of its view.
+TEST(Menue, TastenUndObjektcodes) {
+  const std::string tasten = "123456789MASEPKJNQ\x1b";
+  ASSERT_EQ(nb4::shell::MENUE.size(), tasten.size());
+  const std::map<char, int16_t> codes = {{'M', 10}, {'A', 11}, {'S', 12}, {'E', 13}, {'P', 14}};
+  for (const nb4::shell::Menuepunkt& m : nb4::shell::MENUE) {
+    EXPECT_NE(tasten.find(static_cast<char>(m.taste)), std::string::npos) << m.taste;
+    const char t = static_cast<char>(m.taste);
+    const int16_t erwartet = t >= '1' && t <= '9' ? t - '0' : codes.contains(t) ? codes.at(t) : -1;
+    EXPECT_EQ(m.I, erwartet) << t;
+  }
+}
+
+}  // namespace
