@@ -129,9 +129,12 @@ void AUF_UND_UNTERGANG(Kontext& k) {
   a.REKTASZ = a.REKT_LISTE[a.I];  // hours
   const double bogen = a.HALBER_TAGESBOGEN;
 
-  // Zone time of the local sidereal time s, 0..24 (UT plus DIFF_ZU_UTC).
+  // Zone time of the local sidereal time s, 0..24 (UT plus DIFF_ZU_UTC). The
+  // sidereal hours since 0h UT are brought into one sidereal day before they
+  // become mean time: a whole sidereal day is 23 h 56 min.
   const auto zonenzeit = [&](double s) {
-    return Tagesstunden(0.997269566 * (a.GEOGR_LAENGE / 15 + s - g) - a.ZONENMERIDIAN / 15 + a.ZEITKORREKTUR);
+    const double sternstunden = Tagesstunden(a.GEOGR_LAENGE / 15 + s - g);
+    return Tagesstunden(0.997269566 * sternstunden - a.ZONENMERIDIAN / 15 + a.ZEITKORREKTUR);
   };
   double s = a.REKTASZ + bogen;
   if (s > 24) s -= 24;

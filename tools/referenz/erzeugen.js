@@ -45,14 +45,14 @@ function ephemeride() {
   return text;
 }
 
-// Orte in dd.mm (Länge westlich positiv, wie das Programm sie nimmt).
+// Orte in dd.mm (Länge westlich positiv), die das Programm unmittelbar als Grad
+// nimmt; der Beobachter steht daher bei diesen Zahlen in Grad.
 const ORTE = [
   {breite: 52.31, laenge: -13.24},   // Berlin
   {breite: -33.52, laenge: -151.13}, // Sydney
   {breite: -0.13, laenge: 78.31},    // Quito
   {breite: 64.08, laenge: 21.56},    // Reykjavik
 ];
-function dezimal(ddmm) { return Math.trunc(ddmm) + (ddmm - Math.trunc(ddmm)) / 0.6; }
 
 function tag(jd) { return A.MakeTime(jd - J2000); }
 
@@ -62,7 +62,7 @@ function aufUntergang() {
   const TAGE = [[1990, 3, 21], [1995, 6, 15], [2003, 12, 24], [2012, 9, 5], [2021, 2, 10]];
   for (const [j, m, t] of TAGE) {
     for (const o of ORTE) {
-      const beobachter = new A.Observer(dezimal(o.breite), -dezimal(o.laenge), 0);
+      const beobachter = new A.Observer(o.breite, -o.laenge, 0);
       const mitternacht = A.MakeTime(new Date(Date.UTC(j, m - 1, t)));
       for (const k of [1, 3, 5, 6]) {
         const auf = A.SearchAltitude(KOERPER[k], beobachter, +1, mitternacht, 1, 0);
