@@ -34,9 +34,9 @@ function horizont(ra, dec) {
 const mitternacht = A.MakeTime(new Date(Date.UTC(1992, 2, 14) - ZONE * 3600000));
 function zonenzeit(z) { return (24 * (z.ut - mitternacht.ut)).toFixed(4); }
 
-// Mittlerer Ort des Datums aus einem Ort des Äquinoktiums 2000 (Präzession IAU 1976).
-function praezession(ra, dec) {
-  const t = zeit.tt / 36525;
+// Mittlerer Ort zur Zeit `datum` aus einem Ort des Äquinoktiums 2000 (Präzession IAU 1976).
+function praezession(ra, dec, datum) {
+  const t = datum.tt / 36525;
   const s = GRAD / 3600;
   const zeta = (2306.2181 * t + 0.30188 * t * t + 0.017998 * t * t * t) * s;
   const z = (2306.2181 * t + 1.09468 * t * t + 0.018203 * t * t * t) * s;
@@ -55,7 +55,8 @@ let text = `# Datenblätter 14.3.1992 13.05 UT, Berlin, erzeugt mit astronomy-en
   `#   cd tools/referenz && npm ci && node datenblaetter.js ../../tests/daten\n` +
   `# koerper k rektaszension_h deklination_grad abstand_ae elongation_grad phasenwinkel_grad azimut_grad hoehe_grad\n` +
   `# zeiten k aufgang_h kulmination_h untergang_h (Zonenzeit MEZ, Mittelpunkt in Höhe 0)\n` +
-  `# stern nr rektaszension_h deklination_grad azimut_grad hoehe_grad (Listenort als Äquinoktium 2000)\n`;
+  `# stern nr rektaszension_h deklination_grad azimut_grad hoehe_grad (Listenort als Äquinoktium 2000)\n` +
+  `# sirius jahr rektaszension_h deklination_grad (am 14.3. des Jahres, 13.05 UT)\n`;
 for (let k = 1; k <= 10; ++k) {
   const o = ort(KOERPER[k]);
   const elongation = k === 1 ? 0 : A.AngleFromSun(KOERPER[k], zeit);
@@ -72,7 +73,11 @@ for (let k = 1; k <= 9; ++k) {
 // Sirius, Menkar, Sadalmelek, Aldebaran mit den Listenwerten (hh.mm, dd.mm).
 const STERNE = [[44, 6.43, -16.39], [31, 3.00, 3.54], [41, 22.03, -0.34], [5, 4.33, 16.25]];
 for (const [nr, ra, dec] of STERNE) {
-  const o = praezession(dezimal(ra), dezimal(dec));
+  const o = praezession(dezimal(ra), dezimal(dec), zeit);
   text += `stern ${nr} ${o.ra.toFixed(6)} ${o.dec.toFixed(6)} ${horizont(o.ra, o.dec)}\n`;
+}
+for (const jahr of [1990, 2005]) {
+  const o = praezession(dezimal(6.43), dezimal(-16.39), A.MakeTime(new Date(Date.UTC(jahr, 2, 14, 13, 5))));
+  text += `sirius ${jahr} ${o.ra.toFixed(6)} ${o.dec.toFixed(6)}\n`;
 }
 fs.writeFileSync(path.join(ziel, 'datenblaetter.txt'), text);
