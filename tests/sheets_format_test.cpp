@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "lauf.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
@@ -163,36 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Key answers to "Zeigen ...?": J and N end the sheet, Esc counts as N,
-// other keys beep and are no answer.
-class ZeigenFrage : public testing::Test {
- protected:
-  void SetUp() override {
-    ordner_ = std::filesystem::temp_directory_path() /
-              ("nb_sheets_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(ordner_);
-    std::filesystem::create_directories(ordner_);
-  }
-  void TearDown() override { std::filesystem::remove_all(ordner_); }
+// other keys beep and are no answer. Returns the number of error beeps of
+// the Venus sheet run with `tasten` and whether keys were left over after it.
+std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
+  lauf::Ordner o;
+  Umgebung u(tasten, {}, o.pfad().string());
+  u.k.astro.I = 3;
+  nb4::sheets::AUSGABE(u.k);
+  EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
+  EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
+  const bool rest = u.p.KeyPressed();
+  std::istringstream toene(o.Lies("toene.txt"));
+  int anzahl = 0;
+  for (std::string zeile; std::getline(toene, zeile);) anzahl += zeile == "440 25";
+  return {anzahl, rest};
+}
 
-  // Runs the Venus sheet with `tasten`; returns the number of error beeps and
-  // whether keys were left over after the sheet.
-  std::pair<int, bool> Lauf(const std::string& tasten) {
-    Umgebung u(tasten, {}, ordner_.string());
-    u.k.astro.I = 3;
-    nb4::sheets::AUSGABE(u.k);
-    EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
-    EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
-    const bool rest = u.p.KeyPressed();
-    std::ifstream toene(ordner_ / "toene.txt");
-    int anzahl = 0;
-    for (std::string zeile; std::getline(toene, zeile);) anzahl += zeile == "440 25";
-    return {anzahl, rest};
-  }
-
-  std::filesystem::path ordner_;
-};
-
-TEST_F(ZeigenFrage, AntwortenUndFehlertasten) {
+TEST(ZeigenFrage, AntwortenUndFehlertasten) {
   struct Fall {
     const char* tasten;
     int piepser;
@@ -202,8 +188,7 @@ TEST_F(ZeigenFrage, AntwortenUndFehlertasten) {
                         Fall{"J", 0, false}, Fall{"j", 0, false}, Fall{"x{Enter}N", 2, false},
                         Fall{"{Links}{F1}N", 2, false}, Fall{"NN", 0, true}}) {
     SCOPED_TRACE(f.tasten);
-    EXPECT_EQ(Lauf(f.tasten), std::make_pair(f.piepser, f.rest));
-    std::filesystem::remove(ordner_ / "toene.txt");
+    EXPECT_EQ(ZeigenLauf(f.tasten), std::make_pair(f.piepser, f.rest));
   }
 }
 
