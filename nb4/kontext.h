@@ -7,6 +7,7 @@
 #include "nb4/ecliptic/zustand.h"
 #include "nb4/sheets/zustand.h"
 #include "nb4/shell/zustand.h"
+#include "nb4/sky/maus.h"
 #include "nb4/sky/zustand.h"
 #include "nb4/views/zustand.h"
 #include "platform/plattform.h"
@@ -21,7 +22,8 @@ struct Kontext {
   shell::Zustand shell;     // menu, configuration, input dialog
   astro::Zustand astro;     // observation state and result tables
   sheets::Zustand sheets;   // data sheets
-  sky::Zustand sky;         // star list, graphics settings, planetarium, mouse
+  sky::Zustand sky;         // star list, graphics settings, planetarium
+  sky::MausZustand maus;    // the mouse module
   ecliptic::Zustand ekliptik;
   views::Zustand views;
 };

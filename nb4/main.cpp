@@ -4,6 +4,6 @@
 int main(int argc, char** argv) {
   return plattform::Ausfuehren(argc, argv, [](plattform::Plattform& p, const std::vector<std::string>& argumente) {
     nb4::Kontext k(p);
-    nb4::shell::NB_2(k, argumente);
+    plattform::MitLaufzeit(p, [&] { nb4::shell::NB_2(k, argumente); });
   });
 }

@@ -122,6 +122,7 @@ std::string Konsole::ZeileText(int zeile) const {
 
 void Konsole::Male(Bild& bild, bool blinkphase) const {
   constexpr int BREITE = 8, HOEHE = 14;
+  bild.palette = STANDARD_PALETTE;  // the graphics screen may have changed colour 0
   for (int z = 0; z < ZEILEN; ++z) {
     for (int s = 0; s < SPALTEN; ++s) {
       const Zelle& zelle = zellen_[z * SPALTEN + s];

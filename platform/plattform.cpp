@@ -6,7 +6,8 @@
 
 namespace plattform {
 
-Plattform::Plattform(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+Plattform::Plattform(std::unique_ptr<Backend> backend)
+    : grafik(text), maus(*backend), backend_(std::move(backend)) {}
 
 void Plattform::Auffrischen() { backend_->Zeige(*this); }
 
@@ -121,10 +122,12 @@ void Plattform::Halt(int code, Halten halten) {
 bool Plattform::GrafikAn() const { return grafik.Aktiv(); }
 
 void Plattform::MaleBild(Bild& bild, bool blinkphase) const {
-  if (grafik.Aktiv())
+  if (grafik.Aktiv()) {
     grafik.Male(bild);
-  else
+    maus.Male(bild);  // the graphics pointer, on the picture only
+  } else {
     text.Male(bild, blinkphase);
+  }
 }
 
 }  // namespace plattform

@@ -12,6 +12,8 @@
 #include "platform/backend.h"
 #include "platform/grafik.h"
 #include "platform/konsole.h"
+#include "platform/laufzeit.h"
+#include "platform/maus.h"
 
 namespace plattform {
 
@@ -27,6 +29,8 @@ class Plattform final : public Anzeige {
 
   Konsole text;
   Grafik grafik;
+  Laufzeit laufzeit;
+  Maustreiber maus;
 
   // Keyboard. ReadKey waits, without echo; an extended key gives 0, then its scan code.
   uint8_t ReadKey();

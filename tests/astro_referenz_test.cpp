@@ -124,9 +124,13 @@ TEST(Referenz, MondphasenSiebenInFolge) {
     for (int zeile = 17; zeile <= 23; ++zeile) {
       const Phase p = GelistetePhase(u, zeile, f.zone);
       ASSERT_NE(p.art, 0) << f.jahr << " Zeile " << zeile;
-      if (art_vorher != 0) EXPECT_EQ(p.art, art_vorher % 4 + 1) << f.jahr << " Zeile " << zeile;
+      if (art_vorher != 0) {
+        EXPECT_EQ(p.art, art_vorher % 4 + 1) << f.jahr << " Zeile " << zeile;
+      }
       art_vorher = p.art;
-      if (zeile == 17) EXPECT_GT(p.jd_ut, beobachtung - 16 - 1.7) << f.jahr;
+      if (zeile == 17) {
+        EXPECT_GT(p.jd_ut, beobachtung - 16 - 1.7) << f.jahr;
+      }
       double naechste = 1e9;
       for (const Phase& r : referenz)
         if (r.art == p.art) naechste = std::min(naechste, std::abs(r.jd_ut - p.jd_ut) * 1440);
@@ -171,10 +175,11 @@ TEST(Referenz, MondfinsternisseMitIhrerGroesse) {
       const double g = Finsternis(jd, versatz);
       if (art == "penumbral") {
         // Close to the umbra the theory's error may just reach it.
-        if (groesse < -GRENZE_GROESSE)
+        if (groesse < -GRENZE_GROESSE) {
           EXPECT_EQ(g, 0) << jd;
-        else
+        } else {
           EXPECT_LT(g, groesse + GRENZE_GROESSE) << jd;
+        }
         ++halbschatten;
       } else {
         groesster = std::max(groesster, std::abs(g - groesse));

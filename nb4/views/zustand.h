@@ -3,6 +3,10 @@
 
 namespace nb4::views {
 
-struct Zustand {};
+struct Zustand {
+  // ---- Title screen and star-density question (titel.h) ----
+  char MAGNITUDO = ' ';  // density last chosen: 'S' figures, '5' or '6' down to that magnitude
+  // ---- end of title screen ----
+};
 
 }  // namespace nb4::views

@@ -208,10 +208,25 @@ void SdlBackend::Praesentiere(bool erzwingen) {
     }
     SDL_UnlockTexture(textur_);
   }
+  Zeichne();
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Zeichne() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, textur_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+}
+
+static_assert(sizeof(Rgb) == 3, "RGB24 rows are read straight into Rgb");
+
+SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
+  Fensterbild f;
+  if (SDL_GetRendererOutputSize(renderer_, &f.breite, &f.hoehe) != 0) return {};
+  Zeichne();
+  f.pixel.resize(static_cast<std::size_t>(f.breite) * f.hoehe);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, f.pixel.data(), 3 * f.breite) != 0) return {};
+  return f;
 }
 
 void SdlBackend::Delay(int ms) {
@@ -240,10 +255,14 @@ MausLoslassen SdlBackend::Loslassen(int knopf) {
   return ergebnis;
 }
 
+// The picture pixel's centre, through the 4:3 stretch and the window's
+// scale and letterbox, in window coordinates.
 void SdlBackend::SetzeMaus(int x, int y) {
   maus_.x = x;
   maus_.y = y;
-  SDL_WarpMouseInWindow(fenster_, x, y * ANZEIGE_HOEHE / BILD_HOEHE);
+  int fx = 0, fy = 0;
+  SDL_RenderLogicalToWindow(renderer_, x + 0.5f, (y + 0.5f) * ANZEIGE_HOEHE / BILD_HOEHE, &fx, &fy);
+  SDL_WarpMouseInWindow(fenster_, fx, fy);
 }
 
 void SdlBackend::Ende(const Anzeige& anzeige, int, Halten halten) {

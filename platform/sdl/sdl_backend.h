@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <deque>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/bild.h"
@@ -39,12 +40,21 @@ class SdlBackend final : public Backend {
 
   // The last picture drawn into the window, for the smoke test.
   const Bild& LetztesBild() const { return bild_; }
+  // What the window shows now, read back from the renderer: RGB rows of the
+  // renderer's output size.
+  struct Fensterbild {
+    int breite = 0, hoehe = 0;
+    std::vector<Rgb> pixel;
+    const Rgb& bei(int x, int y) const { return pixel[y * breite + x]; }
+  };
+  Fensterbild Fensterinhalt();
 
  private:
   // Handles pending events; waits up to `ms` for the first one.
   void Ereignisse(int ms);
   void Ereignis(const SDL_Event& e);
   void Praesentiere(bool erzwingen);
+  void Zeichne();  // the texture into the renderer, letterboxed
   static void Audio(void* selbst, Uint8* puffer, int laenge);
 
   SDL_Window* fenster_ = nullptr;

@@ -1,0 +1,127 @@
+#include "nb4/views/titel.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "nb4/sky/graphikmodus.h"
+#include "platform/cp437.h"
+
+namespace nb4::views {
+namespace {
+
+constexpr int STERNE_IM_TITEL = 2000;
+constexpr uint32_t TITEL_SAAT = 1991;
+// Reading the catalogue takes milliseconds now; the title is meant to be seen.
+constexpr int TITEL_MINDESTENS_MS = 2000;
+
+int Round(double wert) { return static_cast<int>(std::nearbyint(wert)); }
+
+// Pixels outside the screen are clipped away by the graphics screen.
+void Sternfeld(Kontext& k) {
+  plattform::Grafik& g = k.p.grafik;
+  k.p.RandSeed(TITEL_SAAT);
+  for (int i = 0; i < STERNE_IM_TITEL; ++i) {
+    const int x = k.p.Random(g.GetMaxX());
+    const int y = k.p.Random(g.GetMaxY());
+    g.PutPixel(x, y, 15);
+    if (x % 10 != 0) continue;
+    g.PutPixel(x + 2, y + 1, 15);
+    g.PutPixel(x - 1, y - 2, 15);
+    g.PutPixel(x - 2, y + 1, 15);
+    g.PutPixel(x, y - 2, 15);
+  }
+}
+
+// Clears the window (x1, y1)-(x2, y2) and draws in it with window-relative
+// coordinates; the whole screen is the window again afterwards.
+template <typename F>
+void ImFenster(plattform::Grafik& g, int x1, int y1, int x2, int y2, F zeichnen) {
+  g.SetViewPort(x1, y1, x2, y2, false);
+  g.ClearViewPort();
+  zeichnen();
+  g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), false);
+}
+
+}  // namespace
+
+void TITEL_2(Kontext& k) {
+  plattform::Grafik& g = k.p.grafik;
+  const uint64_t anfang = k.p.Millisekunden();
+  sky::GRAPHIK_EIN(k);
+  Sternfeld(k);
+  g.SetColor(11);
+  g.SetBkColor(k.text.HINTERGRUNDFARBE);
+  g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 6);
+  const int max_x = g.GetMaxX(), max_y = g.GetMaxY();
+  g.Rectangle(0, 0, max_x, max_y);
+  g.Rectangle(1, 1, max_x - 1, max_y - 1);
+
+  ImFenster(g, 38, 26, max_x - 37, 87, [] {});
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  g.Rectangle(38, 26, max_x - 37, 87);
+  g.Rectangle(39, 27, max_x - 38, 86);
+  g.SetColor(15);
+  const int c = Round(max_x / 2.0);
+  for (int fett = 0; fett <= 2; ++fett) g.OutTextXY(c + fett, 47, "NACHTBLICK  4.1");
+
+  g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
+  ImFenster(g, Round(max_x / 2.0 - 160), 217, Round(max_x / 2.0 + 160), 282, [&] {
+    g.SetColor(11);
+    g.Rectangle(1, 1, 320, 65);
+    g.Rectangle(2, 2, 319, 64);
+  });
+  g.OutTextXY(c + 3, 230, "Astronomische Datenbank");
+  g.OutTextXY(c + 3, 260, "+  Planetariumsprogramm");
+
+  g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
+  ImFenster(g, Round(max_x / 2.0 - 130), 320, Round(max_x / 2.0 + 130), 335, [&] {
+    g.SetColor(15);
+    g.Rectangle(1, 1, 260, 15);
+  });
+  g.OutTextXY(c, 329, "Die Daten werden gelesen ..");
+
+  const uint64_t gezeigt = k.p.Millisekunden() - anfang;
+  if (gezeigt < TITEL_MINDESTENS_MS) k.p.Delay(static_cast<int>(TITEL_MINDESTENS_MS - gezeigt));
+}
+
+void GROESSE_ERFRAGEN(Kontext& k) {
+  plattform::Konsole& text = k.p.text;
+  text.TextColor(13);
+  const std::string doppelt(35, '\xCD');  // ═
+  text.GotoXY(18, 10);
+  text.Write("\xC9" + doppelt + "\xBB");  // ╔ ╗
+  for (int zeile = 11; zeile <= 15; ++zeile) {
+    text.GotoXY(18, zeile);
+    text.Write("\xBA" + std::string(35, ' ') + "\xBA");  // ║
+  }
+  text.GotoXY(18, 16);
+  text.Write("\xC8" + doppelt + "\xBC");  // ╚ ╝
+
+  text.TextColor(15);
+  text.GotoXY(20, 11);
+  text.Write(" Abbildung der Sternbilder oder");
+  text.GotoXY(20, 12);
+  text.Write(" Darstellung aller Sterne bis zur");
+  text.GotoXY(20, 13);
+  text.Write(" 5. oder 6. Größenklasse  ? "_cp);
+  text.GotoXY(20, 15);
+  text.Write(" S / 5 / 6      ?  ");
+
+  char& ch = k.text.CH;
+  for (;;) {
+    text.GotoXY(45, 15);
+    text.TextColor(140);
+    text.Write("[   ]");
+    ch = static_cast<char>(std::toupper(k.p.ReadKey()));
+    if (ch == 'S' || ch == '5' || ch == '6') break;
+    k.p.Sound(440);  // FEHLER_KLICK
+    k.p.Delay(25);
+    k.p.NoSound();
+  }
+  k.views.MAGNITUDO = ch;
+  text.TextColor(k.text.TEXTFARBE);
+  k.sky.STERNE = ch == 'S' ? 450 : ch == '5' ? 1545 : 3340;
+}
+
+}  // namespace nb4::views

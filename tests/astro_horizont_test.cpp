@@ -1,0 +1,253 @@
+// Precession, horizon coordinates, rise and set: values and the screen
+// writes on a console snapshot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "astro_umgebung.h"
+#include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/horizont.h"
+#include "nb4/astro/praezession.h"
+
+namespace {
+
+using astro_test::Umgebung;
+using nb4::astro::Zustand;
+
+Zustand Praezession(double jd, double rekt, double dekl) {
+  Zustand a;
+  a.JULIANISCHES_DATUM = jd;
+  a.REKTASZ = rekt;
+  a.DEKLINATION = dekl;
+  a.I = 11;
+  nb4::astro::PRAEZESSION_BERECHNEN(a);
+  return a;
+}
+
+TEST(Praezession, ZurEpocheUnveraendert) {
+  constexpr double STERNE[][2] = {{6.43, -16.39}, {18.35, 38.44}, {0.06, 28.49}, {12.23, -62.49}, {22.03, -0.34}};
+  for (const auto& s : STERNE) {
+    const Zustand a = Praezession(2451545.0, s[0], s[1]);
+    EXPECT_NEAR(a.REKTASZ, s[0], 1e-9);
+    EXPECT_NEAR(a.DEKLINATION, s[1], 1e-9);
+    EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
+  }
+}
+
+TEST(Praezession, EinJahrhundertSpaeter) {
+  const double jd = 2451545.0 + 36525;
+  // On the ecliptic at the equinox: 1.396 degrees along it.
+  Zustand a = Praezession(jd, 0.00, 0.00);
+  EXPECT_NEAR(a.REKTASZ, 0.05, 0.005);       // 0h05 (hh.mm)
+  EXPECT_NEAR(a.DEKLINATION, 0.33, 0.01);    // 0 deg 33' (dd.mm)
+  // The north ecliptic pole stays put.
+  a = Praezession(jd, 18.00, 66.33);
+  EXPECT_NEAR(a.REKTASZ, 18.00, 0.01);
+  EXPECT_NEAR(a.DEKLINATION, 66.33, 0.01);
+  // Sirius: 2.64 s of time and -4.7" a year carry 6h45.1m, -16 deg 43'
+  // to 6h49.5m, -16 deg 50.8' in 2100.
+  a = Praezession(jd, 6.4515, -16.4298);
+  EXPECT_NEAR(a.REKTASZ, 6.4955, 0.002);
+  EXPECT_LT(a.DEKLINATION, 0);
+  EXPECT_NEAR(a.DEKLINATION, -16.508, 0.01);
+}
+
+TEST(Praezession, EintragNurFuerGueltigeKoerper) {
+  Zustand a;
+  a.JULIANISCHES_DATUM = 2451545.0 + 3652.5;
+  a.REKTASZ = 6.45;
+  a.DEKLINATION = -16.43;
+  a.I = 99;
+  nb4::astro::PRAEZESSION_BERECHNEN(a);
+  EXPECT_EQ(a.REKT_LISTE[11], 0);
+  a.PRAEZESSION_BERUECKSICHTIGEN = true;
+  a.REKTASZ = 6.45;
+  a.DEKLINATION = -16.43;
+  nb4::astro::PRAEZESSION_BERECHNEN(a);
+  EXPECT_EQ(a.I, 11);
+  EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
+}
+
+// A body (slot 11) on the sheet of a place; JD 2451545.0 at 12h UT.
+struct Himmel : Umgebung {
+  Himmel(double rekt, double dekl, double breite, double laenge = 0, double zone = 0) {
+    auto& a = k.astro;
+    a.JULIANISCHES_DATUM = 2451545.0;
+    a.UTC = 12;
+    a.STERN_ZEIT = 18.697374558 - laenge / 15;  // local sidereal time then
+    a.EINGABE_BREITE = breite;
+    a.GEOGR_LAENGE = laenge;
+    a.DIFF_ZU_UTC = zone;
+    a.STADT_NAME = " ";
+    a.I = 11;
+    a.REKT_LISTE[11] = rekt;
+    a.DEKL_LISTE[11] = dekl;
+  }
+  int Stunden(int zeile) const { return std::atoi(Text(17, zeile, 2).c_str()); }
+  int Minuten(int zeile) const { return std::atoi(Text(20, zeile, 2).c_str()); }
+  std::string UeberHorizont() const { return Text(4, 20, 30); }
+};
+
+// Greenwich sidereal time at 0h UT on 1 January 2000 (hours).
+constexpr double G0 = 6.6645625;
+
+TEST(AufUntergang, AequatorAmAequator) {
+  Himmel h(18.7, 0, 0);  // rises at about 6 h UT
+  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  EXPECT_NEAR(h.k.astro.HALBER_TAGESBOGEN, 6, 1e-6);
+  EXPECT_EQ(h.Text(4, 16, 13), "Aufgang  um  ");
+  EXPECT_EQ(h.Text(28, 16, 7), "in  90°");
+  EXPECT_EQ(h.Text(28, 18, 7), "in 270°");
+  EXPECT_EQ(h.UeberHorizont(), "Ueber Horizont     12: 0   H:M");
+}
+
+TEST(AufUntergang, ZirkumpolarUndNieSichtbar) {
+  constexpr struct {
+    double dekl, breite;
+    const char* oben;
+  } FAELLE[] = {{62, 52, "Ueber Horizont     24: 0   H:M"},
+                {-60, 52, "Ueber Horizont      0: 0   H:M"},
+                {-62, -52, "Ueber Horizont     24: 0   H:M"},
+                {60, -52, "Ueber Horizont      0: 0   H:M"},
+                {-30, -89.999, "Ueber Horizont     24: 0   H:M"}};
+  for (const auto& f : FAELLE) {
+    Himmel h(3.0, f.dekl, f.breite);
+    nb4::astro::AUF_UND_UNTERGANG(h.k);
+    EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h") << f.dekl << " " << f.breite;
+    EXPECT_EQ(h.Text(4, 18, 20), "Untergang     0. 0 h");
+    EXPECT_EQ(h.UeberHorizont(), f.oben) << f.dekl << " " << f.breite;
+  }
+}
+
+TEST(AufUntergang, AufgangKurzVorMitternachtZeigtNullUhr) {
+  // A body on the equator seen from the equator rises 6 sidereal hours before
+  // it culminates; place the rise at 23 h 59.6 min zone time (UT + 1).
+  const double aufgang = 23 + 59.6 / 60;
+  const double rekt = std::fmod(G0 + (aufgang - 1) / 0.997269566 + 6, 24);
+  Himmel h(rekt, 0, 0, 0, 1);
+  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h");
+}
+
+TEST(AufUntergang, ZeitenImmerImTag) {
+  // Every right ascension, also with a zone difference that does not fit the place.
+  for (double rekt = 0; rekt < 24; rekt += 0.0137) {
+    for (const auto& ort : {std::array<double, 3>{52.31, -13.24, 1}, {-33.52, -170, -12}, {10, 170, 12}}) {
+      Himmel h(rekt, 20, ort[0], ort[1], ort[2]);
+      nb4::astro::AUF_UND_UNTERGANG(h.k);
+      for (int zeile : {16, 17, 18}) {
+        ASSERT_GE(h.Stunden(zeile), 0);
+        ASSERT_LE(h.Stunden(zeile), 23) << rekt;
+        ASSERT_GE(h.Minuten(zeile), 0);
+        ASSERT_LE(h.Minuten(zeile), 59) << rekt;
+      }
+      const int oben = std::atoi(h.Text(33, 20, 2).c_str());
+      ASSERT_LT(oben, 58);
+    }
+  }
+}
+
+TEST(AufUntergang, FastZwoelfStundenZeigenZwoelf) {
+  // Declinations just south of the equator give 11 h 58 min and 11 h 59 min.
+  int gesehen = 0;
+  for (double dekl = -0.3; dekl <= 0; dekl += 0.002) {
+    Himmel h(4.0, dekl, 52);
+    nb4::astro::AUF_UND_UNTERGANG(h.k);
+    int dauer = 60 * (h.Stunden(18) - h.Stunden(16)) + h.Minuten(18) - h.Minuten(16);
+    if (dauer < 0) dauer += 1440;
+    if (dauer == 718 || dauer == 719) {
+      ++gesehen;
+      EXPECT_EQ(h.UeberHorizont(), "Ueber Horizont     12: 0   H:M") << dekl;
+    }
+  }
+  EXPECT_GT(gesehen, 0);
+}
+
+TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
+  Himmel h(5.0, 10, -33.52, -151.13, 10);
+  auto& a = h.k.astro;
+  a.STADT_NAME = "Sydney";
+  a.FINSTERNIS_GROESSE = 1.6087;
+  h.k.text.TEXTFARBE = 11;
+  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  EXPECT_EQ(h.Text(5, 4, 67),
+            "BEOBACHTUNGS-ORT :   Breite = 33.52 S    Länge = 151.13 E    Sydney");
+  EXPECT_EQ(h.Text(3, 25, 11), "Angaben in ");
+  EXPECT_EQ(h.p.text.ZelleBei(3, 25).attribut & 0x0F, 15);
+  EXPECT_EQ(h.Text(14, 25, 10), "Zonen-Zeit");
+  EXPECT_EQ(h.p.text.ZelleBei(14, 25).attribut & 0x0F, 14);
+  EXPECT_EQ(h.Text(26, 25, 9), "         ");  // cleared for the eclipse line
+  EXPECT_EQ(h.Text(35, 25, 35), "*   MONDFINSTERNIS !!  Größe = 1.61");
+  EXPECT_EQ(h.p.text.ZelleBei(35, 25).attribut & 0x8F, 0x8C);  // blinking light red
+  EXPECT_EQ(h.p.text.ZelleBei(40, 25).attribut & 0x8F, 12);
+  EXPECT_EQ(h.k.text.TEXTFARBE, 14);
+  EXPECT_EQ(a.FINSTERNIS_GROESSE, 0);
+
+  // The next sheet has no eclipse line, and a typed place no zone note.
+  Himmel n(5.0, 10, 52.31, -13.24, 1);
+  nb4::astro::AUF_UND_UNTERGANG(n.k);
+  EXPECT_EQ(n.Text(1, 25, 80), std::string(80, ' '));
+  EXPECT_EQ(n.Text(5, 4, 61), "BEOBACHTUNGS-ORT :   Breite = 52.31 N    Länge = 13.24 E     ");
+}
+
+TEST(AufUntergang, MondblattZeilen) {
+  Himmel h(5.0, 10, 52.31, -13.24, 1);
+  auto& a = h.k.astro;
+  a.I = 10;
+  a.REKT_LISTE[10] = 5.0;
+  a.DEKL_LISTE[10] = 10;
+  a.MONDBERECHNUNG = true;
+  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  EXPECT_EQ(h.Text(4, 18, 13), "Aufgang  um  ");
+  EXPECT_EQ(h.Text(4, 19, 13), "Kulmination  ");
+  EXPECT_EQ(h.Text(4, 20, 13), "Untergang    ");
+  EXPECT_EQ(h.Text(4, 22, 16), "Ueber Horizont  ");
+  EXPECT_EQ(h.Text(28, 18, 2), "in");
+  EXPECT_EQ(h.Text(28, 20, 2), "in");
+  EXPECT_EQ(h.Text(6, 15, 11), "Azimut     ");
+  EXPECT_EQ(h.Text(6, 16, 11), "Höhe       ");
+  EXPECT_EQ(h.Text(4, 23, 20), "Kulminations-Höhe = ");
+  EXPECT_EQ(h.Text(1, 13, 80), std::string(80, ' '));
+}
+
+TEST(Horizont, AzimutHoeheUndKulmination) {
+  // Hour angle 0, declination 10 at latitude 52.31 (dd.mm as degrees): in
+  // the south at 90 - 52.31 + 10 degrees.
+  Himmel h(0, 10, 52.31);
+  h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
+  EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
+  EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
+  EXPECT_NEAR(h.k.astro.DEKLINATION, 10, 1e-12);
+
+  // Six hours later in the west, and the culmination beyond the zenith.
+  Himmel w(0, 60, 52.31);
+  w.k.astro.REKT_LISTE[11] = w.k.astro.STERN_ZEIT - 6;
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.k);
+  const double azimut = std::atof(w.Text(17, 13, 7).c_str());
+  EXPECT_GT(azimut, 270);
+  EXPECT_LT(azimut, 360);
+  EXPECT_EQ(w.Text(4, 21, 28), "Kulminations-Höhe = 82.31 ° ");
+}
+
+TEST(Horizont, TafelDesHorizonts) {
+  Zustand a;
+  a.EINGABE_BREITE = 52;
+  a.STERN_ZEIT = 6;
+  nb4::astro::HORIZONT_KOORDINATEN_BERECHNEN(a);
+  // North point: below the pole, 12 h from the meridian; south point on the meridian.
+  EXPECT_NEAR(a.HORIZONT_KOORDINATEN[1][1], 18, 1e-3);
+  EXPECT_NEAR(a.HORIZONT_KOORDINATEN[1][2], 38, 0.01);
+  EXPECT_NEAR(a.HORIZONT_KOORDINATEN[19][1], 6, 1e-3);
+  EXPECT_EQ(a.HORIZONT_KOORDINATEN[19][2], -37);  // -37.99 to whole degrees
+  EXPECT_NEAR(a.HORIZONT_KOORDINATEN[10][2], 0, 0.01);  // east point on the equator
+  for (int k = 1; k <= 38; ++k) {
+    EXPECT_GE(a.HORIZONT_KOORDINATEN[k][1], 0);
+    EXPECT_LE(a.HORIZONT_KOORDINATEN[k][1], 24);
+  }
+}
+
+}  // namespace
