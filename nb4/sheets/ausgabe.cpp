@@ -1,7 +1,6 @@
 #include "nb4/sheets/ausgabe.h"
 
 #include <array>
-#include <cmath>
 
 #include "common/rahmen_ausgabe.h"
 #include "common/text.h"

@@ -46,7 +46,7 @@ void ListeSchreiben(Kontext& k, int erster, int letzter) {
   auto& text = k.p.text;
   int spalte = 3, zeile = 7;
   for (int nummer = erster; nummer <= letzter; ++nummer) {
-    const AusgewaehlterStern& stern = STERN_LISTE[nummer - 1];
+    const AusgewaehlterStern& stern = Stern(static_cast<int16_t>(nummer));
     text.GotoXY(spalte, zeile);
     text.Write((nummer < 10 ? "0" : "") + std::to_string(nummer) + " .. ");
     text.Write(Aufgefuellt(stern.name) + "  " + Aufgefuellt(stern.bezeichnung));
