@@ -11,7 +11,7 @@ Plattform::Plattform(std::unique_ptr<Backend> backend)
 
 void Plattform::Auffrischen() { backend_->Zeige(*this); }
 
-uint8_t Plattform::ReadKey() {
+uint8_t Plattform::TasteHolen() {
   if (!vorgemerkt_.empty()) {
     const uint8_t taste = vorgemerkt_.front();
     vorgemerkt_.pop_front();
@@ -25,6 +25,12 @@ uint8_t Plattform::ReadKey() {
   }
 }
 
+uint8_t Plattform::ReadKey() {
+  const uint8_t taste = TasteHolen();
+  scancode_folgt_ = taste == 0 && !scancode_folgt_;
+  return taste;
+}
+
 bool Plattform::KeyPressed() {
   Auffrischen();
   backend_->Abgefragt();
@@ -34,6 +40,10 @@ bool Plattform::KeyPressed() {
 }
 
 void Plattform::TastaturpufferLeeren() {
+  // The scan code after a 0 already read is part of a key pressed before:
+  // it goes with the rest, in every backend.
+  if (scancode_folgt_ && vorgemerkt_.empty()) backend_->Taste();
+  scancode_folgt_ = false;
   vorgemerkt_.clear();
   backend_->TastenVerwerfen();
 }

@@ -73,8 +73,11 @@ class Plattform final : public Anzeige {
   void MaleBild(Bild& bild, bool blinkphase) const override;
 
  private:
+  uint8_t TasteHolen();  // the next key byte, waiting for it
+
   std::unique_ptr<Backend> backend_;
   std::deque<uint8_t> vorgemerkt_;  // key bytes seen by KeyPressed, not yet read
+  bool scancode_folgt_ = false;     // ReadKey gave the 0 of an extended key
   bool check_break_ = true;
   uint32_t zufall_ = 0;
 };

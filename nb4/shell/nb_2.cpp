@@ -1,7 +1,88 @@
 #include "nb4/shell/nb_2.h"
 
-namespace nb4::shell {
+#include <numbers>
 
-void NB_2(Kontext& k, const std::vector<std::string>&) { k.p.text.ClrScr(); }
+#include "common/rahmen.h"
+#include "common/text.h"
+#include "nb4/shell/eingabe.h"
+#include "nb4/shell/initialisierung.h"
+#include "nb4/shell/konfiguration.h"
+#include "nb4/shell/menue.h"
+#include "platform/cp437.h"
+
+namespace nb4::shell {
+namespace {
+
+void Starten(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  k.shell.CH = ' ';
+  common::KETTEN_DEFINITIONEN(k.text);
+  KUNDEN_DATEN_LESEN(k);
+  INITIALISIERUNG(k, k.shell.MONITOR);
+  ZEIT_UND_DATUM_EINLESEN(k);
+  // The first proposal of the place; east is negative.
+  a.EINGABE_BREITE = 52.0;
+  a.GEOGR_LAENGE = -7.0;
+  a.DIFF_ZU_UTC = 1.0;
+  k.text.TEXTFARBE = 14;
+  k.p.text.TextColor(14);
+  k.p.text.TextBackground(k.text.HINTERGRUNDFARBE);
+  k.shell.PIXELFARBE = 15;
+  k.shell.DURCHGANG = 1;
+  a.PRAEZESSION_BERUECKSICHTIGEN = false;
+  a.FINSTERNIS_FRAGE = false;
+  a.FINSTERNIS_GROESSE = 0;
+  common::CURSOR_ERMITTELN(k.p, k.text);
+  a.PI2 = 2 * std::numbers::pi;
+  k.p.text.ClrScr();
+  k.p.text.GotoXY(20, 20);
+}
+
+// The outer loop's input screen: the frame, the hint of the first pass or the
+// summary of the current data, the dialog; the bodies become stale.
+void NeueDaten(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  k.p.TastaturpufferLeeren();
+  k.text.TEXTFARBE = 14;
+  s.TextColor(14);
+  s.TextBackground(k.text.HINTERGRUNDFARBE);
+  common::CURSOR_AUS(k.p);
+  common::RAHMEN_XY(k.p, k.text);
+  if (k.shell.DURCHGANG > 1) {
+    EINGABEDATEN(k);
+  } else {
+    k.shell.DURCHGANG = 2;
+    s.GotoXY(5, 23);
+    s.Write("Bitte Ausgangsdaten eingeben oder ");
+    s.Write("Vorgaben mit <RETURN> übernehmen !"_cp);
+  }
+  EINGABE(k);
+  if (k.astro.EINGABE_BREITE == 90.0) k.astro.EINGABE_BREITE = 89.999;  // the pole itself is left out
+  k.astro.BERECHNET = false;
+}
+
+}  // namespace
+
+void ZEIT_UND_DATUM_EINLESEN(Kontext& k) {
+  const plattform::Systemzeit jetzt = k.p.Jetzt();
+  astro::Zustand& a = k.astro;
+  a.JJ = static_cast<int16_t>(jetzt.jahr);
+  a.AKTUELLES_JAHR = a.JJ;  // the year field proposes the year as entered
+  a.EINGABE_MONAT = static_cast<int16_t>(jetzt.monat);
+  a.JT = jetzt.tag;
+  a.EINGABE_ZEIT = jetzt.stunde + jetzt.minute / 100.0;
+}
+
+void NB_2(Kontext& k, const std::vector<std::string>&) {
+  Starten(k);
+  do {
+    NeueDaten(k);
+    k.shell.PROGRAMMENDE = false;
+    if (HAUPTMENUE(k) == Folge::Ende) k.shell.PROGRAMMENDE = BeendenBestaetigt(k);
+  } while (!k.shell.PROGRAMMENDE);
+  common::CURSOR_EIN(k.p, k.text);
+  k.p.CheckBreak(true);
+  k.p.text.ClrScr();
+}
 
 }  // namespace nb4::shell

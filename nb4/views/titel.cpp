@@ -108,12 +108,12 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   text.GotoXY(20, 15);
   text.Write(" S / 5 / 6      ?  ");
 
-  char& ch = k.text.CH;
+  uint8_t& ch = k.text.CH;
   for (;;) {
     text.GotoXY(45, 15);
     text.TextColor(140);
     text.Write("[   ]");
-    ch = static_cast<char>(std::toupper(k.p.ReadKey()));
+    ch = static_cast<uint8_t>(std::toupper(k.p.ReadKey()));
     if (ch == 'S' || ch == '5' || ch == '6') break;
     k.p.Sound(440);  // FEHLER_KLICK
     k.p.Delay(25);

@@ -1,0 +1,60 @@
+#pragma once
+// Text utilities of both programs: the frame strings, repeated characters,
+// letter-spaced titles, the error beep, the cursor, waiting for a key and the
+// minutes of hh.mm times.
+#include <cstdint>
+#include <string>
+
+#include "common/zustand.h"
+#include "platform/plattform.h"
+
+namespace common {
+
+// Box characters of code page 437.
+inline constexpr char DOPPEL_WAAGRECHT = '\xCD';  // ═
+inline constexpr char DOPPEL_SENKRECHT = '\xBA';  // ║
+inline constexpr char ECKE_OBEN_LINKS = '\xC9';   // ╔
+inline constexpr char ECKE_OBEN_RECHTS = '\xBB';  // ╗
+inline constexpr char ECKE_UNTEN_LINKS = '\xC8';  // ╚
+inline constexpr char ECKE_UNTEN_RECHTS = '\xBC'; // ╝
+inline constexpr char BAND = '\xB2';              // ▓
+
+// Fills KETTE (entries 1 to 3 and 8 to 17).
+void KETTEN_DEFINITIONEN(Zustand& t);
+
+// N copies of C; N is capped at 90, N <= 0 gives the empty string.
+std::string UNISTR(int16_t N, char C);
+
+// AUSDRUCK becomes " " and every character upper-cased and followed by a
+// blank ("Mond" -> " M O N D "), at most 40 characters.
+void GROSS_SCHRIFT(std::string& AUSDRUCK);
+
+// The upper-case form of the PC's keyboard: a to z only.
+uint8_t Gross(uint8_t zeichen);
+
+// Error beep: 440 Hz for 25 ms (15 ms in the setup program).
+void FEHLER_KLICK(plattform::Plattform& p, const Zustand& t);
+
+// Cursor shape: saved at start-up, hidden, and restored to the saved shape.
+void CURSOR_ERMITTELN(plattform::Plattform& p, Zustand& t);
+void CURSOR_AUS(plattform::Plattform& p);
+void CURSOR_EIN(plattform::Plattform& p, const Zustand& t);
+
+// One key press. An extended key is read whole: `code` is 0 and `scan` its
+// scan code, so its second byte is never taken for a key of its own.
+struct Taste {
+  uint8_t code;
+  uint8_t scan = 0;
+  bool erweitert() const { return code == 0; }
+};
+Taste TasteLesen(plattform::Plattform& p);
+
+// Waits at column 79, row 24 with the cursor hidden for any key but "{".
+void WARTE_AUF_TASTE(plattform::Plattform& p, const Zustand& t);
+
+// Minutes of an hh.mm time: 100 times its fractional part.
+double MinutenVon(double hhmm);
+// The minute rule: " : 05", " : 35" for the minutes m (rounded half to even).
+void MinutenSchreiben(plattform::Konsole& k, double m);
+
+}  // namespace common

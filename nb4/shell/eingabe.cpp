@@ -1,0 +1,335 @@
+#include "nb4/shell/eingabe.h"
+
+#include <cmath>
+
+#include "common/felder.h"
+#include "common/rahmen.h"
+#include "common/text.h"
+#include "common/zahlen.h"
+#include "nb4/astro/kalender.h"
+#include "platform/cp437.h"
+#include "platform/tasten.h"
+
+namespace nb4::shell {
+namespace {
+
+using common::UNISTR;
+using plattform::FormatReal;
+
+constexpr std::string_view KASTEN_3 = "  [   ]   ", KASTEN_5 = "  [     ]   ", KASTEN_6 = "  [      ]   ",
+                           KASTEN_7 = "  [       ]   ";
+constexpr int HINWEIS_SPALTE = 41;  // hints in rows 9 to 12, messages in rows 15 and 16
+
+// A number field: its label at (spalte, zeile), the field itself at `feld` of the same row.
+struct Feld {
+  int spalte, zeile;
+  std::string_view label;
+  int feld;
+  std::string_view kasten;
+};
+
+void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view text) {
+  s.GotoXY(spalte, zeile);
+  s.Write(text);
+}
+
+void Hinweis(Kontext& k, int zeile, std::string_view text) { Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text); }
+
+void FeldOeffnen(Kontext& k, const Feld& f, std::string vorschlag) {
+  Schreibe(k.p.text, f.spalte, f.zeile, f.label);
+  k.p.text.GotoXY(f.feld, f.zeile);
+  k.text.UEBERGABE_ZAHL_STRING = std::move(vorschlag);
+  k.text.EINGABE_KASTEN = f.kasten;
+}
+
+double ReellesFeld(Kontext& k, const Feld& f, std::string vorschlag) {
+  FeldOeffnen(k, f, std::move(vorschlag));
+  common::TEST_AUF_REAL(k.p, k.text);
+  return k.text.REAL_ZAHL;
+}
+
+int16_t GanzesFeld(Kontext& k, const Feld& f, std::string vorschlag) {
+  FeldOeffnen(k, f, std::move(vorschlag));
+  common::TEST_AUF_INTEGER(k.p, k.text);
+  return k.text.INTEGER_ZAHL;
+}
+
+// The minutes of an hh.mm or dd.mm number are below 60. The fraction keeps the
+// sign, so negative numbers always pass; the margin covers the binary form of
+// the typed decimals (12.60 is held as 12.5999...).
+bool MinutenGueltig(double zahl) { return zahl - std::trunc(zahl) < 0.6 - 1e-9; }
+
+void JahrEingeben(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  for (;;) {
+    const int16_t jahr = GanzesFeld(k, {4, 9, "Jahr                       ", 21, KASTEN_6}, std::to_string(a.AKTUELLES_JAHR));
+    Hinweis(k, 15, UNISTR(33, ' '));
+    if (jahr >= -4713 && jahr <= 30000) {
+      Hinweis(k, 16, UNISTR(33, ' '));
+      a.AKTUELLES_JAHR = jahr;
+      a.JJ = jahr < 0 ? jahr + 1 : jahr;  // astronomical numbering: 1 BC is year 0
+      return;
+    }
+    Hinweis(k, 15, "\aDie Eingabe liegt nicht im ");
+    Hinweis(k, 16, "Berechnungsbereich !");
+  }
+}
+
+void MonatEingeben(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  Hinweis(k, 10, "Eingabe 1 bis 12             ");
+  do {
+    a.EINGABE_MONAT = GanzesFeld(k, {4, 11, "Monat                     ", 24, KASTEN_3}, std::to_string(a.EINGABE_MONAT));
+  } while (a.EINGABE_MONAT < 1 || a.EINGABE_MONAT > 12);
+  a.LIMIT = astro::TAGE[a.EINGABE_MONAT];
+  if (a.EINGABE_MONAT == 2) astro::SCHALTJAHRTEST(a);
+  a.FLAG = 0;
+  k.p.text.GotoXY(24, 11);
+  k.p.text.Write(long{a.EINGABE_MONAT}, 0);
+  k.p.text.Write(' ');
+  a.MONAT = a.EINGABE_MONAT;
+}
+
+// The days of 5 to 14 October 1582 do not exist: the Gregorian calendar
+// follows the 4th with the 15th.
+bool KalenderLuecke(const astro::Zustand& a, int16_t tag) {
+  return a.JJ == 1582 && a.EINGABE_MONAT == 10 && tag >= 5 && tag <= 14;
+}
+
+void TagEingeben(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  Hinweis(k, 10, "Eingabe 1 bis 28,29,30 oder 31");
+  Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
+  for (;;) {
+    const int16_t tag = GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
+    a.EINGABE_TAG = tag;
+    Hinweis(k, 15, UNISTR(33, ' '));
+    Hinweis(k, 16, UNISTR(33, ' '));
+    if (tag < 1 || tag > a.LIMIT) continue;
+    a.INTEGER_TAG = tag;
+    a.TAG = tag;
+    if (!KalenderLuecke(a, tag)) return;
+    Hinweis(k, 15, "\aDie Tage vom 5.10. - 14.10.1582");
+    Hinweis(k, 16, " gab es nicht!");
+    a.FLAG = 1;
+  }
+}
+
+void ZeitEingeben(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  Hinweis(k, 10, "Eingabe z.B. 15.30 für 1/2 Vier"_cp);
+  do {
+    a.EINGABE_ZEIT = ReellesFeld(k, {4, 14, "Zeit hh.mm                 ", 22, KASTEN_5}, FormatReal(a.EINGABE_ZEIT, 5, 2));
+  } while (a.EINGABE_ZEIT < 0 || a.EINGABE_ZEIT >= 24 || !MinutenGueltig(a.EINGABE_ZEIT));
+}
+
+// Latitude, longitude and zone difference, each with its label at column
+// `spalte` and the field at `feld` (the zone field one column further right).
+void BreiteEingeben(Kontext& k, int spalte, int zeile, int feld) {
+  astro::Zustand& a = k.astro;
+  do {
+    a.EINGABE_BREITE =
+        ReellesFeld(k, {spalte, zeile, "Breite                     ", feld, KASTEN_7}, FormatReal(a.EINGABE_BREITE, 0, 2));
+  } while (a.EINGABE_BREITE < -90 || a.EINGABE_BREITE > 90 || !MinutenGueltig(a.EINGABE_BREITE));
+}
+
+void LaengeEingeben(Kontext& k, int spalte, int zeile, int feld) {
+  astro::Zustand& a = k.astro;
+  do {
+    a.GEOGR_LAENGE =
+        ReellesFeld(k, {spalte, zeile, "Länge                      "_cp, feld, KASTEN_7}, FormatReal(a.GEOGR_LAENGE, 0, 2));
+  } while (a.GEOGR_LAENGE < -180 || a.GEOGR_LAENGE >= 180 || !MinutenGueltig(a.GEOGR_LAENGE));
+}
+
+void ZoneEingeben(Kontext& k, int spalte, int zeile, int feld) {
+  astro::Zustand& a = k.astro;
+  do {
+    a.DIFF_ZU_UTC = GanzesFeld(k, {spalte, zeile, "Differenz zu UTC  ", feld, KASTEN_3}, FormatReal(a.DIFF_ZU_UTC, 3, 0));
+  } while (a.DIFF_ZU_UTC < -12 || a.DIFF_ZU_UTC > 12);
+}
+
+// J (or Enter) for the place list, N for typing the coordinates.
+bool AusListe(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  Hinweis(k, 9, "Geographische Koordinaten");
+  Hinweis(k, 10, "des Beobachtungsortes          ");
+  Hinweis(k, 11, "selbst eingeben oder           ");
+  Hinweis(k, 12, "aus Liste auswählen.           "_cp);
+  Schreibe(s, 4, 16, "Geographische Koordinaten");
+  Schreibe(s, 4, 17, "aus Liste wählen? J/N   "_cp);
+  s.TextColor(140);
+  s.Write("[  ]");
+  s.TextColor(k.text.TEXTFARBE);
+  k.astro.STADT_NAME = " ";
+  for (;;) {
+    Schreibe(s, 29, 17, "J");  // the proposal; the key typed is not shown
+    const common::Taste taste = common::TasteLesen(k.p);
+    const uint8_t antwort = taste.code == plattform::taste::ENTER ? 'J' : common::Gross(taste.code);
+    if (antwort == 'J') return true;
+    if (antwort == 'N') return false;
+    common::FEHLER_KLICK(k.p, k.text);
+  }
+}
+
+void KoordinatenImDialog(Kontext& k) {
+  Schreibe(k.p.text, 4, 17, UNISTR(31, ' '));
+  Hinweis(k, 9, "Eingabe in Grad und Minuten -");
+  Hinweis(k, 10, "Südliche Breite =  NEGATIV !   "_cp);
+  Hinweis(k, 11, UNISTR(31, ' '));
+  Hinweis(k, 12, UNISTR(31, ' '));
+  BreiteEingeben(k, 4, 16, 22);
+  Hinweis(k, 10, "Östliche Länge =  NEGATIV ! "_cp);
+  LaengeEingeben(k, 4, 17, 22);
+  Hinweis(k, 10, UNISTR(27, ' '));
+  Hinweis(k, 9, "Eingabe in ganzen Stunden !  ");
+  Hinweis(k, 10, "z.B. Differenz MEZ zu UTC = 1");
+  ZoneEingeben(k, 4, 19, 24);
+}
+
+// Entries erste..letzte from column 4, row 8 down to row 22, then on in
+// column 43 from row 8.
+void ListenSeite(Kontext& k, int erste, int letzte) {
+  plattform::Konsole& s = k.p.text;
+  common::RAHMEN_STERNE(k.p, k.text);
+  s.GotoXY(1, 25);
+  s.Write("Bei Auswahl aus der Liste alle Angaben in  ");
+  s.TextColor(143);
+  s.Write("Zonenzeit ! ");
+  k.text.TEXTFARBE = 14;
+  s.TextColor(14);
+  s.Write("( nicht Sommerzeit o.ä.)"_cp);
+  Schreibe(s, 22, 6, "Breite     Länge"_cp);
+  Schreibe(s, 60, 6, " Breite    Länge"_cp);
+  int spalte = 4, zeile = 8;
+  for (int n = erste; n <= letzte; ++n) {
+    const Ort& ort = k.shell.ORTS_LISTE[n];
+    s.GotoXY(spalte, zeile);
+    s.Write((n < 10 ? "0" : "") + std::to_string(n) + "..." + ort.name + "  " + ort.breite + "   " + ort.laenge);
+    if (++zeile > 22) {
+      zeile = 8;
+      spalte = 43;
+    }
+  }
+}
+
+// Texts of the list that do not convert give 0.
+double Zahl(const std::string& text) { return common::ReelleZahl(text).wert; }
+
+void OrtUebernehmen(Kontext& k, int n) {
+  const Ort& ort = k.shell.ORTS_LISTE[n];
+  k.astro.DIFF_ZU_UTC = Zahl(ort.zone);
+  k.astro.EINGABE_BREITE = Zahl(ort.breite);
+  k.astro.GEOGR_LAENGE = Zahl(ort.laenge);
+  k.astro.STADT_NAME = ort.name;
+}
+
+void EigeneOrteEintragen(Zustand& s) {
+  s.ORTS_LISTE[1] = {NameAufElf(s.ORTS_NAME_1), s.UTC_DIFF_1, s.ORTS_BREITE_1, s.ORTS_LAENGE_1};
+  s.ORTS_LISTE[2] = {NameAufElf(s.ORTS_NAME_2), s.UTC_DIFF_2, s.ORTS_BREITE_2, s.ORTS_LAENGE_2};
+}
+
+constexpr char ANFUEHRUNG = '"';
+
+}  // namespace
+
+void EINGABE(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  s.TextColor(15);
+  Schreibe(s, 7, 7, "IHRE EINGABEN");
+  s.TextColor(14);
+  Hinweis(k, 10, "Jahr zwischen -4713 und 30000");
+  JahrEingeben(k);
+  MonatEingeben(k);
+  TagEingeben(k);
+  ZeitEingeben(k);
+  if (AusListe(k))
+    ORT_AUS_LISTE_WAEHLEN(k);
+  else
+    KoordinatenImDialog(k);
+  k.text.UEBERGABE_ZAHL_STRING.clear();
+  astro::JULIANISCHES_DATUM_BERECHNEN(k.astro);
+}
+
+void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  EigeneOrteEintragen(k.shell);
+  k.astro.STADT_NAME.clear();
+
+  ListenSeite(k, 1, 25);
+  Schreibe(s, 46, 19, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + "  =>   Eigene Eingaben      ");
+  Schreibe(s, 46, 20, "99   =>   Weitere Auswahl      ");
+  int16_t wahl;
+  do {
+    wahl = GanzesFeld(k, {46, 22, "Bitte wählen Sie !          "_cp, 69, KASTEN_3}, "1");
+  } while ((wahl < 0 || wahl > 25) && wahl != 99);
+
+  if (wahl == 99) {
+    ListenSeite(k, 26, ORTE_IN_DER_LISTE);
+    Schreibe(s, 43, 20, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + " => eigene Daten eingeben");
+    do {
+      wahl = GanzesFeld(k, {43, 22, "Bitte wählen Sie !          "_cp, 66, KASTEN_3}, "10");
+    } while (wahl < 0 || wahl > ORTE_IN_DER_LISTE);
+  }
+  if (wahl == 0)
+    KOORDINATEN_EINGEBEN(k);
+  else
+    OrtUebernehmen(k, wahl);
+}
+
+void KOORDINATEN_EINGEBEN(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  k.text.TEXTFARBE = static_cast<uint8_t>(k.text.HINTERGRUNDFARBE);
+  s.TextColor(k.text.TEXTFARBE);
+  s.TextBackground(15);
+  using namespace common;
+  Schreibe(s, 7, 9, ECKE_OBEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
+  Schreibe(s, 7, 10, DOPPEL_SENKRECHT + std::string("  Geographische Koordinaten :         ") + DOPPEL_SENKRECHT);
+  for (int zeile = 11; zeile <= 20; ++zeile) Schreibe(s, 7, zeile, DOPPEL_SENKRECHT + UNISTR(38, ' ') + DOPPEL_SENKRECHT);
+  Schreibe(s, 7, 21, ECKE_UNTEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+
+  Schreibe(s, 10, 18, "Eingabe in Grad und Minuten -");
+  Schreibe(s, 10, 19, "Südliche Breite =  NEGATIV !   "_cp);
+  BreiteEingeben(k, 10, 12, 28);
+  Schreibe(s, 10, 19, "Östliche Länge =  NEGATIV ! "_cp);
+  LaengeEingeben(k, 10, 13, 28);
+  Schreibe(s, 10, 18, "Eingabe in ganzen Stunden !  ");
+  Schreibe(s, 10, 19, "z.B. Differenz MEZ zu UTC = 1");
+  ZoneEingeben(k, 10, 15, 29);
+}
+
+void EINGABEDATEN(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  const astro::Zustand& a = k.astro;
+  const auto rechts = [](std::string text, std::size_t breite) {
+    return text.size() < breite ? std::string(breite - text.size(), ' ') + text : text;
+  };
+  s.TextColor(15);
+  s.GotoXY(5, 22);
+  s.Write("Berechnungs-Zeitpunkt :   ");
+  s.Write(long{a.INTEGER_TAG}, 3);
+  s.Write(".");
+  s.Write(long{a.EINGABE_MONAT}, 3);
+  s.Write(".");
+  s.Write(long{a.AKTUELLES_JAHR}, 6);
+  s.Write("   ");
+  s.Write(a.EINGABE_ZEIT, 7, 2);
+  s.Write(" Uhr  ");
+  s.Write(a.UTC_ST_MIN, 7, 2);
+  s.Write(" h (UTC)");
+
+  // Latitude and longitude are dd.mm, north and west positive.
+  const std::string breite = FormatReal(std::fabs(a.EINGABE_BREITE), 7, 2) +
+                             (a.EINGABE_BREITE < 0 ? "°  Süd"_cp : "°  Nord"_cp);
+  const std::string laenge = FormatReal(std::fabs(a.GEOGR_LAENGE), 7, 2) +
+                             (a.GEOGR_LAENGE < 0 ? "°  Ost"_cp : "°  West"_cp);
+  s.GotoXY(5, 23);
+  s.Write("Beobachtungs - Ort    : ");
+  s.Write(rechts(breite, 15));
+  s.Write(rechts(laenge, 16));
+  s.Write("     ");
+  s.Write(a.STADT_NAME);
+  k.text.TEXTFARBE = 14;
+  s.TextColor(14);
+}
+
+}  // namespace nb4::shell

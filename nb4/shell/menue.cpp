@@ -1,0 +1,167 @@
+#include "nb4/shell/menue.h"
+
+#include "common/rahmen.h"
+#include "common/text.h"
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/shell/eingabe.h"
+#include "platform/cp437.h"
+
+namespace nb4::shell {
+namespace {
+
+struct MenueText {
+  int spalte, zeile;
+  uint8_t farbe;
+  std::string_view text;  // UTF-8
+};
+
+constexpr std::array<MenueText, 12> MENUE_TEXTE = {{
+    {6, 18, 14, "Mond             =       M"},
+    {6, 19, 14, "Ausgewählte Sterne   =   A"},
+    {41, 7, 15, "Graphische Darstellungen  :"},
+    {41, 9, 14, "Stellung der Planeten     =    S"},
+    {41, 10, 14, "Bahn der Jupiter-Monde    =    J"},
+    {41, 11, 14, "Grafik der Ekliptik       =    E"},
+    {41, 12, 14, "Astronomischer Kalender   =    K"},
+    {41, 14, 14, "Planetarium               =    P"},
+    {41, 16, 11, "Neues Datum, neuer Ort    =    N"},
+    {41, 17, 11, "Ende                      =    Q"},
+    {41, 19, 15, "Ihre Auswahl       :         [   ]   "},
+    {70, 19, 140, "[   ]   "},
+}};
+
+void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view text) {
+  s.GotoXY(spalte, zeile);
+  s.Write(text);
+}
+
+void MenueTexte(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  s.TextColor(15);
+  Schreibe(s, 6, 7, "Datenblatt für :"_cp);
+  s.TextColor(14);
+  for (int i = 1; i <= 9; ++i) {
+    s.GotoXY(2, 8 + i);
+    s.Write(std::string(4, ' ') + std::string(PLANET[i]) + "       =      ");
+    s.Write(long{i}, 2);
+  }
+  for (const MenueText& m : MENUE_TEXTE) {
+    s.TextColor(m.farbe);
+    Schreibe(s, m.spalte, m.zeile, plattform::Utf8ZuCp437(m.text));
+  }
+  k.text.TEXTFARBE = 15;
+  s.TextColor(k.text.TEXTFARBE);
+}
+
+// Steps before the menu waits: the screen, the bodies when they are stale,
+// the Sun's coordinates for the views and the civil date.
+void MenueZeichnen(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  astro::Zustand& a = k.astro;
+  k.text.TEXTFARBE = 14;
+  s.TextColor(14);
+  s.TextBackground(k.text.HINTERGRUNDFARBE);
+  common::CURSOR_AUS(k.p);
+  s.ClrScr();
+  common::RAHMEN_XY(k.p, k.text);
+  EINGABEDATEN(k);
+  MenueTexte(k);
+  if (!a.BERECHNET) astro::BERECHNUNGEN(k);
+  k.shell.REKT_SONNE = a.REKT_LISTE[1];
+  k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
+  astro::JULIA_WIRD_BUERGERLICH(a);
+  a.I = -1;
+}
+
+const Menuepunkt* Punkt(uint8_t taste) {
+  for (const Menuepunkt& m : MENUE)
+    if (m.taste == taste && (m.ansicht || m.folge != Folge::Menue)) return &m;
+  return nullptr;
+}
+
+// Reads menu keys until one of a view that exists, N, Q or ESC; any other
+// key beeps and leaves the menu as it is.
+const Menuepunkt& MenueTaste(Kontext& k) {
+  for (;;) {
+    k.p.TastaturpufferLeeren();
+    k.astro.PRAEZESSION_BERUECKSICHTIGEN = false;
+    k.p.text.GotoXY(67, 19);
+    k.text.EINGABE_KASTEN = "  [   ]   ";
+    const common::Taste taste = common::TasteLesen(k.p);
+    k.shell.CH1 = common::Gross(taste.code);
+    if (const Menuepunkt* punkt = taste.erweitert() ? nullptr : Punkt(k.shell.CH1)) return *punkt;
+    common::FEHLER_KLICK(k.p, k.text);
+  }
+}
+
+}  // namespace
+
+Folge HAUPTMENUE(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  astro::Zustand& a = k.astro;
+  for (;;) {
+    MenueZeichnen(k);
+    const Menuepunkt& punkt = MenueTaste(k);
+    s.GotoXY(70, 19);
+    s.Write("[ ");
+    s.Write(static_cast<char>(k.shell.CH1));
+    s.Write(" ]  ");
+    // A view may step through time; the year is back when the menu returns.
+    k.shell.JR_ALT = a.JR;
+    k.shell.JJ_ALT = a.JJ;
+    a.I = punkt.I;
+    if (punkt.ansicht) punkt.ansicht(k);
+    a.JR = k.shell.JR_ALT;
+    a.JJ = k.shell.JJ_ALT;
+    if (punkt.folge != Folge::Menue) return punkt.folge;
+  }
+}
+
+void PraezessionsFrage(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  if (k.astro.JJ >= 1900 && k.astro.JJ <= 2100) return;
+  for (;;) {
+    s.GotoXY(40, 19);
+    s.TextColor(k.text.TEXTFARBE);
+    s.Write("Praezession berücksichtigen  "_cp);
+    s.TextColor(140);
+    s.Write("J/N ?  ");
+    s.TextColor(k.text.TEXTFARBE);
+    const common::Taste taste = common::TasteLesen(k.p);
+    k.shell.CH = taste.erweitert() ? 0 : common::Gross(taste.code);
+    if (k.shell.CH == 'J' || k.shell.CH == 'N') break;
+    common::FEHLER_KLICK(k.p, k.text);
+  }
+  if (k.shell.CH == 'J') k.astro.PRAEZESSION_BERUECKSICHTIGEN = true;
+  Schreibe(s, 68, 19, "[   ]  ");
+  s.GotoXY(70, 19);
+  s.Write(static_cast<char>(k.shell.CH));
+}
+
+void RAHMEN_ENDE(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  using namespace common;
+  Schreibe(s, 25, 12, ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
+  Schreibe(s, 25, 13, std::string(1, DOPPEL_SENKRECHT));
+  s.TextColor(13);
+  s.Write("    Wirklich beenden  J / N  ?     ");
+  s.TextColor(15);
+  s.Write(DOPPEL_SENKRECHT);
+  Schreibe(s, 25, 14, ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+  s.GotoXY(57, 13);
+  k.text.TEXTFARBE = 14;
+  s.TextColor(14);
+}
+
+bool BeendenBestaetigt(Kontext& k) {
+  RAHMEN_ENDE(k);
+  // Keys other than J and N are ignored, without a beep.
+  do {
+    const common::Taste taste = common::TasteLesen(k.p);
+    k.shell.ANTWORT = taste.erweitert() ? 0 : common::Gross(taste.code);
+  } while (k.shell.ANTWORT != 'J' && k.shell.ANTWORT != 'N');
+  return k.shell.ANTWORT == 'J';
+}
+
+}  // namespace nb4::shell

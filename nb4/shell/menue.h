@@ -1,0 +1,58 @@
+#pragma once
+// The main menu: its screen, the key loop with the table of views, the
+// precession question of the ecliptic chart and the quit box.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "nb4/kontext.h"
+#include "nb4/sheets/ausgabe.h"
+#include "nb4/sheets/mond_ausgabe.h"
+#include "nb4/sheets/sterne.h"
+
+namespace nb4::shell {
+
+// Names of the bodies by the index I, each 10 characters.
+inline constexpr std::array<std::string_view, 12> PLANET = {
+    "",           "Sonne     ", "Merkur    ", "Venus     ", "Mars      ", "Jupiter   ",
+    "Saturn    ", "Uranus    ", "Neptun    ", "Pluto     ", "Mond      ", "Fix-Stern "};
+
+// What follows a menu key: the menu again, the input dialog (N) or the quit box (Q, ESC).
+enum class Folge { Menue, Eingabe, Ende };
+
+// A menu key, the object or view code I it sets and the view it opens. A key
+// whose view is not there yet beeps like a key outside the menu.
+using Ansicht = void (*)(Kontext&);
+struct Menuepunkt {
+  uint8_t taste;
+  int16_t I;
+  Ansicht ansicht;
+  Folge folge;
+};
+
+inline constexpr uint8_t ESC = 27;
+inline constexpr std::array<Menuepunkt, 19> MENUE = {{
+    {'1', 1, sheets::AUSGABE, Folge::Menue},       {'2', 2, sheets::AUSGABE, Folge::Menue},
+    {'3', 3, sheets::AUSGABE, Folge::Menue},       {'4', 4, sheets::AUSGABE, Folge::Menue},
+    {'5', 5, sheets::AUSGABE, Folge::Menue},       {'6', 6, sheets::AUSGABE, Folge::Menue},
+    {'7', 7, sheets::AUSGABE, Folge::Menue},       {'8', 8, sheets::AUSGABE, Folge::Menue},
+    {'9', 9, sheets::AUSGABE, Folge::Menue},       {'M', 10, sheets::MOND_AUSGABE, Folge::Menue},
+    {'A', 11, sheets::ALLE_ZEIGEN, Folge::Menue},  {'S', 12, nullptr, Folge::Menue},
+    {'E', 13, nullptr, Folge::Menue}, {'P', 14, nullptr, Folge::Menue},  {'K', -1, nullptr, Folge::Menue},
+    {'J', -1, nullptr, Folge::Menue}, {'N', -1, nullptr, Folge::Eingabe}, {'Q', -1, nullptr, Folge::Ende},
+    {ESC, -1, nullptr, Folge::Ende},
+}};
+
+// The inner loop: draws the menu (computing the bodies when BERECHNET is
+// false), runs the views of the keys and returns at N, Q or ESC.
+Folge HAUPTMENUE(Kontext& k);
+
+// Key E, for years before 1900 or after 2100: "Praezession berücksichtigen"
+// J/N; J sets PRAEZESSION_BERUECKSICHTIGEN.
+void PraezessionsFrage(Kontext& k);
+
+// The quit confirmation box over the menu; true when the answer is J.
+void RAHMEN_ENDE(Kontext& k);
+bool BeendenBestaetigt(Kontext& k);
+
+}  // namespace nb4::shell

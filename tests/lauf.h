@@ -1,0 +1,172 @@
+#pragma once
+// Running nb4 and setup headless in a folder of their own, and reading what
+// they leave: snapshots (text and attributes), tones, files.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/headless.h"
+#include "platform/plattform.h"
+
+namespace lauf {
+
+inline std::string DateiLesen(const std::filesystem::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  std::stringstream inhalt;
+  inhalt << datei.rdbuf();
+  return inhalt.str();
+}
+
+inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt) {
+  std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+// NB4.INI exactly as the setup program writes it with Enter in every field,
+// printer type 3 and a colour monitor (cp437, CR LF).
+inline std::string StandardIni(const std::string& monitor = "Color") {
+  std::string ini;
+  for (const std::string& zeile :
+       {"Münster    "_cp, std::string("  -7.36"), std::string(" 52.00"), std::string("  1"),
+        std::string("St. Lucia  "), std::string("  61.00"), std::string(" 14.00"), std::string(" -4"),
+        std::string("\x1b*'"), std::string("\x1b" "3\x13"), std::string("\x1b" "2"), std::string("\x1b@"),
+        std::string("Nadel24"), monitor, std::string("  2921"), std::string("  4667"), std::string("  6253"),
+        std::string("  5340"), std::string("  3503"), std::string("NACHTBLICK 4.1 - Einstellungen")})
+    ini += zeile + "\r\n";
+  return ini;
+}
+
+// The text screen of a snapshot: 25 rows of 80 cp437 characters and attributes.
+struct Schirm {
+  std::array<std::string, 25> zeilen;
+  std::array<std::array<uint8_t, 80>, 25> attribute{};
+  bool da = false;
+
+  // `laenge` characters from (spalte, zeile), cp437.
+  std::string Text(int spalte, int zeile, int laenge) const {
+    return zeilen[zeile - 1].substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge));
+  }
+  uint8_t Attribut(int spalte, int zeile) const { return attribute[zeile - 1][spalte - 1]; }
+  // True when all `laenge` cells from (spalte, zeile) have attribute `attribut`.
+  bool Einfarbig(int spalte, int zeile, int laenge, uint8_t attribut) const {
+    for (int s = spalte; s < spalte + laenge; ++s)
+      if (Attribut(s, zeile) != attribut) return false;
+    return true;
+  }
+  bool operator==(const Schirm& anderer) const {
+    return zeilen == anderer.zeilen && attribute == anderer.attribute;
+  }
+};
+
+inline Schirm SchirmLesen(const std::filesystem::path& ordner, const std::string& name) {
+  Schirm schirm;
+  std::ifstream text(ordner / (name + ".txt")), attr(ordner / (name + ".attr"));
+  if (!text || !attr) return schirm;
+  std::string zeile;
+  for (int z = 0; z < 25 && std::getline(text, zeile); ++z) schirm.zeilen[z] = plattform::Utf8ZuCp437(zeile);
+  for (int z = 0; z < 25 && std::getline(attr, zeile); ++z)
+    for (int s = 0; s < 80 && 2 * s + 1 < static_cast<int>(zeile.size()); ++s)
+      schirm.attribute[z][s] = static_cast<uint8_t>(std::stoi(zeile.substr(2 * s, 2), nullptr, 16));
+  schirm.da = true;
+  return schirm;
+}
+
+struct Ergebnis {
+  int code = -1;             // exit code; -1 when the program died of a signal
+  std::string fehlerausgabe;  // stderr
+};
+
+// A fresh folder for one test, removed afterwards; the programs run in it and
+// write their snapshots into its subfolder "aus".
+class Ordner {
+ public:
+  Ordner() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("nb_") + test->test_suite_name() + "_" + test->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    pfad_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(pfad_);
+    std::filesystem::create_directories(pfad_);
+  }
+  ~Ordner() { std::filesystem::remove_all(pfad_); }
+  Ordner(const Ordner&) = delete;
+  Ordner& operator=(const Ordner&) = delete;
+
+  const std::filesystem::path& pfad() const { return pfad_; }
+  std::filesystem::path ausgabe() const { return pfad_ / "aus"; }
+
+  void Schreibe(const std::string& name, const std::string& inhalt) const { DateiSchreiben(pfad_ / name, inhalt); }
+  std::string Lies(const std::string& name) const { return DateiLesen(pfad_ / name); }
+  Schirm Bild(const std::string& name) const { return SchirmLesen(ausgabe(), name); }
+  std::string Toene() const { return DateiLesen(ausgabe() / "toene.txt"); }
+
+  // Runs `programm` in this folder with --ohne-fenster, the keys, --ausgabe
+  // aus and the clock; `mit_ausgabe` false leaves the snapshots out.
+  Ergebnis Starte(const char* programm, const std::string& tasten, const std::string& uhr = "2024-03-14 14:05",
+                  bool mit_ausgabe = true) const {
+    const std::filesystem::path fehler = pfad_ / "stderr.txt";
+    std::vector<std::string> argumente = {programm, "--ohne-fenster", "--tasten", tasten, "--uhr", uhr};
+    if (mit_ausgabe) argumente.insert(argumente.end(), {"--ausgabe", ausgabe().string()});
+    const pid_t kind = fork();
+    if (kind == 0) {
+      if (chdir(pfad_.c_str()) != 0) _exit(120);
+      const int aus = open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(aus, 2);
+      const int nichts = open("/dev/null", O_WRONLY);
+      dup2(nichts, 1);
+      // A program that hangs is stopped by its processor time.
+      const rlimit grenze{120, 120};
+      setrlimit(RLIMIT_CPU, &grenze);
+      std::vector<char*> argv;
+      for (std::string& a : argumente) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(programm, argv.data());
+      _exit(121);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    Ergebnis e;
+    e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e.fehlerausgabe = DateiLesen(fehler);
+    return e;
+  }
+
+ private:
+  std::filesystem::path pfad_;
+};
+
+// A headless platform in this process with the key sequence `tasten`;
+// snapshots and tones go to `ausgabe` when it is given.
+inline std::unique_ptr<plattform::Plattform> Headless(const std::string& tasten, const std::string& ausgabe = "") {
+  plattform::HeadlessOptionen o;
+  o.tasten = tasten;
+  o.ausgabe = ausgabe;
+  o.uhr = plattform::Systemzeit{2024, 3, 14, 14, 5, 0};
+  return std::make_unique<plattform::Plattform>(std::make_unique<plattform::HeadlessBackend>(o));
+}
+
+// Runs `schritt` until the program ends (by Halt, or the keys running out) and
+// returns its exit code; -1 when `schritt` returns by itself.
+template <typename Schritt>
+int BisZumEnde(Schritt&& schritt) {
+  try {
+    schritt();
+  } catch (const plattform::ProgrammEnde& ende) {
+    return ende.code;
+  }
+  return -1;
+}
+
+}  // namespace lauf

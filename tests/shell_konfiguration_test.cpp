@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "lauf.h"
+#include "nb4/kontext.h"
+#include "nb4/shell/initialisierung.h"
+#include "nb4/shell/konfiguration.h"
+
+namespace {
+
+using nb4::shell::KundenDatenAuswerten;
+
+// The standard file with line `nummer` (from 1) replaced by `zeile`.
+std::string MitZeile(int nummer, const std::string& zeile) {
+  const std::string ini = lauf::StandardIni();
+  std::size_t anfang = 0;
+  for (int n = 1; n < nummer; ++n) anfang = ini.find("\r\n", anfang) + 2;
+  const std::size_t ende = ini.find("\r\n", anfang);
+  return ini.substr(0, anfang) + zeile + ini.substr(ende);
+}
+
+// The first `anzahl` lines of the standard file.
+std::string ErsteZeilen(int anzahl) {
+  const std::string ini = lauf::StandardIni();
+  std::size_t ende = 0;
+  for (int n = 0; n < anzahl; ++n) ende = ini.find("\r\n", ende) + 2;
+  return ini.substr(0, ende);
+}
+
+TEST(KundenDaten, DieDateiDesSetupsWirdGelesen) {
+  nb4::shell::Zustand s;
+  ASSERT_TRUE(KundenDatenAuswerten(s, lauf::StandardIni()));
+  EXPECT_EQ(s.ORTS_NAME_1, "Münster    "_cp);
+  EXPECT_EQ(s.ORTS_LAENGE_1, "  -7.36");
+  EXPECT_EQ(s.ORTS_BREITE_1, " 52.00");
+  EXPECT_EQ(s.UTC_DIFF_1, "  1");
+  EXPECT_EQ(s.ORTS_NAME_2, "St. Lucia  ");
+  EXPECT_EQ(s.ORTS_LAENGE_2, "  61.00");
+  EXPECT_EQ(s.ORTS_BREITE_2, " 14.00");
+  EXPECT_EQ(s.UTC_DIFF_2, " -4");
+  EXPECT_EQ(s.DRUCKGRAFIK, "\x1b*'");
+  EXPECT_EQ(s.ZEILENABSTAND, "\x1b" "3\x13");
+  EXPECT_EQ(s.NORMABSTAND, "\x1b" "2");
+  EXPECT_EQ(s.PRINTERRESET, "\x1b@");
+  EXPECT_EQ(s.DRUCKER_ART, "Nadel24");
+  EXPECT_EQ(s.MONITOR, "Color");
+}
+
+struct DefektFall {
+  const char* name;
+  std::string inhalt;
+  bool gueltig;
+};
+
+void PrintTo(const DefektFall& f, std::ostream* os) { *os << f.name; }
+
+class KundenDatenPruefung : public testing::TestWithParam<DefektFall> {};
+
+TEST_P(KundenDatenPruefung, ZahlenzeilenWerdenGeprueft) {
+  nb4::shell::Zustand s;
+  EXPECT_EQ(KundenDatenAuswerten(s, GetParam().inhalt), GetParam().gueltig);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KundenDatenPruefung,
+    testing::Values(DefektFall{"LaengeMitBlankDahinter", MitZeile(2, "  -7.36 "), false},
+                    DefektFall{"LaengeMitBuchstaben", MitZeile(2, "sieben"), false},
+                    DefektFall{"BreiteLeer", MitZeile(3, ""), false},
+                    DefektFall{"BreiteNurBlanks", MitZeile(7, "      "), false},
+                    DefektFall{"ZoneMitPunkt", MitZeile(4, "1.0"), false},
+                    DefektFall{"ZoneZweiMitBuchstaben", MitZeile(8, "-4x"), false},
+                    DefektFall{"LaengeMitVorzeichenPlus", MitZeile(6, "+61.00"), true},
+                    DefektFall{"NameLeer", MitZeile(1, ""), true},
+                    DefektFall{"DruckerzeilenOhnePruefung", MitZeile(13, "?!"), true},
+                    DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
+                    DefektFall{"SiebenZeilen", ErsteZeilen(7), false},
+                    DefektFall{"LeereDatei", "", false}),
+    [](const testing::TestParamInfo<DefektFall>& info) { return std::string(info.param.name); });
+
+TEST(KundenDaten, NachDerDefektenZeileWirdNichtsMehrGelesen) {
+  nb4::shell::Zustand s;
+  EXPECT_FALSE(KundenDatenAuswerten(s, MitZeile(2, "abc")));
+  EXPECT_EQ(s.ORTS_NAME_1, "Münster    "_cp);
+  EXPECT_TRUE(s.ORTS_BREITE_1.empty());
+  EXPECT_TRUE(s.DRUCKER_ART.empty());
+  EXPECT_TRUE(s.MONITOR.empty());
+}
+
+TEST(KundenDaten, ZeilenWerdenAufIhreLaengeGekuerzt) {
+  nb4::shell::Zustand s;
+  std::string ini = MitZeile(1, "Frankfurt am Main");  // 17 characters
+  ini = ini.substr(0, ini.find("Nadel24")) + "Nadel24xyz" + ini.substr(ini.find("Nadel24") + 7);
+  ASSERT_TRUE(KundenDatenAuswerten(s, ini));
+  EXPECT_EQ(s.ORTS_NAME_1, "Frankfurt a");
+  EXPECT_EQ(s.DRUCKER_ART, "Nadel24");
+}
+
+TEST(KundenDaten, ZeilenendeNurLfUndDateiendeZeichen) {
+  nb4::shell::Zustand s;
+  std::string ini = lauf::StandardIni();
+  std::erase(ini, '\r');
+  ASSERT_TRUE(KundenDatenAuswerten(s, ini));
+  EXPECT_EQ(s.ORTS_LAENGE_1, "  -7.36");
+  EXPECT_EQ(s.MONITOR, "Color");
+  // From an end-of-file mark on, the lines are empty.
+  nb4::shell::Zustand t;
+  ASSERT_TRUE(KundenDatenAuswerten(t, ErsteZeilen(12) + "\x1a" + "Nadel24\r\nColor\r\n"));
+  EXPECT_TRUE(t.DRUCKER_ART.empty());
+  EXPECT_TRUE(t.MONITOR.empty());
+}
+
+struct MonitorFall {
+  std::string monitor;
+  uint16_t hintergrund;
+};
+
+class Monitor : public testing::TestWithParam<MonitorFall> {};
+
+TEST_P(Monitor, BestimmtDenHintergrund) {
+  auto p = lauf::Headless("");
+  nb4::Kontext k(*p);
+  nb4::shell::INITIALISIERUNG(k, GetParam().monitor);
+  EXPECT_EQ(k.text.HINTERGRUNDFARBE, GetParam().hintergrund);
+  EXPECT_EQ((p->text.TextAttr() >> 4) & 7, GetParam().hintergrund);
+  EXPECT_FALSE(p->text.CursorSichtbar());
+  EXPECT_FALSE(p->CheckBreakAn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Monitor,
+                         testing::Values(MonitorFall{"Color", 1}, MonitorFall{"Mono ", 0}, MonitorFall{"Mono", 0},
+                                         MonitorFall{"", 0}, MonitorFall{"color", 0}));
+
+}  // namespace
