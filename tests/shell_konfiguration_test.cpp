@@ -2,8 +2,8 @@
 
 #include "lauf.h"
 #include "nb4/kontext.h"
-#include "nb4/shell/initialisierung.h"
 #include "nb4/shell/konfiguration.h"
+#include "nb4/sky/graphikmodus.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ class Monitor : public testing::TestWithParam<MonitorFall> {};
 TEST_P(Monitor, BestimmtDenHintergrund) {
   auto p = lauf::Headless("");
   nb4::Kontext k(*p);
-  nb4::shell::INITIALISIERUNG(k, GetParam().monitor);
+  nb4::sky::INITIALISIERUNG(k, GetParam().monitor);
   EXPECT_EQ(k.text.HINTERGRUNDFARBE, GetParam().hintergrund);
   EXPECT_EQ((p->text.TextAttr() >> 4) & 7, GetParam().hintergrund);
   EXPECT_FALSE(p->text.CursorSichtbar());
