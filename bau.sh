@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 QUELLE=$(pwd)
 
+# Parallel jobs: NB_JOBS, or as many as the machine has cores.
+JOBS=${NB_JOBS:-$(nproc)}
+
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
 
 installieren() {
@@ -23,7 +26,7 @@ installieren() {
 starten() {
   installieren
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=OFF >/dev/null
-  cmake --build build -j"$(nproc)"
+  cmake --build build -j"$JOBS"
   local ordner=${1:-$HOME/nachtblick}
   mkdir -p "$ordner"
   cp -n daten/* "$ordner"/ 2>/dev/null || true
@@ -37,10 +40,10 @@ starten() {
 testen() {
   installieren
   cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON >/dev/null
-  cmake --build build-test -j"$(nproc)"
+  cmake --build build-test -j"$JOBS"
   # The window backend runs without a display in the tests.
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+    ctest --test-dir build-test --output-on-failure -j"$JOBS"
 }
 
 case "${1:-}" in

@@ -15,6 +15,17 @@ std::string_view Eintrag(const Tabelle& tabelle, int index) {
   return index >= 1 && index < static_cast<int>(tabelle.size()) ? tabelle[index] : std::string_view();
 }
 
+// At (spalte, zeile): the label, the hours in `breite` columns, the minutes by
+// the minute rule and the ending.
+void Zeit(plattform::Konsole& s, int spalte, int zeile, std::string_view label, double stunden, int breite,
+          double minuten, std::string_view ende) {
+  s.GotoXY(spalte, zeile);
+  s.Write(label);
+  s.Write(stunden, breite, 0);
+  MinutenSchreiben(s, minuten);
+  s.Write(ende);
+}
+
 }  // namespace
 
 void RAHMEN_AUSGABE(nb4::Kontext& k) {
@@ -47,28 +58,11 @@ void RAHMEN_AUSGABE(nb4::Kontext& k) {
   s.Write("  ");
   s.Write(Eintrag(nb4::astro::ZEIT, a.JZ));
 
-  // Clock time and Universal Time are hh.mm numbers.
-  s.GotoXY(50, 6);
-  s.Write("Uhrzeit     ");
-  s.Write(std::trunc(a.EINGABE_ZEIT), 2, 0);
-  MinutenSchreiben(s, MinutenVon(a.EINGABE_ZEIT));
-  s.Write("  Uhr");
-
-  s.GotoXY(5, 8);
-  s.Write("Orts - Zeit   = ");
-  s.Write(long{a.ORTS_STUNDE}, 3);
-  MinutenSchreiben(s, a.ORTS_MINUTE);
-
-  s.GotoXY(50, 8);
-  s.Write("Stern - Zeit   = ");
-  s.Write(long{a.STERN_STUNDE}, 3);
-  MinutenSchreiben(s, a.STERN_MINUTE);
-
-  s.GotoXY(50, 10);
-  s.Write("UTC =      ");
-  s.Write(std::trunc(a.UTC_ST_MIN), 3, 0);
-  MinutenSchreiben(s, MinutenVon(a.UTC_ST_MIN));
-  s.Write("  Uhr");
+  // Clock time and Universal Time are hh.mm numbers, the other two hours and minutes.
+  Zeit(s, 50, 6, "Uhrzeit     ", std::trunc(a.EINGABE_ZEIT), 2, MinutenVon(a.EINGABE_ZEIT), "  Uhr");
+  Zeit(s, 5, 8, "Orts - Zeit   = ", a.ORTS_STUNDE, 3, a.ORTS_MINUTE, "");
+  Zeit(s, 50, 8, "Stern - Zeit   = ", a.STERN_STUNDE, 3, a.STERN_MINUTE, "");
+  Zeit(s, 50, 10, "UTC =      ", std::trunc(a.UTC_ST_MIN), 3, MinutenVon(a.UTC_ST_MIN), "  Uhr");
 
   s.GotoXY(4, 2);
 }

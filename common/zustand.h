@@ -21,7 +21,7 @@ struct Zustand {
   double REAL_ZAHL = 0;               // never 0: 0 comes back as 0.000001
   int16_t INTEGER_ZAHL = 0;
   int16_t ERROR = 0;                  // 0, or the position of the character that did not convert
-  uint8_t CH = ' ';                   // last key read
+  char CH = ' ';                      // last key read
   // The setup program's editors: 11 characters, white at the end, a 15 ms beep.
   bool SETUP_FORM = false;
 };

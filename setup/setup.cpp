@@ -75,31 +75,24 @@ uint8_t TasteAus(Kontext& k, std::string_view erlaubt) {
 }
 
 // A number field right after the text written last, repeated at the same
-// place until its value lies from `von` to `bis`.
-double ReellesFeld(Kontext& k, std::string_view vorschlag, double von, double bis) {
+// place until its value lies from `von` to `bis`: reals in a field of 7,
+// whole numbers in a field of 2.
+double Feld(Kontext& k, bool reell, std::string_view vorschlag, double von, double bis) {
   Zustand& z = k.setup;
   z.X = static_cast<int16_t>(k.p.text.WhereX());
   z.Y = static_cast<int16_t>(k.p.text.WhereY());
+  double wert;
   do {
     k.p.text.GotoXY(z.X, z.Y);
     k.text.UEBERGABE_ZAHL_STRING = vorschlag;
-    k.text.EINGABE_KASTEN = "  [       ]   ";
-    common::TEST_AUF_REAL(k.p, k.text);
-  } while (k.text.REAL_ZAHL < von || k.text.REAL_ZAHL > bis);
-  return k.text.REAL_ZAHL;
-}
-
-int16_t GanzesFeld(Kontext& k, std::string_view vorschlag, int16_t von, int16_t bis) {
-  Zustand& z = k.setup;
-  z.X = static_cast<int16_t>(k.p.text.WhereX());
-  z.Y = static_cast<int16_t>(k.p.text.WhereY());
-  do {
-    k.p.text.GotoXY(z.X, z.Y);
-    k.text.UEBERGABE_ZAHL_STRING = vorschlag;
-    k.text.EINGABE_KASTEN = "  [  ]   ";
-    common::TEST_AUF_INTEGER(k.p, k.text);
-  } while (k.text.INTEGER_ZAHL < von || k.text.INTEGER_ZAHL > bis);
-  return k.text.INTEGER_ZAHL;
+    k.text.EINGABE_KASTEN = reell ? "  [       ]   " : "  [  ]   ";
+    if (reell)
+      common::TEST_AUF_REAL(k.p, k.text);
+    else
+      common::TEST_AUF_INTEGER(k.p, k.text);
+    wert = reell ? k.text.REAL_ZAHL : k.text.INTEGER_ZAHL;
+  } while (wert < von || wert > bis);
+  return wert;
 }
 
 // The formatted number ends the screen line and becomes the next file line.
@@ -127,11 +120,11 @@ void OrtEingeben(Kontext& k, IniDatei& datei, const OrtVorgabe& ort) {
 
   s.GotoXY(1, ort.zeile + 1);
   s.Write("             Orts-Koordinaten      Laenge (E = negativ)   :   ");
-  ZahlZeile(k, datei, FormatReal(ReellesFeld(k, ort.laenge, -180, 180), 7, 2));
+  ZahlZeile(k, datei, FormatReal(Feld(k, true, ort.laenge, -180, 180), 7, 2));
   s.Write("                                   Breite (S = negativ)   :   ");
-  ZahlZeile(k, datei, FormatReal(ReellesFeld(k, ort.breite, -90, 90), 6, 2));
+  ZahlZeile(k, datei, FormatReal(Feld(k, true, ort.breite, -90, 90), 6, 2));
   s.Write("                                   Zeit-Differenz zu UTC  :   ");
-  ZahlZeile(k, datei, FormatGanz(GanzesFeld(k, ort.zone, ort.kleinste_zone, 12), 3));
+  ZahlZeile(k, datei, FormatGanz(static_cast<long>(Feld(k, false, ort.zone, ort.kleinste_zone, 12)), 3));
 }
 
 const Drucker& DruckerZurTaste(uint8_t taste) {

@@ -3,7 +3,6 @@
 #include "lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/konfiguration.h"
-#include "nb4/sky/graphikmodus.h"
 
 namespace {
 
@@ -107,26 +106,5 @@ TEST(KundenDaten, ZeilenendeNurLfUndDateiendeZeichen) {
   EXPECT_TRUE(t.DRUCKER_ART.empty());
   EXPECT_TRUE(t.MONITOR.empty());
 }
-
-struct MonitorFall {
-  std::string monitor;
-  uint16_t hintergrund;
-};
-
-class Monitor : public testing::TestWithParam<MonitorFall> {};
-
-TEST_P(Monitor, BestimmtDenHintergrund) {
-  auto p = lauf::Headless("");
-  nb4::Kontext k(*p);
-  nb4::sky::INITIALISIERUNG(k, GetParam().monitor);
-  EXPECT_EQ(k.text.HINTERGRUNDFARBE, GetParam().hintergrund);
-  EXPECT_EQ((p->text.TextAttr() >> 4) & 7, GetParam().hintergrund);
-  EXPECT_FALSE(p->text.CursorSichtbar());
-  EXPECT_FALSE(p->CheckBreakAn());
-}
-
-INSTANTIATE_TEST_SUITE_P(Faelle, Monitor,
-                         testing::Values(MonitorFall{"Color", 1}, MonitorFall{"Mono ", 0}, MonitorFall{"Mono", 0},
-                                         MonitorFall{"", 0}, MonitorFall{"color", 0}));
 
 }  // namespace

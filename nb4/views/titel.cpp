@@ -108,12 +108,12 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   text.GotoXY(20, 15);
   text.Write(" S / 5 / 6      ?  ");
 
-  uint8_t& ch = k.text.CH;
+  char& ch = k.text.CH;
   for (;;) {
     text.GotoXY(45, 15);
     text.TextColor(140);
     text.Write("[   ]");
-    ch = Gross(k.p.ReadKey());
+    ch = static_cast<char>(Gross(k.p.ReadKey()));
     if (ch == 'S' || ch == '5' || ch == '6') break;
     FEHLER_KLICK(k.p, k.text);
   }
