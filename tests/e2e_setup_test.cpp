@@ -27,7 +27,9 @@ class Setup : public testing::Test {
   std::vector<std::string> Dateien() const {
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(ordner_.pfad()))
-      if (e.path().filename() != "aus" && e.path().filename() != "stderr.txt")
+      // The folder's own files: the output, the error log and the catalogue beside the programs.
+      if (e.path().filename() != "aus" && e.path().filename() != "stderr.txt" &&
+          e.path().filename() != "STERNE.DAT")
         namen.push_back(e.path().filename());
     std::sort(namen.begin(), namen.end());
     return namen;

@@ -115,6 +115,8 @@ class Ordner {
     pfad_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(pfad_);
     std::filesystem::create_directories(pfad_);
+    // nb4 needs its catalogue beside it, as in a user's working folder.
+    std::filesystem::copy_file(std::filesystem::path(NB_DATEN) / "STERNE.DAT", pfad_ / "STERNE.DAT");
   }
   ~Ordner() { std::filesystem::remove_all(pfad_); }
   Ordner(const Ordner&) = delete;

@@ -5,6 +5,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/shell/eingabe.h"
+#include "nb4/views/titel.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {
@@ -138,6 +139,13 @@ void PraezessionsFrage(Kontext& k) {
   s.GotoXY(70, 19);
   s.Write(static_cast<char>(k.shell.CH));
 }
+
+void GRAFIK_DER_EKLIPTIK(Kontext& k) {
+  PraezessionsFrage(k);
+  views::GROESSE_ERFRAGEN(k);
+}
+
+void PLANETARIUM(Kontext& k) { views::GROESSE_ERFRAGEN(k); }
 
 void RAHMEN_ENDE(Kontext& k) {
   plattform::Konsole& s = k.p.text;

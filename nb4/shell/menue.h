@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "nb4/kontext.h"
+#include "nb4/sheets/ausgabe.h"
+#include "nb4/sheets/mond_ausgabe.h"
+#include "nb4/sheets/sterne.h"
 
 namespace nb4::shell {
 
@@ -28,14 +31,31 @@ struct Menuepunkt {
   Folge folge;
 };
 
+// Keys E and P: the questions asked before the ecliptic chart and the
+// planetarium (precession for E, then the star density).
+void GRAFIK_DER_EKLIPTIK(Kontext& k);
+void PLANETARIUM(Kontext& k);
+
 inline constexpr uint8_t ESC = 27;
 inline constexpr std::array<Menuepunkt, 19> MENUE = {{
-    {'1', 1, nullptr, Folge::Menue},  {'2', 2, nullptr, Folge::Menue},    {'3', 3, nullptr, Folge::Menue},
-    {'4', 4, nullptr, Folge::Menue},  {'5', 5, nullptr, Folge::Menue},    {'6', 6, nullptr, Folge::Menue},
-    {'7', 7, nullptr, Folge::Menue},  {'8', 8, nullptr, Folge::Menue},    {'9', 9, nullptr, Folge::Menue},
-    {'M', 10, nullptr, Folge::Menue}, {'A', 11, nullptr, Folge::Menue},   {'S', 12, nullptr, Folge::Menue},
-    {'E', 13, nullptr, Folge::Menue}, {'P', 14, nullptr, Folge::Menue},   {'K', -1, nullptr, Folge::Menue},
-    {'J', -1, nullptr, Folge::Menue}, {'N', -1, nullptr, Folge::Eingabe}, {'Q', -1, nullptr, Folge::Ende},
+    {'1', 1, sheets::AUSGABE, Folge::Menue},
+    {'2', 2, sheets::AUSGABE, Folge::Menue},
+    {'3', 3, sheets::AUSGABE, Folge::Menue},
+    {'4', 4, sheets::AUSGABE, Folge::Menue},
+    {'5', 5, sheets::AUSGABE, Folge::Menue},
+    {'6', 6, sheets::AUSGABE, Folge::Menue},
+    {'7', 7, sheets::AUSGABE, Folge::Menue},
+    {'8', 8, sheets::AUSGABE, Folge::Menue},
+    {'9', 9, sheets::AUSGABE, Folge::Menue},
+    {'M', 10, sheets::MOND_AUSGABE, Folge::Menue},
+    {'A', 11, sheets::ALLE_ZEIGEN, Folge::Menue},
+    {'S', 12, nullptr, Folge::Menue},
+    {'E', 13, GRAFIK_DER_EKLIPTIK, Folge::Menue},
+    {'P', 14, PLANETARIUM, Folge::Menue},
+    {'K', -1, nullptr, Folge::Menue},
+    {'J', -1, nullptr, Folge::Menue},
+    {'N', -1, nullptr, Folge::Eingabe},
+    {'Q', -1, nullptr, Folge::Ende},
     {ESC, -1, nullptr, Folge::Ende},
 }};
 

@@ -8,6 +8,9 @@
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
 #include "nb4/sky/graphikmodus.h"
+#include "nb4/sky/maus.h"
+#include "nb4/sky/sternkatalog.h"
+#include "nb4/views/titel.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {
@@ -15,10 +18,15 @@ namespace {
 
 void Starten(Kontext& k) {
   astro::Zustand& a = k.astro;
+  sky::MAUS_START(k);
   k.shell.CH = ' ';
   common::KETTEN_DEFINITIONEN(k.text);
   KUNDEN_DATEN_LESEN(k);
+  sky::DATEI_TESTEN(k);
   sky::INITIALISIERUNG(k, k.shell.MONITOR);
+  views::TITEL_2(k);  // stays up while the catalogue is read
+  sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+  sky::GRAPHIK_AUS(k);
   ZEIT_UND_DATUM_EINLESEN(k);
   // The first proposal of the place; east is negative.
   a.EINGABE_BREITE = 52.0;

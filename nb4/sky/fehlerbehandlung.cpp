@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/text.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 
@@ -22,7 +23,7 @@ void HEAPFEHLER(Kontext& k) {
   text.WriteLn("Zu wenig Speicherplatz !  ");
   Zeilen(text, {"", "  Beenden Sie eine andere Anwendung (auch resident) und",
                 "  starten Sie den NACHTBLICK neu !", "", "  Das Programm wurde beendet !"});
-  text.SetCursorForm(k.text.CURSOR_ANFANG, k.text.CURSOR_ENDE);  // CURSOR_EIN
+  common::CURSOR_EIN(k.p, k.text);
   k.p.Halt(0, plattform::Halten::BisTaste);
 }
 
@@ -54,7 +55,7 @@ void ALLGEMEINER_FEHLER(Kontext& k) {
                   "  besserte Fassung des NACHTBLICKS zusenden !", "",
                   "  Im Moment hilft nur noch ein Neustart des Programms.....", "", ""});
     text.GotoXY(10, 22);
-    text.SetCursorForm(k.text.CURSOR_ANFANG, k.text.CURSOR_ENDE);  // CURSOR_EIN
+    common::CURSOR_EIN(k.p, k.text);
   }
   k.p.laufzeit.ExitProc = k.sky.ALT_EXIT;
 }

@@ -1,5 +1,6 @@
 #include "nb4/sky/graphikmodus.h"
 
+#include "common/text.h"
 #include "nb4/sky/fehlerbehandlung.h"
 
 namespace nb4::sky {
@@ -39,7 +40,7 @@ void INITIALISIERUNG(Kontext& k, std::string_view MONITOR) {
   laufzeit.HeapError = [&k] { HEAPFEHLER(k); };
   k.sky.ALT_EXIT = std::move(laufzeit.ExitProc);
   laufzeit.ExitProc = [&k] { ALLGEMEINER_FEHLER(k); };
-  k.p.text.SetCursorForm(0x20, 0);  // CURSOR_AUS
+  common::CURSOR_AUS(k.p);
   k.p.TastaturpufferLeeren();
   k.p.CheckBreak(false);
   if (MONITOR == "Color")

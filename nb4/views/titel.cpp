@@ -1,9 +1,9 @@
 #include "nb4/views/titel.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
+#include "common/text.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 
@@ -88,15 +88,15 @@ void TITEL_2(Kontext& k) {
 void GROESSE_ERFRAGEN(Kontext& k) {
   plattform::Konsole& text = k.p.text;
   text.TextColor(13);
-  const std::string doppelt(35, '\xCD');  // ═
+  using namespace common;
   text.GotoXY(18, 10);
-  text.Write("\xC9" + doppelt + "\xBB");  // ╔ ╗
+  text.Write(ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
   for (int zeile = 11; zeile <= 15; ++zeile) {
     text.GotoXY(18, zeile);
-    text.Write("\xBA" + std::string(35, ' ') + "\xBA");  // ║
+    text.Write(DOPPEL_SENKRECHT + UNISTR(35, ' ') + DOPPEL_SENKRECHT);
   }
   text.GotoXY(18, 16);
-  text.Write("\xC8" + doppelt + "\xBC");  // ╚ ╝
+  text.Write(ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
 
   text.TextColor(15);
   text.GotoXY(20, 11);
@@ -113,11 +113,9 @@ void GROESSE_ERFRAGEN(Kontext& k) {
     text.GotoXY(45, 15);
     text.TextColor(140);
     text.Write("[   ]");
-    ch = static_cast<char>(std::toupper(k.p.ReadKey()));
+    ch = static_cast<char>(Gross(k.p.ReadKey()));
     if (ch == 'S' || ch == '5' || ch == '6') break;
-    k.p.Sound(440);  // FEHLER_KLICK
-    k.p.Delay(25);
-    k.p.NoSound();
+    FEHLER_KLICK(k.p, k.text);
   }
   k.views.MAGNITUDO = ch;
   text.TextColor(k.text.TEXTFARBE);

@@ -1,0 +1,96 @@
+#include "nb4/sheets/ausgabe.h"
+
+#include <array>
+
+#include "common/rahmen_ausgabe.h"
+#include "common/text.h"
+#include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/horizont.h"
+#include "nb4/astro/reell.h"
+#include "nb4/sheets/datenblatt.h"
+#include "nb4/shell/menue.h"
+
+namespace nb4::sheets {
+
+namespace {
+
+constexpr double GRAD_JE_RADIANT = 57.2957777;  // the sheet's own constant, not 180/pi
+
+constexpr Koordinatenzeilen KOORDINATEN = {42, 13, " Rektaszension  ", " Deklination    ", 1, " `   "};
+
+// The right column below the coordinates.
+constexpr std::array<Datenzeile, 7> DATENZEILEN = {{
+    {16, "Ekl. Länge     ", 7, 3, "    Grad"},
+    {17, "Ekl. Breite    ", 7, 3, "    Grad"},
+    {18, "Entfernung     ", 7, 3, "    A.E."},
+    {19, "Phasenwinkel   ", 6, 2, "     Grad"},
+    {20, "Elongation     ", 6, 2, "     Grad"},
+    {21, "Halbmesser     ", 7, 3, "    Min."},
+    {22, "Helligkeit     ", 6, 2, "     Mag."},
+}};
+
+// Ecliptic longitude in degrees 0..360. The table keeps the raw angle in
+// radians, which may exceed a turn or be negative; a negative remainder of the
+// reduction is taken into the turn too.
+double EkliptischeLaenge(double radiant) {
+  const double grad = GRAD_JE_RADIANT * radiant;
+  const double rest = grad - 360 * astro::Int(grad / 360);
+  return rest < 0 ? rest + 360 : rest;
+}
+
+void TitelSchreiben(Kontext& k) {
+  auto& text = k.p.text;
+  Farbe(text, 0, 15);
+  k.sheets.AUSDRUCK = shell::PLANET[k.astro.I];
+  common::GROSS_SCHRIFT(k.sheets.AUSDRUCK);
+  text.Write("  " + k.sheets.AUSDRUCK + "  ");
+  Farbe(text, 15, k.text.HINTERGRUNDFARBE);
+  text.GotoXY(32, 2);
+  text.Write("K O O R D I N A T E N   U N D   D A T E N ");
+}
+
+void KoordinatenUndDatenSchreiben(Kontext& k) {
+  const auto& a = k.astro;
+  const int i = a.I;
+  const double rektaszension = a.REKT_LISTE[i];  // hours
+  const double stunden = astro::Int(rektaszension);
+  KoordinatenSchreiben(k.p.text, KOORDINATEN, stunden, 60 * (rektaszension - stunden),
+                       DeklinationZerlegen(a.DEKL_LISTE[i]));
+
+  k.sheets.EKLIPT_LAENGE = EkliptischeLaenge(a.LAENGE_EKLIPT[i]);
+  const std::array<double, DATENZEILEN.size()> werte = {k.sheets.EKLIPT_LAENGE,
+                                                        GRAD_JE_RADIANT * a.BREITE_EKLIPT[i],
+                                                        a.DISTANZ[i],
+                                                        GRAD_JE_RADIANT * a.PHASENWINKEL[i],
+                                                        GRAD_JE_RADIANT * a.ELONG[i],
+                                                        60 * a.HALBMESSER[i],
+                                                        a.HELLIGKEIT[i]};
+  Normalfarbe(k);
+  DatenzeilenSchreiben(k.p.text, 43, DATENZEILEN, werte);
+}
+
+// Uranus to Pluto: their elements hold only from 1900 to 2040 (JJ historical).
+void UngenauHinweis(Kontext& k) {
+  constexpr int SATURN = 6;
+  k.p.text.GotoXY(28, 25);
+  if (k.astro.I > SATURN && (k.astro.JJ < 1900 || k.astro.JJ > 2040))
+    k.p.text.Write("  Koordinaten vor 1900 und nach 2040 ungenau !   ");
+}
+
+}  // namespace
+
+void AUSGABE(Kontext& k) {
+  Normalfarbe(k);
+  k.p.text.ClrScr();
+  common::RAHMEN_AUSGABE(k);
+  TitelSchreiben(k);
+  KoordinatenUndDatenSchreiben(k);
+  astro::AUF_UND_UNTERGANG(k);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
+  UngenauHinweis(k);
+  // J is to mark the body in the ecliptic chart; that chart is not part of
+  // the program yet, so both answers lead back to the menu.
+  ZeigenFrage(k);
+}
+
+}  // namespace nb4::sheets

@@ -1,0 +1,79 @@
+#include "nb4/sheets/datenblatt.h"
+
+#include <cmath>
+
+#include "common/text.h"
+#include "nb4/astro/reell.h"
+#include "platform/cp437.h"
+
+namespace nb4::sheets {
+
+GradUndMinuten DeklinationZerlegen(double deklination) {
+  const double grad = astro::Int(deklination);
+  return {grad, 60 * std::fabs(deklination - grad), deklination < 0};
+}
+
+void GradSchreiben(plattform::Konsole& text, double grad, bool suedlich) {
+  if (suedlich && grad == 0)
+    text.Write(" -0");
+  else
+    text.Write(static_cast<long>(grad), 3);  // as a whole number: never "-0" by accident
+}
+
+void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden,
+                          double minuten, const GradUndMinuten& dekl) {
+  text.TextColor(0);
+  text.TextBackground(15);
+  text.GotoXY(z.spalte, z.zeile);
+  text.Write(plattform::Utf8ZuCp437(z.rektaszension));
+  text.Write(stunden, 3, 0);
+  text.Write(" H ");
+  text.Write(minuten, 5, z.dezimalen);
+  text.Write(" Min ");
+  text.GotoXY(z.spalte, z.zeile + 1);
+  text.Write(plattform::Utf8ZuCp437(z.deklination));
+  GradSchreiben(text, dekl.grad, dekl.suedlich);
+  text.Write(" ° "_cp);
+  text.Write(dekl.minuten, 5, z.dezimalen);
+  text.Write(plattform::Utf8ZuCp437(z.bogenminute));
+}
+
+void DatenzeilenSchreiben(plattform::Konsole& text, int spalte, std::span<const Datenzeile> zeilen,
+                          std::span<const double> werte) {
+  for (std::size_t n = 0; n < zeilen.size(); ++n) {
+    const Datenzeile& z = zeilen[n];
+    text.GotoXY(spalte, z.zeile);
+    text.Write(plattform::Utf8ZuCp437(z.bezeichnung));
+    text.Write(werte[n], z.breite, z.dezimalen);
+    text.Write(plattform::Utf8ZuCp437(z.einheit));
+  }
+}
+
+void Farbe(plattform::Konsole& text, int vorn, int hinten) {
+  text.TextColor(vorn);
+  text.TextBackground(hinten);
+}
+
+void Normalfarbe(Kontext& k) {
+  k.text.TEXTFARBE = 14;
+  Farbe(k.p.text, 14, k.text.HINTERGRUNDFARBE);
+}
+
+bool ZeigenFrage(Kontext& k) {
+  auto& text = k.p.text;
+  text.GotoXY(10, 23);
+  text.Write("Zeigen ...?   ");
+  text.TextColor(140);
+  text.Write("J/N  ");
+  text.TextColor(k.text.TEXTFARBE);
+  constexpr uint8_t ESC = 27;
+  for (;;) {
+    const common::Taste taste = common::TasteLesen(k.p);
+    const uint8_t antwort = common::Gross(taste.code);
+    if (antwort == 'J') return true;
+    if (antwort == 'N' || antwort == ESC) return false;
+    common::FEHLER_KLICK(k.p, k.text);  // also for an extended key
+  }
+}
+
+}  // namespace nb4::sheets

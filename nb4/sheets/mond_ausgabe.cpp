@@ -1,0 +1,82 @@
+#include "nb4/sheets/mond_ausgabe.h"
+
+#include <array>
+
+#include "common/rahmen_ausgabe.h"
+#include "common/text.h"
+#include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/horizont.h"
+#include "nb4/astro/mondphasen.h"
+#include "nb4/astro/reell.h"
+#include "nb4/sheets/datenblatt.h"
+
+namespace nb4::sheets {
+
+namespace {
+
+constexpr int16_t MOND = 10;
+constexpr double BOGENMINUTEN_JE_RADIANT = 3437.75;
+
+constexpr Koordinatenzeilen KOORDINATEN = {3, 12, " Rektaszension  ", " Deklination    ", 1, " Min "};
+
+constexpr std::array<Datenzeile, 4> DATENZEILEN = {{
+    {12, "Mondhalbmesser  ", 6, 2, "   Min"},
+    {13, "Mondalter       ", 6, 2, "   Tage"},
+    {14, "SA-Terminator   ", 6, 0, "   Grad"},
+    {15, "SU-Terminator   ", 6, 0, "   Grad"},
+}};
+
+void TitelSchreiben(Kontext& k) {
+  auto& text = k.p.text;
+  Farbe(text, 0, 15);
+  text.Write("  D E R   M O N D  ");
+  Farbe(text, 15, k.text.HINTERGRUNDFARBE);
+  text.Write("        K O O R D I N A T E N   U N D   D A T E N  ");
+}
+
+void DatenSchreiben(Kontext& k) {
+  const auto& a = k.astro;
+  // The sunset terminator lies half a turn behind the sunrise terminator (degrees).
+  const std::array<double, DATENZEILEN.size()> werte = {BOGENMINUTEN_JE_RADIANT * a.MOND_HALBM, a.MOND_ALTER,
+                                                        a.MOND_TERMINATOR, a.MOND_TERMINATOR - 180};
+  Normalfarbe(k);
+  DatenzeilenSchreiben(k.p.text, 40, DATENZEILEN, werte);
+}
+
+// The phase search computes with the Moon's radius and age variables; the
+// sheet's values stay as they were.
+void PhasenSchreiben(Kontext& k) {
+  const double halbmesser = k.astro.MOND_HALBM, alter = k.astro.MOND_ALTER;
+  astro::MOND_PHASEN(k);
+  k.astro.MOND_HALBM = halbmesser;
+  k.astro.MOND_ALTER = alter;
+}
+
+}  // namespace
+
+void MOND_AUSGABE(Kontext& k) {
+  auto& a = k.astro;
+  auto& s = k.sheets;
+  a.I = MOND;
+  a.REKTASZ = a.REKT_LISTE[MOND];      // hours
+  a.DEKLINATION = a.DEKL_LISTE[MOND];  // degrees
+  const GradUndMinuten dekl = DeklinationZerlegen(a.DEKLINATION);
+  // Whole minutes, not carried into the hours: 5.999 h shows 5 H 60.0 Min.
+  s.REKT_STD = astro::Int(a.REKTASZ);
+  s.REKT_MIN = astro::Round(60 * (a.REKTASZ - s.REKT_STD));
+
+  k.p.text.ClrScr();
+  common::RAHMEN_AUSGABE(k);
+  if (a.JJ <= 0) a.JJ -= 1;  // historical year for the rest of the sheet; the menu restores it
+  TitelSchreiben(k);
+  KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
+  DatenSchreiben(k);
+  PhasenSchreiben(k);
+  a.MONDBERECHNUNG = true;  // rise and set of the Moon, in its rows
+  astro::AUF_UND_UNTERGANG(k);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
+  a.MONDBERECHNUNG = false;
+  common::WARTE_AUF_TASTE(k.p, k.text);
+}
+
+}  // namespace nb4::sheets

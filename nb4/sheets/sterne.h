@@ -1,0 +1,18 @@
+#pragma once
+// The selected bright stars (menu key A): the two list pages, typed
+// coordinates and the star's data sheet.
+#include "nb4/kontext.h"
+
+namespace nb4::sheets {
+
+// The list pages and the choice of a star number, or 0 for typed coordinates.
+void ALLE_ZEIGEN(Kontext& k);
+// The box for a right ascension (hh.mm) and declination (dd.mm) of the
+// equinox 2000; goes on to the data sheet.
+void STERN_EINGABE(Kontext& k);
+// The data sheet of star STERN_NR (0: typed) whose equinox-2000 position is in
+// k.astro.REKTASZ and DEKLINATION (hh.mm, dd.mm), object k.astro.I = 11;
+// leaves I = 99.
+void STERN_AUSGABE(Kontext& k);
+
+}  // namespace nb4::sheets
