@@ -24,9 +24,10 @@ class SdlFenster : public ::testing::Test {
     p = std::make_unique<Plattform>(std::move(b));
   }
 
-  // The window pixel over picture pixel (x, y) of the 640 x 350 picture.
+  // The window pixel under the centre of picture pixel (x, y) of the 640 x 350
+  // picture (the window's scale need not be whole).
   Rgb Fenster(const SdlBackend::Fensterbild& f, int x, int y) {
-    return f.bei(x * f.breite / BILD_BREITE, (2 * y + 1) * f.hoehe / (2 * BILD_HOEHE));
+    return f.bei((2 * x + 1) * f.breite / (2 * BILD_BREITE), (2 * y + 1) * f.hoehe / (2 * BILD_HOEHE));
   }
 
   void Zeigen() {
@@ -83,6 +84,26 @@ TEST_F(SdlFenster, TextUndGraphikKommenImFensterAn) {
   Zeigen();
   f = backend->Fensterinhalt();
   EXPECT_TRUE(Gleich(Fenster(f, 150, 150), STANDARD_PALETTE[0])) << "a fresh text screen in black";
+}
+
+struct Desktop {
+  int breite, hoehe;
+  int fenster_breite, fenster_hoehe;
+};
+
+// The first window fills the desktop at 4:3 (40 columns and 80 rows left for
+// panels and the frame), also when that is no whole multiple of 640 x 480.
+TEST(SdlFenstergroesse, SoGrossWieDerDesktopErlaubt) {
+  const Desktop tabelle[] = {
+      {1920, 1080, 1332, 999}, {1366, 768, 916, 687},    {1280, 1024, 1240, 930},
+      {800, 600, 692, 519},    {3840, 2160, 2772, 2079}, {640, 480, 640, 480},
+  };
+  for (const Desktop& d : tabelle) {
+    const Fenstergroesse f = ErsteFenstergroesse(d.breite, d.hoehe);
+    EXPECT_EQ(f.breite, d.fenster_breite) << d.breite << " x " << d.hoehe;
+    EXPECT_EQ(f.hoehe, d.fenster_hoehe) << d.breite << " x " << d.hoehe;
+    EXPECT_EQ(f.breite * 3, f.hoehe * 4);
+  }
 }
 
 }  // namespace

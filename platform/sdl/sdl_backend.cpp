@@ -13,23 +13,34 @@ namespace {
 
 // The picture is made for a 4:3 monitor: 640 x 350 pixels shown 640 x 480 wide.
 constexpr int ANZEIGE_HOEHE = 480;
-constexpr uint64_t BLINK_MS = 267;        // PC text blink: about 1.9 Hz
-constexpr uint64_t BILDABSTAND_MS = 15;   // at most about 60 pictures a second
+constexpr uint64_t BLINK_MS = 267;       // PC text blink: about 1.9 Hz
+constexpr uint64_t BILDABSTAND_MS = 15;  // at most about 60 pictures a second
 
 // Scan codes of keys that arrive as 0 and a second byte.
 uint8_t Scancode(SDL_Keycode taste, bool strg) {
   switch (taste) {
-    case SDLK_LEFT: return strg ? taste::STRG_LINKS : taste::LINKS;
-    case SDLK_RIGHT: return strg ? taste::STRG_RECHTS : taste::RECHTS;
-    case SDLK_UP: return taste::HOCH;
-    case SDLK_DOWN: return taste::RUNTER;
-    case SDLK_PAGEUP: return taste::BILD_AUF;
-    case SDLK_PAGEDOWN: return taste::BILD_AB;
-    case SDLK_HOME: return taste::POS1;
-    case SDLK_END: return taste::ENDE;
-    case SDLK_INSERT: return taste::EINFG;
-    case SDLK_DELETE: return taste::ENTF;
-    default: break;
+    case SDLK_LEFT:
+      return strg ? taste::STRG_LINKS : taste::LINKS;
+    case SDLK_RIGHT:
+      return strg ? taste::STRG_RECHTS : taste::RECHTS;
+    case SDLK_UP:
+      return taste::HOCH;
+    case SDLK_DOWN:
+      return taste::RUNTER;
+    case SDLK_PAGEUP:
+      return taste::BILD_AUF;
+    case SDLK_PAGEDOWN:
+      return taste::BILD_AB;
+    case SDLK_HOME:
+      return taste::POS1;
+    case SDLK_END:
+      return taste::ENDE;
+    case SDLK_INSERT:
+      return taste::EINFG;
+    case SDLK_DELETE:
+      return taste::ENTF;
+    default:
+      break;
   }
   if (taste >= SDLK_F1 && taste <= SDLK_F10) return static_cast<uint8_t>(taste::F1 + (taste - SDLK_F1));
   return 0;
@@ -37,19 +48,26 @@ uint8_t Scancode(SDL_Keycode taste, bool strg) {
 
 }  // namespace
 
+Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
+  constexpr int RAND_BREITE = 40, RAND_HOEHE = 80;  // panels and the window frame
+  // The picture's pixels are stretched anyway (350 rows to 480), so the scale
+  // need not be whole: nearest-pixel scaling keeps them crisp.
+  const double faktor =
+      std::max(1.0, std::min(static_cast<double>(desktop_breite - RAND_BREITE) / BILD_BREITE,
+                             static_cast<double>(desktop_hoehe - RAND_HOEHE) / ANZEIGE_HOEHE));
+  const int hoehe = static_cast<int>(ANZEIGE_HOEHE * faktor) / 3 * 3;  // 4:3 in whole pixels
+  return {hoehe / 3 * 4, hoehe};
+}
+
 SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels
   SDL_DisplayMode modus{};
-  int breite = BILD_BREITE, hoehe = ANZEIGE_HOEHE;
-  if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0) {
-    // As large as fits the desktop, at 4:3.
-    const int faktor = std::max(1, std::min((modus.w - 40) / BILD_BREITE, (modus.h - 80) / ANZEIGE_HOEHE));
-    breite *= faktor;
-    hoehe *= faktor;
-  }
-  fenster_ = SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, breite, hoehe,
-                              SDL_WINDOW_RESIZABLE);
+  Fenstergroesse groesse{BILD_BREITE, ANZEIGE_HOEHE};
+  if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0)
+    groesse = ErsteFenstergroesse(modus.w, modus.h);
+  fenster_ = SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, groesse.breite,
+                              groesse.hoehe, SDL_WINDOW_RESIZABLE);
   if (!fenster_) throw std::runtime_error(SDL_GetError());
   renderer_ = SDL_CreateRenderer(fenster_, -1, 0);
   if (!renderer_) throw std::runtime_error(SDL_GetError());
@@ -225,7 +243,8 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   if (SDL_GetRendererOutputSize(renderer_, &f.breite, &f.hoehe) != 0) return {};
   Zeichne();
   f.pixel.resize(static_cast<std::size_t>(f.breite) * f.hoehe);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, f.pixel.data(), 3 * f.breite) != 0) return {};
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, f.pixel.data(), 3 * f.breite) != 0)
+    return {};
   return f;
 }
 

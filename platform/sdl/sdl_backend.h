@@ -11,6 +11,14 @@
 
 namespace plattform {
 
+// The window's first size on a desktop of the given size: 4:3, as large as
+// fits with room for the desktop's panels and the window frame, never
+// smaller than 640 x 480.
+struct Fenstergroesse {
+  int breite, hoehe;
+};
+Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe);
+
 class SdlBackend final : public Backend {
  public:
   // Opens the window; throws std::runtime_error when SDL cannot start.
