@@ -46,6 +46,12 @@ uint8_t Scancode(SDL_Keycode taste, bool strg) {
   return 0;
 }
 
+// The message on the terminal is German like the program; SDL's reason follows.
+[[noreturn]] void FensterFehlt() {
+  throw std::runtime_error(std::string("Das Fenster l\u00e4sst sich nicht \u00f6ffnen (") + SDL_GetError() +
+                           ")");
+}
+
 }  // namespace
 
 Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
@@ -60,7 +66,7 @@ Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
 }
 
 SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) FensterFehlt();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels
   SDL_DisplayMode modus{};
   Fenstergroesse groesse{BILD_BREITE, ANZEIGE_HOEHE};
@@ -68,13 +74,13 @@ SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
     groesse = ErsteFenstergroesse(modus.w, modus.h);
   fenster_ = SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, groesse.breite,
                               groesse.hoehe, SDL_WINDOW_RESIZABLE);
-  if (!fenster_) throw std::runtime_error(SDL_GetError());
+  if (!fenster_) FensterFehlt();
   renderer_ = SDL_CreateRenderer(fenster_, -1, 0);
-  if (!renderer_) throw std::runtime_error(SDL_GetError());
+  if (!renderer_) FensterFehlt();
   SDL_RenderSetLogicalSize(renderer_, BILD_BREITE, ANZEIGE_HOEHE);
   textur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, BILD_BREITE,
                               BILD_HOEHE);
-  if (!textur_) throw std::runtime_error(SDL_GetError());
+  if (!textur_) FensterFehlt();
   SDL_ShowCursor(maus_da_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_StartTextInput();
 
