@@ -26,7 +26,13 @@ uint8_t Plattform::TasteHolen() {
 }
 
 uint8_t Plattform::ReadKey() {
+  constexpr uint8_t STRG_C = 3;
+  constexpr int ABBRUCH = 255;  // the exit code of a program broken off
   const uint8_t taste = TasteHolen();
+  if (taste == STRG_C && check_break_ && !scancode_folgt_) {
+    text.Write("^C");
+    Halt(ABBRUCH);
+  }
   scancode_folgt_ = taste == 0 && !scancode_folgt_;
   return taste;
 }
@@ -85,7 +91,8 @@ Systemzeit Plattform::Jetzt() { return backend_->Uhr(); }
 
 void Plattform::Randomize() {
   const Systemzeit z = Jetzt();
-  RandSeed(static_cast<uint32_t>(((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100 + Millisekunden() % 100));
+  RandSeed(
+      static_cast<uint32_t>(((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100 + Millisekunden() % 100));
 }
 
 // The linear congruential generator of the PC's Pascal run-time.

@@ -36,6 +36,9 @@ class Plattform final : public Anzeige {
   uint8_t ReadKey();
   bool KeyPressed();
   void TastaturpufferLeeren();  // keys typed ahead are dropped
+  // While Ctrl-Break checking is on, Ctrl+C (the window's Ctrl-Break) read as
+  // a key breaks the program off ("^C", exit code 255, as on the PC); while it
+  // is off, Ctrl+C is the key 3 like any other.
   void CheckBreak(bool an) { check_break_ = an; }
   bool CheckBreakAn() const { return check_break_; }
   // A line typed with editing (Backspace), echoed at the cursor; Enter ends it
@@ -51,9 +54,9 @@ class Plattform final : public Anzeige {
 
   // Seeded pseudo-random numbers, the same sequence for the same seed.
   void RandSeed(uint32_t seed) { zufall_ = seed; }
-  void Randomize();              // seed from the clock
-  int Random(int n);             // 0 <= result < n
-  double RandomReal();           // 0 <= result < 1
+  void Randomize();     // seed from the clock
+  int Random(int n);    // 0 <= result < n
+  double RandomReal();  // 0 <= result < 1
 
   // A file of the current folder (or of `ordner`) whose name matches `name`
   // ignoring case; `name` itself when there is none. Outside the current

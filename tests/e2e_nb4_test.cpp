@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EndeFall>& info) { return std::string(info.param.name); });
 
 // Keys outside the menu, and keys of views that are not there, beep once
-// and leave the menu as it is.
+// and leave the menu as it is; Ctrl+C (3) too: Ctrl-Break checking is off.
 class Nb4FalscheTaste : public Nb4, public testing::WithParamInterface<std::string> {};
 
 TEST_P(Nb4FalscheTaste, PiepstUndLaesstDasMenue) {
@@ -271,7 +271,7 @@ TEST_P(Nb4FalscheTaste, PiepstUndLaesstDasMenue) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Nb4FalscheTaste,
                          testing::Values("X", "0", "{Enter}", "{Runter}", "{Rechts}", "{BildAb}", "{F7}", "S",
-                                         "J", "K"));
+                                         "J", "K", "\x03"));
 
 TEST_F(Nb4, NFuehrtZumDialogMitDenLetztenWerten) {
   ErwarteWartend(Starte("1999{Enter}12{Enter}31{Enter}23.59{Enter}J5{Enter}N{Bild}" + VORGABEN + "{Bild}"));

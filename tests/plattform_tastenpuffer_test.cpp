@@ -29,4 +29,20 @@ TEST(Tastenpuffer, AuchNachKeyPressed) {
   EXPECT_EQ(p->ReadKey(), 'y');
 }
 
+// Ctrl+C breaks the program off while Ctrl-Break checking is on; while it is
+// off it is a key, also as the second byte of an extended key.
+TEST(CtrlBreak, StrgCBrichtNurBeiEingeschalteterPruefungAb) {
+  auto p = lauf::Headless("a\x03");
+  EXPECT_EQ(p->ReadKey(), 'a');
+  EXPECT_EQ(lauf::BisZumEnde([&] { p->ReadKey(); }), 255);
+  EXPECT_EQ(p->text.ZeileText(1).substr(0, 2), "^C");
+
+  p = lauf::Headless("\x03{Runter}");
+  p->CheckBreak(false);
+  EXPECT_EQ(p->ReadKey(), 3);
+  p->CheckBreak(true);
+  EXPECT_EQ(p->ReadKey(), 0);
+  EXPECT_EQ(p->ReadKey(), plattform::taste::RUNTER);
+}
+
 }  // namespace
