@@ -2,11 +2,14 @@
 // and a graphics frame go through the renderer and are read back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "lauf.h"
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -84,6 +87,70 @@ TEST_F(SdlFenster, TextUndGraphikKommenImFensterAn) {
   Zeigen();
   f = backend->Fensterinhalt();
   EXPECT_TRUE(Gleich(Fenster(f, 150, 150), STANDARD_PALETTE[0])) << "a fresh text screen in black";
+}
+
+// One key as SDL reports it: a key press, or a text input (UTF-8).
+struct SdlTaste {
+  SDL_Keycode taste;
+  uint16_t umschalter;
+  const char* text;
+  std::vector<uint8_t> codes;  // what ReadKey delivers, one byte after the other
+};
+
+void Senden(const SdlTaste& t) {
+  SDL_Event e{};
+  if (t.text) {
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", t.text);
+  } else {
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = t.taste;
+    e.key.keysym.mod = t.umschalter;
+  }
+  SDL_PushEvent(&e);
+}
+
+// Printable characters through text input in code page 437, the control keys
+// as their codes, the extended keys as 0 and the PC scan code.
+TEST_F(SdlFenster, TastenAlsPcCodes) {
+  const SdlTaste tabelle[] = {
+      {0, 0, "\u00e4", {0x84}},
+      {0, 0, "\u00df", {0xE1}},
+      {0, 0, "\u00dc", {0x9A}},
+      {0, 0, "q", {'q'}},
+      {SDLK_RETURN, 0, nullptr, {13}},
+      {SDLK_ESCAPE, 0, nullptr, {27}},
+      {SDLK_BACKSPACE, 0, nullptr, {8}},
+      {SDLK_LEFT, KMOD_LCTRL, nullptr, {0, 0x73}},
+      {SDLK_RIGHT, KMOD_RCTRL, nullptr, {0, 0x74}},
+      {SDLK_LEFT, 0, nullptr, {0, 0x4B}},
+      {SDLK_F1, 0, nullptr, {0, 0x3B}},
+      {SDLK_F10, 0, nullptr, {0, 0x44}},
+      {SDLK_PAGEDOWN, 0, nullptr, {0, 0x51}},
+      {SDLK_HOME, 0, nullptr, {0, 0x47}},
+      {SDLK_DELETE, 0, nullptr, {0, 0x53}},
+      {SDLK_c, KMOD_LCTRL, nullptr, {3}},
+  };
+  p->CheckBreak(false);
+  for (const SdlTaste& t : tabelle) {
+    Senden(t);
+    for (uint8_t code : t.codes) EXPECT_EQ(p->ReadKey(), code) << (t.text ? t.text : SDL_GetKeyName(t.taste));
+  }
+}
+
+// Closing the window ends the program at once with exit code 0; an end that
+// keeps its screen waits for a key or the closing.
+TEST_F(SdlFenster, SchliessenEndetMitNull) {
+  SDL_Event zu{};
+  zu.type = SDL_QUIT;
+  SDL_PushEvent(&zu);
+  EXPECT_EQ(lauf::BisZumEnde([&] { p->ReadKey(); }), 0);
+
+  Senden({0, 0, "x", {}});
+  p->Geraet().Ende(*p, 0, Halten::BisTaste);  // returns at the key
+  SDL_PushEvent(&zu);
+  p->Geraet().Ende(*p, 0, Halten::BisTaste);  // and at the closing
 }
 
 struct Desktop {
