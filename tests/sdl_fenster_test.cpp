@@ -131,6 +131,11 @@ TEST_F(SdlFenster, TastenAlsPcCodes) {
       {SDLK_HOME, 0, nullptr, {0, 0x47}},
       {SDLK_DELETE, 0, nullptr, {0, 0x53}},
       {SDLK_c, KMOD_LCTRL, nullptr, {3}},
+      {SDLK_KP_4, 0, nullptr, {0, 0x4B}},
+      {SDLK_KP_6, KMOD_LCTRL, nullptr, {0, 0x74}},
+      {SDLK_KP_3, 0, nullptr, {0, 0x51}},
+      {SDLK_KP_8, KMOD_NUM, nullptr, {}},  // the digit comes as text input
+      {0, 0, "8", {'8'}},
   };
   p->CheckBreak(false);
   for (const SdlTaste& t : tabelle) {

@@ -46,6 +46,23 @@ uint8_t Scancode(SDL_Keycode taste, bool strg) {
   return 0;
 }
 
+// Without NumLock the number pad is the cursor block, as on the PC.
+struct Ziffernblock {
+  SDL_Keycode ziffer, taste;
+};
+constexpr Ziffernblock ZIFFERNBLOCK[] = {
+    {SDLK_KP_0, SDLK_INSERT}, {SDLK_KP_PERIOD, SDLK_DELETE}, {SDLK_KP_1, SDLK_END},
+    {SDLK_KP_2, SDLK_DOWN},   {SDLK_KP_3, SDLK_PAGEDOWN},    {SDLK_KP_4, SDLK_LEFT},
+    {SDLK_KP_6, SDLK_RIGHT},  {SDLK_KP_7, SDLK_HOME},        {SDLK_KP_8, SDLK_UP},
+    {SDLK_KP_9, SDLK_PAGEUP},
+};
+
+SDL_Keycode OhneNumLock(SDL_Keycode taste) {
+  for (const Ziffernblock& z : ZIFFERNBLOCK)
+    if (z.ziffer == taste) return z.taste;
+  return taste;
+}
+
 // The message on the terminal is German like the program; SDL's reason follows.
 [[noreturn]] void FensterFehlt() {
   throw std::runtime_error(std::string("Das Fenster l\u00e4sst sich nicht \u00f6ffnen (") + SDL_GetError() +
@@ -133,7 +150,8 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
       for (char c : Utf8ZuCp437(e.text.text)) tasten_.push_back(static_cast<uint8_t>(c));
       break;
     case SDL_KEYDOWN: {
-      const SDL_Keycode k = e.key.keysym.sym;
+      // With NumLock the number pad's digits come as text input.
+      const SDL_Keycode k = e.key.keysym.mod & KMOD_NUM ? e.key.keysym.sym : OhneNumLock(e.key.keysym.sym);
       const bool strg = e.key.keysym.mod & KMOD_CTRL;
       if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
         const bool voll = SDL_GetWindowFlags(fenster_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
