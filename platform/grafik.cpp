@@ -274,7 +274,13 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
             y - Runde(yr * std::sin(ende * GRAD))};
 }
 
-void Grafik::Circle(int x, int y, int radius) { Bogen(x, y, 0, 360, radius, Runde(radius * ASPEKT)); }
+// GetArcCoords goes on reporting the last Arc or Ellipse, so that a point
+// found with an arc stays readable after circles are drawn around it.
+void Grafik::Circle(int x, int y, int radius) {
+  const ArcCoordsType letzter_bogen = bogen_;
+  Bogen(x, y, 0, 360, radius, Runde(radius * ASPEKT));
+  bogen_ = letzter_bogen;
+}
 
 void Grafik::Arc(int x, int y, int start, int ende, int radius) {
   Bogen(x, y, start, ende, radius, Runde(radius * ASPEKT));

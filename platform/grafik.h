@@ -102,7 +102,7 @@ class Grafik {
   void Circle(int x, int y, int radius);
   void Arc(int x, int y, int start, int ende, int radius);
   void Ellipse(int x, int y, int start, int ende, int x_radius, int y_radius);
-  ArcCoordsType GetArcCoords() const { return bogen_; }
+  ArcCoordsType GetArcCoords() const { return bogen_; }  // of the last Arc or Ellipse
 
   // Fills the area around (x, y) bounded by pixels of colour `rand`.
   void FloodFill(int x, int y, int rand);

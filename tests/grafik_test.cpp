@@ -196,6 +196,9 @@ TEST_F(GrafikTest, BogenUndSeineEndpunkte) {
   EXPECT_EQ(k.x2, 140);
   EXPECT_EQ(k.y1, 71);
   EXPECT_EQ(k.y2, 100);
+  g.Circle(b.xend, b.yend, 4);  // circles around the point leave it reported
+  EXPECT_EQ(g.GetArcCoords().xend, 100);
+  EXPECT_EQ(g.GetArcCoords().yend, 71);
 
   // 270 to 10 degrees runs through 0: bottom and right; the end point is
   // 40 cos 10° = 39.4 right and 29 sin 10° = 5.04 up.
