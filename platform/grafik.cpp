@@ -245,20 +245,22 @@ void Grafik::Rectangle(int x1, int y1, int x2, int y2) {
 
 // The points of the ellipse whose angle lies from `start` counterclockwise to
 // `ende`; the angle is the ellipse's parameter, as GetArcCoords reports it.
+// The point of angle t is (x + xr cos t, y - yr sin t) with the radii as
+// given, so a negative radius puts it on the far side of the centre.
 void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
-  xr = std::abs(xr);
-  yr = std::abs(yr);
+  const int ax = std::abs(xr), ay = std::abs(yr);
+  const int vx = xr < 0 ? -1 : 1, vy = yr < 0 ? -1 : 1;
   int spanne = ende - start;
   spanne = spanne > 0 && spanne % 360 == 0 ? 360 : ((spanne % 360) + 360) % 360;
   const int anfang = ((start % 360) + 360) % 360;
-  const int ax = fenster_.x1 + x, ay = fenster_.y1 + y;
+  const int mx = fenster_.x1 + x, my = fenster_.y1 + y;
   const auto setze = [&](int dx, int dy) {
-    if (spanne == 360) return Punkt(ax + dx, ay + dy, farbe_);
-    double winkel = std::atan2(-double(dy) * xr, double(dx) * yr) / GRAD - anfang;
+    if (spanne == 360) return Punkt(mx + dx, my + dy, farbe_);
+    double winkel = std::atan2(-double(dy) * vy * ax, double(dx) * vx * ay) / GRAD - anfang;
     while (winkel < -1e-9) winkel += 360;
-    if (winkel <= spanne + 1e-9 || winkel >= 360 - 1e-9) Punkt(ax + dx, ay + dy, farbe_);
+    if (winkel <= spanne + 1e-9 || winkel >= 360 - 1e-9) Punkt(mx + dx, my + dy, farbe_);
   };
-  Viertelellipse(xr, yr, [&](int dx, int dy) {
+  Viertelellipse(ax, ay, [&](int dx, int dy) {
     setze(dx, dy);
     setze(-dx, dy);
     setze(dx, -dy);
@@ -272,7 +274,13 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
             y - Runde(yr * std::sin(ende * GRAD))};
 }
 
-void Grafik::Circle(int x, int y, int radius) { Bogen(x, y, 0, 360, radius, Runde(radius * ASPEKT)); }
+// GetArcCoords goes on reporting the last Arc or Ellipse, so that a point
+// found with an arc stays readable after circles are drawn around it.
+void Grafik::Circle(int x, int y, int radius) {
+  const ArcCoordsType letzter_bogen = bogen_;
+  Bogen(x, y, 0, 360, radius, Runde(radius * ASPEKT));
+  bogen_ = letzter_bogen;
+}
 
 void Grafik::Arc(int x, int y, int start, int ende, int radius) {
   Bogen(x, y, start, ende, radius, Runde(radius * ASPEKT));

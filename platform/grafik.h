@@ -97,11 +97,12 @@ class Grafik {
   int GetPixel(int x, int y) const;
 
   // Angles in degrees, counterclockwise from 3 o'clock; from start to end,
-  // over 360 when end < start. Circles and arcs are drawn solid.
+  // over 360 when end < start. Circles and arcs are drawn solid. A negative
+  // radius turns every point through the centre (the arc of angles + 180).
   void Circle(int x, int y, int radius);
   void Arc(int x, int y, int start, int ende, int radius);
   void Ellipse(int x, int y, int start, int ende, int x_radius, int y_radius);
-  ArcCoordsType GetArcCoords() const { return bogen_; }
+  ArcCoordsType GetArcCoords() const { return bogen_; }  // of the last Arc or Ellipse
 
   // Fills the area around (x, y) bounded by pixels of colour `rand`.
   void FloodFill(int x, int y, int rand);
@@ -117,6 +118,7 @@ class Grafik {
 
   // font 0: the 8 x 8 font, each dot size x size; font 3: the stroked font,
   // size 1 to 10, or 0 for the size of SetUserCharSize (a fraction of size 4).
+  // SetUserCharSize also switches an active stroked font to that size.
   void SetTextStyle(int schrift, int richtung, int groesse);
   void SetUserCharSize(int mal_x, int durch_x, int mal_y, int durch_y);
   void SetTextJustify(int horizontal, int vertikal);

@@ -44,6 +44,7 @@ void Grafik::SetUserCharSize(int mal_x, int durch_x, int mal_y, int durch_y) {
   durch_x_ = durch_x;
   mal_y_ = mal_y;
   durch_y_ = durch_y;
+  if (schrift_ == SANS_SERIF_FONT) groesse_ = 0;
 }
 
 void Grafik::SetTextJustify(int horizontal, int vertikal) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -195,6 +196,9 @@ TEST_F(GrafikTest, BogenUndSeineEndpunkte) {
   EXPECT_EQ(k.x2, 140);
   EXPECT_EQ(k.y1, 71);
   EXPECT_EQ(k.y2, 100);
+  g.Circle(b.xend, b.yend, 4);  // circles around the point leave it reported
+  EXPECT_EQ(g.GetArcCoords().xend, 100);
+  EXPECT_EQ(g.GetArcCoords().yend, 71);
 
   // 270 to 10 degrees runs through 0: bottom and right; the end point is
   // 40 cos 10° = 39.4 right and 29 sin 10° = 5.04 up.
@@ -208,6 +212,52 @@ TEST_F(GrafikTest, BogenUndSeineEndpunkte) {
   EXPECT_EQ(g.GetPixel(340, 200), 15);
   EXPECT_EQ(g.GetPixel(300, 171), 0);
   EXPECT_EQ(g.GetPixel(260, 200), 0);
+}
+
+TEST_F(GrafikTest, NegativerRadiusLiegtJenseitsDerMitte) {
+  // Radius -30 (22 rows): the point of angle 90 lies below the centre, and
+  // the arc from 270 through 0 to 90 is the left half of the circle.
+  g.Arc(300, 200, 270, 90, -30);
+  const ArcCoordsType b = g.GetArcCoords();
+  EXPECT_EQ(b.xstart, 300);
+  EXPECT_EQ(b.ystart, 178);
+  EXPECT_EQ(b.xend, 300);
+  EXPECT_EQ(b.yend, 222);
+  EXPECT_EQ(g.GetPixel(270, 200), 15);
+  EXPECT_EQ(g.GetPixel(330, 200), 0);
+  const Kasten k = Tinte();
+  EXPECT_EQ(k.x1, 270);
+  EXPECT_EQ(k.x2, 300);
+
+  // A point placed 30 columns past the centre: 40 cos 30° = 34.6 to the
+  // right and 29 sin 30° = 14.5 up with radius 40; the mirror image with -40.
+  g.Arc(100, 100, 270, 30, 40);
+  const ArcCoordsType vorn = g.GetArcCoords();
+  g.Arc(100, 100, 270, 30, -40);
+  const ArcCoordsType hinten = g.GetArcCoords();
+  EXPECT_EQ(vorn.xend, 135);
+  EXPECT_EQ(vorn.yend, 86);
+  EXPECT_EQ(hinten.xend, 65);
+  EXPECT_EQ(hinten.yend, 114);
+}
+
+// Every circle the views fill (planet discs, the Sun and Moon images) holds
+// the fill: the 4-connected fill cannot leave through the outline.
+TEST_F(GrafikTest, KreiseHaltenDieFuellung) {
+  g.SetFillStyle(SOLID_FILL, 14);
+  for (int r = 1; r <= 17; ++r) {
+    g.ClearDevice();
+    g.SetColor(11);
+    g.Circle(100, 100, r);
+    g.FloodFill(100, 100, 11);
+    const Kasten k = Tinte();
+    const int hoehe = static_cast<int>(std::nearbyint(r * ASPEKT));
+    EXPECT_EQ(g.GetPixel(100, 100), 14) << r;
+    EXPECT_EQ(k.x1, 100 - r) << r;
+    EXPECT_EQ(k.x2, 100 + r) << r;
+    EXPECT_EQ(k.y1, 100 - hoehe) << r;
+    EXPECT_EQ(k.y2, 100 + hoehe) << r;
+  }
 }
 
 TEST_F(GrafikTest, EllipseMitLuecke) {
@@ -381,6 +431,18 @@ TEST_F(GrafikTest, StrichschriftGroessenUndBenutzergroesse) {
   g.SetUserCharSize(1, 2, 1, 4);
   EXPECT_NEAR(g.TextWidth("NACHTBLICK"), breite4 / 2.0, 1);
   EXPECT_NEAR(g.TextHeight("NACHTBLICK"), (hoehe4 - 1) / 4.0 + 1, 1);
+}
+
+TEST_F(GrafikTest, BenutzergroesseGiltSofortFuerDieStrichschrift) {
+  g.SetTextStyle(SANS_SERIF_FONT, HORIZ_DIR, 4);
+  const int breite4 = g.TextWidth("PgDn");
+  g.SetUserCharSize(1, 2, 1, 4);
+  EXPECT_NEAR(g.TextWidth("PgDn"), breite4 / 2.0, 1);
+  g.SetTextStyle(SANS_SERIF_FONT, HORIZ_DIR, 4);  // a size again ends the user size
+  EXPECT_EQ(g.TextWidth("PgDn"), breite4);
+  g.SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  g.SetUserCharSize(3, 1, 3, 1);  // the bitmap font keeps its size
+  EXPECT_EQ(g.TextWidth("PgDn"), 32);
 }
 
 TEST_F(GrafikTest, StrichschriftLiegtImKasten) {
