@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "common/rahmen.h"
+#include "common/text.h"
 #include "lauf.h"
 #include "nb4/kontext.h"
+#include "nb4/shell/eingabe.h"
+#include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
+#include "nb4/shell/nb_2.h"
 
 namespace {
 
@@ -28,7 +33,9 @@ TEST_P(Praezession, NurAusserhalbVon1900Bis2100) {
   EXPECT_EQ(k.astro.PRAEZESSION_BERUECKSICHTIGEN, f.beruecksichtigen);
   const std::string zeile = p->text.ZeileText(19);
   if (f.gefragt) {
-    EXPECT_EQ(zeile.substr(39, 28), "Praezession ber\x81" "cksichtigen ");
+    EXPECT_EQ(zeile.substr(39, 28),
+              "Praezession ber\x81"
+              "cksichtigen ");
     EXPECT_EQ(zeile.substr(67, 7), "[ " + std::string(f.beruecksichtigen ? "J" : "N") + " ]  ");
     EXPECT_EQ(p->text.ZelleBei(69, 19).attribut, 0x1F);
   } else {
@@ -70,6 +77,31 @@ TEST(Menue, TastenUndObjektcodes) {
     const int16_t erwartet = t >= '1' && t <= '9' ? t - '0' : codes.contains(t) ? codes.at(t) : -1;
     EXPECT_EQ(m.I, erwartet) << t;
   }
+}
+
+// The menu computes the bodies only when the input dialog has made them
+// stale; a second menu over the same data keeps the tables as they are.
+TEST(Menue, RechnetNurNachDemDialog) {
+  auto p = lauf::Headless("{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}NN");
+  nb4::Kontext k(*p);
+  common::KETTEN_DEFINITIONEN(k.text);
+  ASSERT_TRUE(nb4::shell::KundenDatenAuswerten(k.shell, lauf::StandardIni()));
+  nb4::shell::ZEIT_UND_DATUM_EINLESEN(k);
+  common::RAHMEN_XY(*p, k.text);
+  nb4::shell::EINGABE(k);
+  k.astro.BERECHNET = false;
+
+  EXPECT_EQ(nb4::shell::HAUPTMENUE(k), nb4::shell::Folge::Eingabe);
+  EXPECT_TRUE(k.astro.BERECHNET);
+  const double sonne = k.astro.REKT_LISTE[1];  // 14 March: about 23.6 hours
+  EXPECT_NEAR(sonne, 23.6, 0.1);
+  EXPECT_EQ(k.shell.REKT_SONNE, sonne);
+  EXPECT_EQ(k.astro.I, -1);
+
+  k.astro.REKT_LISTE[1] = 12.0;  // would be overwritten by a new computation
+  EXPECT_EQ(nb4::shell::HAUPTMENUE(k), nb4::shell::Folge::Eingabe);
+  EXPECT_EQ(k.astro.REKT_LISTE[1], 12.0);
+  EXPECT_EQ(k.shell.REKT_SONNE, 12.0);
 }
 
 }  // namespace
