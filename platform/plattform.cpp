@@ -27,7 +27,7 @@ uint8_t Plattform::TasteHolen() {
 
 uint8_t Plattform::ReadKey() {
   constexpr uint8_t STRG_C = 3;
-  constexpr int ABBRUCH = 255;  // the exit code of a program broken off
+  constexpr int ABBRUCH = 0;  // both programs end with 0 on every path but a run-time error
   const uint8_t taste = TasteHolen();
   if (taste == STRG_C && check_break_ && !scancode_folgt_) {
     text.Write("^C");

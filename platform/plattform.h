@@ -37,7 +37,7 @@ class Plattform final : public Anzeige {
   bool KeyPressed();
   void TastaturpufferLeeren();  // keys typed ahead are dropped
   // While Ctrl-Break checking is on, Ctrl+C (the window's Ctrl-Break) read as
-  // a key breaks the program off ("^C", exit code 255, as on the PC); while it
+  // a key breaks the program off ("^C", exit code 0); while it
   // is off, Ctrl+C is the key 3 like any other.
   void CheckBreak(bool an) { check_break_ = an; }
   bool CheckBreakAn() const { return check_break_; }

@@ -84,11 +84,11 @@ TEST_F(Setup, UnterbrechungLaesstDieAlteDateiStehen) {
 }
 
 // Ctrl+C breaks setup off (Ctrl-Break checking stays on there): exit code
-// 255, the old file stays and the new one beside it is gone.
+// 0, the old file stays and the new one beside it is gone.
 TEST_F(Setup, StrgCBrichtAbUndLaesstDieAlteDateiStehen) {
   ordner_.Schreibe("NB4.INI", "alt\r\n");
   const lauf::Ergebnis e = Starte(ORTE_VORGABEN + "3\x03");
-  EXPECT_EQ(e.code, 255);
+  EXPECT_EQ(e.code, 0);
   EXPECT_EQ(e.fehlerausgabe, "");
   EXPECT_EQ(ordner_.Lies("NB4.INI"), "alt\r\n");
   EXPECT_EQ(Dateien(), std::vector<std::string>{"NB4.INI"});

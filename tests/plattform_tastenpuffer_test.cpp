@@ -34,7 +34,7 @@ TEST(Tastenpuffer, AuchNachKeyPressed) {
 TEST(CtrlBreak, StrgCBrichtNurBeiEingeschalteterPruefungAb) {
   auto p = lauf::Headless("a\x03");
   EXPECT_EQ(p->ReadKey(), 'a');
-  EXPECT_EQ(lauf::BisZumEnde([&] { p->ReadKey(); }), 255);
+  EXPECT_EQ(lauf::BisZumEnde([&] { p->ReadKey(); }), 0);
   EXPECT_EQ(p->text.ZeileText(1).substr(0, 2), "^C");
 
   p = lauf::Headless("\x03{Runter}");
