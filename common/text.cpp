@@ -111,4 +111,9 @@ void MinutenSchreiben(plattform::Konsole& k, double m) {
   }
 }
 
+void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view text) {
+  s.GotoXY(spalte, zeile);
+  s.Write(text);
+}
+
 }  // namespace common

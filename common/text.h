@@ -4,6 +4,7 @@
 // minutes of hh.mm times.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/zustand.h"
 #include "platform/plattform.h"
@@ -51,6 +52,9 @@ Taste TasteLesen(plattform::Plattform& p);
 
 // Waits at column 79, row 24 with the cursor hidden for any key but "{".
 void WARTE_AUF_TASTE(plattform::Plattform& p, const Zustand& t);
+
+// `text` at (spalte, zeile) in the current colour.
+void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view text);
 
 // Minutes of an hh.mm time: 100 times its fractional part.
 double MinutenVon(double hhmm);

@@ -28,17 +28,12 @@ struct Feld {
   std::string_view kasten;
 };
 
-void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view text) {
-  s.GotoXY(spalte, zeile);
-  s.Write(text);
-}
-
 void Hinweis(Kontext& k, int zeile, std::string_view text) {
-  Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text);
+  common::Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text);
 }
 
 void FeldOeffnen(Kontext& k, const Feld& f, std::string vorschlag) {
-  Schreibe(k.p.text, f.spalte, f.zeile, f.label);
+  common::Schreibe(k.p.text, f.spalte, f.zeile, f.label);
   k.p.text.GotoXY(f.feld, f.zeile);
   k.text.UEBERGABE_ZAHL_STRING = std::move(vorschlag);
   k.text.EINGABE_KASTEN = f.kasten;
@@ -103,7 +98,7 @@ bool KalenderLuecke(const astro::Zustand& a, int16_t tag) {
 void TagEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;
   Hinweis(k, 10, "Eingabe 1 bis 28,29,30 oder 31");
-  Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
+  common::Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
   for (;;) {
     const int16_t tag =
         GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
@@ -162,14 +157,14 @@ bool AusListe(Kontext& k) {
   Hinweis(k, 10, "des Beobachtungsortes          ");
   Hinweis(k, 11, "selbst eingeben oder           ");
   Hinweis(k, 12, "aus Liste auswählen.           "_cp);
-  Schreibe(s, 4, 16, "Geographische Koordinaten");
-  Schreibe(s, 4, 17, "aus Liste wählen? J/N   "_cp);
+  common::Schreibe(s, 4, 16, "Geographische Koordinaten");
+  common::Schreibe(s, 4, 17, "aus Liste wählen? J/N   "_cp);
   s.TextColor(140);
   s.Write("[  ]");
   s.TextColor(k.text.TEXTFARBE);
   k.astro.STADT_NAME = " ";
   for (;;) {
-    Schreibe(s, 29, 17, "J");  // the proposal; the key typed is not shown
+    common::Schreibe(s, 29, 17, "J");  // the proposal; the key typed is not shown
     const common::Taste taste = common::TasteLesen(k.p);
     const uint8_t antwort = taste.code == plattform::taste::ENTER ? 'J' : common::Gross(taste.code);
     if (antwort == 'J') return true;
@@ -179,7 +174,7 @@ bool AusListe(Kontext& k) {
 }
 
 void KoordinatenImDialog(Kontext& k) {
-  Schreibe(k.p.text, 4, 17, UNISTR(31, ' '));
+  common::Schreibe(k.p.text, 4, 17, UNISTR(31, ' '));
   Hinweis(k, 9, "Eingabe in Grad und Minuten -");
   Hinweis(k, 10, "Südliche Breite =  NEGATIV !   "_cp);
   Hinweis(k, 11, UNISTR(31, ' '));
@@ -205,8 +200,8 @@ void ListenSeite(Kontext& k, int erste, int letzte) {
   k.text.TEXTFARBE = 14;
   s.TextColor(14);
   s.Write("( nicht Sommerzeit o.ä.)"_cp);
-  Schreibe(s, 22, 6, "Breite     Länge"_cp);
-  Schreibe(s, 60, 6, " Breite    Länge"_cp);
+  common::Schreibe(s, 22, 6, "Breite     Länge"_cp);
+  common::Schreibe(s, 60, 6, " Breite    Länge"_cp);
   int spalte = 4, zeile = 8;
   for (int n = erste; n <= letzte; ++n) {
     const Ort& ort = k.shell.ORTS_LISTE[n];
@@ -243,7 +238,7 @@ constexpr char ANFUEHRUNG = '"';
 void EINGABE(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   s.TextColor(15);
-  Schreibe(s, 7, 7, "IHRE EINGABEN");
+  common::Schreibe(s, 7, 7, "IHRE EINGABEN");
   s.TextColor(14);
   Hinweis(k, 10, "Jahr zwischen -4713 und 30000");
   JahrEingeben(k);
@@ -264,8 +259,8 @@ void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {
   k.astro.STADT_NAME.clear();
 
   ListenSeite(k, 1, 25);
-  Schreibe(s, 46, 19, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + "  =>   Eigene Eingaben      ");
-  Schreibe(s, 46, 20, "99   =>   Weitere Auswahl      ");
+  common::Schreibe(s, 46, 19, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + "  =>   Eigene Eingaben      ");
+  common::Schreibe(s, 46, 20, "99   =>   Weitere Auswahl      ");
   int16_t wahl;
   do {
     wahl = GanzesFeld(k, {46, 22, "Bitte wählen Sie !          "_cp, 69, KASTEN_3}, "1");
@@ -273,7 +268,7 @@ void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {
 
   if (wahl == 99) {
     ListenSeite(k, 26, ORTE_IN_DER_LISTE);
-    Schreibe(s, 43, 20, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + " => eigene Daten eingeben");
+    common::Schreibe(s, 43, 20, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + " => eigene Daten eingeben");
     do {
       wahl = GanzesFeld(k, {43, 22, "Bitte wählen Sie !          "_cp, 66, KASTEN_3}, "10");
     } while (wahl < 0 || wahl > ORTE_IN_DER_LISTE);
@@ -290,20 +285,20 @@ void KOORDINATEN_EINGEBEN(Kontext& k) {
   s.TextColor(k.text.TEXTFARBE);
   s.TextBackground(15);
   using namespace common;
-  Schreibe(s, 7, 9, ECKE_OBEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  Schreibe(s, 7, 10,
+  common::Schreibe(s, 7, 9, ECKE_OBEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
+  common::Schreibe(s, 7, 10,
            DOPPEL_SENKRECHT + std::string("  Geographische Koordinaten :         ") + DOPPEL_SENKRECHT);
   for (int zeile = 11; zeile <= 20; ++zeile)
-    Schreibe(s, 7, zeile, DOPPEL_SENKRECHT + UNISTR(38, ' ') + DOPPEL_SENKRECHT);
-  Schreibe(s, 7, 21, ECKE_UNTEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+    common::Schreibe(s, 7, zeile, DOPPEL_SENKRECHT + UNISTR(38, ' ') + DOPPEL_SENKRECHT);
+  common::Schreibe(s, 7, 21, ECKE_UNTEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
 
-  Schreibe(s, 10, 18, "Eingabe in Grad und Minuten -");
-  Schreibe(s, 10, 19, "Südliche Breite =  NEGATIV !   "_cp);
+  common::Schreibe(s, 10, 18, "Eingabe in Grad und Minuten -");
+  common::Schreibe(s, 10, 19, "Südliche Breite =  NEGATIV !   "_cp);
   BreiteEingeben(k, 10, 12, 28);
-  Schreibe(s, 10, 19, "Östliche Länge =  NEGATIV ! "_cp);
+  common::Schreibe(s, 10, 19, "Östliche Länge =  NEGATIV ! "_cp);
   LaengeEingeben(k, 10, 13, 28);
-  Schreibe(s, 10, 18, "Eingabe in ganzen Stunden !  ");
-  Schreibe(s, 10, 19, "z.B. Differenz MEZ zu UTC = 1");
+  common::Schreibe(s, 10, 18, "Eingabe in ganzen Stunden !  ");
+  common::Schreibe(s, 10, 19, "z.B. Differenz MEZ zu UTC = 1");
   ZoneEingeben(k, 10, 15, 29);
 }
 

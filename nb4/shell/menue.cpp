@@ -32,15 +32,10 @@ constexpr std::array<MenueText, 12> MENUE_TEXTE = {{
     {70, 19, 140, "[   ]   "},
 }};
 
-void Schreibe(plattform::Konsole& s, int spalte, int zeile, std::string_view text) {
-  s.GotoXY(spalte, zeile);
-  s.Write(text);
-}
-
 void MenueTexte(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   s.TextColor(15);
-  Schreibe(s, 6, 7, "Datenblatt für :"_cp);
+  common::Schreibe(s, 6, 7, "Datenblatt für :"_cp);
   s.TextColor(14);
   for (int i = 1; i <= 9; ++i) {
     s.GotoXY(2, 8 + i);
@@ -49,7 +44,7 @@ void MenueTexte(Kontext& k) {
   }
   for (const MenueText& m : MENUE_TEXTE) {
     s.TextColor(m.farbe);
-    Schreibe(s, m.spalte, m.zeile, plattform::Utf8ZuCp437(m.text));
+    common::Schreibe(s, m.spalte, m.zeile, plattform::Utf8ZuCp437(m.text));
   }
   k.text.TEXTFARBE = 15;
   s.TextColor(k.text.TEXTFARBE);
@@ -135,7 +130,7 @@ void PraezessionsFrage(Kontext& k) {
     common::FEHLER_KLICK(k.p, k.text);
   }
   if (k.shell.CH == 'J') k.astro.PRAEZESSION_BERUECKSICHTIGEN = true;
-  Schreibe(s, 68, 19, "[   ]  ");
+  common::Schreibe(s, 68, 19, "[   ]  ");
   s.GotoXY(70, 19);
   s.Write(static_cast<char>(k.shell.CH));
 }
@@ -150,13 +145,13 @@ void PLANETARIUM(Kontext& k) { views::GROESSE_ERFRAGEN(k); }
 void RAHMEN_ENDE(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   using namespace common;
-  Schreibe(s, 25, 12, ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  Schreibe(s, 25, 13, std::string(1, DOPPEL_SENKRECHT));
+  common::Schreibe(s, 25, 12, ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
+  common::Schreibe(s, 25, 13, std::string(1, DOPPEL_SENKRECHT));
   s.TextColor(13);
   s.Write("    Wirklich beenden  J / N  ?     ");
   s.TextColor(15);
   s.Write(DOPPEL_SENKRECHT);
-  Schreibe(s, 25, 14, ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+  common::Schreibe(s, 25, 14, ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
   s.GotoXY(57, 13);
   k.text.TEXTFARBE = 14;
   s.TextColor(14);
