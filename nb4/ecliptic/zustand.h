@@ -3,6 +3,10 @@
 
 namespace nb4::ecliptic {
 
-struct Zustand {};
+struct Zustand {
+  // ---- Printer hooks (drucken.h) ----
+  bool JETZT_WIRD_GEDRUCKT = false;  // the planetarium prints its next picture
+  // ---- end of printer hooks ----
+};
 
 }  // namespace nb4::ecliptic

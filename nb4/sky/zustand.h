@@ -30,6 +30,14 @@ struct Zustand {
   std::vector<std::unique_ptr<STERN>> STERN_KNOTEN;  // owns every node ever allocated
   std::string DATENORDNER = NB_DATENORDNER;  // where the installed program keeps STERNE.DAT
   // ---- end of star catalogue ----
+
+  // ---- Star symbols (stern_symbol.h), shared by the planetarium and the ecliptic chart ----
+  int16_t X_KOORDINATE = 0;    // screen column of the point being drawn
+  int16_t Y_KOORDINATE = 0;    // screen row of the same
+  char K_P = 'K';              // planetarium picture type: 'K' cartesian, 'P' polar
+  double POLARFAKTOR_X = 0;    // polar: 2.5, 5.0 or 10.0 px per degree before B_F; 0 otherwise
+  uint16_t PIXELFARBE = 15;    // colour of the single pixels of faint stars
+  // ---- end of star symbols ----
 };
 
 }  // namespace nb4::sky

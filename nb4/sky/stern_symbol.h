@@ -1,0 +1,15 @@
+#pragma once
+// The symbol of one star by its brightness class, shared by the planetarium
+// and the ecliptic chart.
+#include "nb4/sky/zustand.h"
+#include "platform/grafik.h"
+
+namespace nb4::sky {
+
+// Draws the star at P2 at (X_KOORDINATE, Y_KOORDINATE) by its MAGN: lines and
+// circles in the current colour, single pixels in PIXELFARBE. In the widest
+// polar view (K_P "P", POLARFAKTOR_X 2.5) codes 0 and 1 shrink to a pixel and
+// codes of 50 and more are left out.
+void PUT_STAR(plattform::Grafik& g, const Zustand& s);
+
+}  // namespace nb4::sky
