@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/runden.h"
+
 namespace common {
 namespace {
 
@@ -102,7 +104,7 @@ void WARTE_AUF_TASTE(plattform::Plattform& p, const Zustand& t) {
 double MinutenVon(double hhmm) { return 100 * (hhmm - std::trunc(hhmm)); }
 
 void MinutenSchreiben(plattform::Konsole& k, double m) {
-  if (std::nearbyint(m) < 10) {
+  if (plattform::Round(m) < 10) {
     k.Write(" : 0");
     k.Write(m, 0, 0);
   } else {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/konsole.h"
+#include "platform/runden.h"
 
 namespace plattform {
 namespace {
@@ -32,8 +33,6 @@ constexpr std::array<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{
 }};
 
 constexpr double GRAD = std::numbers::pi / 180;
-
-int Runde(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
 // First-quadrant points (dx, dy >= 0) of the ellipse with radii a and b,
 // by the midpoint method.
@@ -268,22 +267,22 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
   });
   bogen_ = {x,
             y,
-            x + Runde(xr * std::cos(start * GRAD)),
-            y - Runde(yr * std::sin(start * GRAD)),
-            x + Runde(xr * std::cos(ende * GRAD)),
-            y - Runde(yr * std::sin(ende * GRAD))};
+            x + Round(xr * std::cos(start * GRAD)),
+            y - Round(yr * std::sin(start * GRAD)),
+            x + Round(xr * std::cos(ende * GRAD)),
+            y - Round(yr * std::sin(ende * GRAD))};
 }
 
 // GetArcCoords goes on reporting the last Arc or Ellipse, so that a point
 // found with an arc stays readable after circles are drawn around it.
 void Grafik::Circle(int x, int y, int radius) {
   const ArcCoordsType letzter_bogen = bogen_;
-  Bogen(x, y, 0, 360, radius, Runde(radius * ASPEKT));
+  Bogen(x, y, 0, 360, radius, Round(radius * ASPEKT));
   bogen_ = letzter_bogen;
 }
 
 void Grafik::Arc(int x, int y, int start, int ende, int radius) {
-  Bogen(x, y, start, ende, radius, Runde(radius * ASPEKT));
+  Bogen(x, y, start, ende, radius, Round(radius * ASPEKT));
 }
 
 void Grafik::Ellipse(int x, int y, int start, int ende, int x_radius, int y_radius) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/grafik.h"
+#include "platform/runden.h"
 #include "platform/schriften.h"
 #include "platform/strichschrift.h"
 
@@ -69,13 +70,13 @@ double Grafik::StrichBreite(std::string_view text) const {
 
 int Grafik::TextWidth(std::string_view text) const {
   if (schrift_ == DEFAULT_FONT) return 8 * std::max(groesse_, 1) * static_cast<int>(text.size());
-  return static_cast<int>(std::nearbyint(StrichBreite(text) * StrichMassstab().x));
+  return Round(StrichBreite(text) * StrichMassstab().x);
 }
 
 // The stroked font's height reaches from the top of the capitals to the baseline.
 int Grafik::TextHeight(std::string_view) const {
   if (schrift_ == DEFAULT_FONT) return 8 * std::max(groesse_, 1);
-  return static_cast<int>(std::nearbyint(STRICH_HOEHE * StrichMassstab().y)) + 1;
+  return Round(STRICH_HOEHE * StrichMassstab().y) + 1;
 }
 
 // The text's box (width along the text, height across it) is placed by the
@@ -94,7 +95,7 @@ void Grafik::OutTextXY(int x, int y, std::string_view text) {
                                              : 0);
   // A point of the text's own frame (u along the text, v downwards across it).
   const auto abbilden = [&](double u, double v) -> std::pair<int, int> {
-    const int iu = static_cast<int>(std::nearbyint(u)), iv = static_cast<int>(std::nearbyint(v));
+    const int iu = Round(u), iv = Round(v);
     return waagrecht ? std::pair{links + iu, oben + iv} : std::pair{links + iv, oben + breite - 1 - iu};
   };
   if (schrift_ == DEFAULT_FONT) {

@@ -1,17 +1,19 @@
 #pragma once
 // The real-number operations the computations are written in: Int and Frac
 // truncate toward zero and keep the real type, Trunc gives the integer, Round
-// rounds halves to the even neighbour.
+// (the platform's) rounds halves to the even neighbour.
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+
+#include "platform/runden.h"
 
 namespace nb4::astro {
 
 inline double Int(double x) { return std::trunc(x); }
 inline double Frac(double x) { return x - std::trunc(x); }
 inline int32_t Trunc(double x) { return static_cast<int32_t>(std::trunc(x)); }
-inline int32_t Round(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+using plattform::Round;
 
 // hh.mm (minutes as the two decimals) to decimal hours, and back.
 inline double Dezimal(double hhmm) { return Int(hhmm) + Frac(hhmm) / 0.6; }

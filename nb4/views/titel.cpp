@@ -1,9 +1,9 @@
 #include "nb4/views/titel.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/text.h"
+#include "nb4/astro/reell.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 
@@ -14,8 +14,6 @@ constexpr int STERNE_IM_TITEL = 2000;
 constexpr uint32_t TITEL_SAAT = 1991;
 // Reading the catalogue takes milliseconds now; the title is meant to be seen.
 constexpr int TITEL_MINDESTENS_MS = 2000;
-
-int Round(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
 // Pixels outside the screen are clipped away by the graphics screen.
 void Sternfeld(Kontext& k) {
@@ -62,11 +60,11 @@ void TITEL_2(Kontext& k) {
   g.Rectangle(38, 26, max_x - 37, 87);
   g.Rectangle(39, 27, max_x - 38, 86);
   g.SetColor(15);
-  const int c = Round(max_x / 2.0);
+  const int c = astro::Round(max_x / 2.0);
   for (int fett = 0; fett <= 2; ++fett) g.OutTextXY(c + fett, 47, "NACHTBLICK  4.1");
 
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
-  ImFenster(g, Round(max_x / 2.0 - 160), 217, Round(max_x / 2.0 + 160), 282, [&] {
+  ImFenster(g, astro::Round(max_x / 2.0 - 160), 217, astro::Round(max_x / 2.0 + 160), 282, [&] {
     g.SetColor(11);
     g.Rectangle(1, 1, 320, 65);
     g.Rectangle(2, 2, 319, 64);
@@ -75,7 +73,7 @@ void TITEL_2(Kontext& k) {
   g.OutTextXY(c + 3, 260, "+  Planetariumsprogramm");
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
-  ImFenster(g, Round(max_x / 2.0 - 130), 320, Round(max_x / 2.0 + 130), 335, [&] {
+  ImFenster(g, astro::Round(max_x / 2.0 - 130), 320, astro::Round(max_x / 2.0 + 130), 335, [&] {
     g.SetColor(15);
     g.Rectangle(1, 1, 260, 15);
   });
