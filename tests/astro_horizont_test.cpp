@@ -8,6 +8,7 @@
 #include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST(AufUntergang, AufgangKurzVorMitternachtZeigtNullUhr) {
   // A body on the equator seen from the equator rises 6 sidereal hours before
   // it culminates; place the rise at 23 h 59.6 min zone time (UT + 1).
   const double aufgang = 23 + 59.6 / 60;
-  const double rekt = std::fmod(G0 + (aufgang - 1) / 0.997269566 + 6, 24);
+  const double rekt = std::fmod(G0 + (aufgang - 1) / nb4::astro::SONNENZEIT_JE_STERNZEIT + 6, 24);
   Himmel h(rekt, 0, 0, 0, 1);
   nb4::astro::AUF_UND_UNTERGANG(h.k);
   EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h");

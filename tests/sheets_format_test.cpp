@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "lauf.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
@@ -15,7 +16,7 @@ namespace {
 
 using sheets_test::Umgebung;
 
-constexpr double RADIANT_JE_GRAD = 1 / 57.2957777;
+constexpr double RADIANT_JE_GRAD = 1 / nb4::astro::BOGEN_ZU_GRAD;
 
 struct PlanetFall {
   const char* name;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "platform/cp437.h"
 
@@ -100,8 +101,8 @@ void ZONENMERIDIAN_BESTIMMEN(Zustand& a) {
 }
 
 Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
-  const double delta = 0.0174532925 * a.DEKL_LISTE[a.I];
-  const double phi = 0.0174532925 * a.EINGABE_BREITE;
+  const double delta = GRAD_ZU_BOGEN * a.DEKL_LISTE[a.I];
+  const double phi = GRAD_ZU_BOGEN * a.EINGABE_BREITE;
   const double z = std::numbers::pi / 2;
   const double x = (std::cos(z) - std::sin(delta) * std::sin(phi)) / (std::cos(phi) * std::cos(delta));
   double w = 1 - x * x;
@@ -111,7 +112,7 @@ Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
     w = 0.00001;
   }
   const double h0 = std::numbers::pi / 2 - std::atan(x / std::sqrt(w));  // radians
-  a.HALBER_TAGESBOGEN = 3.81971862 * h0;
+  a.HALBER_TAGESBOGEN = BOGEN_ZU_STUNDE * h0;
   return horizont;
 }
 
@@ -134,7 +135,7 @@ void AUF_UND_UNTERGANG(Kontext& k) {
   // become mean time: a whole sidereal day is 23 h 56 min.
   const auto zonenzeit = [&](double s) {
     const double sternstunden = Tagesstunden(a.GEOGR_LAENGE / 15 + s - g);
-    return Tagesstunden(0.997269566 * sternstunden - a.ZONENMERIDIAN / 15 + a.ZEITKORREKTUR);
+    return Tagesstunden(SONNENZEIT_JE_STERNZEIT * sternstunden - a.ZONENMERIDIAN / 15 + a.ZEITKORREKTUR);
   };
   double s = a.REKTASZ + bogen;
   if (s > 24) s -= 24;
@@ -182,8 +183,8 @@ void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
   a.DEKLINATION = a.DEKL_LISTE[a.I];
-  const double kobreite = 0.0174532925 * (90 - a.EINGABE_BREITE);
-  const double polabstand = 0.0174532925 * (90 - a.DEKLINATION);
+  const double kobreite = GRAD_ZU_BOGEN * (90 - a.EINGABE_BREITE);
+  const double polabstand = GRAD_ZU_BOGEN * (90 - a.DEKLINATION);
   const double z = std::numbers::pi / 2;
   const double q = (std::cos(polabstand) - std::cos(kobreite) * std::cos(z)) / (std::sin(kobreite) * std::sin(z));
   const double w = std::max(0.0, 1 - q * q);
@@ -192,7 +193,7 @@ void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k) {
     azimut = std::atan(std::sqrt(w) / q);
     if (azimut < 0) azimut += std::numbers::pi;
   }
-  const double grad = azimut / 0.0174532925;
+  const double grad = azimut / GRAD_ZU_BOGEN;
 
   const int zeile = a.I == 10 ? 18 : 16;
   text.GotoXY(28, zeile);

@@ -2,6 +2,7 @@
 
 #include "nb4/astro/bahnelemente.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sonne_planeten.h"
 #include "nb4/astro/transformation.h"
@@ -26,8 +27,8 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
       HALBMESSER_BERECHNEN(a);
     }
     KOORDINATENTRANSFORMATION(a);
-    a.REKT_LISTE[a.I] *= 3.81971862;  // radians to hours
-    a.DEKL_LISTE[a.I] *= 57.2957777;  // radians to degrees
+    a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
+    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;  // radians to degrees
   }
 }
 

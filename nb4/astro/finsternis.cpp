@@ -12,6 +12,7 @@ namespace nb4::astro {
 namespace {
 
 constexpr double PI = std::numbers::pi;
+constexpr double ZWEI_STUNDEN_IN_JAHRHUNDERTEN = 2.2815423226100845e-06;  // 2 / 24 / 36525
 
 // Moon and Sun at one instant, radians.
 struct Stellung {
@@ -69,7 +70,7 @@ void FINSTERNIS_BERECHNEN(Kontext& k) {
   const double mond_halbmesser = 0.27247 * s.mond_parallaxe;
 
   // Hourly motions from two hours later.
-  const Stellung s2 = StellungBerechnen(t + 2.2815423226100845e-06);
+  const Stellung s2 = StellungBerechnen(t + ZWEI_STUNDEN_IN_JAHRHUNDERTEN);
   const double a_mond = Differenz(s2.mond.winkel, s.mond.winkel) / 2;
   const double b_mond = (s2.mond.abstand - s.mond.abstand) / 2;
   const double a_sonne = Differenz(s2.sonne.winkel, s.sonne.winkel) / 2;

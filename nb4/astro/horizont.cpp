@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "platform/cp437.h"
 
@@ -25,10 +26,10 @@ void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
   a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);  // dd.mm
-  const double d = 0.0174532925 * a.DEKLINATION;
-  const double phi = 0.0174532925 * a.EINGABE_BREITE;
-  a.REKTASZ = 0.261799389 * a.REKT_LISTE[a.I];
-  const double stundenwinkel = 0.261799389 * a.STERN_ZEIT - a.REKTASZ;
+  const double d = GRAD_ZU_BOGEN * a.DEKLINATION;
+  const double phi = GRAD_ZU_BOGEN * a.EINGABE_BREITE;
+  a.REKTASZ = STUNDE_ZU_BOGEN * a.REKT_LISTE[a.I];
+  const double stundenwinkel = STUNDE_ZU_BOGEN * a.STERN_ZEIT - a.REKTASZ;
   const Richtung h = HorizontDrehung(stundenwinkel, d, phi);
 
   double kulmination = a.DEKLINATION + 90 - a.EINGABE_BREITE;  // degrees
@@ -37,11 +38,11 @@ void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
   const int zeile = a.MONDBERECHNUNG ? 15 : 13;
   text.GotoXY(6, zeile);
   text.Write("Azimut     ");
-  text.Write(57.2957777 * h.winkel, 7, 1);
+  text.Write(BOGEN_ZU_GRAD * h.winkel, 7, 1);
   text.Write("  Grad");
   text.GotoXY(6, zeile + 1);
   text.Write("Höhe       "_cp);
-  text.Write(57.2957777 * h.abstand, 7, 1);
+  text.Write(BOGEN_ZU_GRAD * h.abstand, 7, 1);
   text.Write("  Grad");
   text.GotoXY(4, zeile + 8);
   text.Write("Kulminations-Höhe = "_cp);
@@ -50,18 +51,19 @@ void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
 }
 
 void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a) {
-  const double phi = 0.0174532926 * a.EINGABE_BREITE;
+  const double phi = GRAD_ZU_BOGEN_AUFGERUNDET * a.EINGABE_BREITE;
   const double hoehe = 0.0001;  // just above the horizon, radians
-  const double sternwinkel = 0.261799389 * a.STERN_ZEIT;
+  const double sternwinkel = STUNDE_ZU_BOGEN * a.STERN_ZEIT;
   for (int k = 1; k <= 38; ++k) {
-    const double azimut = 0.0174532926 * 10 * (k - 1);
+    const double azimut = GRAD_ZU_BOGEN_AUFGERUNDET * 10 * (k - 1);
     const Richtung r = HorizontDrehung(azimut, hoehe, phi);  // hour angle, declination
     double rekt = sternwinkel - r.winkel;
     if (rekt < 0) rekt += 2 * std::numbers::pi;
     if (rekt > 2 * std::numbers::pi) rekt -= 2 * std::numbers::pi;
     // Southern declinations to whole degrees, toward zero.
-    const double dekl = r.abstand >= 0 ? r.abstand / 0.0174532926 : Int(r.abstand / 0.0174532926);
-    a.HORIZONT_KOORDINATEN[k][1] = rekt / 0.261799389;
+    const double grad = r.abstand / GRAD_ZU_BOGEN_AUFGERUNDET;
+    const double dekl = r.abstand >= 0 ? grad : Int(grad);
+    a.HORIZONT_KOORDINATEN[k][1] = rekt / STUNDE_ZU_BOGEN;
     a.HORIZONT_KOORDINATEN[k][2] = dekl;
   }
 }

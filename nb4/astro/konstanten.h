@@ -1,6 +1,8 @@
 #pragma once
 // The conversion factors of the computations and the views, each with the
-// truncated digits they are written with. Never write these digits inline.
+// truncated digits they are written with. Never write these digits inline:
+// the results are compared to the last digit, so a factor keeps its own
+// truncation even where a neighbour of the same meaning is written shorter.
 namespace nb4::astro {
 
 // Degrees to radians; the horizon and star computations and the sky views.
@@ -8,9 +10,27 @@ inline constexpr double GRAD_ZU_BOGEN = 0.0174532925;
 // The same rounded up in the last digit: the horizon points of the charts
 // and the azimuth of a body use it, so it stays apart from GRAD_ZU_BOGEN.
 inline constexpr double GRAD_ZU_BOGEN_AUFGERUNDET = 0.0174532926;
+// Tenths of a degree to radians (the table of the Sun's equation of centre):
+// one digit shorter than GRAD_ZU_BOGEN / 10.
+inline constexpr double ZEHNTELGRAD_ZU_BOGEN = 0.001745329;
 // Hours of right ascension or sidereal time to radians (15 degrees an hour).
 inline constexpr double STUNDE_ZU_BOGEN = 0.261799389;
+// Radians to hours of right ascension (12 / pi).
+inline constexpr double BOGEN_ZU_STUNDE = 3.81971862;
 // Radians to degrees.
 inline constexpr double BOGEN_ZU_GRAD = 57.2957777;
+
+// Hours to days (1 / 24): the Julian date of the sidereal time.
+inline constexpr double STUNDE_ZU_TAG = 0.04166667;
+// The same to six digits, as the Moon phase search writes it for the hours
+// before its start; kept apart so that the phase times stay as they are.
+inline constexpr double STUNDE_ZU_TAG_KURZ = 0.041667;
+
+// Hours of mean solar time in one hour of sidereal time (the sidereal ratio).
+inline constexpr double SONNENZEIT_JE_STERNZEIT = 0.997269566;
+// Degrees of longitude to hours with the sidereal ratio folded in, as the
+// local sidereal time adds the longitude back after the first reduction; its
+// own truncation, not SONNENZEIT_JE_STERNZEIT / 15.
+inline constexpr double LAENGE_ZU_STERNSTUNDE = 0.06648418;
 
 }  // namespace nb4::astro

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 
 namespace nb4::astro {
@@ -139,9 +140,9 @@ void MOND_POSITION(Zustand& a) {
   a.MOND_TERMINATOR = Round(12.191 * a.MOND_ALTER);
   a.MOND_HALBM = 0.2725 * (s.parallaxe + grundparallaxe);
   const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, a.EP);
-  a.REKTASZ = 3.81971862 * r.winkel;  // hours
+  a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
   a.REKT_LISTE[10] = a.REKTASZ;
-  a.DEKLINATION = 57.2957777 * r.abstand;  // degrees
+  a.DEKLINATION = BOGEN_ZU_GRAD * r.abstand;  // degrees
   a.DEKL_LISTE[10] = a.DEKLINATION;
 }
 

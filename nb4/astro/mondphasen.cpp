@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 
@@ -103,7 +104,7 @@ double MONDLAENGE_GENAEHERT(double jd) {
 
 double SONNENLAENGE_GENAEHERT(double jd) {
   const double n = jd - 2451545.0;
-  const double g = 0.0174532925 * (357.528 + 0.9856003 * n);
+  const double g = GRAD_ZU_BOGEN * (357.528 + 0.9856003 * n);
   return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
 }
 
@@ -113,7 +114,7 @@ void MOND_PHASEN(Kontext& k) {
   a.FINSTERNIS_FRAGE = false;
 
   // Start about 16 days before the observation (the hh.mm time taken as hours).
-  double d = a.JULIANISCHES_DATUM - 0.041667 * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
+  double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
   std::array<double, 5> tage = TageBisZurPhase(d);
   // First the new Moon, or a nearer phase ahead.
   int phase = 1;

@@ -1,5 +1,6 @@
 #include "nb4/astro/praezession.h"
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
 
@@ -7,20 +8,20 @@ namespace nb4::astro {
 
 void PRAEZESSION_BERECHNEN(Zustand& a) {
   if (a.PRAEZESSION_BERUECKSICHTIGEN) a.I = 11;
-  const double alpha = 0.261799389 * Dezimal(a.REKTASZ);       // radians
-  const double delta = 0.0174532925 * Dezimal(a.DEKLINATION);  // radians
+  const double alpha = STUNDE_ZU_BOGEN * Dezimal(a.REKTASZ);       // radians
+  const double delta = GRAD_ZU_BOGEN * Dezimal(a.DEKLINATION);  // radians
 
   const double jahre = (a.JULIANISCHES_DATUM - 2451545.0) / 365.242199;  // tropical years
   const double praezession = 0.0002436479633 * jahre;                   // radians
   const double t = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  const double eps = 0.0174532925 * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t);
+  const double eps = GRAD_ZU_BOGEN * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t);
 
   const Richtung ekliptikal = AequatorialAusEkliptikal(alpha, delta, -eps);
   const Richtung datum = AequatorialAusEkliptikal(ekliptikal.winkel + praezession, ekliptikal.abstand, eps);
 
-  a.REKTASZ = Sexagesimal(datum.winkel / 0.261799389);  // hh.mm
+  a.REKTASZ = Sexagesimal(datum.winkel / STUNDE_ZU_BOGEN);  // hh.mm
   if (a.I >= 1 && a.I <= 11) a.REKT_LISTE[a.I] = a.REKTASZ;
-  a.DEKLINATION = Sexagesimal(datum.abstand / 0.0174532925);  // dd.mm, sign kept
+  a.DEKLINATION = Sexagesimal(datum.abstand / GRAD_ZU_BOGEN);  // dd.mm, sign kept
 }
 
 }  // namespace nb4::astro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "nb4/astro/konstanten.h"
+
 namespace nb4::astro {
 
 namespace {
@@ -141,7 +143,7 @@ void STOERUNG_BERECHNEN(Zustand& a) {
     f = (rest - 50) / 50.0;
   }
   const double c = w0 + f * (w1 - w0);  // 0.1 degree
-  a.AF = 0.001745329 * c;
+  a.AF = ZEHNTELGRAD_ZU_BOGEN * c;
 }
 
 void SONNE(Zustand& a) { ElementeSetzen(a, 1); }

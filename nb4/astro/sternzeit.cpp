@@ -1,5 +1,6 @@
 #include "nb4/astro/sternzeit.h"
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 
 namespace nb4::astro {
@@ -28,9 +29,9 @@ void Ortszeit(Zustand& a) {
 
 // Greenwich sidereal time at 0h UT of the observation day, hours in (-24, 24).
 double SternzeitGreenwichNullUhr(Zustand& a) {
-  const double jd0 = a.JULIANISCHES_DATUM - 0.04166667 * a.UTC;
+  const double jd0 = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG * a.UTC;
   const double t0 = (jd0 - 2415020.0) / 36525;
-  a.JULIANISCHES_DATUM = jd0 + 0.04166667 * a.UTC;
+  a.JULIANISCHES_DATUM = jd0 + STUNDE_ZU_TAG * a.UTC;
   const double g = 6.64607 + 2400.05126 * t0 + 2.581e-05 * t0 * t0;
   return 24 * Frac(g / 24);
 }
@@ -42,8 +43,8 @@ void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   const double g = SternzeitGreenwichNullUhr(a);
 
   // The longitude enters before and after the first reduction.
-  double s = 24 * Frac((a.ORTSZEIT / 0.997269566 + g - a.GEOGR_LAENGE / 15) / 24);
-  s += 0.06648418 * a.GEOGR_LAENGE;
+  double s = 24 * Frac((a.ORTSZEIT / SONNENZEIT_JE_STERNZEIT + g - a.GEOGR_LAENGE / 15) / 24);
+  s += LAENGE_ZU_STERNSTUNDE * a.GEOGR_LAENGE;
   s = Tagesstunden(s);
   a.STERN_ZEIT = s;
 

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sheets/datenblatt.h"
 #include "nb4/shell/menue.h"
@@ -13,8 +14,6 @@
 namespace nb4::sheets {
 
 namespace {
-
-constexpr double GRAD_JE_RADIANT = 57.2957777;  // the sheet's own constant, not 180/pi
 
 constexpr Koordinatenzeilen KOORDINATEN = {42, 13, " Rektaszension  ", " Deklination    ", 1, " `   "};
 
@@ -33,7 +32,7 @@ constexpr std::array<Datenzeile, 7> DATENZEILEN = {{
 // radians, which may exceed a turn or be negative; a negative remainder of the
 // reduction is taken into the turn too.
 double EkliptischeLaenge(double radiant) {
-  const double grad = GRAD_JE_RADIANT * radiant;
+  const double grad = astro::BOGEN_ZU_GRAD * radiant;
   const double rest = grad - 360 * astro::Int(grad / 360);
   return rest < 0 ? rest + 360 : rest;
 }
@@ -59,10 +58,10 @@ void KoordinatenUndDatenSchreiben(Kontext& k) {
 
   k.sheets.EKLIPT_LAENGE = EkliptischeLaenge(a.LAENGE_EKLIPT[i]);
   const std::array<double, DATENZEILEN.size()> werte = {k.sheets.EKLIPT_LAENGE,
-                                                        GRAD_JE_RADIANT * a.BREITE_EKLIPT[i],
+                                                        astro::BOGEN_ZU_GRAD * a.BREITE_EKLIPT[i],
                                                         a.DISTANZ[i],
-                                                        GRAD_JE_RADIANT * a.PHASENWINKEL[i],
-                                                        GRAD_JE_RADIANT * a.ELONG[i],
+                                                        astro::BOGEN_ZU_GRAD * a.PHASENWINKEL[i],
+                                                        astro::BOGEN_ZU_GRAD * a.ELONG[i],
                                                         60 * a.HALBMESSER[i],
                                                         a.HELLIGKEIT[i]};
   Normalfarbe(k);
