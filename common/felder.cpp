@@ -53,7 +53,7 @@ void Feld(plattform::Plattform& p, Zustand& t, Art art) {
   const int x = k.WhereX(), y = k.WhereY();
   const int breite = static_cast<int>(t.EINGABE_KASTEN.size()) - KASTEN_RAND;
   for (;;) {
-    k.TextColor(140);  // the box blinks in light red while the field is open
+    k.TextColor(BLINKEND_HELLROT);  // the box blinks in light red while the field is open
     k.GotoXY(x - 3, y);
     k.Write(t.EINGABE_KASTEN);
     k.TextColor(12);

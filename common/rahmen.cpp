@@ -8,20 +8,20 @@ namespace {
 // Rows 2 to 4 in light cyan ▓ from column 3 to 77, the title in white on the
 // background at column `spalte` of row 3.
 void TitelBand(plattform::Konsole& k, const Zustand& t, int spalte, const std::string& titel) {
-  k.TextColor(11);
+  k.TextColor(HELLCYAN);
   for (int zeile = 2; zeile <= 4; ++zeile) {
     k.GotoXY(3, zeile);
     k.Write(UNISTR(75, BAND));
   }
-  k.TextColor(15);
+  k.TextColor(WEISS);
   k.TextBackground(t.HINTERGRUNDFARBE);
   k.GotoXY(spalte, 3);
   k.Write(titel);
 }
 
 void Gelb(plattform::Konsole& k, Zustand& t) {
-  t.TEXTFARBE = 14;
-  k.TextColor(14);
+  t.TEXTFARBE = GELB;
+  k.TextColor(GELB);
   k.TextBackground(t.HINTERGRUNDFARBE);
 }
 
@@ -35,7 +35,14 @@ void KettenSchreiben(plattform::Konsole& k, const Zustand& t, std::initializer_l
 void RAHMEN_XY(plattform::Plattform& p, Zustand& t) {
   plattform::Konsole& k = p.text;
   k.ClrScr();
-  KettenSchreiben(k, t, {{8, 1}, {9, 3}, {11, 1}, {13, 15}, {3, 1}, {9, 2}, {2, 1}});
+  KettenSchreiben(k, t,
+                  {{KETTE_OBERKANTE, 1},
+                   {KETTE_LEER, 3},
+                   {KETTE_SPALTEN_ANFANG, 1},
+                   {KETTE_SPALTEN, 15},
+                   {KETTE_SPALTEN_ENDE, 1},
+                   {KETTE_LEER, 2},
+                   {KETTE_UNTERKANTE, 1}});
   TitelBand(k, t, 10, "      N A C H T B L I C K   4 . 1       ");
   k.GotoXY(55, 3);
   k.Write("freie Neufassung");
@@ -45,8 +52,13 @@ void RAHMEN_XY(plattform::Plattform& p, Zustand& t) {
 void RAHMEN_STERNE(plattform::Plattform& p, Zustand& t) {
   plattform::Konsole& k = p.text;
   k.ClrScr();
-  KettenSchreiben(k, t, {{8, 1}, {9, 3}, {15, 1}, {16, 18}, {17, 1}});
-  k.Write(t.KETTE[1]);  // no line break: that would scroll the screen
+  KettenSchreiben(k, t,
+                  {{KETTE_OBERKANTE, 1},
+                   {KETTE_LEER, 3},
+                   {KETTE_LISTE_ANFANG, 1},
+                   {KETTE_LISTE, 18},
+                   {KETTE_LISTE_UNTERKANTE, 1}});
+  k.Write(t.KETTE[KETTE_FUSSZEILE]);  // no line break: that would scroll the screen
   t.TEXTFARBE = 11;
   TitelBand(k, t, 20, "      N A C H T B L I C K   4 . 1      ");
   Gelb(k, t);

@@ -34,25 +34,25 @@ void RAHMEN_AUSGABE(nb4::Kontext& k) {
   nb4::astro::Zustand& a = k.astro;
 
   s.ClrScr();
-  t.TEXTFARBE = 15;
-  s.TextColor(15);
+  t.TEXTFARBE = WEISS;
+  s.TextColor(WEISS);
   KettenSchreiben(s, t,
-                  {{8, 1},
-                   {9, 1},
-                   {10, 1},
-                   {9, 1},
-                   {10, 1},
-                   {9, 1},
-                   {10, 1},
-                   {9, 1},
-                   {10, 1},
-                   {9, 1},
-                   {11, 1},
-                   {13, 12},
-                   {14, 1}});
-  s.Write(t.KETTE[1]);  // no line break: that would scroll the screen
-  t.TEXTFARBE = 14;
-  s.TextColor(14);
+                  {{KETTE_OBERKANTE, 1},
+                   {KETTE_LEER, 1},
+                   {KETTE_TRENNLINIE, 1},
+                   {KETTE_LEER, 1},
+                   {KETTE_TRENNLINIE, 1},
+                   {KETTE_LEER, 1},
+                   {KETTE_TRENNLINIE, 1},
+                   {KETTE_LEER, 1},
+                   {KETTE_TRENNLINIE, 1},
+                   {KETTE_LEER, 1},
+                   {KETTE_SPALTEN_ANFANG, 1},
+                   {KETTE_SPALTEN, 12},
+                   {KETTE_SPALTEN_UNTERKANTE, 1}});
+  s.Write(t.KETTE[KETTE_FUSSZEILE]);  // no line break: that would scroll the screen
+  t.TEXTFARBE = GELB;
+  s.TextColor(GELB);
   a.MONDBERECHNUNG = false;
 
   s.GotoXY(5, 10);

@@ -25,19 +25,19 @@ void KETTEN_DEFINITIONEN(Zustand& t) {
   constexpr char W = DOPPEL_WAAGRECHT, S = DOPPEL_SENKRECHT;
   constexpr char T_LINKS = '\xCC', T_RECHTS = '\xB9', T_OBEN = '\xCB', T_UNTEN = '\xCA';  // ╠ ╣ ╦ ╩
   auto& K = t.KETTE;
-  K[1] = UNISTR(6, ' ') + "NACHTBLICK" + "   V 4.1 " + UNISTR(30, ' ') + "freie Neufassung";
-  K[2] = Linie(UL, W, UR);
-  K[3] = Linie(T_LINKS, W, 34, T_UNTEN, 42, T_RECHTS);
-  K[8] = Linie(L, W, R);
-  K[9] = Linie(S, ' ', S);
-  K[10] = Linie(T_LINKS, W, T_RECHTS);
-  K[11] = Linie(T_LINKS, W, 34, T_OBEN, 42, T_RECHTS);
-  K[12] = UNISTR(68, ' ');
-  K[13] = Linie(S, ' ', 34, S, 42, S);
-  K[14] = Linie(UL, W, 34, T_UNTEN, 42, UR);
-  K[15] = Linie(T_LINKS, W, 38, T_OBEN, 38, T_RECHTS);
-  K[16] = Linie(S, ' ', 38, S, 38, S);
-  K[17] = Linie(UL, W, 38, T_UNTEN, 38, UR);
+  K[KETTE_FUSSZEILE] = UNISTR(6, ' ') + "NACHTBLICK" + "   V 4.1 " + UNISTR(30, ' ') + "freie Neufassung";
+  K[KETTE_UNTERKANTE] = Linie(UL, W, UR);
+  K[KETTE_SPALTEN_ENDE] = Linie(T_LINKS, W, 34, T_UNTEN, 42, T_RECHTS);
+  K[KETTE_OBERKANTE] = Linie(L, W, R);
+  K[KETTE_LEER] = Linie(S, ' ', S);
+  K[KETTE_TRENNLINIE] = Linie(T_LINKS, W, T_RECHTS);
+  K[KETTE_SPALTEN_ANFANG] = Linie(T_LINKS, W, 34, T_OBEN, 42, T_RECHTS);
+  K[KETTE_LEERTEXT] = UNISTR(68, ' ');
+  K[KETTE_SPALTEN] = Linie(S, ' ', 34, S, 42, S);
+  K[KETTE_SPALTEN_UNTERKANTE] = Linie(UL, W, 34, T_UNTEN, 42, UR);
+  K[KETTE_LISTE_ANFANG] = Linie(T_LINKS, W, 38, T_OBEN, 38, T_RECHTS);
+  K[KETTE_LISTE] = Linie(S, ' ', 38, S, 38, S);
+  K[KETTE_LISTE_UNTERKANTE] = Linie(UL, W, 38, T_UNTEN, 38, UR);
 }
 
 std::string UNISTR(int16_t N, char C) {

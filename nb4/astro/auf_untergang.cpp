@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/text.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "platform/cp437.h"
@@ -82,7 +83,7 @@ void FinsternisZeile(Kontext& k) {
   text.GotoXY(26, 25);
   text.ClrEol();
   text.GotoXY(35, 25);
-  text.TextColor(140);
+  text.TextColor(common::BLINKEND_HELLROT);
   text.Write("*   ");
   text.TextColor(12);
   text.Write("MONDFINSTERNIS !!  Größe = "_cp);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/text.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
@@ -87,7 +88,7 @@ void FINSTERNIS_BERECHNEN(Kontext& k) {
   k.p.Sound(800);
   k.p.Delay(250);
   k.p.NoSound();
-  k.p.text.TextColor(140);
+  k.p.text.TextColor(common::BLINKEND_HELLROT);
   k.p.text.Write(" *");
   k.p.text.TextColor(k.text.TEXTFARBE);
   a.FINSTERNIS_GROESSE = groesse;

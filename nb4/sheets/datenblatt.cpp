@@ -63,7 +63,7 @@ bool ZeigenFrage(Kontext& k) {
   auto& text = k.p.text;
   text.GotoXY(10, 23);
   text.Write("Zeigen ...?   ");
-  text.TextColor(140);
+  text.TextColor(common::BLINKEND_HELLROT);
   text.Write("J/N  ");
   text.TextColor(k.text.TEXTFARBE);
   constexpr uint8_t ESC = 27;

@@ -159,7 +159,7 @@ bool AusListe(Kontext& k) {
   Hinweis(k, 12, "aus Liste auswählen.           "_cp);
   common::Schreibe(s, 4, 16, "Geographische Koordinaten");
   common::Schreibe(s, 4, 17, "aus Liste wählen? J/N   "_cp);
-  s.TextColor(140);
+  s.TextColor(common::BLINKEND_HELLROT);
   s.Write("[  ]");
   s.TextColor(k.text.TEXTFARBE);
   k.astro.STADT_NAME = " ";

@@ -29,7 +29,7 @@ constexpr std::array<MenueText, 12> MENUE_TEXTE = {{
     {41, 16, 11, "Neues Datum, neuer Ort    =    N"},
     {41, 17, 11, "Ende                      =    Q"},
     {41, 19, 15, "Ihre Auswahl       :         [   ]   "},
-    {70, 19, 140, "[   ]   "},
+    {70, 19, common::BLINKEND_HELLROT, "[   ]   "},
 }};
 
 void MenueTexte(Kontext& k) {
@@ -121,7 +121,7 @@ void PraezessionsFrage(Kontext& k) {
     s.GotoXY(40, 19);
     s.TextColor(k.text.TEXTFARBE);
     s.Write("Praezession berücksichtigen  "_cp);
-    s.TextColor(140);
+    s.TextColor(common::BLINKEND_HELLROT);
     s.Write("J/N ?  ");
     s.TextColor(k.text.TEXTFARBE);
     const common::Taste taste = common::TasteLesen(k.p);

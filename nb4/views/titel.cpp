@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sky/graphikmodus.h"
+#include "nb4/sky/stern.h"
 #include "platform/cp437.h"
 
 namespace nb4::views {
@@ -109,7 +110,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   char& ch = k.text.CH;
   for (;;) {
     text.GotoXY(45, 15);
-    text.TextColor(140);
+    text.TextColor(common::BLINKEND_HELLROT);
     text.Write("[   ]");
     ch = static_cast<char>(Gross(k.p.ReadKey()));
     if (ch == 'S' || ch == '5' || ch == '6') break;
@@ -117,7 +118,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   }
   k.views.MAGNITUDO = ch;
   text.TextColor(k.text.TEXTFARBE);
-  k.sky.STERNE = ch == 'S' ? 450 : ch == '5' ? 1545 : 3340;
+  k.sky.STERNE = ch == 'S' ? 450 : ch == '5' ? 1545 : sky::STERNZAHL;
 }
 
 }  // namespace nb4::views
