@@ -32,6 +32,14 @@ void KettenSchreiben(plattform::Konsole& k, const Zustand& t, std::initializer_l
     for (int n = 0; n < z.anzahl; ++n) k.WriteLn(t.KETTE[z.eintrag]);
 }
 
+void DoppelKasten(plattform::Konsole& k, int spalte, int zeile, int breite, int zeilen) {
+  const auto b = static_cast<int16_t>(breite);
+  Schreibe(k, spalte, zeile, ECKE_OBEN_LINKS + UNISTR(b, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
+  for (int n = 1; n <= zeilen; ++n)
+    Schreibe(k, spalte, zeile + n, DOPPEL_SENKRECHT + UNISTR(b, ' ') + DOPPEL_SENKRECHT);
+  Schreibe(k, spalte, zeile + zeilen + 1, ECKE_UNTEN_LINKS + UNISTR(b, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+}
+
 void RAHMEN_XY(plattform::Plattform& p, Zustand& t) {
   plattform::Konsole& k = p.text;
   k.ClrScr();

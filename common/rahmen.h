@@ -15,6 +15,10 @@ void RAHMEN_XY(plattform::Plattform& p, Zustand& t);
 // in row 25. Leaves TEXTFARBE 14.
 void RAHMEN_STERNE(plattform::Plattform& p, Zustand& t);
 
+// A double-lined box with its top left corner at (spalte, zeile): `breite`
+// blank columns and `zeilen` blank rows inside, in the current colours.
+void DoppelKasten(plattform::Konsole& k, int spalte, int zeile, int breite, int zeilen);
+
 // Rows of a frame from the top of the screen on: `anzahl` rows of KETTE entry
 // `eintrag`, each written with a line break.
 struct Rahmenzeilen {

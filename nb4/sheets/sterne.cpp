@@ -112,19 +112,9 @@ double KoordinateLesen(Kontext& k, int zeile, std::string_view bezeichnung, doub
 }
 
 void EingabekastenZeichnen(plattform::Konsole& text) {
-  const std::string waagrecht(38, static_cast<char>(0xCD));  // ═
-  text.GotoXY(7, 9);
-  text.Write("╔"_cp + waagrecht + "╗"_cp);
-  text.GotoXY(7, 10);
-  text.Write("║    Astronomische Koordinaten :       ║"_cp);
-  for (int zeile = 11; zeile <= 17; ++zeile) {
-    text.GotoXY(7, zeile);
-    text.Write("║"_cp + std::string(38, ' ') + "║"_cp);
-  }
-  text.GotoXY(7, 18);
-  text.Write("╚"_cp + waagrecht + "╝"_cp);
-  text.GotoXY(12, 11);
-  text.Write("(Äquinoktium 2000) "_cp);
+  common::DoppelKasten(text, 7, 9, 38, 8);
+  common::Schreibe(text, 8, 10, "    Astronomische Koordinaten :");
+  common::Schreibe(text, 12, 11, "(Äquinoktium 2000) "_cp);
 }
 
 // The four lines with the equinox-2000 position (hh.mm, dd.mm) at column 40.

@@ -284,13 +284,8 @@ void KOORDINATEN_EINGEBEN(Kontext& k) {
   k.text.TEXTFARBE = static_cast<uint8_t>(k.text.HINTERGRUNDFARBE);
   s.TextColor(k.text.TEXTFARBE);
   s.TextBackground(15);
-  using namespace common;
-  common::Schreibe(s, 7, 9, ECKE_OBEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  common::Schreibe(s, 7, 10,
-           DOPPEL_SENKRECHT + std::string("  Geographische Koordinaten :         ") + DOPPEL_SENKRECHT);
-  for (int zeile = 11; zeile <= 20; ++zeile)
-    common::Schreibe(s, 7, zeile, DOPPEL_SENKRECHT + UNISTR(38, ' ') + DOPPEL_SENKRECHT);
-  common::Schreibe(s, 7, 21, ECKE_UNTEN_LINKS + UNISTR(38, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+  common::DoppelKasten(s, 7, 9, 38, 11);
+  common::Schreibe(s, 8, 10, "  Geographische Koordinaten :");
 
   common::Schreibe(s, 10, 18, "Eingabe in Grad und Minuten -");
   common::Schreibe(s, 10, 19, "Südliche Breite =  NEGATIV !   "_cp);

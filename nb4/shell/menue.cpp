@@ -144,17 +144,13 @@ void PLANETARIUM(Kontext& k) { views::GROESSE_ERFRAGEN(k); }
 
 void RAHMEN_ENDE(Kontext& k) {
   plattform::Konsole& s = k.p.text;
-  using namespace common;
-  common::Schreibe(s, 25, 12, ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  common::Schreibe(s, 25, 13, std::string(1, DOPPEL_SENKRECHT));
-  s.TextColor(13);
-  s.Write("    Wirklich beenden  J / N  ?     ");
-  s.TextColor(15);
-  s.Write(DOPPEL_SENKRECHT);
-  common::Schreibe(s, 25, 14, ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+  s.TextColor(common::WEISS);  // as the menu leaves it
+  common::DoppelKasten(s, 25, 12, 35, 1);
+  s.TextColor(common::HELLMAGENTA);
+  common::Schreibe(s, 26, 13, "    Wirklich beenden  J / N  ?     ");
   s.GotoXY(57, 13);
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
 }
 
 bool BeendenBestaetigt(Kontext& k) {

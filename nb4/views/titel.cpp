@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sky/graphikmodus.h"
@@ -85,19 +86,12 @@ void TITEL_2(Kontext& k) {
 }
 
 void GROESSE_ERFRAGEN(Kontext& k) {
-  plattform::Konsole& text = k.p.text;
-  text.TextColor(13);
   using namespace common;
-  text.GotoXY(18, 10);
-  text.Write(ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  for (int zeile = 11; zeile <= 15; ++zeile) {
-    text.GotoXY(18, zeile);
-    text.Write(DOPPEL_SENKRECHT + UNISTR(35, ' ') + DOPPEL_SENKRECHT);
-  }
-  text.GotoXY(18, 16);
-  text.Write(ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+  plattform::Konsole& text = k.p.text;
+  text.TextColor(HELLMAGENTA);
+  DoppelKasten(text, 18, 10, 35, 5);
 
-  text.TextColor(15);
+  text.TextColor(WEISS);
   text.GotoXY(20, 11);
   text.Write(" Abbildung der Sternbilder oder");
   text.GotoXY(20, 12);
@@ -110,7 +104,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   char& ch = k.text.CH;
   for (;;) {
     text.GotoXY(45, 15);
-    text.TextColor(common::BLINKEND_HELLROT);
+    text.TextColor(BLINKEND_HELLROT);
     text.Write("[   ]");
     ch = static_cast<char>(Gross(k.p.ReadKey()));
     if (ch == 'S' || ch == '5' || ch == '6') break;
