@@ -74,9 +74,30 @@ void Feld(plattform::Plattform& p, Zustand& t, Art art) {
   TextZeigen(k, x, y, t.EINGABE_ZAHL, breite);
 }
 
+void Oeffnen(plattform::Plattform& p, Zustand& t, int spalte, int zeile, std::string_view kasten,
+             std::optional<std::string_view> vorschlag) {
+  p.text.GotoXY(spalte, zeile);
+  if (vorschlag) t.UEBERGABE_ZAHL_STRING = *vorschlag;
+  t.EINGABE_KASTEN = kasten;
+}
+
 }  // namespace
 
 void TEST_AUF_REAL(plattform::Plattform& p, Zustand& t) { Feld(p, t, Art::Reell); }
 void TEST_AUF_INTEGER(plattform::Plattform& p, Zustand& t) { Feld(p, t, Art::Ganz); }
+
+double ReellesFeld(plattform::Plattform& p, Zustand& t, int spalte, int zeile, std::string_view kasten,
+                   std::optional<std::string_view> vorschlag) {
+  Oeffnen(p, t, spalte, zeile, kasten, vorschlag);
+  TEST_AUF_REAL(p, t);
+  return t.REAL_ZAHL;
+}
+
+int16_t GanzesFeld(plattform::Plattform& p, Zustand& t, int spalte, int zeile, std::string_view kasten,
+                   std::optional<std::string_view> vorschlag) {
+  Oeffnen(p, t, spalte, zeile, kasten, vorschlag);
+  TEST_AUF_INTEGER(p, t);
+  return t.INTEGER_ZAHL;
+}
 
 }  // namespace common

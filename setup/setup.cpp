@@ -95,14 +95,8 @@ double Feld(Kontext& k, bool reell, std::string_view vorschlag, double von, doub
   z.Y = static_cast<int16_t>(k.p.text.WhereY());
   double wert;
   do {
-    k.p.text.GotoXY(z.X, z.Y);
-    k.text.UEBERGABE_ZAHL_STRING = vorschlag;
-    k.text.EINGABE_KASTEN = reell ? "  [       ]   " : "  [  ]   ";
-    if (reell)
-      common::TEST_AUF_REAL(k.p, k.text);
-    else
-      common::TEST_AUF_INTEGER(k.p, k.text);
-    wert = reell ? k.text.REAL_ZAHL : k.text.INTEGER_ZAHL;
+    wert = reell ? common::ReellesFeld(k.p, k.text, z.X, z.Y, "  [       ]   ", vorschlag)
+                 : common::GanzesFeld(k.p, k.text, z.X, z.Y, "  [  ]   ", vorschlag);
   } while (wert < von || wert > bis);
   return wert;
 }

@@ -58,12 +58,11 @@ void ListeSchreiben(Kontext& k, int erster, int letzter) {
 // No proposal is set: the field shows what the previous field left.
 template <typename Bedingung>
 int16_t NummerLesen(Kontext& k, Bedingung gueltig) {
+  int16_t nummer;
   do {
-    k.p.text.GotoXY(66, 21);
-    k.text.EINGABE_KASTEN = "  [   ]   ";
-    common::TEST_AUF_INTEGER(k.p, k.text);
-  } while (!gueltig(k.text.INTEGER_ZAHL));
-  return k.text.INTEGER_ZAHL;
+    nummer = common::GanzesFeld(k.p, k.text, 66, 21, "  [   ]   ");
+  } while (!gueltig(nummer));
+  return nummer;
 }
 
 int16_t SeiteEins(Kontext& k) {
@@ -103,12 +102,11 @@ void ListenpositionLaden(Kontext& k) {
 double KoordinateLesen(Kontext& k, int zeile, std::string_view bezeichnung, double unten, double oben) {
   k.p.text.GotoXY(12, zeile);
   k.p.text.Write(bezeichnung);
+  double wert;
   do {
-    k.p.text.GotoXY(32, zeile);
-    k.text.EINGABE_KASTEN = "  [      ]   ";
-    common::TEST_AUF_REAL(k.p, k.text);
-  } while (k.text.REAL_ZAHL < unten || k.text.REAL_ZAHL > oben);
-  return k.text.REAL_ZAHL;
+    wert = common::ReellesFeld(k.p, k.text, 32, zeile, "  [      ]   ");
+  } while (wert < unten || wert > oben);
+  return wert;
 }
 
 void EingabekastenZeichnen(plattform::Konsole& text) {

@@ -32,23 +32,14 @@ void Hinweis(Kontext& k, int zeile, std::string_view text) {
   common::Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text);
 }
 
-void FeldOeffnen(Kontext& k, const Feld& f, std::string vorschlag) {
+double ReellesFeld(Kontext& k, const Feld& f, const std::string& vorschlag) {
   common::Schreibe(k.p.text, f.spalte, f.zeile, f.label);
-  k.p.text.GotoXY(f.feld, f.zeile);
-  k.text.UEBERGABE_ZAHL_STRING = std::move(vorschlag);
-  k.text.EINGABE_KASTEN = f.kasten;
+  return common::ReellesFeld(k.p, k.text, f.feld, f.zeile, f.kasten, vorschlag);
 }
 
-double ReellesFeld(Kontext& k, const Feld& f, std::string vorschlag) {
-  FeldOeffnen(k, f, std::move(vorschlag));
-  common::TEST_AUF_REAL(k.p, k.text);
-  return k.text.REAL_ZAHL;
-}
-
-int16_t GanzesFeld(Kontext& k, const Feld& f, std::string vorschlag) {
-  FeldOeffnen(k, f, std::move(vorschlag));
-  common::TEST_AUF_INTEGER(k.p, k.text);
-  return k.text.INTEGER_ZAHL;
+int16_t GanzesFeld(Kontext& k, const Feld& f, const std::string& vorschlag) {
+  common::Schreibe(k.p.text, f.spalte, f.zeile, f.label);
+  return common::GanzesFeld(k.p, k.text, f.feld, f.zeile, f.kasten, vorschlag);
 }
 
 // The minutes of an hh.mm or dd.mm number are below 60. The fraction keeps the
