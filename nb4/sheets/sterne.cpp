@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/auswahlliste.h"
 #include "common/felder.h"
 #include "common/rahmen.h"
 #include "common/rahmen_ausgabe.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int16_t FIXSTERN = 11;         // slot of the star in the result tables
 constexpr int16_t NACH_DEM_STERN = 99;   // object code the sheet leaves behind
-constexpr int16_t WEITERE_AUSWAHL = 99;  // page 1: go to page 2
 constexpr int16_t EIGENE_EINGABE = 0;
 constexpr int STERNE_SEITE_1 = 25;
 constexpr int TEXTBREITE = 13;  // names and designations in the list
@@ -41,53 +41,24 @@ std::string Aufgefuellt(std::string_view utf8) {
   return text;
 }
 
-// Stars erster..letzter in two columns from row 7: number, name, designation.
-void ListeSchreiben(Kontext& k, int erster, int letzter) {
-  auto& text = k.p.text;
-  int spalte = 3, zeile = 7;
-  for (int nummer = erster; nummer <= letzter; ++nummer) {
-    const AusgewaehlterStern& stern = Stern(static_cast<int16_t>(nummer));
-    text.GotoXY(spalte, zeile);
-    text.Write((nummer < 10 ? "0" : "") + std::to_string(nummer) + " .. ");
-    text.Write(Aufgefuellt(stern.name) + "  " + Aufgefuellt(stern.bezeichnung));
-    if (++zeile > 22) spalte = 43, zeile = 7;
-  }
-}
-
-// The number field at column 66, row 21, asked again until `gueltig` holds.
-// No proposal is set: the field shows what the previous field left.
-template <typename Bedingung>
-int16_t NummerLesen(Kontext& k, Bedingung gueltig) {
-  int16_t nummer;
-  do {
-    nummer = common::GanzesFeld(k.p, k.text, 66, 21, "  [   ]   ");
-  } while (!gueltig(nummer));
-  return nummer;
-}
-
-int16_t SeiteEins(Kontext& k) {
-  auto& text = k.p.text;
-  common::RAHMEN_STERNE(k.p, k.text);
-  ListeSchreiben(k, 1, STERNE_SEITE_1);
-  text.GotoXY(43, 17);
-  text.Write("\"0\"  =>   Eigene Eingaben      ");
-  text.GotoXY(43, 18);
-  text.Write("99   =>   Weitere Auswahl      ");
-  text.GotoXY(43, 21);
-  text.Write("Bitte wählen Sie !          "_cp);
-  return NummerLesen(k, [](int16_t n) { return (n >= 0 && n <= STERNE_SEITE_1) || n == WEITERE_AUSWAHL; });
-}
-
-int16_t SeiteZwei(Kontext& k) {
-  auto& text = k.p.text;
-  text.ClrScr();
-  common::RAHMEN_STERNE(k.p, k.text);
-  ListeSchreiben(k, STERNE_SEITE_1 + 1, STERN_LISTE.size());
-  text.GotoXY(43, 19);
-  text.Write("\"0\" => eigene Daten eingeben");
-  text.GotoXY(43, 21);
-  text.Write("Bitte wählen Sie !          "_cp);
-  return NummerLesen(k, [](int16_t n) { return n >= 0 && n <= static_cast<int16_t>(STERN_LISTE.size()); });
+// The two list pages: number, name and designation in two columns from row
+// 7. No proposal is set: the number field shows what the previous field left.
+int16_t SternWaehlen(Kontext& k) {
+  const common::Auswahlliste liste{
+      .auf_seite_1 = STERNE_SEITE_1,
+      .anzahl = static_cast<int>(STERN_LISTE.size()),
+      .spalte = 3,
+      .zeile = 7,
+      .seite_1 = {.spalte = 43, .hinweis_zeile = 17, .frage_zeile = 21},
+      .seite_2 = {.spalte = 43, .hinweis_zeile = 19, .frage_zeile = 21},
+      .kopf = {},
+      .eintrag =
+          [](int n) {
+            const AusgewaehlterStern& stern = Stern(static_cast<int16_t>(n));
+            return " .. " + Aufgefuellt(stern.name) + "  " + Aufgefuellt(stern.bezeichnung);
+          },
+  };
+  return common::AusListeWaehlen(k.p, k.text, liste);
 }
 
 // Equinox-2000 position of a list star into REKTASZ and DEKLINATION (hh.mm, dd.mm).
@@ -182,9 +153,7 @@ constexpr Koordinatenzeilen KOORDINATEN = {40, 13, " Rektaszension   ", " Deklin
 
 void ALLE_ZEIGEN(Kontext& k) {
   auto& s = k.sheets;
-  k.p.text.ClrScr();
-  s.STERN_NR = SeiteEins(k);
-  if (s.STERN_NR == WEITERE_AUSWAHL) s.STERN_NR = SeiteZwei(k);
+  s.STERN_NR = SternWaehlen(k);
   if (s.STERN_NR == EIGENE_EINGABE) {
     k.astro.I = 0;
     STERN_EINGABE(k);

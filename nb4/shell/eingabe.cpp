@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/auswahlliste.h"
 #include "common/felder.h"
 #include "common/rahmen.h"
 #include "common/text.h"
@@ -179,11 +180,9 @@ void KoordinatenImDialog(Kontext& k) {
   ZoneEingeben(k, 4, 19, 24);
 }
 
-// Entries erste..letzte from column 4, row 8 down to row 22, then on in
-// column 43 from row 8.
-void ListenSeite(Kontext& k, int erste, int letzte) {
+// What a page of the place list shows around its entries.
+void ListenKopf(Kontext& k) {
   plattform::Konsole& s = k.p.text;
-  common::RAHMEN_STERNE(k.p, k.text);
   s.GotoXY(1, 25);
   s.Write("Bei Auswahl aus der Liste alle Angaben in  ");
   s.TextColor(143);
@@ -193,17 +192,6 @@ void ListenSeite(Kontext& k, int erste, int letzte) {
   s.Write("( nicht Sommerzeit o.ä.)"_cp);
   common::Schreibe(s, 22, 6, "Breite     Länge"_cp);
   common::Schreibe(s, 60, 6, " Breite    Länge"_cp);
-  int spalte = 4, zeile = 8;
-  for (int n = erste; n <= letzte; ++n) {
-    const Ort& ort = k.shell.ORTS_LISTE[n];
-    s.GotoXY(spalte, zeile);
-    s.Write((n < 10 ? "0" : "") + std::to_string(n) + "..." + ort.name + "  " + ort.breite + "   " +
-            ort.laenge);
-    if (++zeile > 22) {
-      zeile = 8;
-      spalte = 43;
-    }
-  }
 }
 
 // Texts of the list that do not convert give 0.
@@ -221,8 +209,6 @@ void EigeneOrteEintragen(Zustand& s) {
   s.ORTS_LISTE[1] = {NameAufElf(s.ORTS_NAME_1), s.UTC_DIFF_1, s.ORTS_BREITE_1, s.ORTS_LAENGE_1};
   s.ORTS_LISTE[2] = {NameAufElf(s.ORTS_NAME_2), s.UTC_DIFF_2, s.ORTS_BREITE_2, s.ORTS_LAENGE_2};
 }
-
-constexpr char ANFUEHRUNG = '"';
 
 }  // namespace
 
@@ -245,25 +231,23 @@ void EINGABE(Kontext& k) {
 }
 
 void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {
-  plattform::Konsole& s = k.p.text;
   EigeneOrteEintragen(k.shell);
   k.astro.STADT_NAME.clear();
-
-  ListenSeite(k, 1, 25);
-  common::Schreibe(s, 46, 19, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + "  =>   Eigene Eingaben      ");
-  common::Schreibe(s, 46, 20, "99   =>   Weitere Auswahl      ");
-  int16_t wahl;
-  do {
-    wahl = GanzesFeld(k, {46, 22, "Bitte wählen Sie !          "_cp, 69, KASTEN_3}, "1");
-  } while ((wahl < 0 || wahl > 25) && wahl != 99);
-
-  if (wahl == 99) {
-    ListenSeite(k, 26, ORTE_IN_DER_LISTE);
-    common::Schreibe(s, 43, 20, std::string{ANFUEHRUNG} + "0" + ANFUEHRUNG + " => eigene Daten eingeben");
-    do {
-      wahl = GanzesFeld(k, {43, 22, "Bitte wählen Sie !          "_cp, 66, KASTEN_3}, "10");
-    } while (wahl < 0 || wahl > ORTE_IN_DER_LISTE);
-  }
+  const common::Auswahlliste liste{
+      .auf_seite_1 = 25,
+      .anzahl = ORTE_IN_DER_LISTE,
+      .spalte = 4,
+      .zeile = 8,
+      .seite_1 = {.spalte = 46, .hinweis_zeile = 19, .frage_zeile = 22, .vorschlag = "1"},
+      .seite_2 = {.spalte = 43, .hinweis_zeile = 20, .frage_zeile = 22, .vorschlag = "10"},
+      .kopf = [&] { ListenKopf(k); },
+      .eintrag =
+          [&](int n) {
+            const Ort& ort = k.shell.ORTS_LISTE[n];
+            return "..." + ort.name + "  " + ort.breite + "   " + ort.laenge;
+          },
+  };
+  const int16_t wahl = common::AusListeWaehlen(k.p, k.text, liste);
   if (wahl == 0)
     KOORDINATEN_EINGEBEN(k);
   else
