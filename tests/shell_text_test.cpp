@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/rahmen.h"
-#include "common/rahmen_ausgabe.h"
 #include "common/text.h"
 #include "lauf.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
+#include "nb4/sheets/rahmen_ausgabe.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST_F(Rahmen, DatenblattKopf) {
   a.STERN_STUNDE = 18;
   a.STERN_MINUTE = 47;
   a.MONDBERECHNUNG = true;
-  common::RAHMEN_AUSGABE(k_);
+  nb4::sheets::RAHMEN_AUSGABE(k_);
   EXPECT_FALSE(a.MONDBERECHNUNG);
   EXPECT_EQ(Text(5, 6, 32), "Samstag, der  1. 1. 2000  nach C");
   EXPECT_EQ(Text(50, 6, 24), "Uhrzeit     12 : 05  Uhr");
@@ -190,7 +190,7 @@ TEST_F(Rahmen, DatenblattKopfVorChristusOhneMinus) {
   a.JJ = -500;  // historical: 500 BC
   a.EINGABE_MONAT = 3;
   a.TAG = 15;
-  common::RAHMEN_AUSGABE(k_);
+  nb4::sheets::RAHMEN_AUSGABE(k_);
   EXPECT_EQ(a.JZ, 1);
   EXPECT_EQ(Text(5 + static_cast<int>(nb4::astro::WOCHE[a.WTAG].size()), 6, 22), "15. 3.  500   vor Chr.");
 }

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "common/rahmen_ausgabe.h"
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sheets/datenblatt.h"
+#include "nb4/sheets/rahmen_ausgabe.h"
 #include "nb4/shell/menue.h"
 
 namespace nb4::sheets {
@@ -81,7 +81,7 @@ void UngenauHinweis(Kontext& k) {
 void AUSGABE(Kontext& k) {
   Normalfarbe(k);
   k.p.text.ClrScr();
-  common::RAHMEN_AUSGABE(k);
+  RAHMEN_AUSGABE(k);
   TitelSchreiben(k);
   KoordinatenUndDatenSchreiben(k);
   astro::AUF_UND_UNTERGANG(k);

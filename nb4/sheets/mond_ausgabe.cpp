@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "common/rahmen_ausgabe.h"
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/mondphasen.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sheets/datenblatt.h"
+#include "nb4/sheets/rahmen_ausgabe.h"
 
 namespace nb4::sheets {
 
@@ -66,7 +66,7 @@ void MOND_AUSGABE(Kontext& k) {
   s.REKT_MIN = astro::Round(60 * (a.REKTASZ - s.REKT_STD));
 
   k.p.text.ClrScr();
-  common::RAHMEN_AUSGABE(k);
+  RAHMEN_AUSGABE(k);
   if (a.JJ <= 0) a.JJ -= 1;  // historical year for the rest of the sheet; the menu restores it
   TitelSchreiben(k);
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);

@@ -7,7 +7,6 @@
 #include "common/auswahlliste.h"
 #include "common/felder.h"
 #include "common/rahmen.h"
-#include "common/rahmen_ausgabe.h"
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "nb4/astro/auf_untergang.h"
@@ -15,6 +14,7 @@
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sheets/datenblatt.h"
+#include "nb4/sheets/rahmen_ausgabe.h"
 #include "nb4/sheets/stern_liste.h"
 #include "platform/cp437.h"
 
@@ -184,7 +184,7 @@ void STERN_AUSGABE(Kontext& k) {
   auto& a = k.astro;
   auto& s = k.sheets;
   k.p.text.ClrScr();
-  common::RAHMEN_AUSGABE(k);
+  RAHMEN_AUSGABE(k);
   PositionDesDatums(k);
 
   a.REKTASZ = astro::Dezimal(a.REKTASZ);  // hours

@@ -1,13 +1,16 @@
-#include "common/rahmen_ausgabe.h"
+#include "nb4/sheets/rahmen_ausgabe.h"
 
 #include <cmath>
 
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/kontext.h"
 
-namespace common {
+namespace nb4::sheets {
 namespace {
+
+using namespace common;
 
 // Name of a table entry; an index outside the table gives the empty text.
 template <typename Tabelle>
@@ -28,10 +31,10 @@ void Zeit(plattform::Konsole& s, int spalte, int zeile, std::string_view label, 
 
 }  // namespace
 
-void RAHMEN_AUSGABE(nb4::Kontext& k) {
+void RAHMEN_AUSGABE(Kontext& k) {
   plattform::Konsole& s = k.p.text;
-  Zustand& t = k.text;
-  nb4::astro::Zustand& a = k.astro;
+  common::Zustand& t = k.text;
+  astro::Zustand& a = k.astro;
 
   s.ClrScr();
   t.TEXTFARBE = WEISS;
@@ -60,15 +63,15 @@ void RAHMEN_AUSGABE(nb4::Kontext& k) {
   s.Write(a.JULIANISCHES_DATUM, 7, 2);
 
   s.GotoXY(5, 6);
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
-  s.Write(Eintrag(nb4::astro::WOCHE, a.WTAG));
+  astro::JULIA_WIRD_BUERGERLICH(a);
+  s.Write(Eintrag(astro::WOCHE, a.WTAG));
   s.Write(a.JT, 2, 0);
   s.Write(".");
   s.Write(a.JM, 2, 0);
   s.Write(".");
   s.Write(std::fabs(a.JR), 5, 0);
   s.Write("  ");
-  s.Write(Eintrag(nb4::astro::ZEIT, a.JZ));
+  s.Write(Eintrag(astro::ZEIT, a.JZ));
 
   // Clock time and Universal Time are hh.mm numbers, the other two hours and minutes.
   Zeit(s, 50, 6, "Uhrzeit     ", std::trunc(a.EINGABE_ZEIT), 2, MinutenVon(a.EINGABE_ZEIT), "  Uhr");
@@ -79,4 +82,4 @@ void RAHMEN_AUSGABE(nb4::Kontext& k) {
   s.GotoXY(4, 2);
 }
 
-}  // namespace common
+}  // namespace nb4::sheets

@@ -1,13 +1,15 @@
 #pragma once
-// The frame of the data sheets with its header block (main program only).
-#include "nb4/kontext.h"
+// The frame of the data sheets with its header block.
+namespace nb4 {
+struct Kontext;
+}
 
-namespace common {
+namespace nb4::sheets {
 
 // Clears the screen, draws the sheet frame and writes the date with weekday
 // and era, clock time, local mean time, sidereal time, Universal Time and the
 // Julian date; leaves the cursor at column 4, row 2 for the title and
 // TEXTFARBE 14. MONDBERECHNUNG is cleared first: the date is the observation's.
-void RAHMEN_AUSGABE(nb4::Kontext& k);
+void RAHMEN_AUSGABE(Kontext& k);
 
-}  // namespace common
+}  // namespace nb4::sheets
