@@ -6,6 +6,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
+#include "nb4/kontext.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

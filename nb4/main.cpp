@@ -1,3 +1,4 @@
+#include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
 #include "platform/plattform.h"
 

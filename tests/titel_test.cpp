@@ -1,3 +1,4 @@
+#include "nb4/kontext.h"
 #include "nb4/views/titel.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 
 namespace nb4::astro {

@@ -2,7 +2,8 @@
 // Zone times of rise, culmination and set of body I and the azimuths of rise
 // and set: one evaluation for the place at the observation time, for the
 // body's centre at a zenith distance of 90 degrees (no refraction).
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 

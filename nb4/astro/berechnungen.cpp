@@ -6,6 +6,7 @@
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sonne_planeten.h"
 #include "nb4/astro/transformation.h"
+#include "nb4/kontext.h"
 
 namespace nb4::astro {
 

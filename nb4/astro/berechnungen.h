@@ -1,7 +1,8 @@
 #pragma once
 // The calculation drivers that fill the body result tables: the Moon, then
 // the Sun and the planets in the order of their index.
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 

@@ -1,5 +1,5 @@
-// The lunar eclipse at a full Moon: the opposition in right ascension and the
-// umbral magnitude there.
+#include "nb4/astro/finsternis.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +7,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/kontext.h"
 
 namespace nb4::astro {
 

@@ -2,7 +2,8 @@
 // The observer's sky: azimuth (from north through east) and altitude of a
 // body, and the horizon as right ascensions and declinations.
 #include "nb4/astro/transformation.h"
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 

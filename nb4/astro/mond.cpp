@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "nb4/astro/finsternis.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/kontext.h"
 
 namespace nb4::astro {
 

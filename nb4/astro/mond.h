@@ -3,7 +3,7 @@
 // latitude, right ascension and declination, parallax and semidiameter,
 // age and terminator. The steps are shared with the eclipse search.
 #include "nb4/astro/transformation.h"
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 
@@ -42,9 +42,5 @@ inline Richtung MOND_REKT_DEKL(double laenge, double breite, double eps) {
 // With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT
 // instead (FINSTERNIS_BERECHNEN) and leaves the Moon's place alone.
 void MOND_BERECHNUNGEN(Kontext& k);
-
-// The opposition nearest VM_JUL_DAT and the umbral magnitude there; an
-// eclipse rings the bell, writes " *" at the cursor and sets FINSTERNIS_GROESSE.
-void FINSTERNIS_BERECHNEN(Kontext& k);
 
 }  // namespace nb4::astro

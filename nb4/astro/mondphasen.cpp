@@ -8,6 +8,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/kontext.h"
 
 namespace nb4::astro {
 

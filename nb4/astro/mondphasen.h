@@ -1,7 +1,7 @@
 #pragma once
 // The next seven principal phases of the Moon from about two weeks before
 // the observation, with the lunar eclipses at the full Moons.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 

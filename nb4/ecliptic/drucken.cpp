@@ -1,6 +1,7 @@
 #include "nb4/ecliptic/drucken.h"
 
 #include "common/text.h"
+#include "nb4/kontext.h"
 
 namespace nb4::ecliptic {
 namespace {

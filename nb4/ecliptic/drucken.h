@@ -1,7 +1,7 @@
 #pragma once
 // The printer's readiness and the four hooks through which the graphical
 // views print the visible graphics screen.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The data sheet of the Sun or a planet (menu keys 1 to 9).
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sheets {
 

@@ -5,7 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
+#include "platform/konsole.h"
 
 namespace nb4::sheets {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Moon's data sheet (menu key M).
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sheets {
 

@@ -1,8 +1,6 @@
 #pragma once
 // The frame of the data sheets with its header block.
-namespace nb4 {
-struct Kontext;
-}
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sheets {
 

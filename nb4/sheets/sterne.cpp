@@ -13,6 +13,7 @@
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
+#include "nb4/kontext.h"
 #include "nb4/sheets/datenblatt.h"
 #include "nb4/sheets/rahmen_ausgabe.h"
 #include "nb4/sheets/stern_liste.h"

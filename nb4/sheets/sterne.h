@@ -1,7 +1,7 @@
 #pragma once
 // The selected bright stars (menu key A): the two list pages, typed
 // coordinates and the star's data sheet.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sheets {
 

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/tasten.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The observation input dialog with the place list, and the two-line summary
 // of the observation data.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::shell {
 

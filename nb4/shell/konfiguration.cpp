@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/zahlen.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {

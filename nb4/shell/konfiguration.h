@@ -2,7 +2,8 @@
 // NB4.INI: the user's two places, the printer strings and the monitor.
 #include <string_view>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
+#include "nb4/shell/zustand.h"
 
 namespace nb4::shell {
 

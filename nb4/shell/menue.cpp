@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"

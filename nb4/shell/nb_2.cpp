@@ -4,6 +4,7 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
+#include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::shell {
 

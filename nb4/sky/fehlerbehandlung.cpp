@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/text.h"
+#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 

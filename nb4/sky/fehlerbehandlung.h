@@ -1,7 +1,7 @@
 #pragma once
 // The last resort: the screens that end the program when a memory request
 // fails or a run-time error happens. INITIALISIERUNG installs both.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sky {
 

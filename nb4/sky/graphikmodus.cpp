@@ -1,6 +1,7 @@
 #include "nb4/sky/graphikmodus.h"
 
 #include "common/text.h"
+#include "nb4/kontext.h"
 #include "nb4/sky/fehlerbehandlung.h"
 
 namespace nb4::sky {

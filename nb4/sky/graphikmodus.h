@@ -3,7 +3,7 @@
 // start-up settings of the console.
 #include <string_view>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sky {
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 #include "platform/textdatei.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sky {
 

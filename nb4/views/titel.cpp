@@ -5,6 +5,7 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/reell.h"
+#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/stern.h"
 #include "platform/cp437.h"

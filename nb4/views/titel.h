@@ -1,7 +1,7 @@
 #pragma once
 // The graphical title screen at start-up and the star-density question asked
 // before the ecliptic chart and the planetarium.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::views {
 
