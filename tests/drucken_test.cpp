@@ -252,4 +252,58 @@ TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {
   EXPECT_EQ(std::count(seite.pixel.begin(), seite.pixel.end(), 1), 4 * 6 + 3 * 5);
 }
 
+// Runs the platform's start with `optionen` after nb4 --ohne-fenster and the
+// clock; the program switches graphics on and prints once.
+struct Start {
+  int code = -1;
+  bool gedruckt = false;
+  std::vector<std::string> argumente;
+};
+
+Start Starte(std::vector<std::string> optionen) {
+  std::vector<std::string> worte = {"nb4", "--ohne-fenster", "--uhr", "2024-03-14 14:05"};
+  worte.insert(worte.end(), optionen.begin(), optionen.end());
+  std::vector<char*> argv;
+  for (std::string& w : worte) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  Start s;
+  s.code = Ausfuehren(static_cast<int>(worte.size()), argv.data(), [&](Plattform& p, const auto& argumente) {
+    s.argumente = argumente;
+    int treiber = EGA, modus = EGAHI;
+    p.grafik.InitGraph(treiber, modus);
+    s.gedruckt = p.Drucken();
+  });
+  return s;
+}
+
+TEST(DruckerOption, OrdnerUndSchalterMInJederReihenfolge) {
+  lauf::Ordner o;
+  const std::string ziel = (o.pfad() / "hier").string();
+  for (const std::string schalter : {"m", "M"}) {
+    const Start s = Starte(schalter == "m" ? std::vector<std::string>{"m", "--drucker", ziel}
+                                           : std::vector<std::string>{"--drucker", ziel, "M"});
+    EXPECT_EQ(s.code, 0);
+    EXPECT_TRUE(s.gedruckt);
+    EXPECT_EQ(s.argumente, std::vector<std::string>{schalter}) << "the switch reaches nb4";
+  }
+  EXPECT_EQ(Dateien(ziel), (std::vector<std::string>{"NB4-20240314-140500-2.png", ERSTER_DRUCK}));
+}
+
+TEST(DruckerOption, OhneAngabeDerOrdnerDruckeImArbeitsordner) {
+  lauf::Ordner o;
+  const fs::path vorher = fs::current_path();
+  fs::current_path(o.pfad());
+  const Start s = Starte({});
+  fs::current_path(vorher);
+  EXPECT_TRUE(s.gedruckt);
+  EXPECT_EQ(Dateien(o.pfad() / DRUCK_ORDNER), std::vector<std::string>{ERSTER_DRUCK});
+}
+
+TEST(DruckerOption, OhneZielEndetMitFehler) {
+  testing::internal::CaptureStderr();
+  const Start s = Starte({"--drucker"});
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("--drucker erwartet einen Wert"), std::string::npos);
+  EXPECT_EQ(s.code, 2);
+}
+
 }  // namespace
