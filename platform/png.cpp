@@ -68,15 +68,19 @@ void Zeile(std::vector<uint8_t>& roh, std::span<const uint8_t> indizes, int bits
     roh.insert(roh.end(), indizes.begin(), indizes.end());
     return;
   }
+  BitsPacken(indizes, roh);
+}
+
+}  // namespace
+
+void BitsPacken(std::span<const uint8_t> indizes, std::vector<uint8_t>& ziel) {
   for (std::size_t x = 0; x < indizes.size(); x += 8) {
     uint8_t byte = 0;
     for (std::size_t b = 0; b < 8 && x + b < indizes.size(); ++b)
       if (indizes[x + b]) byte |= static_cast<uint8_t>(0x80u >> b);
-    roh.push_back(byte);
+    ziel.push_back(byte);
   }
 }
-
-}  // namespace
 
 std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette,
                               std::span<const uint8_t> pixel, int bits, int dpi) {

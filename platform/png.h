@@ -8,6 +8,10 @@
 
 namespace plattform {
 
+// Appends one row of 0/1 indices, 8 to a byte, the first in the high bit,
+// the last byte filled up with 0.
+void BitsPacken(std::span<const uint8_t> indizes, std::vector<uint8_t>& ziel);
+
 // An indexed PNG of any size: `pixel` holds one palette index per pixel, row
 // by row; `bits` is 1 or 8 per pixel; a `dpi` above 0 is written as the
 // picture's resolution (pixels per inch).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "nb4/sky/graphikmodus.h"
 #include "platform/drucker.h"
 #include "platform/headless.h"
+#include "platform/pdf.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/lauf.h"
 
@@ -250,6 +252,38 @@ TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {
   EXPECT_EQ(bei(1200, 0), 0);
   // The last screen column and row cover paper from 2396.25 and 1794.86 on.
   EXPECT_EQ(std::count(seite.pixel.begin(), seite.pixel.end(), 1), 4 * 6 + 3 * 5);
+}
+
+// The PDF for queues without PNG, drawn by poppler at four times the page's
+// resolution (less would smooth the picture): the inner dots of each 4 x 4
+// are the page's pixel.
+TEST(Papier, PdfSeiteZeigtDieSeitePunktFuerPunkt) {
+  constexpr const char* PDFTOPPM = "/usr/bin/pdftoppm";
+  if (!fs::exists(PDFTOPPM)) GTEST_SKIP() << PDFTOPPM << " fehlt (Debian-Paket poppler-utils)";
+  lauf::Ordner o;
+  Bild bild;
+  bild.palette[0] = STANDARD_PALETTE[1];
+  for (int x = 0; x < BILD_BREITE; ++x) bild.bei(x, x * BILD_HOEHE / BILD_BREITE) = 14;
+  for (int y = 0; y < BILD_HOEHE; ++y) bild.bei(3, y) = 15;
+  constexpr int DPI = 72;  // one point per pixel
+  const Papierseite seite = FuerPapier(bild, 600);
+  const std::vector<uint8_t> pdf = PdfDaten(seite, DPI);
+  lauf::DateiSchreiben(o.pfad() / "seite.pdf", std::string(pdf.begin(), pdf.end()));
+  const std::string befehl = std::string(PDFTOPPM) + " -r 288 -gray " + (o.pfad() / "seite.pdf").string() + " " +
+                             (o.pfad() / "gezeigt").string();
+  ASSERT_EQ(std::system(befehl.c_str()), 0);
+  const std::string pgm = lauf::DateiLesen(o.pfad() / "gezeigt-1.pgm");
+  const std::string kopf = "P5\n2400 1800\n255\n";
+  ASSERT_EQ(pgm.substr(0, kopf.size()), kopf);
+  ASSERT_EQ(pgm.size(), kopf.size() + 2400 * 1800);
+  int anders = 0;
+  for (int y = 0; y < seite.hoehe; ++y)
+    for (int x = 0; x < seite.breite; ++x) {
+      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + (4 * y + 2) * 2400 + 4 * x + 2]) < 128;
+      anders += schwarz != (seite.pixel[y * 600 + x] == 1);
+    }
+  EXPECT_EQ(anders, 0);
+  EXPECT_GT(std::count(seite.pixel.begin(), seite.pixel.end(), 1), 1000);
 }
 
 // Runs the platform's start with `optionen` after nb4 --ohne-fenster and the

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/drucker.h"
+#include "platform/pdf.h"
 #include "platform/png.h"
 
 namespace plattform {
 namespace {
 
 constexpr const char* JOB_TITEL = "NACHTBLICK 4.1";
+constexpr const char* PNG = "image/png";
 constexpr int STANDARD_DPI = 300;
 // A finer queue still gets this much: the page stays a few megabytes.
 constexpr int HOECHSTE_DPI = 600;
@@ -51,36 +53,49 @@ class Warteschlange final : public Drucker {
     return !(zustand && std::string(zustand) == DRUCKER_ANGEHALTEN) && nimmt_an && std::string(nimmt_an) == "true";
   }
 
-  // One job holding one PNG page for paper, as wide as the printable width.
+  // One job holding one page for paper, as wide as the printable width: a
+  // PNG, or a PDF where the queue takes no PNG.
   bool Drucke(const Bild& bild, const Systemzeit&) override {
     const Ziel ziel = Suche();
     if (!ziel) return false;
     const Faehigkeiten info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, ziel.get()));
-    if (!info || !cupsCheckDestSupported(CUPS_HTTP_DEFAULT, ziel.get(), info.get(), "document-format", "image/png"))
-      return false;
+    if (!info) return false;
+    const auto nimmt = [&](const char* format) {
+      return cupsCheckDestSupported(CUPS_HTTP_DEFAULT, ziel.get(), info.get(), "document-format", format) != 0;
+    };
+    const bool als_pdf = !nimmt(PNG);
+    if (als_pdf && !nimmt(CUPS_FORMAT_PDF)) return false;
+    const char* format = als_pdf ? CUPS_FORMAT_PDF : PNG;
     const int dpi = Aufloesung(ziel.get(), info.get());
     const Papierseite seite = FuerPapier(bild, Pixelbreite(ziel.get(), info.get(), dpi));
-    const std::vector<uint8_t> png = PngDaten(seite.breite, seite.hoehe, PAPIER_FARBEN, seite.pixel, 1, dpi);
+    const std::vector<uint8_t> daten = als_pdf
+                                           ? PdfDaten(seite, dpi)
+                                           : PngDaten(seite.breite, seite.hoehe, PAPIER_FARBEN, seite.pixel, 1, dpi);
 
+    return Auftrag(ziel.get(), info.get(), format, daten, dpi);
+  }
+
+ private:
+  // Hands `daten` to the queue as one job; false when CUPS refused any step.
+  static bool Auftrag(cups_dest_t* ziel, cups_dinfo_t* info, const char* format, const std::vector<uint8_t>& daten,
+                      int dpi) {
     cups_option_t* optionen = nullptr;
     const int anzahl = cupsAddOption("ppi", std::to_string(dpi).c_str(), 0, &optionen);
     int job = 0;
-    bool gedruckt =
-        Erfolg(cupsCreateDestJob(CUPS_HTTP_DEFAULT, ziel.get(), info.get(), &job, JOB_TITEL, anzahl, optionen));
+    bool gedruckt = Erfolg(cupsCreateDestJob(CUPS_HTTP_DEFAULT, ziel, info, &job, JOB_TITEL, anzahl, optionen));
     if (gedruckt) {
-      gedruckt = cupsStartDestDocument(CUPS_HTTP_DEFAULT, ziel.get(), info.get(), job, JOB_TITEL, "image/png", anzahl,
-                                       optionen, 1) == HTTP_STATUS_CONTINUE &&
-                 cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(png.data()), png.size()) ==
+      gedruckt = cupsStartDestDocument(CUPS_HTTP_DEFAULT, ziel, info, job, JOB_TITEL, format, anzahl, optionen, 1) ==
+                     HTTP_STATUS_CONTINUE &&
+                 cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(daten.data()), daten.size()) ==
                      HTTP_STATUS_CONTINUE;
       // Finishing also ends a document cut short; a job without it is cancelled.
-      gedruckt = Erfolg(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, ziel.get(), info.get())) && gedruckt;
-      if (!gedruckt) cupsCancelDestJob(CUPS_HTTP_DEFAULT, ziel.get(), job);
+      gedruckt = Erfolg(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, ziel, info)) && gedruckt;
+      if (!gedruckt) cupsCancelDestJob(CUPS_HTTP_DEFAULT, ziel, job);
     }
     cupsFreeOptions(anzahl, optionen);
     return gedruckt;
   }
 
- private:
   Ziel Suche() const {
     return Ziel(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.empty() ? nullptr : name_.c_str(), nullptr));
   }
