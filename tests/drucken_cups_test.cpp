@@ -3,6 +3,7 @@
 // that socket only, and its one queue "nbtest" has a backend that writes each
 // job into the folder.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,9 +92,7 @@ class EigenerCupsServer {
     // The backend runs as the user lp: it must reach and write the job folder.
     fs::create_directories(auftraege_);
     fs::permissions(auftraege_, fs::perms::all);
-    for (fs::path weg = auftraege_.parent_path(); weg != weg.parent_path(); weg = weg.parent_path())
-      if (weg == fs::temp_directory_path() || weg == "/tmp") break;
-      else fs::permissions(weg, fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(auftraege_.parent_path(), fs::perms::others_exec, fs::perm_options::add);
 
     const std::string w = wurzel_.string();
     lauf::DateiSchreiben(wurzel_ / "conf" / "cupsd.conf",
@@ -118,6 +117,7 @@ class EigenerCupsServer {
     const std::string files = (wurzel_ / "conf" / "cups-files.conf").string();
     pid_ = fork();
     if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test that dies takes its server along
       execl(CUPSD, CUPSD, "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }

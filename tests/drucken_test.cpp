@@ -334,10 +334,15 @@ TEST(DruckerOption, OhneAngabeDerOrdnerDruckeImArbeitsordner) {
 }
 
 TEST(DruckerOption, OhneZielEndetMitFehler) {
-  testing::internal::CaptureStderr();
-  const Start s = Starte({"--drucker"});
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("--drucker erwartet einen Wert"), std::string::npos);
-  EXPECT_EQ(s.code, 2);
+  for (const auto& [optionen, meldung] :
+       {std::pair{std::vector<std::string>{"--drucker"}, "--drucker erwartet einen Wert"},
+        std::pair{std::vector<std::string>{"--drucker", ""}, "--drucker erwartet ein Ziel"}}) {
+    testing::internal::CaptureStderr();
+    const Start s = Starte(optionen);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(meldung), std::string::npos) << meldung;
+    EXPECT_EQ(s.code, 2);
+    EXPECT_FALSE(s.gedruckt);
+  }
 }
 
 }  // namespace

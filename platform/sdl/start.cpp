@@ -56,6 +56,7 @@ Optionen LiesOptionen(int argc, char** argv) {
       o.headless.uhr = LiesUhr(wert());
     } else if (a == "--drucker") {
       o.drucker = wert();
+      if (o.drucker.empty()) throw std::invalid_argument("--drucker erwartet ein Ziel");
     } else if (a == "--maus") {
       maus_gewuenscht = true;
     } else if (a == "--ohne-maus") {
