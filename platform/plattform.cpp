@@ -6,8 +6,11 @@
 
 namespace plattform {
 
-Plattform::Plattform(std::unique_ptr<Backend> backend)
-    : grafik(text), maus(*backend), backend_(std::move(backend)) {}
+Plattform::Plattform(std::unique_ptr<Backend> backend, std::unique_ptr<Drucker> drucker)
+    : grafik(text),
+      maus(*backend),
+      backend_(std::move(backend)),
+      drucker_(drucker ? std::move(drucker) : OrdnerDrucker(DRUCK_ORDNER)) {}
 
 void Plattform::Auffrischen() { backend_->Zeige(*this); }
 
@@ -105,6 +108,17 @@ int Plattform::Random(int n) {
 double Plattform::RandomReal() {
   zufall_ = zufall_ * 134775813u + 1u;
   return zufall_ / 4294967296.0;
+}
+
+uint8_t Plattform::DruckerStatus() {
+  constexpr uint8_t BEREIT = 0x90, BESCHAEFTIGT = 0x10;
+  return drucker_->Bereit() ? BEREIT : BESCHAEFTIGT;
+}
+
+bool Plattform::Drucken() {
+  Bild bild;
+  grafik.Male(bild);
+  return drucker_->Drucke(bild, Jetzt());
 }
 
 std::string Plattform::DateiImOrdner(std::string_view name, const std::string& ordner) const {

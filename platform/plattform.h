@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/drucker.h"
 #include "platform/grafik.h"
 #include "platform/konsole.h"
 #include "platform/laufzeit.h"
@@ -25,7 +26,8 @@ struct ProgrammEnde {
 
 class Plattform final : public Anzeige {
  public:
-  explicit Plattform(std::unique_ptr<Backend> backend);
+  // Without a printer the prints go into the folder DRUCK_ORDNER.
+  explicit Plattform(std::unique_ptr<Backend> backend, std::unique_ptr<Drucker> drucker = nullptr);
 
   Konsole text;
   Grafik grafik;
@@ -58,6 +60,13 @@ class Plattform final : public Anzeige {
   int Random(int n);    // 0 <= result < n
   double RandomReal();  // 0 <= result < 1
 
+  // The printer's status byte in the PC's bits: 0x90 (not busy, selected)
+  // when the print destination takes a print now, else 0x10 (busy).
+  uint8_t DruckerStatus();
+  // Prints the visible graphics page as the screen shows it (without the
+  // mouse pointer) at the clock's time; false when nothing was printed.
+  bool Drucken();
+
   // A file of the current folder (or of `ordner`) whose name matches `name`
   // ignoring case; `name` itself when there is none. Outside the current
   // folder the result is the path with the folder in front.
@@ -79,6 +88,7 @@ class Plattform final : public Anzeige {
   uint8_t TasteHolen();  // the next key byte, waiting for it
 
   std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Drucker> drucker_;
   std::deque<uint8_t> vorgemerkt_;  // key bytes seen by KeyPressed, not yet read
   bool scancode_folgt_ = false;     // ReadKey gave the 0 of an extended key
   bool check_break_ = true;
@@ -86,7 +96,7 @@ class Plattform final : public Anzeige {
 };
 
 // Parses and removes the platform's own options (--ohne-fenster, --tasten,
-// --tasten-datei, --ausgabe, --uhr, --maus, --ohne-maus), builds the chosen
+// --tasten-datei, --ausgabe, --uhr, --maus, --ohne-maus, --drucker), builds the chosen
 // backend, runs `programm` with the remaining arguments and returns its exit code.
 using Programm = std::function<void(Plattform&, const std::vector<std::string>& argumente)>;
 int Ausfuehren(int argc, char** argv, const Programm& programm);

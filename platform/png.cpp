@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <span>
 #include <vector>
 
 namespace plattform {
@@ -60,28 +61,65 @@ std::vector<uint8_t> Zlib(const std::vector<uint8_t>& roh) {
   return z;
 }
 
+// One row as PNG wants it: filter byte 0, then the indices, 8 to a byte at 1 bit.
+void Zeile(std::vector<uint8_t>& roh, std::span<const uint8_t> indizes, int bits) {
+  roh.push_back(0);  // filter: none
+  if (bits == 8) {
+    roh.insert(roh.end(), indizes.begin(), indizes.end());
+    return;
+  }
+  BitsPacken(indizes, roh);
+}
+
 }  // namespace
 
-bool SchreibePng(const std::string& pfad, const Bild& bild) {
+void BitsPacken(std::span<const uint8_t> indizes, std::vector<uint8_t>& ziel) {
+  for (std::size_t x = 0; x < indizes.size(); x += 8) {
+    uint8_t byte = 0;
+    for (std::size_t b = 0; b < 8 && x + b < indizes.size(); ++b)
+      if (indizes[x + b]) byte |= static_cast<uint8_t>(0x80u >> b);
+    ziel.push_back(byte);
+  }
+}
+
+std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette,
+                              std::span<const uint8_t> pixel, int bits, int dpi) {
   std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> kopf;
-  Wort(kopf, BILD_BREITE);
-  Wort(kopf, BILD_HOEHE);
-  kopf.insert(kopf.end(), {8, 3, 0, 0, 0});  // 8 bits, indexed colour
+  Wort(kopf, static_cast<uint32_t>(breite));
+  Wort(kopf, static_cast<uint32_t>(hoehe));
+  kopf.insert(kopf.end(), {static_cast<uint8_t>(bits), 3, 0, 0, 0});  // indexed colour
   Block(datei, "IHDR", kopf);
-  std::vector<uint8_t> palette;
-  for (const Rgb& f : bild.palette) palette.insert(palette.end(), {f.r, f.g, f.b});
-  Block(datei, "PLTE", palette);
-  std::vector<uint8_t> roh;
-  roh.reserve((BILD_BREITE + 1) * BILD_HOEHE);
-  for (int y = 0; y < BILD_HOEHE; ++y) {
-    roh.push_back(0);  // filter: none
-    roh.insert(roh.end(), bild.pixel.begin() + y * BILD_BREITE, bild.pixel.begin() + (y + 1) * BILD_BREITE);
+  std::vector<uint8_t> farben;
+  for (const Rgb& f : palette) farben.insert(farben.end(), {f.r, f.g, f.b});
+  Block(datei, "PLTE", farben);
+  if (dpi > 0) {
+    constexpr double ZOLL_M = 0.0254;
+    const auto pro_meter = static_cast<uint32_t>(dpi / ZOLL_M + 0.5);
+    std::vector<uint8_t> aufloesung;
+    Wort(aufloesung, pro_meter);
+    Wort(aufloesung, pro_meter);
+    aufloesung.push_back(1);  // unit: metre
+    Block(datei, "pHYs", aufloesung);
   }
+  std::vector<uint8_t> roh;
+  const auto b = static_cast<std::size_t>(breite);
+  roh.reserve((b * static_cast<std::size_t>(bits) / 8 + 2) * static_cast<std::size_t>(hoehe));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(hoehe); ++y) Zeile(roh, pixel.subspan(y * b, b), bits);
   Block(datei, "IDAT", Zlib(roh));
   Block(datei, "IEND", {});
+  return datei;
+}
+
+std::vector<uint8_t> PngDaten(const Bild& bild) {
+  return PngDaten(BILD_BREITE, BILD_HOEHE, bild.palette, bild.pixel);
+}
+
+bool SchreibePng(const std::string& pfad, const Bild& bild) {
+  const std::vector<uint8_t> datei = PngDaten(bild);
   std::ofstream aus(pfad, std::ios::binary);
   aus.write(reinterpret_cast<const char*>(datei.data()), static_cast<std::streamsize>(datei.size()));
+  aus.close();
   return static_cast<bool>(aus);
 }
 

@@ -6,12 +6,19 @@
 namespace nb4::ecliptic {
 namespace {
 
-// No print destination exists yet: the printer is never ready.
-bool BildDrucken(Kontext&) { return false; }
+// The visible graphics page to the print destination; false when nothing was
+// printed (a full disk, a CUPS error), which the hooks report like a printer
+// that is not ready.
+bool BildDrucken(Kontext& k) { return k.p.Drucken(); }
 
 }  // namespace
 
-bool DRUCKER_BEREIT(Kontext&) { return false; }
+bool StatusBereit(uint8_t status) {
+  constexpr uint8_t NICHT_BESCHAEFTIGT_UND_GEWAEHLT = 0x90;
+  return (status & NICHT_BESCHAEFTIGT_UND_GEWAEHLT) == NICHT_BESCHAEFTIGT_UND_GEWAEHLT;
+}
+
+bool DRUCKER_BEREIT(Kontext& k) { return StatusBereit(k.p.DruckerStatus()); }
 
 bool DRUCKER_KLAR(Kontext& k) { return DRUCKER_BEREIT(k); }
 
@@ -30,7 +37,7 @@ void PRINT_VON_OBEN(Kontext& k) {
 }
 
 void DRUCK_PLANETARIUM(Kontext& k) {
-  BildDrucken(k);
+  if (!BildDrucken(k)) common::FEHLER_KLICK(k.p, k.text);
   k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
   k.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
 }

@@ -1,9 +1,16 @@
 #pragma once
 // The printer's readiness and the four hooks through which the graphical
 // views print the visible graphics screen.
+#include <cstdint>
+
 #include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
+
+// The rule of the PC's printer status byte: ready when bit 7 (not busy) and
+// bit 4 (selected) are both set; error, paper-out, acknowledge and time-out
+// bits do not count.
+bool StatusBereit(uint8_t status);
 
 // Whether the printer takes a print now.
 bool DRUCKER_BEREIT(Kontext& k);

@@ -1,5 +1,5 @@
-// The single place that chooses the backend: the window, or headless with
-// --ohne-fenster.
+// The single place that chooses the backend (the window, or headless with
+// --ohne-fenster) and the print destination (--drucker).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +17,7 @@ struct Optionen {
   bool ohne_fenster = false;
   bool maus = true;
   HeadlessOptionen headless;
+  std::string drucker = DRUCK_ORDNER;  // --drucker ZIEL
   std::vector<std::string> rest;
 };
 
@@ -53,6 +54,9 @@ Optionen LiesOptionen(int argc, char** argv) {
       o.headless.ausgabe = wert();
     } else if (a == "--uhr") {
       o.headless.uhr = LiesUhr(wert());
+    } else if (a == "--drucker") {
+      o.drucker = wert();
+      if (o.drucker.empty()) throw std::invalid_argument("--drucker erwartet ein Ziel");
     } else if (a == "--maus") {
       maus_gewuenscht = true;
     } else if (a == "--ohne-maus") {
@@ -64,6 +68,14 @@ Optionen LiesOptionen(int argc, char** argv) {
   o.headless.maus = maus_gewuenscht;
   o.maus = !ohne_maus;
   return o;
+}
+
+// "cups" the default queue, "cups:NAME" a named one, anything else a folder.
+std::unique_ptr<Drucker> DruckerFuer(const std::string& ziel) {
+  constexpr std::string_view CUPS = "cups";
+  if (ziel == CUPS) return CupsDrucker("");
+  if (ziel.starts_with(std::string(CUPS) + ":")) return CupsDrucker(ziel.substr(CUPS.size() + 1));
+  return OrdnerDrucker(ziel);
 }
 
 }  // namespace
@@ -81,7 +93,7 @@ int Ausfuehren(int argc, char** argv, const Programm& programm) {
     std::cerr << argv[0] << ": " << fehler.what() << '\n';
     return 2;
   }
-  Plattform p(std::move(backend));
+  Plattform p(std::move(backend), DruckerFuer(o.drucker));
   int code = 0;
   Halten halten = Halten::Nein;
   try {
