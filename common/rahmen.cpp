@@ -32,6 +32,14 @@ void KettenSchreiben(plattform::Konsole& k, const Zustand& t, std::initializer_l
     for (int n = 0; n < z.anzahl; ++n) k.WriteLn(t.KETTE[z.eintrag]);
 }
 
+void Doppelrahmen(plattform::Konsole& k, int spalte, int oben, int unten, int breite) {
+  const int16_t n = static_cast<int16_t>(breite);
+  Schreibe(k, spalte, oben, ECKE_OBEN_LINKS + UNISTR(n, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
+  for (int zeile = oben + 1; zeile < unten; ++zeile)
+    Schreibe(k, spalte, zeile, DOPPEL_SENKRECHT + UNISTR(n, ' ') + DOPPEL_SENKRECHT);
+  Schreibe(k, spalte, unten, ECKE_UNTEN_LINKS + UNISTR(n, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+}
+
 void RAHMEN_XY(plattform::Plattform& p, Zustand& t) {
   plattform::Konsole& k = p.text;
   k.ClrScr();

@@ -22,4 +22,9 @@ struct Rahmenzeilen {
 };
 void KettenSchreiben(plattform::Konsole& k, const Zustand& t, std::initializer_list<Rahmenzeilen> zeilen);
 
+// A double-line box of the questions over a screen: "╔" `breite` × "═" "╗" at
+// (spalte, oben), rows "║" blanks "║" down to "╚" … "╝" at row `unten`, in the
+// current colour.
+void Doppelrahmen(plattform::Konsole& k, int spalte, int oben, int unten, int breite);
+
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
@@ -89,14 +90,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   plattform::Konsole& text = k.p.text;
   text.TextColor(13);
   using namespace common;
-  text.GotoXY(18, 10);
-  text.Write(ECKE_OBEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_OBEN_RECHTS);
-  for (int zeile = 11; zeile <= 15; ++zeile) {
-    text.GotoXY(18, zeile);
-    text.Write(DOPPEL_SENKRECHT + UNISTR(35, ' ') + DOPPEL_SENKRECHT);
-  }
-  text.GotoXY(18, 16);
-  text.Write(ECKE_UNTEN_LINKS + UNISTR(35, DOPPEL_WAAGRECHT) + ECKE_UNTEN_RECHTS);
+  Doppelrahmen(text, 18, 10, 16, 35);
 
   text.TextColor(15);
   text.GotoXY(20, 11);
