@@ -43,12 +43,11 @@ bool Unter(int zeile, const int (&zeilen)[N]) {
   return false;
 }
 
-// JJ is the historical year while a view runs; the driver's conversion back
-// from the astronomical year must not apply a second time.
+// JJ is the historical year while a view runs; the driver takes the
+// astronomical one, as after the input dialog, and converts it back.
 void Berechnen(Kontext& k) {
-  const int16_t jahr = k.astro.JJ;
+  if (k.astro.JJ < 0) k.astro.JJ += 1;
   astro::BERECHNUNGEN(k);
-  k.astro.JJ = jahr;
 }
 
 // Day number of 31.12. of the last year of the range.
@@ -119,12 +118,9 @@ void Seitengeruest(Kontext& k) {
   g.Rectangle(49, 15, 531, g.GetMaxY() - 1);
 }
 
-enum class Seitenende { Voll, Escape };
-
-// Rows 16 to 347 from the time reached; a row past the date range is not
-// drawn: the page stops there with the error beep.
-Seitenende Zeilen(Kontext& k, double letzter_tag) {
+Seitenende Zeilen(Kontext& k) {
   astro::Zustand& a = k.astro;
+  const double letzter_tag = LetzterTagDesBereichs();
   for (int zeile = ERSTE_ZEILE; zeile <= LETZTE_ZEILE; ++zeile) {
     if (astro::Int(a.SUMME) > letzter_tag) {
       k.views.BEREICH_ZU_ENDE = true;
@@ -225,6 +221,13 @@ void Zurueck(Kontext& k) {
 
 }  // namespace
 
+Seitenende KalenderSeite(Kontext& k) {
+  Seitengeruest(k);
+  const Seitenende ende = Zeilen(k);
+  Drucklegende(k);
+  return ende;
+}
+
 int KalenderSpalte(double rekt_h) { return NULL_UHR_SPALTE - astro::Round(PIXEL_JE_STUNDE * rekt_h); }
 
 int MitternachtsSpalte(double rekt_sonne_h) {
@@ -309,12 +312,8 @@ void ASTRO_K(Kontext& k) {
   Berechnen(k);
   sky::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
-  const double letzter_tag = LetzterTagDesBereichs();
   for (;;) {
-    Seitengeruest(k);
-    const Seitenende ende = Zeilen(k, letzter_tag);
-    Drucklegende(k);
-    if (ende == Seitenende::Escape) break;
+    if (KalenderSeite(k) == Seitenende::Escape) break;
     k.p.TastaturpufferLeeren();
     Weiterlegende(k);
     if (!NaechsteSeite(k)) break;

@@ -21,6 +21,13 @@ void ZEITRAUM_ERFRAGEN(Kontext& k);
 // month (step 1.0) or on days 1, 6, ... 26 once each (step 0.25).
 void KALENDER_DATUM(Kontext& k, int zeile);
 
+// One page from the time reached, graphics on: frame, scale, rows 16 to 347
+// and the print legend. A row past 31.12.30000 is not drawn: the page stops
+// there with the error beep and sets BEREICH_ZU_ENDE. Escape read while
+// drawing ends the page after its row.
+enum class Seitenende { Voll, Escape };
+Seitenende KalenderSeite(Kontext& k);
+
 // Column of a right ascension in hours: 0 h at 530, 24 h at 50 (20 pixels an hour).
 int KalenderSpalte(double rekt_h);
 // Column of the point that culminates at midnight, for the Sun's right ascension in hours.
