@@ -2,8 +2,6 @@
 // right ascension, the date labels, the keys of a page, the end of the date
 // range and the observation state given back; Sun and Moon against the
 // reference ephemeris (tests/daten/kalender.txt, made by tools/referenz/kalender.js).
-#include "nb4/views/astro_kalender.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +13,7 @@
 #include "lauf.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/views/astro_kalender.h"
 #include "tests/hilfen/png_lesen.h"
 
 namespace {
@@ -141,7 +140,8 @@ void ErwarteBeschriftung(const Bild& seite, int zeile, const std::string& text) 
   const Bild allein = Beschriftung(zeile, text);
   for (int y = zeile - 4; y <= zeile + 3; ++y)
     for (int x = 536; x <= 630; ++x)
-      ASSERT_EQ(seite.bei(x, y) == 15, allein.bei(x, y) == 15) << text << " Zeile " << zeile << " bei " << x << "," << y;
+      ASSERT_EQ(seite.bei(x, y) == 15, allein.bei(x, y) == 15)
+          << text << " Zeile " << zeile << " bei " << x << "," << y;
   int grau = 0;
   for (int x = 51; x <= 530; ++x) grau += seite.bei(x, zeile) == 8;
   EXPECT_GT(grau, 400) << text << " Zeile " << zeile;
@@ -393,10 +393,12 @@ TEST_P(Bereichsende, SeiteHaeltMitPiepton) {
   EXPECT_EQ(seite.pixel, l.Png(2).pixel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AstroKalender, Bereichsende,
-    testing::Values(BereichsFall{"Jahr", "J", 1, 16 + 30}, BereichsFall{"Vierteljahr", "V", 25, 16 + 6 * 4 + 3}),
-    [](const testing::TestParamInfo<BereichsFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AstroKalender, Bereichsende,
+                         testing::Values(BereichsFall{"Jahr", "J", 1, 16 + 30},
+                                         BereichsFall{"Vierteljahr", "V", 25, 16 + 6 * 4 + 3}),
+                         [](const testing::TestParamInfo<BereichsFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- The state given back ----
 
@@ -441,7 +443,9 @@ TEST(AstroKalender, ZeitraumfrageNimmtNurVOderJ) {
   EXPECT_EQ(l.Toene(), "440 25\n440 25\n");
   const plattform::Konsole& s = l.p.text;
   // Inside the box from column 19: the texts from column 20 on, blanks to its 35 columns.
-  const auto innen = [](const std::string& text) { return "\xBA " + text + std::string(34 - text.size(), ' ') + "\xBA"; };
+  const auto innen = [](const std::string& text) {
+    return "\xBA " + text + std::string(34 - text.size(), ' ') + "\xBA";
+  };
   EXPECT_EQ(s.ZeileText(10).substr(17, 37), "\xC9" + std::string(35, '\xCD') + "\xBB");
   EXPECT_EQ(s.ZeileText(11).substr(17, 37), innen(" Berechnungs - Zeitraum  :     "));
   EXPECT_EQ(s.ZeileText(12).substr(17, 37), innen(" ein Vierteljahr  oder ein Jahr  "));
@@ -468,8 +472,8 @@ TEST(AstroKalender, VomMenueUndZurueckMitDenselbenDatenblaettern) {
   lauf::Ordner ordner;
   ordner.Schreibe("NB4.INI", lauf::StandardIni());
   const std::string dialog = "-100{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}";
-  const lauf::Ergebnis e = ordner.Starte(
-      NB4_PROGRAMM, dialog + "{Bild}6{Bild}NK{Bild}J" + GANZE_SEITE + "{Bild}q{Bild}6{Bild}N");
+  const lauf::Ergebnis e =
+      ordner.Starte(NB4_PROGRAMM, dialog + "{Bild}6{Bild}NK{Bild}J" + GANZE_SEITE + "{Bild}q{Bild}6{Bild}N");
   EXPECT_EQ(e.code, 3);
   EXPECT_EQ(ordner.Bild("003").Text(20, 12, 33), " ein Vierteljahr  oder ein Jahr  ");
   EXPECT_TRUE(testhilfen::LiesPng((ordner.ausgabe() / "004.png").string()));

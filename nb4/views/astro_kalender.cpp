@@ -1,5 +1,7 @@
 #include "nb4/views/astro_kalender.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "common/rahmen.h"
@@ -16,10 +18,10 @@ namespace {
 
 constexpr double VIERTELJAHR_SCHRITT = 0.25, JAHR_SCHRITT = 1.0;  // days per row
 constexpr int ERSTE_ZEILE = 16, LETZTE_ZEILE = 347;
-constexpr int NULL_UHR_SPALTE = 530;       // 0 h; 24 h lies at 50
+constexpr int NULL_UHR_SPALTE = 530;  // 0 h; 24 h lies at 50
 constexpr int PIXEL_JE_STUNDE = 20;
 constexpr int DATUM_SPALTE = 582;
-constexpr double KEIN_TAG = 35;            // a day no month has: no label yet
+constexpr double KEIN_TAG = 35;  // a day no month has: no label yet
 
 // A planet's pixel in every row and its letter in two rows.
 struct Planetenmarke {
@@ -29,18 +31,16 @@ struct Planetenmarke {
   int zeile1, zeile2;
 };
 constexpr Planetenmarke PLANETEN[] = {
-    {2, 3, "m", 50, 200},   {3, 13, "V", 70, 220},  {4, 7, "M", 90, 240},   {5, 11, "J", 110, 260},
-    {6, 11, "S", 150, 300}, {7, 13, "U", 170, 320}, {8, 9, "N", 190, 340},  {9, 11, "P", 210, 315},
+    {2, 3, "m", 50, 200},   {3, 13, "V", 70, 220},  {4, 7, "M", 90, 240},  {5, 11, "J", 110, 260},
+    {6, 11, "S", 150, 300}, {7, 13, "U", 170, 320}, {8, 9, "N", 190, 340}, {9, 11, "P", 210, 315},
 };
-constexpr int KNOTEN_ZEILEN[] = {36, 180};
-constexpr int MITTERNACHT_ZEILEN[] = {23, 160, 330};
+constexpr std::array KNOTEN_ZEILEN = {36, 180};
+constexpr std::array MITTERNACHT_ZEILEN = {23, 160, 330};
 constexpr int SONNE = 1, MOND = 10;
 
 template <std::size_t N>
-bool Unter(int zeile, const int (&zeilen)[N]) {
-  for (int z : zeilen)
-    if (z == zeile) return true;
-  return false;
+bool Unter(int zeile, const std::array<int, N>& zeilen) {
+  return std::ranges::find(zeilen, zeile) != zeilen.end();
 }
 
 // JJ is the historical year while a view runs; the driver takes the
