@@ -277,7 +277,7 @@ double Spalte(double rekt_h) { return 530 - 20 * rekt_h; }
 
 // The view rounds to whole columns (0.5) and the theory errs by at most
 // 0.025 degrees for the Sun and 0.04 for the Moon, 0.03 and 0.05 columns:
-// measured worst case 0.48 columns (78 places).
+// measured worst case 0.48 columns (76 places).
 constexpr double GRENZE_SPALTEN = 0.6;
 
 // Below the last row drawn only the lowest pixels of the Sun's circle (three
@@ -311,7 +311,8 @@ TEST(AstroKalender, SonneUndMondGegenDieReferenz) {
     }
   }
   EXPECT_GT(geprueft, 70);
-  std::printf("Kalender: größter Fehler der Spalten von Sonne und Mond %.2f\n", groesster);
+  std::printf("Kalender: größter Fehler der Spalten von Sonne und Mond %.2f an %d Stellen\n", groesster,
+              geprueft);
 }
 
 // ---- Keys ----
