@@ -248,6 +248,25 @@ TEST(AstroKalender, MitternachtFuerSonne13UhrInSpalte510) {
                            {511, 47, false}});
 }
 
+// Every row has the pixels of the planets in their colours (3 Mercury, 13
+// Venus and Uranus, 7 Mars, 9 Neptune, 11 Jupiter, Saturn and Pluto); the
+// Sun's circle, drawn before them in the next row, covers Mercury for
+// weeks, so a tenth of the rows may miss one.
+TEST(AstroKalender, PlanetenpunkteInJederZeile) {
+  Lauf l(2024, 3, 14, "J" + GANZE_SEITE + "{Bild}");
+  EXPECT_EQ(l.Starte(), 3);
+  const Bild seite = l.Png(1);
+  for (const int farbe : {3, 13, 7, 9, 11}) {
+    int zeilen = 0;
+    for (int y = 16; y <= 347; ++y) {
+      bool da = false;
+      for (int x = 50; x <= 530 && !da; ++x) da = seite.bei(x, y) == farbe;
+      zeilen += da;
+    }
+    EXPECT_GT(zeilen, 298) << "Farbe " << farbe;
+  }
+}
+
 // ---- Sun and Moon against the reference ephemeris ----
 
 // The run of white pixels in row `y` (inside the chart) nearest to `x`.
