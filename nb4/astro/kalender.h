@@ -7,6 +7,9 @@
 
 namespace nb4::astro {
 
+// The program's range of years, historical numbering.
+inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
+
 // Month lengths; 13 the January after a December, 14 February of a leap year.
 inline constexpr std::array<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
 // Weekday names by WTAG (1 Monday) and eras by JZ, for the date line.

@@ -9,6 +9,7 @@
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
+#include "nb4/views/astro_kalender.h"
 
 namespace nb4::shell {
 
@@ -52,7 +53,7 @@ inline constexpr std::array<Menuepunkt, 19> MENUE = {{
     {'S', 12, nullptr, Folge::Menue},
     {'E', 13, GRAFIK_DER_EKLIPTIK, Folge::Menue},
     {'P', 14, PLANETARIUM, Folge::Menue},
-    {'K', -1, nullptr, Folge::Menue},
+    {'K', -1, views::ASTRO_K, Folge::Menue},
     {'J', -1, nullptr, Folge::Menue},
     {'N', -1, nullptr, Folge::Eingabe},
     {'Q', -1, nullptr, Folge::Ende},

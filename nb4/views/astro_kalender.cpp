@@ -1,0 +1,324 @@
+#include "nb4/views/astro_kalender.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "common/rahmen.h"
+#include "common/text.h"
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/reell.h"
+#include "nb4/ecliptic/drucken.h"
+#include "nb4/sky/graphikmodus.h"
+#include "platform/tasten.h"
+
+namespace nb4::views {
+namespace {
+
+constexpr double VIERTELJAHR_SCHRITT = 0.25, JAHR_SCHRITT = 1.0;  // days per row
+constexpr int ERSTE_ZEILE = 16, LETZTE_ZEILE = 347;
+constexpr int NULL_UHR_SPALTE = 530;  // 0 h; 24 h lies at 50
+constexpr int PIXEL_JE_STUNDE = 20;
+constexpr int DATUM_SPALTE = 582;
+constexpr double KEIN_TAG = 35;  // a day no month has: no label yet
+
+// A planet's pixel in every row and its letter in two rows.
+struct Planetenmarke {
+  int16_t koerper;
+  uint8_t farbe;
+  const char* buchstabe;
+  int zeile1, zeile2;
+};
+constexpr Planetenmarke PLANETEN[] = {
+    {2, 3, "m", 50, 200},   {3, 13, "V", 70, 220},  {4, 7, "M", 90, 240},  {5, 11, "J", 110, 260},
+    {6, 11, "S", 150, 300}, {7, 13, "U", 170, 320}, {8, 9, "N", 190, 340}, {9, 11, "P", 210, 315},
+};
+constexpr std::array KNOTEN_ZEILEN = {36, 180};
+constexpr std::array MITTERNACHT_ZEILEN = {23, 160, 330};
+constexpr int SONNE = 1, MOND = 10;
+
+template <std::size_t N>
+bool Unter(int zeile, const std::array<int, N>& zeilen) {
+  return std::ranges::find(zeilen, zeile) != zeilen.end();
+}
+
+// JJ is the historical year while a view runs; the driver takes the
+// astronomical one, as after the input dialog, and converts it back.
+void Berechnen(Kontext& k) {
+  if (k.astro.JJ < 0) k.astro.JJ += 1;
+  astro::BERECHNUNGEN(k);
+}
+
+// Day number of 31.12. of the last year of the range.
+double LetzterTagDesBereichs() {
+  astro::Zustand datum;
+  datum.JJ = astro::LETZTES_JAHR;
+  datum.EINGABE_MONAT = 12;
+  datum.TAG = 31;
+  astro::TAGESZAHL_BERECHNEN(datum);
+  return datum.SUMME;
+}
+
+void Koerpermarken(Kontext& k, int zeile) {
+  plattform::Grafik& g = k.p.grafik;
+  const astro::Zustand& a = k.astro;
+  g.Circle(KalenderSpalte(a.REKT_LISTE[SONNE]), zeile, 2);
+  for (const Planetenmarke& m : PLANETEN) {
+    const int x = KalenderSpalte(a.REKT_LISTE[m.koerper]);
+    if (zeile == m.zeile1 || zeile == m.zeile2) g.OutTextXY(x, zeile, m.buchstabe);
+    g.PutPixel(x, zeile, m.farbe);
+  }
+  g.Circle(KalenderSpalte(a.REKT_LISTE[MOND]), zeile, 1);
+}
+
+void Knotenmarken(Kontext& k, int zeile) {
+  plattform::Grafik& g = k.p.grafik;
+  astro::Zustand& a = k.astro;
+  a.KNOTEN = a.PI2 * astro::Frac(a.KNOTEN / a.PI2);
+  if (a.KNOTEN < 0) a.KNOTEN += a.PI2;
+  const Knotenspalten s = KnotenSpalten(a.KNOTEN);
+  for (const double x : {s.aufsteigend, s.absteigend}) {
+    if (Unter(zeile, KNOTEN_ZEILEN)) g.OutTextXY(astro::Round(x), zeile, "KN");
+    g.PutPixel(astro::Round(x), zeile, 15);
+  }
+}
+
+void Mitternachtsmarke(Kontext& k, int zeile) {
+  plattform::Grafik& g = k.p.grafik;
+  const int x = MitternachtsSpalte(k.astro.REKT_LISTE[SONNE]);
+  g.PutPixel(x, zeile, 15);
+  if (Unter(zeile, MITTERNACHT_ZEILEN)) g.OutTextXY(x, zeile, "MI");
+}
+
+// The frame, the title, the hour scale and the chart's border.
+void Seitengeruest(Kontext& k) {
+  plattform::Grafik& g = k.p.grafik;
+  using namespace plattform;
+  g.ClearDevice();
+  g.SetBkColor(k.text.HINTERGRUNDFARBE);
+  g.SetTextJustify(CENTER_TEXT, CENTER_TEXT);
+  g.SetTextStyle(SANS_SERIF_FONT, VERT_DIR, 4);
+  g.SetColor(11);
+  g.OutTextXY(17, 155, "NACHTBLICK 4.1");
+  g.SetColor(15);
+  g.SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  g.OutTextXY(26, 340, "<ESC>");
+  g.OutTextXY(24, 325, "Ende:");
+  g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
+  g.OutTextXY(20, 9, "RA");
+  for (int h = 1; h <= 24; ++h) {
+    const int x = NULL_UHR_SPALTE - PIXEL_JE_STUNDE * h;
+    g.SetColor(15);
+    g.OutTextXY(x, 9, std::to_string(h));
+    g.SetColor(8);
+    g.Line(x, 15, x, 348);
+  }
+  g.SetColor(15);
+  g.Rectangle(49, 15, 531, g.GetMaxY() - 1);
+}
+
+Seitenende Zeilen(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  const double letzter_tag = LetzterTagDesBereichs();
+  for (int zeile = ERSTE_ZEILE; zeile <= LETZTE_ZEILE; ++zeile) {
+    if (astro::Int(a.SUMME) > letzter_tag) {
+      k.views.BEREICH_ZU_ENDE = true;
+      common::FEHLER_KLICK(k.p, k.text);
+      return Seitenende::Voll;
+    }
+    k.p.grafik.SetColor(15);
+    Koerpermarken(k, zeile);
+    Knotenmarken(k, zeile);
+    Mitternachtsmarke(k, zeile);
+    astro::JULIA_WIRD_BUERGERLICH(a);
+    KALENDER_DATUM(k, zeile);
+    a.JULIANISCHES_DATUM += k.views.SCHRITT;
+    a.SUMME += k.views.SCHRITT;
+    astro::BAHNDATEN_BERECHNEN(k);
+    a.PLANETENBEWEGUNG = true;
+    if (k.p.KeyPressed()) {
+      const common::Taste taste = common::TasteLesen(k.p);
+      if (taste.code == plattform::taste::ESC) return Seitenende::Escape;
+    }
+  }
+  return Seitenende::Voll;
+}
+
+// The print legend in the top right corner and the line under the scale.
+void Drucklegende(Kontext& k) {
+  plattform::Grafik& g = k.p.grafik;
+  g.SetColor(k.text.HINTERGRUNDFARBE);
+  for (int y = 2; y <= 14; ++y) g.Line(535, y, 638, y);
+  g.SetColor(11);
+  g.OutTextXY(580, 9, "<P> = Drucken");
+  g.SetColor(15);
+  g.OutTextXY(580, 9, " P           ");
+  g.Line(0, 15, g.GetMaxX(), 15);
+}
+
+// "PgDn" / "Cont." in light red where "Ende:" / "<ESC>" stood.
+void Weiterlegende(Kontext& k) {
+  plattform::Grafik& g = k.p.grafik;
+  using namespace plattform;
+  g.SetColor(k.text.HINTERGRUNDFARBE);
+  for (int y = 315; y <= 345; ++y) g.Line(4, y, 47, y);  // from 4: the 8 x 8 "E" reaches column 4
+  g.SetColor(12);
+  g.SetTextStyle(SANS_SERIF_FONT, HORIZ_DIR, 0);
+  g.SetUserCharSize(1, 2, 1, 4);
+  g.OutTextXY(26, 340, "PgDn");
+  g.OutTextXY(24, 325, "Cont.");
+  g.SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
+}
+
+// After a full page: P prints and waits again, "{" is ignored, PgDn asks for
+// the next page (true), every other key ends. At the end of the date range
+// PgDn beeps and waits again.
+bool NaechsteSeite(Kontext& k) {
+  for (;;) {
+    const common::Taste taste = common::TasteLesen(k.p);
+    if (taste.erweitert()) {
+      if (taste.scan != plattform::taste::BILD_AB) return false;
+      if (!k.views.BEREICH_ZU_ENDE) return true;
+      common::FEHLER_KLICK(k.p, k.text);
+      continue;
+    }
+    const uint8_t zeichen = common::Gross(taste.code);
+    if (zeichen == '{') continue;
+    if (zeichen != 'P') return false;
+    ecliptic::PRINTEKLIPTIK(k);
+  }
+}
+
+void Sichern(Kontext& k) {
+  const astro::Zustand& a = k.astro;
+  Zustand& v = k.views;
+  v.JULIANISCHES_DATUM_ALT = a.JULIANISCHES_DATUM;
+  v.SUMME_ALT = a.SUMME;
+  v.T_ALT = a.T;
+  v.DT_ALT = a.DT;
+  v.EP_ALT = a.EP;
+}
+
+// The observation time back, its positions recomputed and the tables as
+// they were; the next civil date is again the entered one.
+void Zurueck(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  const Zustand& v = k.views;
+  a.JULIANISCHES_DATUM = v.JULIANISCHES_DATUM_ALT;
+  a.SUMME = v.SUMME_ALT;
+  a.T = v.T_ALT;
+  a.DT = v.DT_ALT;
+  a.EP = v.EP_ALT;
+  Berechnen(k);
+  sky::GRAPHIK_AUS(k);
+  for (int i = SONNE; i <= MOND; ++i) {
+    a.REKT_LISTE[i] = v.REKT_LISTE_ALT[i];
+    a.DEKL_LISTE[i] = v.DEKL_LISTE_ALT[i];
+  }
+  a.PLANETENBEWEGUNG = false;
+}
+
+}  // namespace
+
+Seitenende KalenderSeite(Kontext& k) {
+  Seitengeruest(k);
+  const Seitenende ende = Zeilen(k);
+  Drucklegende(k);
+  return ende;
+}
+
+int KalenderSpalte(double rekt_h) { return NULL_UHR_SPALTE - astro::Round(PIXEL_JE_STUNDE * rekt_h); }
+
+int MitternachtsSpalte(double rekt_sonne_h) {
+  double m = rekt_sonne_h + 12;
+  if (m > 24) m -= 24;
+  return KalenderSpalte(m);
+}
+
+Knotenspalten KnotenSpalten(double knoten) {
+  constexpr double BREITE = 24 * PIXEL_JE_STUNDE;  // one turn
+  const double zwei_pi = 2 * std::numbers::pi;
+  double absteigend = knoten + std::numbers::pi;
+  if (absteigend > zwei_pi) absteigend -= zwei_pi;
+  return {NULL_UHR_SPALTE - BREITE * knoten / zwei_pi, NULL_UHR_SPALTE - BREITE * absteigend / zwei_pi};
+}
+
+std::string KalenderDatumText(double JT, double JM, double JR) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%2d.%2d.%5d", astro::Trunc(JT), astro::Trunc(JM), astro::Trunc(JR));
+  return text;
+}
+
+void KALENDER_DATUM(Kontext& k, int zeile) {
+  astro::Zustand& a = k.astro;
+  Zustand& v = k.views;
+  // Years before Christ are shown one up, and 1 BC as 1.
+  if (a.JR == -1)
+    a.JR = 1;
+  else if (a.JR < 0)
+    a.JR += 1;
+  const std::string text = KalenderDatumText(a.JT, a.JM, a.JR);
+  const std::string tag = text.substr(0, 2);
+  bool beschriften = tag == " 1";
+  if (v.SCHRITT != JAHR_SCHRITT) {
+    beschriften = (tag == " 1" || tag == " 6" || tag == "11" || tag == "16" || tag == "21" || tag == "26") &&
+                  a.JT != v.LETZTER_TAG;
+    if (beschriften) v.LETZTER_TAG = a.JT;
+  }
+  if (!beschriften) return;
+  plattform::Grafik& g = k.p.grafik;
+  g.OutTextXY(DATUM_SPALTE, zeile, text);
+  const int farbe = g.GetColor();
+  g.SetColor(8);
+  g.Line(51, zeile, 530, zeile);
+  g.SetColor(farbe);
+}
+
+void ZEITRAUM_ERFRAGEN(Kontext& k) {
+  plattform::Konsole& text = k.p.text;
+  text.TextColor(13);
+  common::DoppelKasten(text, 18, 10, 35, 4);
+  text.TextColor(15);
+  common::Schreibe(text, 20, 11, " Berechnungs - Zeitraum  :     ");
+  common::Schreibe(text, 20, 12, " ein Vierteljahr  oder ein Jahr  ");
+  common::Schreibe(text, 20, 13, common::UNISTR(27, ' '));
+  common::Schreibe(text, 20, 14, "   V / J      ?  ");
+  uint8_t zeichen = 0;
+  for (;;) {
+    text.TextColor(140);
+    common::Schreibe(text, 39, 14, "[   ]");
+    const common::Taste taste = common::TasteLesen(k.p);
+    zeichen = taste.erweitert() ? ' ' : common::Gross(taste.code);
+    if (zeichen == 'J' || zeichen == 'V') break;
+    common::FEHLER_KLICK(k.p, k.text);
+  }
+  k.views.SCHRITT = zeichen == 'V' ? VIERTELJAHR_SCHRITT : JAHR_SCHRITT;
+}
+
+void ASTRO_K(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  Zustand& v = k.views;
+  v.REKT_LISTE_ALT = a.REKT_LISTE;
+  v.DEKL_LISTE_ALT = a.DEKL_LISTE;
+  ZEITRAUM_ERFRAGEN(k);
+  v.LETZTER_TAG = KEIN_TAG;
+  v.BEREICH_ZU_ENDE = false;
+  Sichern(k);
+  // Rows start at the whole day number; T and EP for that time, as every later row has them.
+  a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM);
+  a.SUMME = astro::Round(a.SUMME);
+  astro::ZEITARGUMENT_BERECHNEN(a);
+  Berechnen(k);
+  sky::GRAPHIK_EIN(k);
+  a.PLANETENBEWEGUNG = false;
+  for (;;) {
+    if (KalenderSeite(k) == Seitenende::Escape) break;
+    k.p.TastaturpufferLeeren();
+    Weiterlegende(k);
+    if (!NaechsteSeite(k)) break;
+  }
+  Zurueck(k);
+}
+
+}  // namespace nb4::views
