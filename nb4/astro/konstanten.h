@@ -12,5 +12,9 @@ inline constexpr double GRAD_ZU_BOGEN_AUFGERUNDET = 0.0174532926;
 inline constexpr double STUNDE_ZU_BOGEN = 0.261799389;
 // Radians to degrees.
 inline constexpr double BOGEN_ZU_GRAD = 57.2957777;
+// Degrees to radians with one digit less, and twice that for double angles:
+// the model of Jupiter's moons is written with them.
+inline constexpr double GRAD_ZU_BOGEN_KURZ = 0.01745329;
+inline constexpr double ZWEI_GRAD_ZU_BOGEN_KURZ = 0.03490658;
 
 }  // namespace nb4::astro
