@@ -21,7 +21,8 @@ double DELTA_T(double t);
 double SCHIEFE(double t);
 
 // The program's date range, 1 January 4713 BC to 31 December 30000, as day
-// numbers (the Julian date at noon); a date step leaving it is refused.
+// numbers (the Julian date at noon); a date step leaving it is refused. A
+// day count `summe` lies in it when its day (rounded down) does.
 inline constexpr double ERSTE_TAGESZAHL = 0;
 inline constexpr double LETZTE_TAGESZAHL = 12678700;
 inline bool ImDatumsbereich(double summe) {

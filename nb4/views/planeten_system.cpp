@@ -179,12 +179,62 @@ void BuchstabeSchreiben(Grafik& g, const Ansicht& v, Punkt p, int koerper) {
   if (am_rand && v.zweiter_oben) g.OutTextXY(p.x, p.y - 15, Buchstabe(koerper));
 }
 
-// A disc with its letter and its orbit, only when it lies on the screen.
-void PlanetMalen(Kontext& k, const Ansicht& v, Punkt erde, int koerper) {
+struct Pfeil {
+  Punkt spitze, schaft, links, rechts;
+};
+
+// Where the bodies of a picture go. The construction arcs are drawn on the
+// empty page before anything else: drawn later, in the background colour,
+// they would cut holes into the date line, the discs and the arrows.
+struct Lagen {
+  Punkt erde;
+  std::array<Punkt, 10> koerper;  // bodies 2 to 9 by number
+  Punkt mond;
+  std::array<Pfeil, 2> pfeile;  // Neptune, Pluto
+};
+
+Punkt KoerperLage(Grafik& g, const astro::Zustand& a, const Ansicht& v, Punkt erde, int koerper) {
+  const int laenge = Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[koerper]));
+  return Polar(g, erde, Koerperwinkel(laenge), Round(v.r * a.DISTANZ[koerper]));
+}
+
+// Neptune and Pluto lie outside the plot: an arrow towards each, 150 pixels
+// short of the body, or 330 when that tip would leave the plot.
+Pfeil PfeilLage(Grafik& g, const astro::Zustand& a, const Ansicht& v, Punkt erde, int koerper) {
+  const int winkel = Koerperwinkel(Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[koerper])));
+  const int r = Round(v.r * a.DISTANZ[koerper]);
+  int kuerzer = 150;
+  Punkt spitze = Polar(g, erde, winkel, r - kuerzer);
+  if (spitze.y < 10 || spitze.y > 320 || spitze.x < 100 || spitze.x > g.GetMaxX() - 10) {
+    kuerzer = 330;
+    spitze = Polar(g, erde, winkel, r - kuerzer);
+  }
+  return {spitze, Polar(g, erde, winkel, r - kuerzer - 30), Polar(g, erde, winkel + 2, r - kuerzer - 10),
+          Polar(g, erde, winkel - 2, r - kuerzer - 10)};
+}
+
+constexpr int MONDBAHN = 25;
+
+Lagen LagenBestimmen(Kontext& k, const Ansicht& v) {
   Grafik& g = k.p.grafik;
   const astro::Zustand& a = k.astro;
-  const int laenge = Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[koerper]));
-  const Punkt p = Polar(g, erde, Koerperwinkel(laenge), Round(v.r * a.DISTANZ[koerper]));
+  Lagen l{};
+  const int sonne = Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[1]));
+  // 360 would end the construction arc where it starts.
+  l.erde = Polar(g, {SonneX(g), SONNE_Y}, (sonne == 360 ? 359 : sonne) - 90, v.r);
+  for (int koerper = v.erster; koerper <= v.letzter; ++koerper)
+    l.koerper[koerper] = KoerperLage(g, a, v, l.erde, koerper);
+  if (&v == &INNEN) {
+    const int laenge = Round(15 * a.REKT_LISTE[MOND]);  // hours to degrees
+    l.mond = Polar(g, l.erde, Koerperwinkel(laenge), MONDBAHN);
+  } else {
+    l.pfeile = {PfeilLage(g, a, v, l.erde, NEPTUN), PfeilLage(g, a, v, l.erde, PLUTO)};
+  }
+  return l;
+}
+
+// A disc with its letter and its orbit, only when it lies on the screen.
+void PlanetMalen(Grafik& g, const Ansicht& v, Punkt p, int koerper) {
   if (p.x <= 0 || p.x >= g.GetMaxX() || p.y <= 0 || p.y >= g.GetMaxY()) return;
   BuchstabeSchreiben(g, v, p, koerper);
   g.Circle(p.x, p.y, v.scheibe);
@@ -197,36 +247,23 @@ void PlanetMalen(Kontext& k, const Ansicht& v, Punkt erde, int koerper) {
   }
 }
 
-void MondMalen(Kontext& k, Punkt erde) {
-  Grafik& g = k.p.grafik;
-  constexpr int MONDBAHN = 25;
-  const int laenge = Round(15 * k.astro.REKT_LISTE[MOND]);  // hours to degrees
-  const Punkt mond = Polar(g, erde, Koerperwinkel(laenge), MONDBAHN);
-  g.Circle(mond.x, mond.y, 3);
-  g.Circle(mond.x, mond.y, 2);
-  g.Circle(erde.x, erde.y, MONDBAHN);
+void PfeilMalen(Grafik& g, const Pfeil& p, int koerper) {
+  for (const Punkt& ende : {p.schaft, p.links, p.rechts}) g.Line(p.spitze.x, p.spitze.y, ende.x, ende.y);
+  const int versatz = p.spitze.x > SonneX(g) ? 20 : -20;
+  g.OutTextXY(p.spitze.x + versatz, p.spitze.y, Buchstabe(koerper));
 }
 
-// Neptune and Pluto lie outside the plot: an arrow towards each, 150 pixels
-// short of the body, or 330 when that tip would leave the plot.
-void PfeilMalen(Kontext& k, const Ansicht& v, Punkt erde, int koerper) {
-  Grafik& g = k.p.grafik;
-  const astro::Zustand& a = k.astro;
-  const int laenge = Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[koerper]));
-  const int winkel = Koerperwinkel(laenge);
-  const int r = Round(v.r * a.DISTANZ[koerper]);
-  int kuerzer = 150;
-  Punkt spitze = Polar(g, erde, winkel, r - kuerzer);
-  if (spitze.y < 10 || spitze.y > 320 || spitze.x < 100 || spitze.x > g.GetMaxX() - 10) {
-    kuerzer = 330;
-    spitze = Polar(g, erde, winkel, r - kuerzer);
+void KoerperMalen(Grafik& g, const Ansicht& v, const Lagen& l) {
+  for (const double teil : {1.0 / 2, 2.0 / 3, 1.0 / 3}) g.Circle(l.erde.x, l.erde.y, Round(v.r * v.f * teil));
+  for (int koerper = v.erster; koerper <= v.letzter; ++koerper) PlanetMalen(g, v, l.koerper[koerper], koerper);
+  if (&v == &INNEN) {
+    g.Circle(l.mond.x, l.mond.y, 3);
+    g.Circle(l.mond.x, l.mond.y, 2);
+    g.Circle(l.erde.x, l.erde.y, MONDBAHN);
+  } else {
+    PfeilMalen(g, l.pfeile[0], NEPTUN);
+    PfeilMalen(g, l.pfeile[1], PLUTO);
   }
-  const Punkt schaft = Polar(g, erde, winkel, r - kuerzer - 30);
-  const Punkt links = Polar(g, erde, winkel + 2, r - kuerzer - 10);
-  const Punkt rechts = Polar(g, erde, winkel - 2, r - kuerzer - 10);
-  for (const Punkt& ende : {schaft, links, rechts}) g.Line(spitze.x, spitze.y, ende.x, ende.y);
-  const int versatz = spitze.x > SonneX(g) ? 20 : -20;
-  g.OutTextXY(spitze.x + versatz, spitze.y, Buchstabe(koerper));
 }
 
 void MenueMalen(Grafik& g) {
@@ -343,14 +380,24 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 }
 
 // The bodies for the date in JULIANISCHES_DATUM and SUMME, page 1 cleared.
-void Neuberechnen(Kontext& k) {
+// The starting date gets the time argument it had on entry, so that its
+// tables are those of the observation again (the time argument of a step
+// counts ET - UT twice: minutes, which the plan does not show).
+void Neuberechnen(Kontext& k, bool ausgangsdatum) {
   astro::Zustand& a = k.astro;
+  const views::Zustand& v = k.views;
   a.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(a);
   // Jupiter's and Saturn's corrections go by the year of the date shown,
   // in the astronomical count the computations expect.
   a.JJ = static_cast<int16_t>(a.JR < 0 ? a.JR + 1 : a.JR);
-  astro::ZEITARGUMENT_BERECHNEN(a);
+  if (ausgangsdatum) {
+    a.T = v.T_ALT;
+    a.DT = v.DT_ALT;
+    a.EP = v.EP_ALT;
+  } else {
+    astro::ZEITARGUMENT_BERECHNEN(a);
+  }
   astro::BERECHNUNGEN_KURZ(k);
   k.p.grafik.ClearDevice();
 }
@@ -366,7 +413,7 @@ const Menuezeile* NaechsterBefehl(Kontext& k) {
       ecliptic::PRINT_VON_OBEN(k);
       continue;
     }
-    if (zeile->befehl == Befehl::Schritt && !astro::ImDatumsbereich(astro::Int(k.astro.SUMME + zeile->tage))) {
+    if (zeile->befehl == Befehl::Schritt && !astro::ImDatumsbereich(k.astro.SUMME + zeile->tage)) {
       common::FEHLER_KLICK(k.p, k.text);
       continue;
     }
@@ -379,7 +426,7 @@ const Menuezeile* NaechsterBefehl(Kontext& k) {
 void PlanetenBildMalen(Kontext& k) {
   Grafik& g = k.p.grafik;
   const Ansicht& v = GewaehlteAnsicht(k);
-  const astro::Zustand& a = k.astro;
+  const Lagen lagen = LagenBestimmen(k, v);
 
   g.SetViewPort(185, 2, g.GetMaxX(), 320, true);
   Hintergrundsterne(k);
@@ -387,20 +434,7 @@ void PlanetenBildMalen(Kontext& k) {
 
   g.SetColor(11);
   sheets::DATEN_ZEIGEN(k);
-
-  const Punkt sonne = {SonneX(g), SONNE_Y};
-  const int sonnenlaenge = Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[1]));
-  // 360 would end the construction arc where it starts.
-  const Punkt erde = Polar(g, sonne, (sonnenlaenge == 360 ? 359 : sonnenlaenge) - 90, v.r);
-  for (const double teil : {1.0 / 2, 2.0 / 3, 1.0 / 3}) g.Circle(erde.x, erde.y, Round(v.r * v.f * teil));
-
-  for (int koerper = v.erster; koerper <= v.letzter; ++koerper) PlanetMalen(k, v, erde, koerper);
-  if (&v == &INNEN) {
-    MondMalen(k, erde);
-  } else {
-    PfeilMalen(k, v, erde, NEPTUN);
-    PfeilMalen(k, v, erde, PLUTO);
-  }
+  KoerperMalen(g, v, lagen);
 
   MenueMalen(g);
   TitelMalen(g);
@@ -418,6 +452,8 @@ void PLANETEN_SYSTEM(Kontext& k) {
   v.JD_ALT = a.JULIANISCHES_DATUM;
   v.SUMME_ALT = a.SUMME;
   v.T_ALT = a.T;
+  v.DT_ALT = a.DT;
+  v.EP_ALT = a.EP;
   a.SUMME += 0.5;
 
   sky::GRAPHIK_EIN(k);
@@ -438,7 +474,8 @@ void PLANETEN_SYSTEM(Kontext& k) {
     const Menuezeile* zeile = NaechsterBefehl(k);
     sky::SELECT_MAUS(k, sky::M_GLAS);
     v.SCHRITT = 0;
-    if (zeile && (zeile->befehl == Befehl::Ausgangsdatum || zeile->befehl == Befehl::Menue)) {
+    const bool zurueck = zeile && (zeile->befehl == Befehl::Ausgangsdatum || zeile->befehl == Befehl::Menue);
+    if (zurueck) {
       a.JULIANISCHES_DATUM = v.JD_ALT;
       a.SUMME = v.SUMME_ALT;
     } else if (zeile) {
@@ -446,10 +483,9 @@ void PLANETEN_SYSTEM(Kontext& k) {
       a.JULIANISCHES_DATUM += v.SCHRITT;
       a.SUMME += v.SCHRITT;
     }
-    Neuberechnen(k);
+    Neuberechnen(k, zurueck);
     if (zeile && zeile->befehl == Befehl::Menue) break;
   }
-  a.T = v.T_ALT;
   Grafik& g = k.p.grafik;
   g.SetVisualPage(0);
   g.SetActivePage(0);

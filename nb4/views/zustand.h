@@ -14,6 +14,8 @@ struct Zustand {
   double JD_ALT = 0;        // JULIANISCHES_DATUM on entry, for "Ausgangsdatum" and the return
   double SUMME_ALT = 0;     // SUMME on entry, the same
   double T_ALT = 0;         // T on entry, back at the return
+  double DT_ALT = 0;        // DT and EP on entry: the starting date is computed with them again
+  double EP_ALT = 0;
   int16_t SCHRITT = 0;      // days of the last date step
   uint16_t MAUS_X = 50;     // pointer position at the last click taken
   uint16_t MAUS_Y = 300;
