@@ -2,31 +2,20 @@
 // result tables to the finished screen (target: well under 1 ms each).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
-#include "platform/headless.h"
-#include "platform/plattform.h"
+#include "umgebung.h"
 
 namespace {
 
-struct Umgebung {
-  plattform::Plattform p{std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})};
-  nb4::Kontext k{p};
-  Umgebung() {
-    auto& a = k.astro;
-    a.JJ = 2024;
-    a.EINGABE_MONAT = 3;
-    a.TAG = 14;
-    a.EINGABE_ZEIT = 14.05;
-    a.DIFF_ZU_UTC = 1;
-    nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+// The observation computed and shown by the menu, graphics on.
+struct Umgebung : bench::Umgebung {
+  Umgebung() : bench::Umgebung(2024) {
     nb4::astro::BERECHNUNGEN(k);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
     nb4::sky::GRAPHIK_EIN(k);
   }
 };
