@@ -81,6 +81,7 @@ constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
 }};
 constexpr int MENUE_SPALTE_VON = 20, MENUE_SPALTE_BIS = 35;
 constexpr int KLICK_SPALTEN = 50;  // clicks further right are not for the menu
+constexpr int ABFRAGE_MS = 10;     // between two looks at the mouse and the keys: no busy wait
 
 struct Beschriftung {
   int x, y;  // x in the 720-column layout where `skaliert`
@@ -371,7 +372,10 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
         return zeile != nullptr;
       }
     }
-    if (!k.p.KeyPressed()) continue;
+    if (!k.p.KeyPressed()) {
+      k.p.Delay(ABFRAGE_MS);
+      continue;
+    }
     const common::Taste taste = common::TasteLesen(k.p);
     zeile = taste.erweitert() ? nullptr : Gedrueckt(common::Gross(taste.code));
     if (zeile) return true;
