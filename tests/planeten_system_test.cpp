@@ -9,6 +9,7 @@
 
 #include "ansicht_hilfe.h"
 #include "nb4/astro/konstanten.h"
+#include "nb4/sky/graphikmodus.h"
 
 namespace {
 
@@ -264,7 +265,26 @@ TEST_P(Zurueck, MitDemDatumVonVorher) {
   EXPECT_TRUE(TextDa(l.Bild(1), DATUM_X, DATUM_Y, " 9. 12. 2026  14.05 h", 11));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Zurueck, testing::Values("M", "m", "{Esc}"));
+INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Zurueck, testing::Values("M", "m", "{Esc}"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param == "M" ? "M" : info.param == "m" ? "KleinesM" : "Esc";
+                         });
+
+// The picture is built on page 1 and copied whole onto page 0, which is shown.
+TEST(PlanetenSystem, BildAufBeidenSeiten) {
+  Ansicht l("");
+  nb4::sky::GRAPHIK_EIN(l.k);
+  nb4::views::PlanetenBildMalen(l.k);
+  plattform::Bild gezeigt;
+  l.p.MaleBild(gezeigt, true);
+  const plattform::Grafik& g = l.p.grafik;
+  int unterschiede = 0;
+  for (int y = 0; y <= g.GetMaxY(); ++y)
+    for (int x = 0; x <= g.GetMaxX(); ++x) unterschiede += g.GetPixel(x, y) != gezeigt.bei(x, y);
+  EXPECT_EQ(unterschiede, 0) << "page 1, still active, holds the same";
+  EXPECT_EQ(gezeigt.bei(0, 0), 11);
+  EXPECT_EQ(gezeigt.bei(639, 347), 11);
+}
 
 TEST(PlanetenSystem, DruckerNichtBereitBleibtStehen) {
   Ansicht l("I1P{Bild}{Bild}1{Bild}M");

@@ -430,6 +430,7 @@ const Menuezeile* NaechsterBefehl(Kontext& k) {
 void PlanetenBildMalen(Kontext& k) {
   Grafik& g = k.p.grafik;
   const Ansicht& v = GewaehlteAnsicht(k);
+  g.SetActivePage(1);
   const Lagen lagen = LagenBestimmen(k, v);
 
   g.SetViewPort(185, 2, g.GetMaxX(), 320, true);
