@@ -48,11 +48,13 @@ struct Ansicht {
   int rand;               // discs closer than this to the right edge get a second letter
   bool zweiter_oben;      // that letter goes above the disc ("I") or to its left ("U")
   std::array<Bahnkreis, 4> bahnen;  // by body, from `erster` on
+  bool mit_mond;          // the Moon ("I"), or the arrows towards Neptune and Pluto ("U")
 };
 
-constexpr Ansicht INNEN = {110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}};
-constexpr Ansicht AUSSEN = {10, 0.5, MARS, 7, 5, 20, 15, false,
-                            {{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}};
+constexpr Ansicht INNEN = {
+    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}, true};
+constexpr Ansicht AUSSEN = {
+    10, 0.5, MARS, 7, 5, 20, 15, false, {{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}, false};
 
 enum class Befehl { Schritt, Ausgangsdatum, Drucken, Menue };
 
@@ -225,7 +227,7 @@ Lagen LagenBestimmen(Kontext& k, const Ansicht& v) {
   l.erde = Polar(g, {SonneX(g), SONNE_Y}, (sonne == 360 ? 359 : sonne) - 90, v.r);
   for (int koerper = v.erster; koerper <= v.letzter; ++koerper)
     l.koerper[koerper] = KoerperLage(g, a, v, l.erde, koerper);
-  if (&v == &INNEN) {
+  if (v.mit_mond) {
     const int laenge = Round(15 * a.REKT_LISTE[MOND]);  // hours to degrees
     l.mond = Polar(g, l.erde, Koerperwinkel(laenge), MONDBAHN);
   } else {
@@ -257,7 +259,7 @@ void PfeilMalen(Grafik& g, const Pfeil& p, int koerper) {
 void KoerperMalen(Grafik& g, const Ansicht& v, const Lagen& l) {
   for (const double teil : {1.0 / 2, 2.0 / 3, 1.0 / 3}) g.Circle(l.erde.x, l.erde.y, Round(v.r * v.f * teil));
   for (int koerper = v.erster; koerper <= v.letzter; ++koerper) PlanetMalen(g, v, l.koerper[koerper], koerper);
-  if (&v == &INNEN) {
+  if (v.mit_mond) {
     g.Circle(l.mond.x, l.mond.y, 3);
     g.Circle(l.mond.x, l.mond.y, 2);
     g.Circle(l.erde.x, l.erde.y, MONDBAHN);
