@@ -21,14 +21,15 @@ class Lauf {
  public:
   explicit Lauf(const std::string& tasten, bool maus = false)
       : ordner_(std::filesystem::temp_directory_path() / Name()),
-        p(std::make_unique<plattform::HeadlessBackend>(
-            plattform::HeadlessOptionen{tasten, Vorbereitet(ordner_), plattform::Systemzeit{2024, 3, 14, 14, 5, 0},
-                                        maus})),
+        p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{
+            tasten, Vorbereitet(ordner_), plattform::Systemzeit{2024, 3, 14, 14, 5, 0}, maus})),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
     k.text.TEXTFARBE = 15;
   }
-  ~Lauf() { if (!std::getenv("NB_BEHALTEN")) std::filesystem::remove_all(ordner_); }
+  ~Lauf() {
+    if (!std::getenv("NB_BEHALTEN")) std::filesystem::remove_all(ordner_);
+  }
   Lauf(const Lauf&) = delete;
   Lauf& operator=(const Lauf&) = delete;
 
@@ -111,7 +112,8 @@ inline double Anteil(const plattform::Bild& bild, const std::vector<std::pair<in
 
 // `text` centred on (x, y) in font `schrift`: all its pixels are `farbe`.
 inline bool TextDa(const plattform::Bild& bild, int x, int y, std::string_view text, int farbe,
-                   int schrift = plattform::DEFAULT_FONT, int groesse = 1, int richtung = plattform::HORIZ_DIR) {
+                   int schrift = plattform::DEFAULT_FONT, int groesse = 1,
+                   int richtung = plattform::HORIZ_DIR) {
   const auto punkte = Tinte([&](plattform::Grafik& g) {
     g.SetTextStyle(schrift, richtung, groesse);
     g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);

@@ -43,12 +43,13 @@ TEST_P(NachDerAnsicht, DatenblattWieVorher) {
   EXPECT_EQ(vorher.zeilen, nachher.zeilen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, NachDerAnsicht,
-    testing::Values(AnsichtFall{"InnerePlanetenSchritte", "SI7{Bild}82M"},
-                    AnsichtFall{"BisUranusEsc", "Su5{Bild}{Esc}"},
-                    AnsichtFall{"JupiterMonde", "J{Bild}P{Enter}"}),
-    [](const testing::TestParamInfo<AnsichtFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, NachDerAnsicht,
+                         testing::Values(AnsichtFall{"InnerePlanetenSchritte", "SI7{Bild}82M"},
+                                         AnsichtFall{"BisUranusEsc", "Su5{Bild}{Esc}"},
+                                         AnsichtFall{"JupiterMonde", "J{Bild}P{Enter}"}),
+                         [](const testing::TestParamInfo<AnsichtFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MenueAnsichten, JahrVorChristusBleibt) {
   Starte("-100{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}SI1{Bild}M{Bild}J{Bild}x{Bild}");

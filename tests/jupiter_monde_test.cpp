@@ -65,7 +65,8 @@ TEST(JupiterMonde, VersatzGegenReferenz) {
     const std::array<double, 4> x = nb4::views::MondVersaetze(tage);
     for (int i = 0; i < 4; ++i) {
       groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
-      EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN) << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
+      EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN)
+          << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
     }
   }
   std::printf("Jupitermonde: größter Fehler %.2f Jupiterradien\n", groesster);
@@ -93,7 +94,8 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
         };
         int abstand = 99;
         for (int d = -8; d <= 8; ++d)
-          if (getroffen(bild.bei(Spalte(r.osten[i]) + d, Zeile(r.linie)))) abstand = std::min(abstand, std::abs(d));
+          if (getroffen(bild.bei(Spalte(r.osten[i]) + d, Zeile(r.linie))))
+            abstand = std::min(abstand, std::abs(d));
         groesster = std::max(groesster, abstand);
         EXPECT_LE(abstand, GRENZE_PIXEL) << jahr << "-" << monat << " Linie " << r.linie << " Mond " << i;
       }
@@ -123,17 +125,14 @@ TEST_P(Tageszahl, WieDerKalender) {
   EXPECT_EQ(l.k.views.MONDE_JAHR, f.modelljahr);
 }
 
-INSTANTIATE_TEST_SUITE_P(JupiterMonde, Tageszahl,
-                         testing::Values(MonatsFall{"Januar2024", 2024, 1, 2024},
-                                         MonatsFall{"Februar2024", 2024, 2, 2024},
-                                         MonatsFall{"Maerz2024", 2024, 3, 2024},
-                                         MonatsFall{"Oktober1582", 1582, 10, 1582},
-                                         MonatsFall{"Januar1583", 1583, 1, 1583},
-                                         MonatsFall{"JanuarMinus100", -100, 1, -99},
-                                         MonatsFall{"MaerzMinus100", -100, 3, -99},
-                                         MonatsFall{"FebruarMinus1", -1, 2, 0},
-                                         MonatsFall{"JanuarMinus4713", -4713, 1, -4712}),
-                         [](const testing::TestParamInfo<MonatsFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    JupiterMonde, Tageszahl,
+    testing::Values(MonatsFall{"Januar2024", 2024, 1, 2024}, MonatsFall{"Februar2024", 2024, 2, 2024},
+                    MonatsFall{"Maerz2024", 2024, 3, 2024}, MonatsFall{"Oktober1582", 1582, 10, 1582},
+                    MonatsFall{"Januar1583", 1583, 1, 1583}, MonatsFall{"JanuarMinus100", -100, 1, -99},
+                    MonatsFall{"MaerzMinus100", -100, 3, -99}, MonatsFall{"FebruarMinus1", -1, 2, 0},
+                    MonatsFall{"JanuarMinus4713", -4713, 1, -4712}),
+    [](const testing::TestParamInfo<MonatsFall>& info) { return std::string(info.param.name); });
 
 // The first line shows the moons at 0 h UT of the last day of the month
 // before: for January, 31 December of the year before. (Ganymede's white
@@ -161,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(JupiterMonde, ErsteLinie,
                          testing::Values(ErsteLinieFall{"Januar2024", 2024, 1, "im Januar  2024"},
                                          ErsteLinieFall{"Februar2024", 2024, 2, "im Februar  2024"},
                                          ErsteLinieFall{"JanuarMinus100", -100, 1, "im Januar  -100"}),
-                         [](const testing::TestParamInfo<ErsteLinieFall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ErsteLinieFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Marks " 1." to "31." at lines 12 to 372, also in a February of 29 days;
 // line 384 (the 32nd day) has none.
@@ -231,9 +232,12 @@ TEST_P(Tasten, PDrucktJedeAndereEndet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JupiterMonde, Tasten,
-                         testing::Values(TastenFall{"P", "P", "440 25\n"}, TastenFall{"KleinesP", "pp", "440 25\n440 25\n"},
+                         testing::Values(TastenFall{"P", "P", "440 25\n"},
+                                         TastenFall{"KleinesP", "pp", "440 25\n440 25\n"},
                                          TastenFall{"Klammer", "{{", ""}),
-                         [](const testing::TestParamInfo<TastenFall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TastenFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(JupiterMonde, GetippteTastenVorherZaehlenNicht) {
   Lauf l("x");

@@ -52,7 +52,8 @@ struct Ansicht : Lauf {
 
 // The three circles of the Earth around (x, y) in view "I": radii 4, 6, 3.
 double ErdeBei(const plattform::Bild& bild, int x, int y) {
-  return (KreisAnteil(bild, x, y, 4, 11) + KreisAnteil(bild, x, y, 6, 11) + KreisAnteil(bild, x, y, 3, 11)) / 3;
+  return (KreisAnteil(bild, x, y, 4, 11) + KreisAnteil(bild, x, y, 6, 11) + KreisAnteil(bild, x, y, 3, 11)) /
+         3;
 }
 
 TEST(PlanetenSystem, SonneBei426Und167) {
@@ -92,11 +93,11 @@ TEST_P(Erde, SteigtBeiDerRichtigenStelle) {
   for (const int daneben : {-2, -1, 1, 2}) EXPECT_LT(ErdeBei(bild, f.x + daneben, f.y), hier) << daneben;
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Erde,
-                         testing::Values(ErdFall{"Laenge0", 0, 426, 247}, ErdFall{"Laenge360", 359.7, 424, 247},
-                                         ErdFall{"Laenge359", 359.4, 424, 247},
-                                         ErdFall{"Laenge90", 90, 536, 167}),
-                         [](const testing::TestParamInfo<ErdFall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    PlanetenSystem, Erde,
+    testing::Values(ErdFall{"Laenge0", 0, 426, 247}, ErdFall{"Laenge360", 359.7, 424, 247},
+                    ErdFall{"Laenge359", 359.4, 424, 247}, ErdFall{"Laenge90", 90, 536, 167}),
+    [](const testing::TestParamInfo<ErdFall>& info) { return std::string(info.param.name); });
 
 // A planet at rounded longitude 180 would stand at angle 270, on the Sun's
 // column, and get no letter; 181 puts it at 271, right of it, with its "V".
@@ -124,6 +125,52 @@ TEST(PlanetenSystem, PlanetAusserhalbOhneScheibeBuchstabeUndBahn) {
   const plattform::Bild bild = l.Bild(1);
   EXPECT_LT(KreisAnteil(bild, 426, 167, 80, 11), 0.2);
 }
+
+TEST(PlanetenSystem, MondUmDieErde) {
+  Ansicht l("I{Bild}M");
+  Tafel t;
+  t.sonne = 90;        // the Earth right of the Sun, at (536, 167)
+  t.mond_stunden = 3;  // 45 degrees: angle 135, up and left
+  l.Mit(t);
+  const plattform::Bild bild = l.Bild(1);
+  EXPECT_GT(KreisAnteil(bild, 518, 154, 3, 11), 0.8);
+  EXPECT_GT(KreisAnteil(bild, 518, 154, 2, 11), 0.8);
+  EXPECT_GT(KreisAnteil(bild, 536, 167, 25, 11), 0.7) << "the Moon's orbit";
+}
+
+struct RandFall {
+  const char* name;
+  std::string ansicht;
+  int koerper;
+  double laenge, abstand;
+  int x, y;                                     // the disc
+  std::vector<std::pair<int, int>> buchstaben;  // where its letter stands
+  char buchstabe;
+};
+
+class Rand : public testing::TestWithParam<RandFall> {};
+
+// Near the right edge a disc gets a second letter: above it in view "I",
+// to its left in view "U".
+TEST_P(Rand, ZweiterBuchstabe) {
+  const RandFall& f = GetParam();
+  Ansicht l(f.ansicht + "{Bild}M");
+  Tafel t;
+  t.sonne = 90;
+  t.laenge[f.koerper] = f.laenge;
+  t.abstand[f.koerper] = f.abstand;
+  l.Mit(t);
+  const plattform::Bild bild = l.Bild(1);
+  EXPECT_EQ(bild.bei(f.x, f.y), 15) << "the disc";
+  for (const auto& [x, y] : f.buchstaben)
+    EXPECT_TRUE(TextDa(bild, x, y, std::string(1, f.buchstabe), 11)) << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanetenSystem, Rand,
+    testing::Values(RandFall{"MarsInnen", "I", 4, 270, 0.8, 624, 167, {{624, 152}}, 'M'},
+                    RandFall{"JupiterAussen", "U", 5, 275, 19.5, 630, 155, {{610, 155}}, 'J'}),
+    [](const testing::TestParamInfo<RandFall>& info) { return std::string(info.param.name); });
 
 struct PfeilFall {
   const char* name;
@@ -156,7 +203,9 @@ TEST_P(Pfeil, SpitzeUndSchaft) {
 INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Pfeil,
                          testing::Values(PfeilFall{"Neptun30AE", 30, 576, 546, 4},
                                          PfeilFall{"Neptun36AE", 36, 456, 426, 1}),
-                         [](const testing::TestParamInfo<PfeilFall>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PfeilFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(PlanetenSystem, SaturnMitRing) {
   Ansicht l("U{Bild}M");
@@ -207,22 +256,31 @@ TEST_P(Schritt, Datum) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlanetenSystem, Schritt,
-    testing::Values(
-        SchrittFall{"AlleTasten",
-                    "1{Bild}2{Bild}3{Bild}4{Bild}5{Bild}6{Bild}7{Bild}8{Bild}",
-                    {"15.  3. 2024  14.05 h", "14.  3. 2024  14.05 h", "24.  3. 2024  14.05 h",
-                     "14.  3. 2024  14.05 h", "22.  6. 2024  14.05 h", "14.  3. 2024  14.05 h",
-                     " 9. 12. 2026  14.05 h", "14.  3. 2024  14.05 h"}},
-        SchrittFall{"NeunZumAusgangsdatum", "7{Bild}5{Bild}9{Bild}",
-                    {" 9. 12. 2026  14.05 h", "19.  3. 2027  14.05 h", "14.  3. 2024  14.05 h"}},
-        SchrittFall{"EinsNachKlickAufKasten3", "{Maus 28 125}{Warte 5}{Bild}1{Bild}",
-                    {"24.  3. 2024  14.05 h", "25.  3. 2024  14.05 h"}, true},
-        SchrittFall{"KlickInSpalte60Uebergangen", "{Maus 60 125}{Warte 5}1{Bild}", {"15.  3. 2024  14.05 h"}, true},
-        SchrittFall{"KlickZwischenZweiKaesten", "{Maus 28 92}{Warte 5}{Bild}{Maus 28 100}{Warte 5}{Bild}",
-                    {"14.  3. 2024  14.05 h", "13.  3. 2024  14.05 h"}, true},
-        SchrittFall{"KlickAufNeunUndMenue", "3{Maus 30 255}{Warte 5}{Bild}{Maus 30 300}{Warte 5}", {"14.  3. 2024  14.05 h"},
-                    true},
-        SchrittFall{"KleineTasten", "{Bild}", {"14.  3. 2024  14.05 h"}}),
+    testing::Values(SchrittFall{"AlleTasten",
+                                "1{Bild}2{Bild}3{Bild}4{Bild}5{Bild}6{Bild}7{Bild}8{Bild}",
+                                {"15.  3. 2024  14.05 h", "14.  3. 2024  14.05 h", "24.  3. 2024  14.05 h",
+                                 "14.  3. 2024  14.05 h", "22.  6. 2024  14.05 h", "14.  3. 2024  14.05 h",
+                                 " 9. 12. 2026  14.05 h", "14.  3. 2024  14.05 h"}},
+                    SchrittFall{"NeunZumAusgangsdatum",
+                                "7{Bild}5{Bild}9{Bild}",
+                                {" 9. 12. 2026  14.05 h", "19.  3. 2027  14.05 h", "14.  3. 2024  14.05 h"}},
+                    SchrittFall{"EinsNachKlickAufKasten3",
+                                "{Maus 28 125}{Warte 5}{Bild}1{Bild}",
+                                {"24.  3. 2024  14.05 h", "25.  3. 2024  14.05 h"},
+                                true},
+                    SchrittFall{"KlickInSpalte60Uebergangen",
+                                "{Maus 60 125}{Warte 5}1{Bild}",
+                                {"15.  3. 2024  14.05 h"},
+                                true},
+                    SchrittFall{"KlickZwischenZweiKaesten",
+                                "{Maus 28 92}{Warte 5}{Bild}{Maus 28 100}{Warte 5}{Bild}",
+                                {"14.  3. 2024  14.05 h", "13.  3. 2024  14.05 h"},
+                                true},
+                    SchrittFall{"KlickAufNeunUndMenue",
+                                "3{Maus 30 255}{Warte 5}{Bild}{Maus 30 300}{Warte 5}",
+                                {"14.  3. 2024  14.05 h"},
+                                true},
+                    SchrittFall{"KleineTasten", "{Bild}", {"14.  3. 2024  14.05 h"}}),
     [](const testing::TestParamInfo<SchrittFall>& info) { return std::string(info.param.name); });
 
 TEST(PlanetenSystem, NeunZeigtDasErsteBildWieder) {

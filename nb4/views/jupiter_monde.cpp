@@ -22,25 +22,25 @@ using astro::ZWEI_GRAD_ZU_BOGEN_KURZ;
 using plattform::Grafik;
 
 constexpr std::array<std::string_view, 13> MONATS_NAMEN = {
-    "",     "Januar", "Februar", "Maerz",    "April",   "Mai",      "Juni",
+    "",     "Januar", "Februar",   "Maerz",   "April",    "Mai",     "Juni",
     "Juli", "August", "September", "Oktober", "November", "Dezember"};
 
 struct Mond {
-  double laenge;     // mean longitude at the epoch, degrees
-  double bewegung;   // degrees a day
-  double abstand;    // orbit radius, Jupiter radii
+  double laenge;    // mean longitude at the epoch, degrees
+  double bewegung;  // degrees a day
+  double abstand;   // orbit radius, Jupiter radii
   int farbe;
 };
 
 constexpr std::array<Mond, 4> MONDE = {{{84.55061, 203.405863, 5.906, 15},
-                                       {41.50155, 101.291632, 9.397, 11},
-                                       {109.97702, 50.2345169, 14.989, 13},
-                                       {176.35864, 21.4879802, 26.364, 3}}};
+                                        {41.50155, 101.291632, 9.397, 11},
+                                        {109.97702, 50.2345169, 14.989, 13},
+                                        {176.35864, 21.4879802, 26.364, 3}}};
 constexpr int GANYMED = 2;
 
-constexpr int LINIEN = 384;           // of two hours: 32 days
+constexpr int LINIEN = 384;  // of two hours: 32 days
 constexpr int LINIEN_JE_TAG = 12;
-constexpr int JUPITER_SPALTE = 190;   // Jupiter's centre
+constexpr int JUPITER_SPALTE = 190;  // Jupiter's centre
 constexpr int PIXEL_JE_RADIUS = 5;
 constexpr double ZEILEN_JE_LINIE = 0.9;
 
@@ -84,8 +84,8 @@ void FestesBild(Kontext& k) {
   g.OutTextXY(c, 20, "NACHTBLICK  4.1");
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
   g.OutTextXY(c, 50, "Jupiter - Monde");
-  g.OutTextXY(c, 75, "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) +
-                         plattform::FormatGanz(k.astro.JJ, 6));
+  g.OutTextXY(
+      c, 75, "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) + plattform::FormatGanz(k.astro.JJ, 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
@@ -112,7 +112,8 @@ double JupiterTage(int32_t jahr, int16_t monat, double tag) {
     y -= 1;
     m += 12;
   }
-  const double b = astro::Gregorianisch(jahr, monat, tag) ? astro::GregorianischeKorrektur(astro::Int(y / 100)) : 0;
+  const double b =
+      astro::Gregorianisch(jahr, monat, tag) ? astro::GregorianischeKorrektur(astro::Int(y / 100)) : 0;
   // Before year 1 the days of the years are counted as the calendar counts
   // them (Int alone would put those dates a day late).
   const double jahrestage = y < 0 ? -astro::Int(0.75 - 365.25 * y) : astro::Int(365.25 * y);
@@ -125,12 +126,13 @@ std::array<double, 4> MondVersaetze(double tage) {
   double jupiter = 221.647 + 0.9025179 * d;
   const double knoten = 225.328 + 0.0830853 * d;
   jupiter += std::sin(GRAD_ZU_BOGEN_KURZ * sonne) / 0.521 + std::sin(ZWEI_GRAD_ZU_BOGEN_KURZ * sonne) / 50;
-  const double bc = 5.5372 * std::sin(GRAD_ZU_BOGEN_KURZ * knoten) + 0.1673 * std::sin(ZWEI_GRAD_ZU_BOGEN_KURZ * knoten);
+  const double bc =
+      5.5372 * std::sin(GRAD_ZU_BOGEN_KURZ * knoten) + 0.1673 * std::sin(ZWEI_GRAD_ZU_BOGEN_KURZ * knoten);
   jupiter -= bc;
   const double delta = std::sqrt(28.07 - 10.406 * std::cos(GRAD_ZU_BOGEN_KURZ * jupiter));  // AU
   const double s = std::sin(GRAD_ZU_BOGEN_KURZ * jupiter) / delta;
   const double psi = std::atan(s / std::sqrt(1 - s * s));  // radians
-  const double lichtzeit = delta / 173;                      // days
+  const double lichtzeit = delta / 173;                    // days
   std::array<double, 4> x{};
   for (std::size_t i = 0; i < MONDE.size(); ++i) {
     const Mond& mond = MONDE[i];

@@ -16,17 +16,17 @@ struct Zustand {
   double T_ALT = 0;         // T on entry, back at the return
   double DT_ALT = 0;        // DT and EP on entry: the starting date is computed with them again
   double EP_ALT = 0;
-  int16_t SCHRITT = 0;      // days of the last date step
-  uint16_t MAUS_X = 50;     // pointer position at the last click taken
+  int16_t SCHRITT = 0;   // days of the last date step
+  uint16_t MAUS_X = 50;  // pointer position at the last click taken
   uint16_t MAUS_Y = 300;
   // ---- end of solar-system view ----
 
   // ---- Jupiter's moons (jupiter_monde.h): the month drawn ----
-  int32_t MONDE_JAHR = 0;        // astronomical year (1 BC is 0)
+  int32_t MONDE_JAHR = 0;  // astronomical year (1 BC is 0)
   int16_t MONDE_MONAT = 1;
-  int16_t MONDE_TAG = 1;         // the first line lies at 0 h of day 0, the last day of the month before
-  double MONDE_STUNDEN = 0;      // hours into that day of the next line
-  double MONDE_SCHRITT = 2.0;    // hours per line
+  int16_t MONDE_TAG = 1;       // the first line lies at 0 h of day 0, the last day of the month before
+  double MONDE_STUNDEN = 0;    // hours into that day of the next line
+  double MONDE_SCHRITT = 2.0;  // hours per line
   // ---- end of Jupiter's moons ----
 };
 
