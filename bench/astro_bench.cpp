@@ -6,25 +6,11 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
-#include "nb4/kontext.h"
-#include "platform/headless.h"
-#include "platform/plattform.h"
+#include "umgebung.h"
 
 namespace {
 
-struct Umgebung {
-  plattform::Plattform p{std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})};
-  nb4::Kontext k{p};
-  Umgebung() {
-    auto& a = k.astro;
-    a.JJ = 1992;
-    a.EINGABE_MONAT = 3;
-    a.TAG = 14;
-    a.EINGABE_ZEIT = 14.05;
-    a.DIFF_ZU_UTC = 1;
-    nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-  }
-};
+using bench::Umgebung;
 
 void Berechnungen(benchmark::State& state) {
   Umgebung u;

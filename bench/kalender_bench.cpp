@@ -28,7 +28,7 @@ void KalenderSeite(benchmark::State& state, double schritt) {
   a.DIFF_ZU_UTC = 0;
   nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
   nb4::astro::BERECHNUNGEN(k);
-  k.views.SCHRITT = schritt;
+  k.views.KALENDER_SCHRITT = schritt;
   nb4::sky::GRAPHIK_EIN(k);
   const nb4::astro::Zustand anfang = a;
   for (auto _ : state) {

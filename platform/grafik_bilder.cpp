@@ -42,9 +42,17 @@ void Grafik::GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> puffer)
   puffer[1] = static_cast<uint8_t>((breite - 1) >> 8);
   puffer[2] = static_cast<uint8_t>((hoehe - 1) & 0xFF);
   puffer[3] = static_cast<uint8_t>((hoehe - 1) >> 8);
+  // Row by row; pixels off the screen read as 0.
   uint8_t* ziel = puffer.data() + KOPF;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) *ziel++ = static_cast<uint8_t>(GetPixel(x, y));
+  std::fill(ziel, ziel + breite * hoehe, 0);
+  const uint8_t* seite = Seite(aktive_seite_);
+  const int links = fenster_.x1 + x1, rechts = fenster_.x1 + x2;
+  const int von = std::max(links, 0), bis = std::min(rechts, GetMaxX());
+  for (int y = y1; y <= y2; ++y, ziel += breite) {
+    const int ay = fenster_.y1 + y;
+    if (ay < 0 || ay > GetMaxY() || von > bis) continue;
+    std::copy(seite + ay * BILD_BREITE + von, seite + ay * BILD_BREITE + bis + 1, ziel + (von - links));
+  }
 }
 
 void Grafik::PutImage(int x, int y, std::span<const uint8_t> puffer, int art) {
@@ -59,14 +67,18 @@ void Grafik::PutImage(int x, int y, std::span<const uint8_t> puffer, int art) {
   }
   const uint8_t* quelle = puffer.data() + KOPF;
   uint8_t* seite = Seite(aktive_seite_);
-  for (int zeile = 0; zeile < hoehe; ++zeile) {
+  // Row by row, cut to the clipping window.
+  const int links = fenster_.x1 + x;
+  const int von = std::max(links, clip_.x1), bis = std::min(links + breite - 1, clip_.x2);
+  for (int zeile = 0; zeile < hoehe; ++zeile, quelle += breite) {
     const int ay = fenster_.y1 + y + zeile;
-    for (int spalte = 0; spalte < breite; ++spalte, ++quelle) {
-      const int ax = fenster_.x1 + x + spalte;
-      if (ax < clip_.x1 || ax > clip_.x2 || ay < clip_.y1 || ay > clip_.y2) continue;
-      uint8_t& ziel = seite[ay * BILD_BREITE + ax];
-      ziel = Verknuepft(ziel, *quelle, art);
+    if (ay < clip_.y1 || ay > clip_.y2 || von > bis) continue;
+    uint8_t* ziel = seite + ay * BILD_BREITE;
+    if (art == COPY_PUT) {
+      std::copy(quelle + (von - links), quelle + (bis - links) + 1, ziel + von);
+      continue;
     }
+    for (int ax = von; ax <= bis; ++ax) ziel[ax] = Verknuepft(ziel[ax], quelle[ax - links], art);
   }
 }
 

@@ -270,8 +270,7 @@ TEST_P(Nb4FalscheTaste, PiepstUndLaesstDasMenue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Nb4FalscheTaste,
-                         testing::Values("X", "0", "{Enter}", "{Runter}", "{Rechts}", "{BildAb}", "{F7}", "S",
-                                         "J", "\x03"));
+                         testing::Values("X", "0", "{Enter}", "{Runter}", "{Rechts}", "{BildAb}", "{F7}", "\x03"));
 
 TEST_F(Nb4, NFuehrtZumDialogMitDenLetztenWerten) {
   ErwarteWartend(Starte("1999{Enter}12{Enter}31{Enter}23.59{Enter}J5{Enter}N{Bild}" + VORGABEN + "{Bild}"));

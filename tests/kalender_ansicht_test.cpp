@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(AstroKalender, Zurueckgegeben, testing::Values(2024, -1
 TEST(AstroKalender, ZeitraumfrageNimmtNurVOderJ) {
   Lauf l(2024, 3, 14, "x{Rechts}v");
   nb4::views::ZEITRAUM_ERFRAGEN(l.k);
-  EXPECT_EQ(l.k.views.SCHRITT, 0.25);
+  EXPECT_EQ(l.k.views.KALENDER_SCHRITT, 0.25);
   EXPECT_EQ(l.Toene(), "440 25\n440 25\n");
   const plattform::Konsole& s = l.p.text;
   // Inside the box from column 19: the texts from column 20 on, blanks to its 35 columns.
@@ -498,7 +498,7 @@ TEST(AstroKalender, ZeitraumfrageNimmtNurVOderJ) {
 
   Lauf jahr(2024, 3, 14, "j");
   nb4::views::ZEITRAUM_ERFRAGEN(jahr.k);
-  EXPECT_EQ(jahr.k.views.SCHRITT, 1.0);
+  EXPECT_EQ(jahr.k.views.KALENDER_SCHRITT, 1.0);
 }
 
 }  // namespace

@@ -14,15 +14,13 @@ constexpr std::array<int16_t, 13> MONAT_FELD = {0, 13, 14, 3, 4, 5, 6, 7, 8, 9, 
 constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;  // 15 October 1582
 constexpr double LETZTER_TAG_VOR_CHRISTUS_MAERZ = 1721117;  // 29 February 1 BC
 
-// The Gregorian correction applies from 5 October 1582 on; the days up to the
-// 14th do not exist, so this means from the 15th on. Year as the caller numbers it.
+}  // namespace
+
 bool Gregorianisch(double jahr, double monat, double tag) {
   return jahr + monat / 100 + tag / 10000 >= 1582.1005;
 }
 
 double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + Int(jahrhundert / 4); }
-
-}  // namespace
 
 double DELTA_T(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
 

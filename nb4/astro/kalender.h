@@ -23,6 +23,21 @@ inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach 
 double DELTA_T(double t);
 double SCHIEFE(double t);
 
+// The program's date range, 1 January 4713 BC to 31 December 30000, as day
+// numbers (the Julian date at noon); a date step leaving it is refused. A
+// day count `summe` lies in it when its day (rounded down) does.
+inline constexpr double ERSTE_TAGESZAHL = 0;
+inline constexpr double LETZTE_TAGESZAHL = 12678700;
+inline bool ImDatumsbereich(double summe) {
+  return summe >= ERSTE_TAGESZAHL && summe < LETZTE_TAGESZAHL + 1;
+}
+
+// Whether the date lies on or after 5 October 1582 (with the gap refused:
+// from the 15th on), the first day of the Gregorian correction; the year as
+// the caller numbers it. The correction itself for the century `jahrhundert`.
+bool Gregorianisch(double jahr, double monat, double tag);
+double GregorianischeKorrektur(double jahrhundert);
+
 void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time
 void TAGESZAHL_BERECHNEN(Zustand& a);           // JJ (historical), EINGABE_MONAT, TAG -> SUMME

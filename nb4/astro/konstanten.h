@@ -19,6 +19,10 @@ inline constexpr double STUNDE_ZU_BOGEN = 0.261799389;
 inline constexpr double BOGEN_ZU_STUNDE = 3.81971862;
 // Radians to degrees.
 inline constexpr double BOGEN_ZU_GRAD = 57.2957777;
+// Degrees to radians with one digit less, and twice that for double angles:
+// the model of Jupiter's moons is written with them.
+inline constexpr double GRAD_ZU_BOGEN_KURZ = 0.01745329;
+inline constexpr double ZWEI_GRAD_ZU_BOGEN_KURZ = 0.03490658;
 
 // Hours to days (1 / 24): the Julian date of the sidereal time.
 inline constexpr double STUNDE_ZU_TAG = 0.04166667;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "nb4/astro/konstanten.h"
 #include "platform/runden.h"
 
 namespace nb4::astro {
@@ -33,6 +34,14 @@ inline double Vollwinkel(double y, double x) {
   double w = std::atan2(y, x);
   if (w < 0) w += ZWEI_PI;
   return w >= ZWEI_PI ? w - ZWEI_PI : w;
+}
+
+// An ecliptic longitude in radians as degrees 0 <= result < 360: the tables
+// keep the raw angle, which may exceed a turn or be negative.
+inline double EkliptischeLaenge(double bogen) {
+  const double grad = BOGEN_ZU_GRAD * bogen;
+  const double rest = grad - 360 * Int(grad / 360);
+  return rest < 0 ? rest + 360 : rest;
 }
 
 // Arc cosine with its argument limited to -1..1 (rounding may push it past).

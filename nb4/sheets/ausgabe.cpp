@@ -29,15 +29,6 @@ constexpr std::array<Datenzeile, 7> DATENZEILEN = {{
     {22, "Helligkeit     ", 6, 2, "     Mag."},
 }};
 
-// Ecliptic longitude in degrees 0..360. The table keeps the raw angle in
-// radians, which may exceed a turn or be negative; a negative remainder of the
-// reduction is taken into the turn too.
-double EkliptischeLaenge(double radiant) {
-  const double grad = astro::BOGEN_ZU_GRAD * radiant;
-  const double rest = grad - 360 * astro::Int(grad / 360);
-  return rest < 0 ? rest + 360 : rest;
-}
-
 void TitelSchreiben(Kontext& k) {
   auto& text = k.p.text;
   Farbe(text, 0, 15);
@@ -57,7 +48,7 @@ void KoordinatenUndDatenSchreiben(Kontext& k) {
   KoordinatenSchreiben(k.p.text, KOORDINATEN, stunden, 60 * (rektaszension - stunden),
                        DeklinationZerlegen(a.DEKL_LISTE[i]));
 
-  k.sheets.EKLIPT_LAENGE = EkliptischeLaenge(a.LAENGE_EKLIPT[i]);
+  k.sheets.EKLIPT_LAENGE = astro::EkliptischeLaenge(a.LAENGE_EKLIPT[i]);
   const std::array<double, DATENZEILEN.size()> werte = {k.sheets.EKLIPT_LAENGE,
                                                         astro::BOGEN_ZU_GRAD * a.BREITE_EKLIPT[i],
                                                         a.DISTANZ[i],

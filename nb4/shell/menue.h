@@ -10,6 +10,8 @@
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
 #include "nb4/views/astro_kalender.h"
+#include "nb4/views/jupiter_monde.h"
+#include "nb4/views/planeten_system.h"
 
 namespace nb4::shell {
 
@@ -50,11 +52,11 @@ inline constexpr std::array<Menuepunkt, 19> MENUE = {{
     {'9', 9, sheets::AUSGABE, Folge::Menue},
     {'M', 10, sheets::MOND_AUSGABE, Folge::Menue},
     {'A', 11, sheets::ALLE_ZEIGEN, Folge::Menue},
-    {'S', 12, nullptr, Folge::Menue},
+    {'S', 12, views::PLANETEN_SYSTEM, Folge::Menue},
     {'E', 13, GRAFIK_DER_EKLIPTIK, Folge::Menue},
     {'P', 14, PLANETARIUM, Folge::Menue},
     {'K', -1, views::ASTRO_K, Folge::Menue},
-    {'J', -1, nullptr, Folge::Menue},
+    {'J', -1, views::JU_MONDE, Folge::Menue},
     {'N', -1, nullptr, Folge::Eingabe},
     {'Q', -1, nullptr, Folge::Ende},
     {ESC, -1, nullptr, Folge::Ende},

@@ -133,8 +133,8 @@ Seitenende Zeilen(Kontext& k) {
     Mitternachtsmarke(k, zeile);
     astro::JULIA_WIRD_BUERGERLICH(a);
     KALENDER_DATUM(k, zeile);
-    a.JULIANISCHES_DATUM += k.views.SCHRITT;
-    a.SUMME += k.views.SCHRITT;
+    a.JULIANISCHES_DATUM += k.views.KALENDER_SCHRITT;
+    a.SUMME += k.views.KALENDER_SCHRITT;
     astro::BAHNDATEN_BERECHNEN(k);
     a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
@@ -191,13 +191,7 @@ bool NaechsteSeite(Kontext& k) {
 }
 
 void Sichern(Kontext& k) {
-  const astro::Zustand& a = k.astro;
-  Zustand& v = k.views;
-  v.JULIANISCHES_DATUM_ALT = a.JULIANISCHES_DATUM;
-  v.SUMME_ALT = a.SUMME;
-  v.T_ALT = a.T;
-  v.DT_ALT = a.DT;
-  v.EP_ALT = a.EP;
+  k.views.BEOBACHTUNG_ALT = astro::ZeitpunktMerken(k.astro);
 }
 
 // The observation time back, its positions recomputed and the tables as
@@ -205,11 +199,7 @@ void Sichern(Kontext& k) {
 void Zurueck(Kontext& k) {
   astro::Zustand& a = k.astro;
   const Zustand& v = k.views;
-  a.JULIANISCHES_DATUM = v.JULIANISCHES_DATUM_ALT;
-  a.SUMME = v.SUMME_ALT;
-  a.T = v.T_ALT;
-  a.DT = v.DT_ALT;
-  a.EP = v.EP_ALT;
+  astro::ZeitpunktZurueck(a, v.BEOBACHTUNG_ALT);
   Berechnen(k);
   sky::GRAPHIK_AUS(k);
   for (int i = SONNE; i <= MOND; ++i) {
@@ -261,7 +251,7 @@ void KALENDER_DATUM(Kontext& k, int zeile) {
   const std::string text = KalenderDatumText(a.JT, a.JM, a.JR);
   const std::string tag = text.substr(0, 2);
   bool beschriften = tag == " 1";
-  if (v.SCHRITT != JAHR_SCHRITT) {
+  if (v.KALENDER_SCHRITT != JAHR_SCHRITT) {
     beschriften = (tag == " 1" || tag == " 6" || tag == "11" || tag == "16" || tag == "21" || tag == "26") &&
                   a.JT != v.LETZTER_TAG;
     if (beschriften) v.LETZTER_TAG = a.JT;
@@ -293,7 +283,7 @@ void ZEITRAUM_ERFRAGEN(Kontext& k) {
     if (zeichen == 'J' || zeichen == 'V') break;
     common::FEHLER_KLICK(k.p, k.text);
   }
-  k.views.SCHRITT = zeichen == 'V' ? VIERTELJAHR_SCHRITT : JAHR_SCHRITT;
+  k.views.KALENDER_SCHRITT = zeichen == 'V' ? VIERTELJAHR_SCHRITT : JAHR_SCHRITT;
 }
 
 void ASTRO_K(Kontext& k) {

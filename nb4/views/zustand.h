@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "nb4/astro/zeitpunkt.h"
+
 namespace nb4::views {
 
 struct Zustand {
@@ -10,14 +12,32 @@ struct Zustand {
   char MAGNITUDO = ' ';  // density last chosen: 'S' figures, '5' or '6' down to that magnitude
   // ---- end of title screen ----
 
+  // The observation time while the calendar or the solar-system view steps
+  // through time; "Ausgangsdatum" and the return put it back.
+  astro::Zeitpunkt BEOBACHTUNG_ALT;
+
   // ---- Astronomical calendar (astro_kalender.h) ----
-  double SCHRITT = 1.0;                     // days per row: 0.25 a quarter year, 1.0 a year
+  double KALENDER_SCHRITT = 1.0;            // days per row: 0.25 a quarter year, 1.0 a year
   double LETZTER_TAG = 35;                  // day of the month of the last date label; 35 none yet
   bool BEREICH_ZU_ENDE = false;             // the page stopped at the last day of the date range
-  std::array<double, 12> REKT_LISTE_ALT{};  // the tables and the time of the observation,
-  std::array<double, 12> DEKL_LISTE_ALT{};  // kept while the calendar steps through time
-  double JULIANISCHES_DATUM_ALT = 0, SUMME_ALT = 0, T_ALT = 0, DT_ALT = 0, EP_ALT = 0;
+  std::array<double, 12> REKT_LISTE_ALT{};  // the tables of the observation, kept while
+  std::array<double, 12> DEKL_LISTE_ALT{};  // the calendar steps through time
   // ---- end of astronomical calendar ----
+
+  // ---- Solar-system view (planeten_system.h) ----
+  char BAHN_ANSICHT = 'I';   // 'I' the inner planets, 'U' the planets up to Uranus
+  int16_t SCHRITT_TAGE = 0;  // days of the last date step
+  uint16_t MAUS_X = 50;      // pointer position at the last click taken
+  uint16_t MAUS_Y = 300;
+  // ---- end of solar-system view ----
+
+  // ---- Jupiter's moons (jupiter_monde.h): the month drawn ----
+  int32_t MONDE_JAHR = 0;  // astronomical year (1 BC is 0)
+  int16_t MONDE_MONAT = 1;
+  int16_t MONDE_TAG = 1;       // the first line lies at 0 h of day 0, the last day of the month before
+  double MONDE_STUNDEN = 0;    // hours into that day of the next line
+  double MONDE_SCHRITT = 2.0;  // hours per line
+  // ---- end of Jupiter's moons ----
 };
 
 }  // namespace nb4::views
