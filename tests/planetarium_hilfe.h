@@ -20,10 +20,13 @@
 namespace planetarium_test {
 
 struct Himmel {
-  plattform::Plattform p{std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})};
+  plattform::Plattform p;
   nb4::Kontext k{p};
 
-  Himmel() {
+  // `tasten` as the headless key sequence; snapshots go to `ausgabe` when it is given.
+  explicit Himmel(std::string tasten = "", std::string ausgabe = "")
+      : p(std::make_unique<plattform::HeadlessBackend>(
+            plattform::HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, false})) {
     k.text.HINTERGRUNDFARBE = 1;
     nb4::sky::GRAPHIK_EIN(k);
     k.sky.WURZEL = Knoten("KOPF", 0, 0, 0);

@@ -5,6 +5,8 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/shell/eingabe.h"
+#include "nb4/sky/graphikmodus.h"
+#include "nb4/sky/planetarium.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
 
@@ -140,7 +142,17 @@ void GRAFIK_DER_EKLIPTIK(Kontext& k) {
   views::GROESSE_ERFRAGEN(k);
 }
 
-void PLANETARIUM(Kontext& k) { views::GROESSE_ERFRAGEN(k); }
+void PLANETARIUM(Kontext& k) {
+  views::GROESSE_ERFRAGEN(k);
+  do {
+    common::RAHMEN_XY(k.p, k.text);
+    EINGABEDATEN(k);
+    sky::HIMMEL_MALEN(k);
+    sky::GRAPHIK_AUS(k);
+    common::CURSOR_AUS(k.p);
+  } while (k.sky.K_P != 'M');
+  k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
+}
 
 void RAHMEN_ENDE(Kontext& k) {
   plattform::Konsole& s = k.p.text;

@@ -57,6 +57,16 @@ struct Zustand {
   bool KOPIE_LINKS = false, KOPIE_RECHTS = false;  // the copy 360 degrees left / right is drawn
   bool AZIMUT_UND_HOEHE_BERECHNET = false;  // AZI_LISTE, HOEHE_LISTE belong to the observation
   // ---- end of planetarium projection ----
+
+  // ---- Planetarium interaction (planetarium.h) ----
+  bool NICHT_LOESCHEN = false;  // the next picture is drawn over the present one
+  bool ZEIT_GEAENDERT = false;  // a time step happened in this call
+  char LETZTER_BEFEHL = ' ';    // the command the present picture follows
+  // The observation time of the call's start, put back at its end.
+  double STERN_ZEIT_ALT = 0, EINGABE_ZEIT_ALT = 0, JULIANISCHES_DATUM_ALT = 0, SUMME_ALT = 0, T_ALT = 0, EP_ALT = 0;
+  // The buttons, built on page 1 (each ImageSize bytes of its rectangle).
+  std::vector<uint8_t> P3, P4, P5, P6, P7, P8, P9;
+  // ---- end of planetarium interaction ----
 };
 
 }  // namespace nb4::sky
