@@ -356,7 +356,9 @@ void Spuren(Kontext& k) {
   s.PIXELFARBE = 15;
 }
 
-void Zeitbefehl(Kontext& k, char befehl) {
+}  // namespace
+
+void ZEITBEFEHL(Kontext& k, char befehl) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   s.ZEIT_GEAENDERT = true;
@@ -371,6 +373,8 @@ void Zeitbefehl(Kontext& k, char befehl) {
   ZEITSCHRITT(k, befehl == '+' || befehl == '*' ? 1 : -1);
   if (k.maus.MAUSDA) HIDE_MAUS(k);
 }
+
+namespace {
 
 void FEHLER(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
 
@@ -408,7 +412,7 @@ bool Befehl(Kontext& k, char befehl) {
     case '+':
     case '-':
     case '*':
-    case '/': Zeitbefehl(k, befehl); break;
+    case '/': ZEITBEFEHL(k, befehl); break;
     case 'I':
       e.INFOS_ZEIGEN = !e.INFOS_ZEIGEN;
       s.NICHT_LOESCHEN = e.INFOS_ZEIGEN;

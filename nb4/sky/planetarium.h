@@ -18,6 +18,10 @@ void HIMMEL_MALEN(Kontext& k);
 // clock time in hh.mm, the Julian date and day count, the stars and the Moon.
 void ZEITSCHRITT(Kontext& k, int richtung);
 
+// The commands "+", "-" (the picture kept, the old places left in cyan), "*"
+// and "/": "Neu-Berechnung" in the status box, then ZEITSCHRITT.
+void ZEITBEFEHL(Kontext& k, char befehl);
+
 // The zoom of the cartesian strip: "N" nearer, "F" farther; false when
 // nothing changed because the factor is at its end.
 bool ZOOM(Kontext& k, char befehl);
