@@ -40,6 +40,12 @@ struct Himmel {
     nb4::sky::GRAPHIK_EIN(k);
     k.p.grafik.SetColor(15);
   }
+  void PolarRegionA() {
+    k.sky.K_P = 'P';
+    k.sky.POLARFAKTOR_X = 2.5;
+    k.sky.POLARFAKTOR_Y = 1.8f;
+    k.sky.FIGUREN_AN = true;
+  }
   void Kartesisch() {
     auto& s = k.sky;
     s.K_P = 'K';
@@ -60,20 +66,14 @@ struct Himmel {
 
 void PolarRegionAMitPraezession(benchmark::State& state) {
   Himmel h(1500);
-  h.k.sky.K_P = 'P';
-  h.k.sky.POLARFAKTOR_X = 2.5;
-  h.k.sky.POLARFAKTOR_Y = 1.8f;
-  h.k.sky.FIGUREN_AN = true;
+  h.PolarRegionA();
   for (auto _ : state) h.Bild();
 }
 BENCHMARK(PolarRegionAMitPraezession)->Unit(benchmark::kMicrosecond);
 
 void PolarRegionA2024(benchmark::State& state) {
   Himmel h(2024);
-  h.k.sky.K_P = 'P';
-  h.k.sky.POLARFAKTOR_X = 2.5;
-  h.k.sky.POLARFAKTOR_Y = 1.8f;
-  h.k.sky.FIGUREN_AN = true;
+  h.PolarRegionA();
   for (auto _ : state) h.Bild();
 }
 BENCHMARK(PolarRegionA2024)->Unit(benchmark::kMicrosecond);

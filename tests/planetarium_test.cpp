@@ -3,6 +3,7 @@
 // with the observation time put back, and many calls without a leak.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -175,5 +176,45 @@ TEST(Planetarium, VieleAufrufeOhneReste) {
     nb4::sky::GRAPHIK_AUS(h->k);
   }
 }
+
+}  // namespace
+
+namespace {
+
+struct Rand {
+  const char* name;
+  int jahr, monat, tag;
+  double zeit;
+  const char* tasten;
+};
+
+class Datumsgrenze : public testing::TestWithParam<Rand> {};
+
+// Steps beyond the ends of the date range still give finite places and a picture.
+TEST_P(Datumsgrenze, SchritteUeberDasEnde) {
+  const Rand& r = GetParam();
+  auto h = std::make_unique<Himmel>(std::string("PA") + r.tasten + "M");
+  h->Katalog();
+  h->Beobachtung(r.jahr, r.monat, r.tag, r.zeit, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  HIMMEL_MALEN(h->k);
+  int gezeichnet = 0;
+  for (STERN* s = h->k.sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER) {
+    ASSERT_GE(s->AZI_LISTE, 0) << s->NAME;
+    ASSERT_LE(s->AZI_LISTE, 3600) << s->NAME;
+    ASSERT_GE(s->HOEHE_LISTE, -900) << s->NAME;
+    ASSERT_LE(s->HOEHE_LISTE, 900) << s->NAME;
+    gezeichnet += s->STERN_POS_X > 0;
+  }
+  EXPECT_GT(gezeichnet, 100);
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(std::isfinite(h->k.astro.REKT_LISTE[n])) << n;
+  EXPECT_DOUBLE_EQ(h->k.astro.EINGABE_ZEIT, r.zeit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, Datumsgrenze,
+                         testing::Values(Rand{"Jahr30000", 30000, 12, 31, 23.55, "++*"},
+                                         Rand{"JahrMinus4713", -4713, 1, 1, 0.05, "--/"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

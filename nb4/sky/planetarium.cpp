@@ -396,6 +396,7 @@ void EingabeSchritt(Kontext& k) {
   const std::string_view befehle = k.sky.K_P == 'P' ? "*+-/?IMPSX" : "*+-/?FIKLMNOPRSUX";
   e.ENDE = c == ESC || (c && befehle.find(c) != std::string_view::npos);
   e.CH = c == ESC || c == 'M' ? '7' : c;
+  if (!e.ENDE) common::FEHLER_KLICK(k.p, k.text);
 }
 
 // One command of the picture loop; false for the menu command "7".
