@@ -3,6 +3,8 @@
 // time of the observation, and M back to the menu.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "hilfen/png_lesen.h"
 #include "lauf.h"
 
@@ -45,6 +47,23 @@ TEST_F(Nb4Planetarium, FalscheTastenPiepen) {
   int piepser = 0;
   for (std::size_t p = toene.find("440"); p != std::string::npos; p = toene.find("440", p + 1)) ++piepser;
   EXPECT_EQ(piepser, 4) << toene;  // Q and 7 on the option screen, D and Escape at the regions
+}
+
+// K switches the grid on (drawn over the picture) and off again; P without a
+// ready printer only beeps.
+TEST_F(Nb4Planetarium, GitterUndDruckenOhneDrucker) {
+  const lauf::Ergebnis e = Starte(VORGABEN + "PSK{Enter}{Enter}{Enter}{Bild}K{Bild}KP{Bild}M");
+  EXPECT_EQ(e.code, 3) << e.fehlerausgabe;
+  std::array<int, 3> cyan{};
+  for (int n = 0; n < 3; ++n) {
+    const auto bild = testhilfen::LiesPng((ordner_.ausgabe() / ("00" + std::to_string(n + 1) + ".png")).string());
+    ASSERT_TRUE(bild) << n;
+    for (uint8_t c : bild->pixel) cyan[n] += c == 11;
+  }
+  EXPECT_LT(cyan[0], 200) << "no grid; the crosshair's few pixels at most";
+  EXPECT_GT(cyan[1], 2000) << "the grid";
+  EXPECT_LT(cyan[2], 200) << "grid off";
+  EXPECT_EQ(ordner_.Toene(), "440 25\n");
 }
 
 }  // namespace
