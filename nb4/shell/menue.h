@@ -32,7 +32,7 @@ struct Menuepunkt {
 };
 
 // Keys E and P: the questions asked before the ecliptic chart and the
-// planetarium (precession for E, then the star density).
+// planetarium (precession for E, then the star density); E then shows the chart.
 void GRAFIK_DER_EKLIPTIK(Kontext& k);
 void PLANETARIUM(Kontext& k);
 
