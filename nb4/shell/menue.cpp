@@ -4,6 +4,8 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/ecliptic/ekliptik.h"
+#include "nb4/sky/graphikmodus.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/planetarium.h"
@@ -84,6 +86,7 @@ const Menuepunkt& MenueTaste(Kontext& k) {
   for (;;) {
     k.p.TastaturpufferLeeren();
     k.astro.PRAEZESSION_BERUECKSICHTIGEN = false;
+    ecliptic::GanzeKarte(k.ekliptik);  // the chart always opens whole
     k.p.text.GotoXY(67, 19);
     k.text.EINGABE_KASTEN = "  [   ]   ";
     const common::Taste taste = common::TasteLesen(k.p);
@@ -140,6 +143,8 @@ void PraezessionsFrage(Kontext& k) {
 void GRAFIK_DER_EKLIPTIK(Kontext& k) {
   PraezessionsFrage(k);
   views::GROESSE_ERFRAGEN(k);
+  sky::GRAPHIK_EIN(k);
+  if (k.sky.FEHLERCODE == 0) ecliptic::EKLIPTIK_INTRO(k);
 }
 
 void PLANETARIUM(Kontext& k) {

@@ -32,8 +32,8 @@ struct Menuepunkt {
 };
 
 // Keys E and P: the questions asked before the ecliptic chart and the
-// planetarium (precession for E, then the star density); P then runs the
-// planetarium until its option screen is left with M.
+// planetarium (precession for E, then the star density); E then shows the
+// chart, P runs the planetarium until its option screen is left with M.
 void GRAFIK_DER_EKLIPTIK(Kontext& k);
 void PLANETARIUM(Kontext& k);
 

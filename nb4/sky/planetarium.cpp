@@ -11,6 +11,7 @@
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/drucken.h"
+#include "nb4/ecliptic/identifizierung.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/maus.h"
 #include "nb4/sky/planetarium_himmel.h"
@@ -378,27 +379,6 @@ namespace {
 
 void FEHLER(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
 
-// Until the shared identification step is merged: the command keys of the
-// planetarium's panel, read from the keyboard.
-void EingabeSchritt(Kontext& k) {
-  ecliptic::Zustand& e = k.ekliptik;
-  const common::Taste taste = common::TasteLesen(k.p);
-  char c = static_cast<char>(common::Gross(taste.code));
-  if (taste.erweitert()) {
-    switch (taste.scan) {
-      case 0x3B: c = '?'; break;
-      case 0x3D: c = ESC; break;
-      case 0x51: c = 'F'; break;
-      case 0x49: c = 'N'; break;
-      default: c = 'Y';
-    }
-  }
-  const std::string_view befehle = k.sky.K_P == 'P' ? "*+-/?IMPSX" : "*+-/?FIKLMNOPRSUX";
-  e.ENDE = c == ESC || (c && befehle.find(c) != std::string_view::npos);
-  e.CH = c == ESC || c == 'M' ? '7' : c;
-  if (!e.ENDE) common::FEHLER_KLICK(k.p, k.text);
-}
-
 // One command of the picture loop; false for the menu command "7".
 bool Befehl(Kontext& k, char befehl) {
   Zustand& s = k.sky;
@@ -517,7 +497,7 @@ void Grafikteil(Kontext& k) {
   for (;;) {
     Bild(k);
     do {
-      EingabeSchritt(k);
+      ecliptic::GRAFIK_IDENTIFIZIERUNG(k);
       k.p.TastaturpufferLeeren();
     } while (!k.ekliptik.ENDE);
     if (k.maus.MAUSDA) HIDE_MAUS(k);
