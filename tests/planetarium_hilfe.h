@@ -24,9 +24,9 @@ struct Himmel {
   nb4::Kontext k{p};
 
   // `tasten` as the headless key sequence; snapshots go to `ausgabe` when it is given.
-  explicit Himmel(std::string tasten = "", std::string ausgabe = "")
+  explicit Himmel(std::string tasten = "", std::string ausgabe = "", bool maus = false)
       : p(std::make_unique<plattform::HeadlessBackend>(
-            plattform::HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, false})) {
+            plattform::HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, maus})) {
     k.text.HINTERGRUNDFARBE = 1;
     nb4::sky::GRAPHIK_EIN(k);
     k.sky.WURZEL = Knoten("KOPF", 0, 0, 0);

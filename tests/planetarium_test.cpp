@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "hilfen/png_lesen.h"
@@ -216,5 +217,113 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, Datumsgrenze,
                          testing::Values(Rand{"Jahr30000", 30000, 12, 31, 23.55, "++*"},
                                          Rand{"JahrMinus4713", -4713, 1, 1, 0.05, "--/"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A mouse run: clicks instead of keys, snapshots into a folder of the test's own.
+// The headless script takes all steps up to the next key at once, so a click
+// is followed by a wait of program time before the next snapshot or click.
+struct MausLauf {
+  std::filesystem::path aus;
+  std::unique_ptr<Himmel> h;
+  explicit MausLauf(const std::string& tasten) {
+    aus = std::filesystem::temp_directory_path() /
+          ("nb_maus_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           std::to_string(getpid()));
+    std::filesystem::remove_all(aus);
+    h = std::make_unique<Himmel>(tasten, aus.string(), true);
+    h->Katalog();
+    h->Beobachtung(2024, 3, 14, 21.05, 52, -7);
+    h->k.views.MAGNITUDO = 'S';
+    nb4::sky::GRAPHIK_AUS(h->k);
+  }
+  ~MausLauf() { std::filesystem::remove_all(aus); }
+  std::optional<plattform::Bild> Bild(int n) const {
+    return testhilfen::LiesPng((aus / ("00" + std::to_string(n) + ".png")).string());
+  }
+};
+
+int Farbpixel(const plattform::Bild& b, uint8_t farbe) {
+  int n = 0;
+  for (uint8_t c : b.pixel) n += c == farbe;
+  return n;
+}
+
+// The left half of "+   *" keeps the picture with cyan traces, the right half
+// draws anew; "Menue" ends the call.
+TEST(Planetarium, KnoepfeMitDerMaus) {
+  MausLauf l("PA{Maus 15 330}{Warte 50}{Bild}{Maus 50 330}{Warte 50}{Bild}{Maus 614 342}");
+  HIMMEL_MALEN(l.h->k);
+  EXPECT_EQ(l.h->k.sky.K_P, 'X');
+  ASSERT_TRUE(l.Bild(1) && l.Bild(2));
+  EXPECT_GT(Farbpixel(*l.Bild(1), 3), 100);
+  EXPECT_EQ(Farbpixel(*l.Bild(2), 3), 0);
+  EXPECT_EQ(l.h->k.astro.EINGABE_ZEIT, 21.05);
+}
+
+// A click on a drawn star names it in the info box and writes its catalogue
+// coordinates in the polar coordinate field.
+TEST(Planetarium, SternAnklicken) {
+  // Where the picture puts Wega, from a run without clicks.
+  MausLauf vorlauf("PA{Esc}");
+  HIMMEL_MALEN(vorlauf.h->k);
+  const STERN* wega = vorlauf.h->k.sky.WURZEL->NAECHSTER;
+  while (wega && wega->NAME.rfind("Wega", 0) != 0) wega = wega->NAECHSTER;
+  ASSERT_TRUE(wega && wega->STERN_POS_X > 0);
+  MausLauf l("PA{Maus " + std::to_string(wega->STERN_POS_X + 2) + " " + std::to_string(wega->STERN_POS_Y - 2) +
+             "}{Warte 50}{Bild}{Esc}");
+  HIMMEL_MALEN(l.h->k);
+  const auto bild = l.Bild(1);
+  ASSERT_TRUE(bild);
+  Himmel soll;
+  auto& g = soll.p.grafik;
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  g.OutTextXY(63, 8, wega->NAME);
+  g.OutTextXY(220, 8, "RA 18.37  Dekl 38.47");
+  int gleich = 0;
+  for (int y = 4; y <= 11; ++y)
+    for (int x = 4; x <= 122; ++x) {
+      ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << x << "," << y;
+      gleich += soll.Pixel(x, y) == 15;
+    }
+  for (int y = 4; y <= 11; ++y)
+    for (int x = 140; x <= 300; ++x) ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << x << "," << y;
+  EXPECT_GT(gleich, 20);
+}
+
+}  // namespace
+
+namespace {
+
+struct Schwenk {
+  const char* name;
+  const char* tasten;
+  int blick, horizont, faktor;
+};
+
+class Schwenken : public testing::TestWithParam<Schwenk> {};
+
+// Field of view 120 (factor 6), looking south at the horizon; the keys, then the menu command.
+TEST_P(Schwenken, TastenImKartesischenBild) {
+  const Schwenk& c = GetParam();
+  const auto h = Planetarium(std::string("K{Enter}180{Enter}0{Enter}") + c.tasten + "M");
+  HIMMEL_MALEN(h->k);
+  EXPECT_EQ(h->k.sky.BLICK_AZIMUT, c.blick);
+  EXPECT_EQ(h->k.sky.HORIZONT_ZEILE, c.horizont);
+  EXPECT_EQ(h->k.sky.X_ACHSEN_FAKTOR, c.faktor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planetarium, Schwenken,
+    testing::Values(Schwenk{"Links", "L", 163, 160, 6}, Schwenk{"Rechts", "R", 197, 160, 6},
+                    Schwenk{"Oben", "O", 180, 205, 6}, Schwenk{"Unten", "U", 180, 105, 6},
+                    Schwenk{"Nah", "N", 180, 160, 7}, Schwenk{"Fern", "F", 180, 160, 4},
+                    // 6 -> 7 -> 8 nearer, 8 -> 7 farther
+                    Schwenk{"BildAufUndAb", "{BildAuf}{BildAuf}{BildAb}", 180, 160, 7},
+                    // 11 steps of 17 degrees to the left: past north to 353.
+                    Schwenk{"RundUmDenHorizont", "LLLLLLLLLLL", 353, 160, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
