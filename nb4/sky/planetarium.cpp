@@ -239,7 +239,7 @@ void BilderFreigeben(Kontext& k) {
     Puffer().swap(*p);
 }
 
-// hh.mm of a time in hours brought into 0 ... 24.
+// A clock or sidereal time (hours or hh.mm) brought into 0 ... 24 by one day.
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
 
 // The three boxes of the top right corner: date, place, clock and sidereal time.
@@ -318,7 +318,7 @@ void Zeiger(Kontext& k) {
 }
 
 // Steps of one picture: clear unless kept, sky and bodies, info panel, print, buttons, pointer.
-void Bild(Kontext& k) {
+void Himmelsbild(Kontext& k) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   k.p.TastaturpufferLeeren();
@@ -377,7 +377,7 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
 
 namespace {
 
-void FEHLER(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
+void Piep(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
 
 // One command of the picture loop; false for the menu command "7".
 bool Befehl(Kontext& k, char befehl) {
@@ -388,7 +388,7 @@ bool Befehl(Kontext& k, char befehl) {
       if (ecliptic::DRUCKER_KLAR(k))
         e.JETZT_WIRD_GEDRUCKT = true;
       else
-        FEHLER(k);
+        Piep(k);
       break;
     case '+':
     case '-':
@@ -420,14 +420,14 @@ bool Befehl(Kontext& k, char befehl) {
     case 'U': {
       const int32_t zeile = s.HORIZONT_ZEILE + (befehl == 'O' ? 45 : -55);
       if (zeile > HORIZONT_GRENZE || zeile < -HORIZONT_GRENZE)
-        FEHLER(k);
+        Piep(k);
       else
         s.HORIZONT_ZEILE = static_cast<int16_t>(zeile);
       break;
     }
     case 'N':
     case 'F':
-      if (!ZOOM(k, befehl)) FEHLER(k);
+      if (!ZOOM(k, befehl)) Piep(k);
       break;
     case '?': STERN_BILDER(k); break;
     case '7': return false;
@@ -495,7 +495,7 @@ void Grafikteil(Kontext& k) {
   k.ekliptik.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
   k.ekliptik.YY = 120;
   for (;;) {
-    Bild(k);
+    Himmelsbild(k);
     do {
       ecliptic::GRAFIK_IDENTIFIZIERUNG(k);
       k.p.TastaturpufferLeeren();
