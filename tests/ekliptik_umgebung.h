@@ -36,6 +36,9 @@ struct Karte {
     k.sky.STERN_KNOTEN.push_back(std::make_unique<nb4::sky::STERN>());
     k.sky.WURZEL = k.sky.P1 = k.sky.STERN_KNOTEN.back().get();
     k.sky.STERNE = 0;
+    // The bodies in the south, around 14 h, away from what the tests look at.
+    for (int i = 1; i <= 10; ++i) k.astro.REKT_LISTE[i] = 13 + 0.3 * i, k.astro.DEKL_LISTE[i] = -25;
+    k.shell.REKT_SONNE = 13.3, k.shell.DEKL_SONNE = -25;
   }
   ~Karte() { std::filesystem::remove_all(ordner); }
 

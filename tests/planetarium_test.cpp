@@ -189,10 +189,10 @@ struct Rand {
   const char* tasten;
 };
 
-class Datumsgrenze : public testing::TestWithParam<Rand> {};
+class Zeitgrenze : public testing::TestWithParam<Rand> {};
 
 // Steps beyond the ends of the date range still give finite places and a picture.
-TEST_P(Datumsgrenze, SchritteUeberDasEnde) {
+TEST_P(Zeitgrenze, SchritteUeberDasEnde) {
   const Rand& r = GetParam();
   auto h = std::make_unique<Himmel>(std::string("PA") + r.tasten + "M");
   h->Katalog();
@@ -213,7 +213,7 @@ TEST_P(Datumsgrenze, SchritteUeberDasEnde) {
   EXPECT_DOUBLE_EQ(h->k.astro.EINGABE_ZEIT, r.zeit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Planetarium, Datumsgrenze,
+INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitgrenze,
                          testing::Values(Rand{"Jahr30000", 30000, 12, 31, 23.55, "++*"},
                                          Rand{"JahrMinus4713", -4713, 1, 1, 0.05, "--/"}),
                          [](const auto& info) { return std::string(info.param.name); });

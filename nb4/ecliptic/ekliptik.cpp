@@ -480,9 +480,14 @@ void EKLIPTIK_PLANETEN_MALEN(Kontext& k) {
       g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);
       continue;
     }
-    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-      g.PutPixel(x + dx, y + dy, MarkerFarbe(e, i));
+    // The marker is set after the XORed disc: so it shows on the disc, and
+    // when the disc is put again to erase it the plus stays in its colour.
+    const auto marker = [&] {
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        g.PutPixel(x + dx, y + dy, MarkerFarbe(e, i));
+    };
     if (i >= URANUS) {
+      marker();
       const int groesse = 3;
       g.Circle(x, y, groesse);
       g.Circle(x, y, groesse + 2);
@@ -494,6 +499,7 @@ void EKLIPTIK_PLANETEN_MALEN(Kontext& k) {
     g.PutImage(x - 6, y - 6, e.PLANETEN_BILD, plattform::XOR_PUT);
     g.PutImage(x, y + b.linie_dy, *b.linie, plattform::XOR_PUT);
     g.PutImage(x - 40, y + b.text_dy, *b.text, plattform::XOR_PUT);
+    marker();
   }
 }
 

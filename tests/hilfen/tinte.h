@@ -1,8 +1,11 @@
 #pragma once
-// Pixel counts in a picture, for checking where texts and lines landed.
+// Pixel counts in a picture and texts of the 8 x 8 font, for checking where
+// texts and lines landed.
 #include <string_view>
 
 #include "platform/bild.h"
+#include "platform/grafik.h"
+#include "platform/konsole.h"
 
 namespace testhilfen {
 
@@ -16,19 +19,32 @@ inline int Tinte(const plattform::Bild& bild, int x1, int y1, int x2, int y2, in
   return n;
 }
 
-// A text of the 8 x 8 font written left-aligned and vertically centred on
-// (x, y): ink of `farbe` in its cells and none in the cell before it.
-inline bool TextLinks(const plattform::Bild& bild, int x, int y, std::string_view text, int farbe) {
-  const int breite = 8 * static_cast<int>(text.size());
-  int zeichen = 0;
-  for (char c : text) zeichen += c != ' ';
-  return Tinte(bild, x, y - 4, x + breite - 1, y + 3, farbe) >= zeichen &&
-         Tinte(bild, x - 8, y - 4, x - 1, y + 3, farbe) == 0;
+// True when every pixel of `text` in the 8 x 8 font, written with the
+// justification (horizontal, vertically centred) at (x, y), has `farbe`.
+inline bool TextBei(const plattform::Bild& bild, int x, int y, std::string_view text, int farbe, int horizontal) {
+  plattform::Konsole konsole;
+  plattform::Grafik g(konsole);
+  int treiber = plattform::VGA, modus = plattform::EGAHI;
+  g.InitGraph(treiber, modus);
+  g.SetColor(15);
+  g.SetTextJustify(horizontal, plattform::CENTER_TEXT);
+  g.OutTextXY(x, y, text);
+  plattform::Bild muster;
+  g.Male(muster);
+  int glyphen = 0;
+  for (int i = 0; i < plattform::BILD_BREITE * plattform::BILD_HOEHE; ++i) {
+    if (muster.pixel[i] != 15) continue;
+    ++glyphen;
+    if (bild.pixel[i] != farbe) return false;
+  }
+  return glyphen > 0;
 }
 
-// The same text centred both ways on (x, y).
+inline bool TextLinks(const plattform::Bild& bild, int x, int y, std::string_view text, int farbe) {
+  return TextBei(bild, x, y, text, farbe, plattform::LEFT_TEXT);
+}
 inline bool TextMitte(const plattform::Bild& bild, int x, int y, std::string_view text, int farbe) {
-  return TextLinks(bild, x - 4 * static_cast<int>(text.size()), y, text, farbe);
+  return TextBei(bild, x, y, text, farbe, plattform::CENTER_TEXT);
 }
 
 }  // namespace testhilfen
