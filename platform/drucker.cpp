@@ -106,6 +106,16 @@ class Ordner final : public Drucker {
 
 std::unique_ptr<Drucker> OrdnerDrucker(std::string ordner) { return std::make_unique<Ordner>(std::move(ordner)); }
 
+namespace {
+class Keiner : public Drucker {
+ public:
+  bool Bereit() override { return false; }
+  bool Drucke(const Bild&, const Systemzeit&) override { return false; }
+};
+}  // namespace
+
+std::unique_ptr<Drucker> KeinDrucker() { return std::make_unique<Keiner>(); }
+
 Papierseite FuerPapier(const Bild& bild, int breite) {
   Papierseite seite;
   seite.breite = breite;

@@ -29,6 +29,9 @@ inline constexpr const char* DRUCK_ORDNER = "Drucke";
 // same second) in `ordner`, which is made on the first print.
 std::unique_ptr<Drucker> OrdnerDrucker(std::string ordner);
 
+// No printer at all: never ready.
+std::unique_ptr<Drucker> KeinDrucker();
+
 // The queue `warteschlange` of the CUPS server (empty: its default queue).
 std::unique_ptr<Drucker> CupsDrucker(std::string warteschlange);
 

@@ -10,7 +10,7 @@ Plattform::Plattform(std::unique_ptr<Backend> backend, std::unique_ptr<Drucker> 
     : grafik(text),
       maus(*backend),
       backend_(std::move(backend)),
-      drucker_(drucker ? std::move(drucker) : OrdnerDrucker(DRUCK_ORDNER)) {}
+      drucker_(drucker ? std::move(drucker) : KeinDrucker()) {}
 
 void Plattform::Auffrischen() { backend_->Zeige(*this); }
 

@@ -26,7 +26,7 @@ struct ProgrammEnde {
 
 class Plattform final : public Anzeige {
  public:
-  // Without a printer the prints go into the folder DRUCK_ORDNER.
+  // Without a printer it is never ready (the programs always name one).
   explicit Plattform(std::unique_ptr<Backend> backend, std::unique_ptr<Drucker> drucker = nullptr);
 
   Konsole text;

@@ -46,12 +46,13 @@ void PrintTo(const FrageFall& f, std::ostream* os) { *os << f.name; }
 class Nb4Fragen : public Nb4Start, public testing::WithParamInterface<FrageFall> {};
 
 // E and P ask for the star density (S, 5 or 6; other keys beep); E asks
-// first about precession outside 1900 to 2100. The menu comes back after it.
+// first about precession outside 1900 to 2100. The menu comes back after the
+// chart's Esc, or after Esc on the planetarium's option screen.
 TEST_P(Nb4Fragen, VorDenHimmelsansichten) {
   const FrageFall& f = GetParam();
   const std::string eingabe = f.jahr + "{Enter}" + VORGABEN.substr(7);
   const std::string praezession = f.praezession ? "J" : "";
-  const lauf::Ergebnis e = Starte(eingabe + "{Bild}" + f.taste + "{Bild}" + praezession + "{Bild}x6{Bild}");
+  const lauf::Ergebnis e = Starte(eingabe + "{Bild}" + f.taste + "{Bild}" + praezession + "{Bild}x6{Esc}{Bild}");
   EXPECT_EQ(e.code, 3);
   const lauf::Schirm frage = Bild(f.praezession ? "003" : "002");
   const lauf::Schirm vorher = Bild(f.praezession ? "002" : "003");

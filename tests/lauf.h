@@ -133,12 +133,17 @@ class Ordner {
   std::string Toene() const { return DateiLesen(ausgabe() / "toene.txt"); }
 
   // Runs `programm` in this folder with --ohne-fenster, the keys, --ausgabe
-  // aus and the clock; `mit_ausgabe` false leaves the snapshots out.
+  // aus and the clock; `mit_ausgabe` false leaves the snapshots out. The
+  // arguments `davor` stand before the options, `danach` after them.
   Ergebnis Starte(const char* programm, const std::string& tasten,
-                  const std::string& uhr = "2024-03-14 14:05", bool mit_ausgabe = true) const {
+                  const std::string& uhr = "2024-03-14 14:05", bool mit_ausgabe = true,
+                  const std::vector<std::string>& davor = {}, const std::vector<std::string>& danach = {}) const {
     const std::filesystem::path fehler = pfad_ / "stderr.txt";
-    std::vector<std::string> argumente = {programm, "--ohne-fenster", "--tasten", tasten, "--uhr", uhr};
+    std::vector<std::string> argumente = {programm};
+    argumente.insert(argumente.end(), davor.begin(), davor.end());
+    argumente.insert(argumente.end(), {"--ohne-fenster", "--tasten", tasten, "--uhr", uhr});
     if (mit_ausgabe) argumente.insert(argumente.end(), {"--ausgabe", ausgabe().string()});
+    argumente.insert(argumente.end(), danach.begin(), danach.end());
     const pid_t kind = fork();
     if (kind == 0) {
       if (chdir(pfad_.c_str()) != 0) _exit(120);

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"Pluto2040", Mit("2040", "9{Bild}N"), {KEIN_UNGENAU}},
                     Fall{"Saturn1850", Mit("1850", "6{Bild}N"), {{4, 2, "   S A T U R N"}, KEIN_UNGENAU}},
                     Fall{"EscBeiZeigenFuehrtInsMenue", Mit("", "3{Esc}{Bild}"), {MENUE}},
-                    Fall{"JBeiZeigenFuehrtInsMenue", Mit("", "3J{Bild}"), {MENUE}},
+                    Fall{"JBeiZeigenUndTasteFuehrtInsMenue", Mit("", "3Jx{Bild}"), {MENUE}},
                     Fall{"TasteNachDemMondFuehrtInsMenue", Mit("", "M{Links}{Bild}"), {MENUE}},
                     Fall{"KleinBuchstabenOeffnenDieBlaetter",
                          Mit("", "m{Bild}xa99{Enter}5{Enter}N"),

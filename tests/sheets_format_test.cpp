@@ -170,8 +170,13 @@ std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
   Umgebung u(tasten, {}, o.pfad().string());
   u.k.astro.I = 3;
   nb4::sheets::AUSGABE(u.k);
-  EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
-  EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
+  // J shows the chart, which leaves a fresh text screen behind it.
+  if (tasten.find_first_of("Jj") == std::string::npos) {
+    EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
+    EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
+  } else {
+    EXPECT_FALSE(u.k.sky.GRAPHIK_AN);
+  }
   const bool rest = u.p.KeyPressed();
   std::istringstream toene(o.Lies("toene.txt"));
   int anzahl = 0;
@@ -186,7 +191,7 @@ TEST(ZeigenFrage, AntwortenUndFehlertasten) {
     bool rest;
   };
   for (const Fall& f : {Fall{"N", 0, false}, Fall{"n", 0, false}, Fall{"{Esc}", 0, false},
-                        Fall{"J", 0, false}, Fall{"j", 0, false}, Fall{"x{Enter}N", 2, false},
+                        Fall{"Jx", 0, false}, Fall{"jx", 0, false}, Fall{"x{Enter}N", 2, false},
                         Fall{"{Links}{F1}N", 2, false}, Fall{"NN", 0, true}}) {
     SCOPED_TRACE(f.tasten);
     EXPECT_EQ(ZeigenLauf(f.tasten), std::make_pair(f.piepser, f.rest));

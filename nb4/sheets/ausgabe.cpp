@@ -8,6 +8,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
+#include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/sheets/datenblatt.h"
 #include "nb4/sheets/rahmen_ausgabe.h"
 #include "nb4/shell/menue.h"
@@ -79,9 +80,7 @@ void AUSGABE(Kontext& k) {
   astro::AUF_UND_UNTERGANG(k);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k);
   UngenauHinweis(k);
-  // J is to mark the body in the ecliptic chart; that chart is not part of
-  // the program yet, so both answers lead back to the menu.
-  ZeigenFrage(k);
+  if (ZeigenFrage(k)) ecliptic::KoerperInDerKarte(k, std::string(shell::PLANET[k.astro.I]), 3, false);
 }
 
 }  // namespace nb4::sheets

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "nb4/astro/auf_untergang.h"
+#include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -205,9 +206,7 @@ void STERN_AUSGABE(Kontext& k) {
   Normalfarbe(k);
   astro::AUF_UND_UNTERGANG(k);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k);
-  // J is to mark the star in the ecliptic chart; that chart is not part of
-  // the program yet, so both answers lead back to the menu.
-  ZeigenFrage(k);
+  if (ZeigenFrage(k)) ecliptic::KoerperInDerKarte(k, s.STERN_NAME, 2, true);
   a.I = NACH_DEM_STERN;
 }
 

@@ -5,7 +5,10 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
+#include "nb4/ecliptic/ekliptik.h"
 #include "nb4/shell/eingabe.h"
+#include "nb4/sky/graphikmodus.h"
+#include "nb4/sky/planetarium.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
 
@@ -83,6 +86,7 @@ const Menuepunkt& MenueTaste(Kontext& k) {
   for (;;) {
     k.p.TastaturpufferLeeren();
     k.astro.PRAEZESSION_BERUECKSICHTIGEN = false;
+    ecliptic::GanzeKarte(k.ekliptik);  // the chart always opens whole
     k.p.text.GotoXY(67, 19);
     k.text.EINGABE_KASTEN = "  [   ]   ";
     const common::Taste taste = common::TasteLesen(k.p);
@@ -139,9 +143,21 @@ void PraezessionsFrage(Kontext& k) {
 void GRAFIK_DER_EKLIPTIK(Kontext& k) {
   PraezessionsFrage(k);
   views::GROESSE_ERFRAGEN(k);
+  sky::GRAPHIK_EIN(k);
+  if (k.sky.FEHLERCODE == 0) ecliptic::EKLIPTIK_INTRO(k);
 }
 
-void PLANETARIUM(Kontext& k) { views::GROESSE_ERFRAGEN(k); }
+void PLANETARIUM(Kontext& k) {
+  views::GROESSE_ERFRAGEN(k);
+  do {
+    common::RAHMEN_XY(k.p, k.text);
+    EINGABEDATEN(k);
+    sky::HIMMEL_MALEN(k);
+    sky::GRAPHIK_AUS(k);
+    common::CURSOR_AUS(k.p);
+  } while (k.sky.K_P != 'M');
+  k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
+}
 
 void RAHMEN_ENDE(Kontext& k) {
   plattform::Konsole& s = k.p.text;

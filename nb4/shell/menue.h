@@ -35,7 +35,8 @@ struct Menuepunkt {
 };
 
 // Keys E and P: the questions asked before the ecliptic chart and the
-// planetarium (precession for E, then the star density).
+// planetarium (precession for E, then the star density); E then shows the
+// chart, P runs the planetarium until its option screen is left with M.
 void GRAFIK_DER_EKLIPTIK(Kontext& k);
 void PLANETARIUM(Kontext& k);
 

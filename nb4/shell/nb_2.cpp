@@ -82,7 +82,11 @@ void ZEIT_UND_DATUM_EINLESEN(Kontext& k) {
   a.EINGABE_ZEIT = jetzt.stunde + jetzt.minute / 100.0;
 }
 
-void NB_2(Kontext& k, const std::vector<std::string>&) {
+void NB_2(Kontext& k, const std::vector<std::string>& argumente) {
+  // "m" or "M" as the first or second argument: white planet markers in the
+  // ecliptic chart (for monochrome screens and printers).
+  for (std::size_t i = 0; i < argumente.size() && i < 2; ++i)
+    if (argumente[i] == "m" || argumente[i] == "M") k.ekliptik.MARKER_WEISS = true;
   Starten(k);
   do {
     NeueDaten(k);

@@ -10,7 +10,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/drucken.h"
-#include "nb4/sheets/daten_zeigen.h"
+#include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/maus.h"
 #include "platform/tasten.h"
@@ -441,7 +441,7 @@ void PlanetenBildMalen(Kontext& k) {
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
 
   g.SetColor(11);
-  sheets::DATEN_ZEIGEN(k);
+  ecliptic::DATEN_ZEIGEN(k);
   KoerperMalen(g, v, lagen);
 
   MenueMalen(g);

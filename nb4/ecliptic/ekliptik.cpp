@@ -1,0 +1,601 @@
+#include "nb4/ecliptic/ekliptik.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "nb4/astro/horizont.h"
+#include "nb4/astro/praezession.h"
+#include "nb4/astro/reell.h"
+#include "nb4/ecliptic/daten_zeigen.h"
+#include "nb4/ecliptic/identifizierung.h"
+#include "nb4/sky/graphikmodus.h"
+#include "nb4/sky/maus.h"
+#include "nb4/sky/stern_bilder.h"
+#include "nb4/sky/stern_symbol.h"
+
+namespace nb4::ecliptic {
+namespace {
+
+using astro::Round;
+using plattform::Grafik;
+
+constexpr int LINKER_RAND = 30;      // column of the chart's left frame line
+constexpr double LAYOUT_BREITE = 720;
+constexpr int PLANETEN_MITTE = 160;  // the bodies are put with this equator row
+constexpr int GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
+constexpr int FIGUREN_STERNE = 500;      // figure lines start from the first 499 stars only
+constexpr double FIGUR_RA_GRENZE = 10;   // hh.mm: no figure line across 0 h
+constexpr int HORIZONT_PUNKTE = 37;
+constexpr int HORIZONT_SPRUNG = 200;  // a longer step of the horizon wraps around the chart
+
+constexpr uint16_t PUNKTE_1_AUS_16 = 0x1000, PUNKTE_1_AUS_4 = 0x1111;
+constexpr int SCHWARZ = 0, CYAN = 3, HELLGRUEN = 10, HELLCYAN = 11, GELB = 14, WEISS = 15;
+
+// The attribution in the top line, between the scale's title and the buttons.
+constexpr std::string_view HERKUNFT = "Sterne: Hipparcos";
+
+// A section: the factors its key sets.
+struct Ausschnitt {
+  char taste;
+  double rechter_rand;
+  int16_t x_faktor;
+  double y_faktor;
+};
+constexpr std::array<Ausschnitt, 6> AUSSCHNITTE = {{
+    {'0', 1.0, 1, 1.0},
+    {'1', 3.0, 3, 1.7},
+    {'2', 2.5, 3, 1.7},
+    {'3', 2.0, 3, 1.7},
+    {'4', 1.5, 3, 1.7},
+    {'5', 1.0, 3, 1.7},
+}};
+constexpr double SCHMALER_SCHIRM = 0.9;  // below this B_F section 1 starts at 2.9
+constexpr double AUSSCHNITT_1_SCHMAL = 2.9;
+
+void Freigeben(BILD& bild) { BILD{}.swap(bild); }
+
+// Step 2 of the drawing: the empty info box, also in display-only mode.
+void InfoKastenBauen(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  e.X1 = 201, e.Y1 = 201, e.X2 = 325, e.Y2 = 213;
+  g.SetActivePage(1);
+  g.SetColor(HELLCYAN);
+  g.Rectangle(e.X1 + 1, e.Y1 + 1, e.X2 - 1, e.Y2 - 1);
+  e.GROESSE_2 = g.ImageSize(e.X1, e.Y1, e.X2, e.Y2);
+  e.P2_BILD.assign(e.GROESSE_2, 0);
+  g.GetImage(e.X1, e.Y1, e.X2, e.Y2, e.P2_BILD);
+}
+
+// One image of `breite` x `hoehe` drawn by `malen` on a cleared page 1.
+template <typename Malen>
+void BildBauen(Grafik& g, BILD& bild, uint32_t& groesse, int breite, int hoehe, Malen malen) {
+  g.ClearDevice();
+  malen();
+  groesse = g.ImageSize(0, 0, breite - 1, hoehe - 1);
+  bild.assign(groesse, 0);
+  g.GetImage(0, 0, breite - 1, hoehe - 1, bild);
+}
+
+// A disc of radius 9 filled yellow with a letter in the background colour (0).
+void Scheibe(Grafik& g, char buchstabe) {
+  g.SetColor(WEISS);
+  g.Circle(19, 19, 9);
+  g.SetFillStyle(plattform::SOLID_FILL, GELB);
+  g.FloodFill(19, 19, WEISS);
+  g.SetColor(SCHWARZ);
+  g.OutTextXY(19, 20, std::string(1, buchstabe));
+}
+
+// Step 3: the symbols, labels and the legend of the animation.
+void BilderBauen(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  BildBauen(g, e.FADENKREUZ, e.FADENKREUZ_GROESSE, 18, 14, [&] {
+    g.SetColor(HELLCYAN);
+    g.Line(9, 0, 9, 13);
+    g.Line(0, 7, 17, 7);
+    g.Rectangle(4, 4, 14, 10);
+  });
+  e.ORIGINAL.assign(e.FADENKREUZ_GROESSE, 0);
+  BildBauen(g, e.SONNE_BILD, e.SONNEN_GROESSE, 40, 40, [&] {
+    g.SetColor(WEISS);
+    g.Circle(19, 19, 11);
+    g.Circle(19, 19, 12);
+    Scheibe(g, 'S');
+  });
+  BildBauen(g, e.MOND_BILD, e.SONNEN_GROESSE, 40, 40, [&] { Scheibe(g, 'M'); });
+  const auto linie = [&](BILD& bild, int laenge) {
+    BildBauen(g, bild, e.LINIEN_GROESSE, 2, 50, [&] {
+      g.SetColor(WEISS);
+      g.Line(0, 0, 0, laenge - 1);
+    });
+  };
+  linie(e.LINIEN_BILD_KURZ, 30);
+  linie(e.LINIEN_BILD_MITTEL, 40);
+  linie(e.LINIEN_BILD_LANG, 50);
+  const auto beschriftung = [&](BILD& bild, std::string_view name) {
+    BildBauen(g, bild, e.TEXT_GROESSE, 80, 20, [&] {
+      g.SetColor(WEISS);
+      g.OutTextXY(39, 9, name);
+    });
+  };
+  beschriftung(e.VE_TEXT, "Venus");
+  beschriftung(e.ME_TEXT, "Merkur");
+  beschriftung(e.MA_TEXT, "Mars");
+  beschriftung(e.JU_TEXT, "Jupiter");
+  beschriftung(e.SA_TEXT, "Saturn");
+  BildBauen(g, e.PLANETEN_BILD, e.PLANETEN_GROESSE, 14, 14, [&] {
+    g.SetColor(WEISS);
+    g.Circle(6, 6, 4);
+    g.SetFillStyle(plattform::SOLID_FILL, WEISS);
+    g.FloodFill(6, 6, WEISS);
+  });
+  BildBauen(g, e.INFO_BILD, e.INFO_GROESSE, 200, 10, [&] {
+    g.SetColor(WEISS);
+    g.OutTextXY(99, 5, "+  -  Warten  P  Quit");
+  });
+}
+
+void Text(Grafik& g, int x, int y, std::string_view text) { g.OutTextXY(x, y, text); }
+
+// Step 5: the frame of the chart, open to the left of column 30.
+void Rahmen(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  g.SetColor(e.ZEIGEN ? HELLCYAN : WEISS);
+  g.Line(LINKER_RAND, 0, e.MAXX, 0);
+  g.Line(LINKER_RAND, 26, e.MAXX, 26);
+  g.Line(e.MAXX, 0, e.MAXX, e.UNTERER_RAND);
+  g.Line(e.MAXX, e.UNTERER_RAND, LINKER_RAND, e.UNTERER_RAND);
+  g.Line(LINKER_RAND, e.UNTERER_RAND, LINKER_RAND, 0);
+}
+
+struct Beschriftung {
+  int x, y;
+  std::string_view text;
+};
+
+// The equator and the dotted parallels of +-23.5 degrees, `abstand` rows away.
+void Parallelen(Kontext& k, int abstand) {
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  g.SetColor(CYAN);
+  g.Line(LINKER_RAND, e.MITTE + abstand, e.MAXX, e.MITTE + abstand);
+  g.Line(LINKER_RAND, e.MITTE - abstand, e.MAXX, e.MITTE - abstand);
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+  g.Line(LINKER_RAND, e.MITTE, e.MAXX, e.MITTE);
+  g.SetColor(WEISS);
+  Text(g, 12, e.MITTE, "  0");
+}
+
+// Step 7: the sections' declination scale and precession note.
+void AusschnittSkala(Kontext& k) {
+  constexpr std::array<Beschriftung, 7> SKALA = {{
+      {12, 126, " 10"}, {12, 92, " 20"}, {12, 58, " 30"}, {12, 24, " 40"},
+      {14, 194, "-10"}, {14, 228, "-20"}, {14, 262, "-30"},
+  }};
+  Grafik& g = k.p.grafik;
+  Parallelen(k, 80);
+  for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
+  if (k.astro.PRAEZESSION_BERUECKSICHTIGEN)
+    Text(g, 350, 310, "Die Praezession im Vergleich zum Jahr 2000 ist beruecksichtigt ");
+}
+
+// Step 11: the whole chart's declination scale, zodiac labels or precession note.
+void GanzeKarteSkala(Kontext& k) {
+  constexpr std::array<Beschriftung, 11> SKALA = {{
+      {12, 140, " 10"}, {12, 120, " 20"}, {12, 100, " 30"}, {12, 80, " 40"}, {12, 60, " 50"}, {12, 40, " 60"},
+      {14, 180, "-10"}, {14, 200, "-20"}, {14, 220, "-30"}, {14, 240, "-40"}, {14, 260, "-50"},
+  }};
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  Parallelen(k, 47);
+  for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
+  if (!k.astro.PRAEZESSION_BERUECKSICHTIGEN) {
+    for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.sky.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
+  } else {
+    Text(g, Round((e.MAXX - 20) / 2.0), e.UNTERER_RAND - 10, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ");
+  }
+}
+
+// Hours brought into 1..24.
+int StundeEinsBisVierundzwanzig(int h) { return h > 24 ? h - 24 : h <= 0 ? h + 24 : h; }
+
+// Step 10: local meridian-transit hours in row 20, 12 at the Sun's column.
+void MeridianSkala(Kontext& k, int xs) {
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  const double b_f = k.sky.B_F;
+  const auto beschriften = [&](int schritt) {
+    const int c = Round(xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR * b_f);
+    if (c > LINKER_RAND) Text(g, c, 20, std::to_string(StundeEinsBisVierundzwanzig(12 + schritt)));
+    return c;
+  };
+  for (int schritt = 0; beschriften(schritt) >= 60; ++schritt) {
+  }
+  for (int schritt = 0; xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR <= 680; --schritt) beschriften(schritt);
+}
+
+// Step 16: the hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
+void StundenSkala(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  for (int i = 28; i >= 1; --i) {
+    const int z = Round(i * 24.1 * e.X_ACHSEN_FAKTOR);
+    const int stunde = StundeEinsBisVierundzwanzig(i - 2);
+    const int c = Round((e.RECHTER_RAND - z) * k.sky.B_F);
+    if (stunde == 24) g.Line(c, 26, c, e.UNTERER_RAND);
+    Text(g, c, 328, std::to_string(stunde));
+  }
+}
+
+// Step 19: the info box where the section leaves sky free.
+void InfoKastenSetzen(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  const double f = e.RECHTER_RAND_FAKTOR, b_f = k.sky.B_F;
+  if (f == 1.0) e.X1 = static_cast<int16_t>(e.MAXX - 140), e.Y1 = 31;
+  if (f == 1.5) e.X1 = static_cast<int16_t>(Round(120 * b_f)), e.Y1 = 31;
+  if (f == 2.0) e.X1 = static_cast<int16_t>(Round(440 * b_f)), e.Y1 = 31;
+  if (f == 2.5) e.X1 = 80, e.Y1 = 61;
+  if (f > 2.7 && f < 3.1) e.X1 = 80, e.Y1 = 41;
+  if (e.X_ACHSEN_FAKTOR == 1) e.X1 = 441, e.Y1 = 281;
+}
+
+// Step 20: the rectangle around the digit of the current section.
+void AusschnittMarke(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  const double f = e.RECHTER_RAND_FAKTOR;
+  int von = 0, bis = 0;
+  if (f > 2.8 && f < 3.1) von = 120, bis = 132;
+  if (f == 2.5) von = 135, bis = 148;
+  if (f == 2.0) von = 150, bis = 163;
+  if (f == 1.5) von = 167, bis = 181;
+  if (f == 1.0 && e.X_ACHSEN_FAKTOR == 3) von = 182, bis = 195;
+  if (f == 1.0 && e.X_ACHSEN_FAKTOR == 1 && !e.ZEIGEN) von = 198, bis = 213;
+  if (bis > 0) k.p.grafik.Rectangle(von, e.MAXY - 14, bis, e.MAXY - 2);
+}
+
+// Step 21: the ecliptic as 23.5 degrees times the sine of an angle running with the column.
+void EkliptikKurve(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  const bool ganz = e.X_ACHSEN_FAKTOR == 1;
+  const int pixelzahl = ganz ? 680 : 2080, schritt = ganz ? 3 : 6;
+  const double zuwachs = ganz ? 0.0327 : 0.0218;
+  double z_real = -0.5;  // radians
+  for (int i = schritt;; i += schritt) {
+    if (i > pixelzahl) i = pixelzahl;
+    const int dy = Round(e.Y_ACHSEN_FAKTOR * 2 * 23.5 * std::sin(z_real));
+    const int c = Round((e.RECHTER_RAND - i) * k.sky.B_F);
+    if (c > LINKER_RAND) k.p.grafik.PutPixel(c, e.MITTE - dy, HELLCYAN);
+    z_real += zuwachs;
+    if (i == pixelzahl) break;
+  }
+}
+
+// REKTASZ and DEKLINATION of the star at `stern` (hh.mm, precessed when asked).
+void SternOrt(Kontext& k, const sky::STERN& stern) {
+  astro::Zustand& a = k.astro;
+  a.REKTASZ = stern.REKT / 100.0;
+  a.DEKLINATION = stern.DEKL / 100.0;
+  if (a.PRAEZESSION_BERUECKSICHTIGEN) astro::PRAEZESSION_BERECHNEN(a);
+}
+
+bool ImBild(const Zustand& e, int x, int y, int oben) {
+  return oben < y && y < e.UNTERER_RAND && LINKER_RAND < x && x < e.MAXX;
+}
+
+// Step 22, 7 and 8: a star of the whole chart as a plus with rings by MAGN;
+// in the sections the symbol of the planetarium.
+void SternZeichnen(Kontext& k, const sky::STERN& stern) {
+  const Zustand& e = k.ekliptik;
+  sky::Zustand& s = k.sky;
+  Grafik& g = k.p.grafik;
+  const int x = s.X_KOORDINATE, y = s.Y_KOORDINATE;
+  if (e.X_ACHSEN_FAKTOR == 1) {
+    if (y < e.UNTERER_RAND)
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        g.PutPixel(x + dx, y + dy, s.PIXELFARBE);
+    if (stern.MAGN < 20) {
+      if (stern.MAGN < 0) {
+        g.Circle(x, y, 4);
+        g.Circle(x, y, 1);
+      }
+      g.Circle(x, y, 2);
+    }
+  } else if (ImBild(e, x, y, 25)) {
+    g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+    sky::PUT_STAR(g, s);
+  }
+}
+
+// Step 22, 10: a dotted line to the next star of the figure, unless it crosses 0 h.
+void FigurLinie(Kontext& k, const sky::STERN& stern, float ra0) {
+  sky::Zustand& s = k.sky;
+  astro::Zustand& a = k.astro;
+  Grafik& g = k.p.grafik;
+  g.MoveTo(s.X_KOORDINATE, s.Y_KOORDINATE);
+  s.P2_NEU = stern.NAECHSTER;
+  if (!s.P2_NEU) return;
+  SternOrt(k, *s.P2_NEU);
+  if (std::abs(a.REKTASZ - ra0) > FIGUR_RA_GRENZE) return;
+  const Punkt ziel = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), k.ekliptik.MITTE);
+  g.LineTo(ziel.x, ziel.y);
+}
+
+// Step 22: the stars of the list, their screen places for the identification,
+// and the figure lines.
+void SternDurchgang(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  sky::Zustand& s = k.sky;
+  astro::Zustand& a = k.astro;
+  Grafik& g = k.p.grafik;
+  e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : s.STERNE;
+  s.P2 = s.WURZEL;
+  for (s.I = 1; s.I <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++s.I) {
+    s.P2 = s.P2->NAECHSTER;
+    sky::STERN& stern = *s.P2;
+    stern.STERN_POS_X = 0;
+    stern.STERN_POS_Y = 0;
+    if (s.I >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
+    SternOrt(k, stern);
+    const float ra0 = static_cast<float>(a.REKTASZ);
+    const Punkt p = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), e.MITTE);
+    s.X_KOORDINATE = p.x;
+    s.Y_KOORDINATE = p.y;
+    if (p.y < 330 && p.x > 20) {
+      if (p.x < 720) stern.STERN_POS_X = p.x;
+      if (p.y > 0) stern.STERN_POS_Y = p.y;
+    }
+    SternZeichnen(k, stern);
+    g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_4, 1);
+    const bool figur = stern.MAGN % 2 != 0;  // odd codes, negative ones too
+    if (s.I < FIGUREN_STERNE && figur && ImBild(e, p.x, p.y, LINKER_RAND)) FigurLinie(k, stern, ra0);
+  }
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+}
+
+// Step 23: the arrow from the top of the chart down to the Sun.
+void SonnenPfeil(Kontext& k, Punkt sonne) {
+  Grafik& g = k.p.grafik;
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+  g.SetColor(CYAN);
+  g.Line(sonne.x, 28, sonne.x, sonne.y);
+  g.Line(sonne.x, 28, sonne.x + 5, 38);
+  g.Line(sonne.x, 28, sonne.x - 5, 38);
+  g.SetColor(WEISS);
+}
+
+// Steps 12 to 18: the axis titles, buttons, scales and the bottom legend.
+void Beschriftungen(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  g.SetColor(HELLCYAN);
+  Text(g, 15, 10, "Dk");
+  g.SetTextStyle(plattform::DEFAULT_FONT, plattform::VERT_DIR, 1);
+  Text(g, 17, 294, "Dekli");
+  g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  if (!e.ZEIGEN) {
+    g.Rectangle(e.MAXX - 60, 2, e.MAXX - 2, 13);
+    g.Rectangle(e.MAXX - 180, 2, e.MAXX - 66, 13);
+  }
+  Text(g, 17, e.UNTERER_RAND + 7, "RA >");
+  g.SetColor(WEISS);
+  if (!e.ZEIGEN) {
+    Text(g, e.MAXX - 31, 8, "F1 = ?");
+    Text(g, e.MAXX - 120, 8, "Animation");
+  } else {
+    Text(g, e.MAXX - 90, 8, "NACHTBLICK 4.1");
+  }
+  StundenSkala(k);
+  g.SetColor(HELLCYAN);
+  g.Rectangle(0, 0, e.MAXX, e.MAXY);
+  if (!e.ZEIGEN) {
+    Text(g, 57, e.UNTERER_RAND + 21, "Ausschnitt-Nr.");
+    Text(g, 205, e.UNTERER_RAND + 21, "1 2 3 4 5 0  P  Menue");
+  } else {
+    Text(g, 61, e.UNTERER_RAND + 21, "Darstellung d.");
+    Text(g, 211, e.UNTERER_RAND + 21, "ekliptiknahen Regionen");
+  }
+}
+
+// The chart's marker colour of body i; the "m" switch makes every marker white.
+int MarkerFarbe(const Zustand& e, int i) {
+  constexpr std::array<int, 10> FARBE = {0, 0, HELLGRUEN, 13, 12, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
+  return e.MARKER_WEISS ? WEISS : FARBE[i];
+}
+
+// Disc, line and label of a planet, put with XOR; corners relative to the body.
+struct Planetenbilder {
+  const BILD* linie;
+  int linie_dy;
+  const BILD* text;
+  int text_dy;
+};
+
+}  // namespace
+
+Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte) {
+  const Zustand& e = k.ekliptik;
+  return {static_cast<int16_t>(Round((e.RECHTER_RAND - 24.0 * e.X_ACHSEN_FAKTOR * (ra + 2)) * k.sky.B_F)),
+          static_cast<int16_t>(Round(mitte - 2 * e.Y_ACHSEN_FAKTOR * dekl))};
+}
+
+void GanzeKarte(Zustand& e) {
+  const Ausschnitt& a = AUSSCHNITTE[0];
+  e.RECHTER_RAND_FAKTOR = a.rechter_rand;
+  e.X_ACHSEN_FAKTOR = a.x_faktor;
+  e.Y_ACHSEN_FAKTOR = a.y_faktor;
+  e.Y_ACHSEN_FAKTOR_HORIZONT = a.y_faktor;
+}
+
+void EKLIPTIK_BILDER_FREIGEBEN(Zustand& e) {
+  for (BILD* bild : {&e.P2_BILD, &e.FADENKREUZ, &e.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.LINIEN_BILD_KURZ,
+                     &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT, &e.ME_TEXT, &e.MA_TEXT, &e.JU_TEXT,
+                     &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
+    Freigeben(*bild);
+}
+
+void HORIZONT_MALEN(Kontext& k, int farbe) {
+  const auto& h = k.astro.HORIZONT_KOORDINATEN;
+  Grafik& g = k.p.grafik;
+  const int mitte = k.ekliptik.MITTE;
+  const Punkt start = Projektion(k, h[1][1], h[1][2], mitte);
+  g.MoveTo(start.x, start.y);
+  for (int n = 2; n <= HORIZONT_PUNKTE; ++n) {
+    const Punkt p = Projektion(k, h[n][1], h[n][2], mitte);
+    if (std::abs(p.x - g.GetX()) <= HORIZONT_SPRUNG) {
+      g.SetColor(farbe);
+      g.LineTo(p.x, p.y);
+      g.SetColor(WEISS);
+    } else {
+      g.MoveTo(p.x, p.y);
+    }
+  }
+}
+
+void EKLIPTIK_PLANETEN_MALEN(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  const astro::Zustand& a = k.astro;
+  Grafik& g = k.p.grafik;
+  constexpr int SONNE = 1, MOND = 10, URANUS = 7;
+  const std::array<Planetenbilder, 7> PLANETEN = {{
+      {nullptr, 0, nullptr, 0},
+      {nullptr, 0, nullptr, 0},
+      {&e.LINIEN_BILD_LANG, -50, &e.ME_TEXT, -65},
+      {&e.LINIEN_BILD_KURZ, 0, &e.VE_TEXT, 25},
+      {&e.LINIEN_BILD_KURZ, -30, &e.MA_TEXT, -45},
+      {&e.LINIEN_BILD_MITTEL, 0, &e.JU_TEXT, 35},
+      {&e.LINIEN_BILD_MITTEL, -40, &e.SA_TEXT, -55},
+  }};
+  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {{{"U", 10}, {"N", -10}, {"P", -10}}};
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  for (int i = SONNE; i <= MOND; ++i) {
+    const Punkt p = Projektion(k, a.REKT_LISTE[i], a.DEKL_LISTE[i], PLANETEN_MITTE);
+    const int x = p.x, y = p.y;
+    if (i == SONNE || i == MOND) {
+      g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);
+      continue;
+    }
+    // The marker is set after the XORed disc: so it shows on the disc, and
+    // when the disc is put again to erase it the plus stays in its colour.
+    const auto marker = [&] {
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        g.PutPixel(x + dx, y + dy, MarkerFarbe(e, i));
+    };
+    if (i >= URANUS) {
+      marker();
+      const int groesse = 3;
+      g.Circle(x, y, groesse);
+      g.Circle(x, y, groesse + 2);
+      const auto& [buchstabe, dy] = BUCHSTABEN[i - URANUS];
+      g.OutTextXY(x, y + dy, buchstabe);
+      continue;
+    }
+    const Planetenbilder& b = PLANETEN[i];
+    g.PutImage(x - 6, y - 6, e.PLANETEN_BILD, plattform::XOR_PUT);
+    g.PutImage(x, y + b.linie_dy, *b.linie, plattform::XOR_PUT);
+    g.PutImage(x - 40, y + b.text_dy, *b.text, plattform::XOR_PUT);
+    marker();
+  }
+}
+
+void EKLIPTIK(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  e.EKLIPTIK_VERLASSEN = false;
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
+  g.SetBkColor(k.text.HINTERGRUNDFARBE);
+  InfoKastenBauen(k);
+  e.XX = 400, e.YY = 280;
+  if (!e.ZEIGEN) BilderBauen(k);
+  g.SetActivePage(0);
+  g.SetTextJustify(plattform::LEFT_TEXT, plattform::CENTER_TEXT);
+  e.MAXX = static_cast<int16_t>(g.GetMaxX());
+  e.MAXY = static_cast<int16_t>(g.GetMaxY());
+  e.RECHTER_RAND = static_cast<int16_t>(Round(LAYOUT_BREITE * e.RECHTER_RAND_FAKTOR));
+  e.UNTERER_RAND = static_cast<int16_t>(g.GetMaxY() - 28);
+  e.MITTE = static_cast<int16_t>(Round(e.UNTERER_RAND / 2.0));
+  Rahmen(k);
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_16, 1);
+  if (e.X_ACHSEN_FAKTOR == 3) AusschnittSkala(k);
+  g.SetColor(WEISS);
+  const Punkt sonne = Projektion(k, k.shell.REKT_SONNE, k.shell.DEKL_SONNE, e.MITTE);
+  Text(g, 185, 8, "Meridian-Durchgang (Ortszeit)");
+  Text(g, e.MAXX - 260, 8, HERKUNFT);
+  MeridianSkala(k, sonne.x);
+  g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_16, 1);
+  if (e.X_ACHSEN_FAKTOR == 1) GanzeKarteSkala(k);
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+  Beschriftungen(k);
+  g.SetColor(WEISS);
+  InfoKastenSetzen(k);
+  AusschnittMarke(k);
+  g.SetColor(WEISS);
+  EkliptikKurve(k);
+  SternDurchgang(k);
+  SonnenPfeil(k, sonne);
+  astro::HORIZONT_KOORDINATEN_BERECHNEN(k.astro);
+  HORIZONT_MALEN(k, HELLGRUEN);
+  g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
+  if (e.ZEIGEN)
+    Freigeben(e.P2_BILD);
+  else
+    EKLIPTIK_PLANETEN_MALEN(k);
+}
+
+void EKLIPTIK_INTRO(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  do {
+    e.EKLIPTIK_WIEDERHOLEN = false;
+    k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
+    g.SetVisualPage(0);
+    g.SetActivePage(1);
+    g.ClearDevice();
+    g.SetActivePage(0);
+    EKLIPTIK(k);
+    g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
+    DATEN_ZEIGEN(k);
+    HORIZONT_U_BREITE(k);
+    g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+    g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+    k.maus.GRAFIK = true;
+    sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
+    if (!k.maus.MAUSDA) {
+      Text(g, e.X1 + 62, e.Y1 + 7, "Cursor aktiv !");
+    } else {
+      sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
+      sky::DEF_ZEILEN(k, 1, 339);
+      sky::SET_MAUS(k, 360, 140);
+      Text(g, e.X1 + 62, e.Y1 + 7, "Maus aktiv !");
+      sky::SHOW_MAUS(k);
+    }
+    do {
+      GRAFIK_IDENTIFIZIERUNG(k);
+    } while (!e.ENDE);
+    const bool ausschnitt = e.CH >= '0' && e.CH <= '5';
+    // The pointer goes with every picture: it comes back with the next one.
+    if (k.maus.MAUSDA && e.CH != 'A') sky::HIDE_MAUS(k);
+    if (ausschnitt) {
+      g.ClearDevice();
+      const Ausschnitt& a = AUSSCHNITTE[e.CH - '0'];
+      e.RECHTER_RAND_FAKTOR = a.rechter_rand;
+      if (a.taste == '1' && k.sky.B_F < SCHMALER_SCHIRM) e.RECHTER_RAND_FAKTOR = AUSSCHNITT_1_SCHMAL;
+      e.X_ACHSEN_FAKTOR = a.x_faktor;
+      e.Y_ACHSEN_FAKTOR = a.y_faktor;
+      e.Y_ACHSEN_FAKTOR_HORIZONT = a.y_faktor;
+    } else if (e.CH == '?') {
+      sky::STERN_BILDER(k);
+    }
+  } while (!e.EKLIPTIK_VERLASSEN && e.CH != '7');
+  sky::GRAPHIK_AUS(k);
+  GanzeKarte(e);
+}
+
+}  // namespace nb4::ecliptic

@@ -1,0 +1,40 @@
+#pragma once
+// The chart of the regions along the ecliptic: stars with their figure lines,
+// equator, the +-23.5 degree parallels, the ecliptic, the hour and meridian
+// scales, the horizon, the Sun arrow and the bodies; its loop of sections.
+#include "nb4/kontext.h"
+
+namespace nb4::ecliptic {
+
+// Screen column and row of right ascension `ra` (hours) and declination
+// `dekl` (degrees) for the current section; `mitte` is the equator's row
+// (MITTE, or the fixed 160 the bodies are put with).
+struct Punkt {
+  int16_t x, y;
+};
+Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte);
+
+// Key E after its questions: graphics on, the chart and its sections until
+// the menu command, graphics off and the whole chart's factors again.
+void EKLIPTIK_INTRO(Kontext& k);
+
+// Draws the chart for the current factors on page 0. Interactive (ZEIGEN
+// false): builds all images, draws the bodies last and leaves the images to
+// the identification. Display-only: no bodies and no buttons; X1, Y1 give the
+// info box; no image stays allocated.
+void EKLIPTIK(Kontext& k);
+
+// Sun, planets and Moon at REKT_LISTE/DEKL_LISTE 1 to 10, put with XOR: a
+// second call at the same places erases what the first put (the markers stay).
+void EKLIPTIK_PLANETEN_MALEN(Kontext& k);
+
+// The horizon of HORIZONT_KOORDINATEN in `farbe`, cut where it wraps around.
+void HORIZONT_MALEN(Kontext& k, int farbe);
+
+// The factors of the whole chart (section 0).
+void GanzeKarte(ecliptic::Zustand& e);
+
+// Releases every image of the chart and of the identification.
+void EKLIPTIK_BILDER_FREIGEBEN(ecliptic::Zustand& e);
+
+}  // namespace nb4::ecliptic

@@ -1,0 +1,333 @@
+#include "nb4/ecliptic/identifizierung.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "common/text.h"
+#include "nb4/ecliptic/animation.h"
+#include "nb4/ecliptic/drucken.h"
+#include "nb4/ecliptic/ekliptik.h"
+#include "nb4/sky/maus.h"
+#include "platform/tasten.h"
+
+namespace nb4::ecliptic {
+namespace {
+
+namespace taste = plattform::taste;
+constexpr char ESC = static_cast<char>(taste::ESC);
+constexpr char NEUTRAL = 'Y';  // a code that commands nothing
+constexpr int TOLERANZ = 3;    // a star is found closer than this in both directions, pixels
+
+// A screen position a command key stands for.
+struct Punkt {
+  int x, y;
+};
+
+// Step 3: the keyboard crosshair's extended keys. Movements change the pointer
+// and give the neutral code; F1, F3, PgDn and PgUp give their commands.
+char CursorTaste(Zustand& e, uint8_t code) {
+  switch (code) {
+    case 'K': e.XX -= 1; break;
+    case 'M': e.XX += 1; break;
+    case 'H': e.YY -= 3; break;
+    case 'P': e.YY += 3; break;
+    case 'T': e.XX += 8; break;  // Ctrl+Right
+    case 'S': e.XX -= 8; break;  // Del, Ctrl+Left
+    case ';': return '?';        // F1
+    case '=': return ESC;        // F3
+    case 'Q': return 'F';        // PgDn
+    case 'I': return 'N';        // PgUp
+    default: break;
+  }
+  return NEUTRAL;
+}
+
+// Step 5: the extended keys with a mouse.
+char MausTaste(uint8_t code) {
+  switch (code) {
+    case taste::ENDE: return ESC;
+    case taste::EINFG: return NEUTRAL;
+    case taste::LINKS: return 'L';
+    case taste::HOCH: return 'O';
+    case taste::RECHTS: return 'R';
+    case taste::RUNTER: return 'U';
+    case taste::F1: return '?';
+    case taste::F1 + 2: return ESC;  // F3
+    case taste::ENTF: return ESC;
+    case taste::BILD_AB: return 'F';
+    case taste::BILD_AUF: return 'N';
+    default: return static_cast<char>(code);
+  }
+}
+
+bool Eines(char ch, std::string_view menge) { return menge.find(ch) != std::string_view::npos; }
+
+// Step 6: the keys that end the wait in the current view.
+bool BeendetWarten(const Kontext& k, char ch) {
+  if (ch == ESC) return true;
+  if (!k.ekliptik.PLANETARIUM) return Eines(ch, "012345?AMP");
+  if (k.sky.K_P == 'P') return Eines(ch, "*+-/?IMPSX");
+  if (k.sky.K_P == 'K') return Eines(ch, "*+-/?FIKLMNOPRSUX");
+  return false;
+}
+
+// Step 8: where a command key's button lies; nothing for keys without one.
+std::optional<Punkt> TastenPosition(const Kontext& k, char ch) {
+  const int maxx = k.p.grafik.GetMaxX();
+  const bool planetarium = k.ekliptik.PLANETARIUM;
+  switch (ch) {
+    case '1': return Punkt{125, 335};
+    case '2': return Punkt{140, 335};
+    case '3': return Punkt{155, 335};
+    case '4': return Punkt{170, 335};
+    case '5': return Punkt{185, 335};
+    case '0': return Punkt{200, 335};
+    case 'P': return planetarium ? Punkt{30, 315} : Punkt{220, 335};
+    case '?': return planetarium ? Punkt{30, 300} : Punkt{maxx - 10, 10};
+    case 'M':
+    case ESC: return Punkt{maxx - 25, 255};
+    case 'N': return Punkt{400, 10};
+    case 'F': return Punkt{480, 10};
+    case 'X': return Punkt{maxx - 35, 315};
+    case 'I': return Punkt{maxx - 10, 315};
+    case 'K': return Punkt{maxx - 35, 330};
+    case 'S': return Punkt{maxx - 15, 330};
+    case '+': return Punkt{15, 330};
+    case '*': return Punkt{50, 330};
+    case '-': return Punkt{15, 340};
+    case '/': return Punkt{50, 340};
+    case 'L': return Punkt{160, 8};
+    case 'R': return Punkt{220, 8};
+    case 'O': return Punkt{270, 8};
+    case 'U': return Punkt{340, 8};
+    default: return std::nullopt;
+  }
+}
+
+// A button: rows and columns with exclusive bounds, and its command.
+struct Knopf {
+  int y_von, y_bis, x_von, x_bis;
+  char befehl;
+  bool nur_kartesisch = false;
+};
+
+bool Trifft(const Knopf& b, int x, int y) { return b.y_von < y && y < b.y_bis && b.x_von < x && x < b.x_bis; }
+
+// Step 9, ecliptic chart. A hit on "P" with the printer not ready beeps and
+// leaves the click an identification.
+void EkliptikKnoepfe(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  const int maxx = k.p.grafik.GetMaxX();
+  const std::array<Knopf, 10> knoepfe = {{
+      {2, 14, maxx - 60, maxx, '?'},
+      {2, 14, maxx - 180, maxx - 66, 'A'},
+      {330, 348, 120, 134, '1'},
+      {330, 348, 135, 149, '2'},
+      {330, 348, 150, 166, '3'},
+      {330, 348, 167, 181, '4'},
+      {330, 348, 182, 195, '5'},
+      {330, 348, 196, 215, '0'},
+      {330, 348, 220, 244, 'P'},
+      {330, 348, 245, 295, '7'},
+  }};
+  for (const Knopf& b : knoepfe) {
+    if (!Trifft(b, e.XX, e.YY)) continue;
+    if (b.befehl == 'P' && !DRUCKER_BEREIT(k)) {
+      common::FEHLER_KLICK(k.p, k.text);
+      return;
+    }
+    e.ENDE = true;
+    e.CH = b.befehl;
+    return;
+  }
+}
+
+// Step 9, the planetarium's panel.
+void PlanetariumKnoepfe(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  const int maxx = k.p.grafik.GetMaxX();
+  const std::array<Knopf, 17> knoepfe = {{
+      {336, 347, maxx - 46, maxx - 2, '7'},
+      {336, 347, 1, 30, '-'},
+      {336, 347, 30, 60, '/'},
+      {321, 335, 0, 30, '+'},
+      {321, 335, 30, 60, '*'},
+      {321, 335, maxx - 46, maxx - 25, 'K', true},
+      {321, 335, maxx - 24, maxx - 2, 'S'},
+      {310, 322, maxx - 46, maxx - 24, 'X'},
+      {310, 322, maxx - 25, maxx, 'I'},
+      {310, 322, 0, 60, 'P'},
+      {298, 309, 0, 60, '?'},
+      {1, 12, 128, 190, 'L', true},
+      {1, 12, 191, 248, 'R', true},
+      {1, 12, 255, 317, 'O', true},
+      {1, 12, 318, 379, 'U', true},
+      {1, 12, 382, 444, 'N', true},
+      {1, 12, 445, 506, 'F', true},
+  }};
+  for (const Knopf& b : knoepfe) {
+    if (b.nur_kartesisch && k.sky.K_P != 'K') continue;
+    if (!Trifft(b, e.XX, e.YY)) continue;
+    e.ENDE = true;
+    e.CH = b.befehl;
+    return;
+  }
+}
+
+void FadenkreuzEntfernen(Kontext& k) {
+  const Zustand& e = k.ekliptik;
+  k.p.grafik.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
+}
+
+// Steps 2 to 6: waits for a click or a key that ends the wait; true for a click.
+bool Warten(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  const bool maus = k.maus.MAUSDA;
+  for (;;) {
+    e.CH = ' ';
+    if (maus) {
+      uint16_t status = 0, anzahl = 0;
+      sky::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
+      if (anzahl == 1) return true;
+    }
+    if (!k.p.KeyPressed()) continue;
+    e.CH = static_cast<char>(common::Gross(k.p.ReadKey()));
+    if (e.CH == 0) {
+      const uint8_t code = common::Gross(k.p.ReadKey());
+      if (maus) {
+        e.CH = MausTaste(code);
+      } else {
+        FadenkreuzEntfernen(k);
+        e.CH = CursorTaste(e, code);
+        FADENKREUZ_BEGRENZEN(k);
+        HINTERGRUND_RETTEN(k);
+        FADENKREUZ_SETZEN(k);
+        k.p.TastaturpufferLeeren();
+      }
+    } else if (!maus && e.CH == taste::ENTER) {
+      FadenkreuzEntfernen(k);
+      e.CH = ' ';
+      return true;
+    }
+    if (BeendetWarten(k, e.CH)) return false;
+  }
+}
+
+// Step 7: the first of the first STERNE stars within the tolerance.
+sky::ZEIGER SternSuchen(Kontext& k) {
+  sky::Zustand& s = k.sky;
+  const Zustand& e = k.ekliptik;
+  s.P2 = s.WURZEL;
+  for (int i = 1; i <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++i) {
+    s.P2 = s.P2->NAECHSTER;
+    if (std::abs(s.P2->STERN_POS_X - e.XX) < TOLERANZ && std::abs(s.P2->STERN_POS_Y - e.YY) < TOLERANZ)
+      return s.P2;
+  }
+  return nullptr;
+}
+
+// Step 8: commands that end the call; the pointer to the key's button.
+void TasteAufKnopf(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  e.ENDE = false;
+  if (const std::optional<Punkt> p = TastenPosition(k, e.CH)) {
+    e.XX = static_cast<uint16_t>(p->x);
+    e.YY = static_cast<uint16_t>(p->y);
+  }
+  if (Eines(e.CH, "*+-/FIKLMNOPRSUX")) e.ENDE = true;
+  if (e.CH == 'M' || e.CH == ESC) {
+    e.ENDE = true;
+    e.CH = '7';
+  }
+}
+
+// Step 10: the chart's own commands, animation and print.
+void EkliptikBefehle(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  if (e.CH == 'A') {
+    if (k.maus.MAUSDA)
+      sky::HIDE_MAUS(k);
+    else
+      FadenkreuzEntfernen(k);
+    EKLIPTIK_ANIMATION(k);
+    k.p.grafik.ClearDevice();
+    e.ENDE = true;
+  } else if (e.CH == 'P') {
+    // The print shows the chart without the crosshair, and the next call
+    // saves the background anew.
+    if (!k.maus.MAUSDA) FadenkreuzEntfernen(k);
+    PRINTEKLIPTIK(k);
+    e.ENDE = false;
+  }
+}
+
+std::string Koordinate(int16_t wert) { return plattform::FormatReal(wert / 100.0, 5, 2); }
+
+// Step 11: the name of the star found, in the planetarium with its catalogue
+// coordinates, or the error sound and "Nicht gefunden".
+void Identifizieren(Kontext& k, sky::ZEIGER stern) {
+  Zustand& e = k.ekliptik;
+  plattform::Grafik& g = k.p.grafik;
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
+  if (e.PLANETARIUM && k.sky.K_P == 'K') g.PutImage(1, 14, e.P10, plattform::COPY_PUT);
+  if (e.PLANETARIUM && k.sky.K_P == 'P') g.PutImage(127, 1, e.P10, plattform::COPY_PUT);
+  if (!stern) {
+    common::FEHLER_KLICK(k.p, k.text);
+    g.OutTextXY(e.X1 + 62, e.Y1 + 7, "Nicht gefunden");
+    return;
+  }
+  g.OutTextXY(e.X1 + 62, e.Y1 + 7, stern->NAME);
+  if (!e.PLANETARIUM) return;
+  const std::string zeile = "RA " + Koordinate(stern->REKT) + "  Dekl " + Koordinate(stern->DEKL);
+  if (k.sky.K_P == 'K') g.OutTextXY(93, 21, zeile);
+  if (k.sky.K_P == 'P') g.OutTextXY(220, 8, zeile);
+}
+
+}  // namespace
+
+void HINTERGRUND_RETTEN(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  k.p.grafik.GetImage(e.XX - 9, e.YY - 7, e.XX + 8, e.YY + 6, e.ORIGINAL);
+}
+
+void FADENKREUZ_SETZEN(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  k.p.grafik.PutImage(e.XX - 9, e.YY - 7, e.FADENKREUZ, plattform::OR_PUT);
+  e.XX_ALT = e.XX;
+  e.YY_ALT = e.YY;
+}
+
+void FADENKREUZ_BEGRENZEN(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  const int maxx = k.p.grafik.GetMaxX(), maxy = k.p.grafik.GetMaxY();
+  if (e.XX > maxx - 9) e.XX = 9;
+  if (e.XX < 9) e.XX = static_cast<uint16_t>(maxx - 9);
+  if (e.YY > maxy - 8) e.YY = 8;
+  if (e.YY < 8) e.YY = static_cast<uint16_t>(maxy - 8);
+}
+
+void GRAFIK_IDENTIFIZIERUNG(Kontext& k) {
+  Zustand& e = k.ekliptik;
+  const bool maus = k.maus.MAUSDA;
+  e.CH = ' ';
+  if (!maus) {
+    HINTERGRUND_RETTEN(k);
+    FADENKREUZ_SETZEN(k);
+  }
+  k.p.TastaturpufferLeeren();
+  const bool klick = Warten(k);
+  const sky::ZEIGER stern = SternSuchen(k);
+  if (!klick) TasteAufKnopf(k);
+  if (!e.PLANETARIUM)
+    EkliptikKnoepfe(k);
+  else if (e.INFOS_ZEIGEN)
+    PlanetariumKnoepfe(k);
+  if (!e.PLANETARIUM) EkliptikBefehle(k);
+  if (e.CH == ' ') Identifizieren(k, stern);
+  if (!e.ENDE) return;
+  if (!maus) FadenkreuzEntfernen(k);
+  if (!e.PLANETARIUM) EKLIPTIK_BILDER_FREIGEBEN(e);
+}
+
+}  // namespace nb4::ecliptic

@@ -1,0 +1,36 @@
+#pragma once
+// The input and identification step of the planetarium and the ecliptic
+// chart: one key or click, turned into a command or into the name of the star
+// under the pointer, written into the info box.
+#include "nb4/kontext.h"
+
+namespace nb4::ecliptic {
+
+// Handles one user action and returns.
+//
+// The caller sets before the call (k.ekliptik unless named):
+//   PLANETARIUM   true for the planetarium, false for the ecliptic chart;
+//   INFOS_ZEIGEN  the planetarium's button panel is shown (its buttons count);
+//   k.sky.K_P     the planetarium's picture type "K" or "P" (anything else in the chart);
+//   X1, Y1        the info box; P2_BILD the empty box (GROESSE_2 bytes);
+//   FADENKREUZ, ORIGINAL (FADENKREUZ_GROESSE bytes) for the keyboard crosshair;
+//   P10           the planetarium's coordinate field, put back before a coordinate line;
+//   XX, YY        the pointer, kept between calls; the crosshair is drawn there
+//                 at the start of every call when there is no mouse.
+// The caller reads after the call:
+//   ENDE          true: act on CH; false: call again;
+//   CH            the command: "0".."5", "?", "A" (the animation has run), "7"
+//                 (menu) in the chart; the letters and signs of the planetarium's
+//                 panel and "7" there; " " after an identification;
+//   XX, YY        the pointer (a command key moves it to its button).
+// With ENDE true the crosshair is removed and, for the chart, all of its images
+// are released; the planetarium releases its images itself.
+void GRAFIK_IDENTIFIZIERUNG(Kontext& k);
+
+// The crosshair: the screen under it into ORIGINAL; FADENKREUZ put there with
+// OR (XX_ALT, YY_ALT := XX, YY); the position wrapped at the screen edges.
+void HINTERGRUND_RETTEN(Kontext& k);
+void FADENKREUZ_SETZEN(Kontext& k);
+void FADENKREUZ_BEGRENZEN(Kontext& k);
+
+}  // namespace nb4::ecliptic

@@ -1,0 +1,388 @@
+#include "nb4/sky/planetarium_himmel.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "nb4/astro/konstanten.h"
+#include "nb4/astro/praezession.h"
+#include "nb4/astro/reell.h"
+#include "nb4/sky/stern_symbol.h"
+
+namespace nb4::sky {
+namespace {
+
+using astro::GRAD_ZU_BOGEN;
+using astro::Round;
+
+constexpr float PI = 3.141592653589793f;
+constexpr int FELD_UNTEN = 330, FELD_LINKS = 30;  // the cartesian field's lower and left edge
+constexpr int FIGUR_BREITE = 500, FIGUR_HOEHE = 300;  // longer figure lines cross the seam
+constexpr int FIGURSTERNE = 500;                       // figure lines start from stars before this
+constexpr uint16_t FIGURMUSTER = 0x1111;               // every fourth pixel
+
+int16_t Pixel16(int32_t v) { return static_cast<int16_t>(v < -32000 ? -32000 : v > 32000 ? 32000 : v); }
+
+// The turn into the horizon, in single precision as the star pass stores it;
+// `genau` multiplies by the degree factor, the fast pass divides by the radian one.
+void Horizontieren(Zustand& s, float cos_d, float sin_d, float H, bool genau) {
+  const float y = -cos_d * std::sin(H);
+  const float x = sin_d * s.BREITE_COS - cos_d * std::cos(H) * s.BREITE_SIN;
+  const float z = cos_d * std::cos(H) * s.BREITE_COS + sin_d * s.BREITE_SIN;
+  float A;
+  if (x == 0)  // due east or west (or the zenith): the quotient has no value
+    A = y > 0 ? PI / 2 : y < 0 ? 3 * PI / 2 : 0;
+  else {
+    A = std::atan(y / x);
+    if (x < 0)
+      A += PI;
+    else if (y < 0)
+      A += 2 * PI;
+  }
+  const float r = std::sqrt(x * x + y * y);
+  const float h = r == 0 ? (z < 0 ? -PI / 2 : PI / 2) : std::atan(z / r);
+  if (genau) {
+    s.AZIMUT_GRAD = A * astro::BOGEN_ZU_GRAD;
+    s.HOEHE_GRAD = h * astro::BOGEN_ZU_GRAD;
+  } else {
+    s.AZIMUT_GRAD = A / GRAD_ZU_BOGEN;
+    s.HOEHE_GRAD = h / GRAD_ZU_BOGEN;
+  }
+}
+
+void Fortschritt(Kontext& k) {
+  const Zustand& s = k.sky;
+  if (s.GRAPHIK_AN || s.I % 167 != 0) return;
+  k.p.text.GotoXY(57, 19);
+  k.p.text.Write(100.0 * s.I / s.STERNE, 3, 0);
+}
+
+// The precessed place of the star at P2 for the observation's date.
+void PraezessionsPunkt(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  a.REKTASZ = k.sky.P2->REKT / 100.0;
+  a.DEKLINATION = k.sky.P2->DEKL / 100.0;
+  astro::PRAEZESSION_BERECHNEN(a);
+  a.REKTASZ = astro::Dezimal(a.REKTASZ);
+  a.DEKLINATION = astro::Dezimal(a.DEKLINATION);
+  k.sky.DEKL_BOGEN = a.DEKLINATION * GRAD_ZU_BOGEN;
+  STERN_AZIMUT_GENAU(k);
+}
+
+Punkt Projiziert(const Zustand& s, double azimut, double hoehe) {
+  return s.K_P == 'P' ? PolarerPunkt(s, azimut, hoehe) : KartesischerPunkt(s, azimut, hoehe);
+}
+
+// The figure line from this star's drawn point to the next star of the list.
+void Figurlinie(Kontext& k, Punkt von, double verschiebung) {
+  Zustand& s = k.sky;
+  s.P2_NEU = s.P2->NAECHSTER;
+  const int magn = s.P2->MAGN;
+  if (s.I >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !s.P2_NEU) return;
+  const Punkt bis =
+      Gespiegelt(k, Projiziert(s, s.P2_NEU->AZI_LISTE / 10.0 + verschiebung, s.P2_NEU->HOEHE_LISTE / 10.0));
+  if (std::abs(bis.x - von.x) > FIGUR_BREITE) return;
+  if (s.K_P != 'P' && std::abs(bis.y - von.y) > FIGUR_HOEHE) return;
+  plattform::Grafik& g = k.p.grafik;
+  g.SetLineStyle(plattform::USERBIT_LINE, FIGURMUSTER, 1);
+  g.Line(Pixel16(von.x), Pixel16(von.y), Pixel16(bis.x), Pixel16(bis.y));
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+}
+
+// A text centred on the point in the default font.
+void Beschriftung(plattform::Grafik& g, int x, int y, std::string_view text) {
+  g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  g.OutTextXY(x, y, text);
+}
+
+// Size of each body's circles (index 1 Sun .. 10 Moon).
+constexpr std::array<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
+
+struct Strich {
+  int x1, y1, x2, y2;
+};
+constexpr std::array<Strich, 5> VENUS_KREUZ = {{{1, 5, 1, 9}, {-1, 5, -1, 9}, {0, 5, 0, 9}, {-3, 7, 3, 7}, {-3, 8, 3, 8}}};
+constexpr std::array<Strich, 5> MARS_PFEIL = {
+    {{3, -4, 8, -9}, {4, -4, 9, -9}, {10, -5, 10, -9}, {9, -6, 9, -9}, {3, -9, 9, -9}}};
+
+void Striche(plattform::Grafik& g, int x, int y, const std::array<Strich, 5>& striche) {
+  for (const Strich& s : striche) g.Line(x + s.x1, y + s.y1, x + s.x2, y + s.y2);
+}
+
+// The letter of a body and its row offset; Sun and Moon write theirs inside the circles.
+struct Marke {
+  const char* text;
+  int dy;
+};
+constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
+                                                  {"S", 1},
+                                                  {"m", 10},
+                                                  {"", 0},
+                                                  {"", 0},
+                                                  {"J", 15},
+                                                  {"S", 15},
+                                                  {"U", 10},
+                                                  {"N", -10},
+                                                  {"P", -10},
+                                                  {"M", 1}}};
+
+void KoerperZeichnen(plattform::Grafik& g, int n, int x, int y) {
+  const int groesse = KOERPER_GROESSE[n];
+  if (n == 1) {
+    g.Circle(x, y, 13);
+    g.Circle(x, y, 17);
+  } else if (n == 10) {
+    g.Circle(x, y, 12);
+  } else {
+    g.Line(x + 1, y, x - 1, y);
+    g.Line(x, y + 1, x, y - 1);
+  }
+  g.Circle(x, y, groesse);
+  g.Circle(x, y, groesse + 2);
+  if (n == 3) Striche(g, x, y, VENUS_KREUZ);
+  if (n == 4) Striche(g, x, y, MARS_PFEIL);
+  if (n == 6) {  // Saturn's ring
+    g.Ellipse(x, y, 120, 70, 16, 2);
+    g.Ellipse(x, y, 0, 20, 16, 2);
+  }
+  if (*KOERPER_MARKE[n].text) Beschriftung(g, x, y + KOERPER_MARKE[n].dy, KOERPER_MARKE[n].text);
+}
+
+// The dotted circle of zenith distance z: a pixel every `schritt` degrees from 1.
+void Hoehenkreis(Kontext& k, int z, int schritt) {
+  const Zustand& s = k.sky;
+  for (int t = 1; t < 360; t += schritt) {
+    const double w = t * GRAD_ZU_BOGEN;
+    const Punkt p{s.MITTE_X + Round(s.B_F * s.POLARFAKTOR_X * z * std::cos(w)),
+                  s.MITTE_Y + Round(z * std::sin(w) * s.POLARFAKTOR_Y)};
+    const Punkt q = Gespiegelt(k, p);
+    k.p.grafik.PutPixel(q.x, q.y, 11);
+  }
+}
+
+// Label of the azimuth a on the cartesian scale.
+std::string AzimutText(int a) {
+  switch (a) {
+    case 90: return "E";
+    case 180: return "S";
+    case 270: return "W";
+    case 360: return "N";
+    default: return std::to_string(a > 360 ? a - 360 : a < 0 ? a + 360 : a);
+  }
+}
+
+}  // namespace
+
+void STERN_AZIMUT_GENAU(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  a.REKTASZ *= astro::STUNDE_ZU_BOGEN;
+  const float H = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN - a.REKTASZ);
+  Horizontieren(k.sky, static_cast<float>(std::cos(k.sky.DEKL_BOGEN)), static_cast<float>(std::sin(k.sky.DEKL_BOGEN)),
+                H, true);
+}
+
+void STERN_AZIMUT_SCHNELL(Kontext& k) {
+  Zustand& s = k.sky;
+  const STERN& stern = *s.P2;
+  Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, s.STERNZEIT_BOGEN - 0.01f * stern.REKT_NEU, false);
+}
+
+void STERNE_HORIZONT(Kontext& k) {
+  Zustand& s = k.sky;
+  astro::Zustand& a = k.astro;
+  // The precession step reports to the fixed-star entry; the pass leaves the body index and that entry alone.
+  const int16_t koerper = a.I;
+  const double fixstern = a.REKT_LISTE[11];
+  const bool praezession = a.JJ < 1900 || a.JJ > 2100;
+  s.STERNZEIT_BOGEN = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN);
+  s.P2 = s.WURZEL;
+  for (s.I = 1; s.I <= s.STERNE && s.P2->NAECHSTER; ++s.I) {
+    s.P2 = s.P2->NAECHSTER;
+    if (praezession)
+      PraezessionsPunkt(k);
+    else
+      STERN_AZIMUT_SCHNELL(k);
+    s.P2->AZI_LISTE = static_cast<int16_t>(Round(10 * s.AZIMUT_GRAD));
+    s.P2->HOEHE_LISTE = static_cast<int16_t>(Round(10 * s.HOEHE_GRAD));
+    Fortschritt(k);
+  }
+  a.I = koerper;
+  a.REKT_LISTE[11] = fixstern;
+  s.AZIMUT_UND_HOEHE_BERECHNET = true;
+}
+
+Punkt KartesischerPunkt(const Zustand& s, double azimut, double hoehe) {
+  return {Round(s.X_ACHSEN_FAKTOR * azimut * s.B_F - s.RECHTER_RAND), Round(s.HORIZONT_ZEILE - s.Y_ACHSEN_FAKTOR * hoehe)};
+}
+
+Punkt PolarerPunkt(const Zustand& s, double azimut, double hoehe) {
+  const float z = static_cast<float>(90 - hoehe);  // zenith distance
+  const float a = static_cast<float>((360 - azimut) * GRAD_ZU_BOGEN);
+  return {s.MITTE_X + Round(s.B_F * s.POLARFAKTOR_X * std::cos(a) * z), s.MITTE_Y + Round(std::sin(a) * z * s.POLARFAKTOR_Y)};
+}
+
+Punkt Gespiegelt(const Kontext& k, Punkt p) {
+  if (!k.sky.SPIEGELN) return p;
+  return {k.p.grafik.GetMaxX() - p.x, k.p.grafik.GetMaxY() - p.y};
+}
+
+void STERN_ZEICHNEN(Kontext& k, double verschiebung) {
+  Zustand& s = k.sky;
+  plattform::Grafik& g = k.p.grafik;
+  const int16_t x_alt = s.X_KOORDINATE, y_alt = s.Y_KOORDINATE;
+  const Punkt p = Gespiegelt(k, {s.X_KOORDINATE, s.Y_KOORDINATE});
+  s.X_KOORDINATE = Pixel16(p.x);
+  s.Y_KOORDINATE = Pixel16(p.y);
+  const bool im_feld = s.K_P == 'P' ? p.y < g.GetMaxY() && p.x > 0 : p.y < FELD_UNTEN && p.x > FELD_LINKS;
+  if (im_feld) {
+    if (p.x < g.GetMaxX()) s.P2->STERN_POS_X = s.X_KOORDINATE;
+    if (p.y > 0) s.P2->STERN_POS_Y = s.Y_KOORDINATE;
+    g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+    if (s.P2->STERN_POS_X > 0 && s.P2->STERN_POS_Y > 0) PUT_STAR(g, s);
+  }
+  Figurlinie(k, p, verschiebung);
+  s.X_KOORDINATE = x_alt;
+  s.Y_KOORDINATE = y_alt;
+}
+
+void STERNE_KARTESISCH(Kontext& k) {
+  Zustand& s = k.sky;
+  s.KOPIE_LINKS = s.KOPIE_RECHTS = false;
+  const auto zeichne = [&](double azimut, double hoehe, double verschiebung) {
+    const Punkt p = KartesischerPunkt(s, azimut + verschiebung, hoehe);
+    s.X_KOORDINATE = Pixel16(p.x);
+    s.Y_KOORDINATE = Pixel16(p.y);
+    STERN_ZEICHNEN(k, verschiebung);
+  };
+  s.P2 = s.WURZEL;
+  for (s.I = 1; s.I <= s.STERNE && s.P2->NAECHSTER; ++s.I) {
+    s.P2 = s.P2->NAECHSTER;
+    s.P2->STERN_POS_X = s.P2->STERN_POS_Y = 0;
+    const double A = s.P2->AZI_LISTE / 10.0, h = s.P2->HOEHE_LISTE / 10.0;
+    zeichne(A, h, 0);
+    if (A > 280) {
+      s.KOPIE_LINKS = true;
+      zeichne(A, h, -360);
+      s.KOPIE_LINKS = false;
+    }
+    if (A < 80) {
+      s.KOPIE_RECHTS = true;
+      zeichne(A, h, 360);
+      s.KOPIE_RECHTS = false;
+    }
+  }
+}
+
+void STERNE_POLAR(Kontext& k) {
+  Zustand& s = k.sky;
+  const double grenze = s.POLARFAKTOR_X == 2.5 ? -30 : s.POLARFAKTOR_X == 5.0 ? 10 : 40;  // lowest altitude drawn
+  s.P2 = s.WURZEL;
+  for (s.I = 1; s.I <= s.STERNE && s.P2->NAECHSTER; ++s.I) {
+    s.P2 = s.P2->NAECHSTER;
+    s.P2->STERN_POS_X = s.P2->STERN_POS_Y = 0;
+    const double h = s.P2->HOEHE_LISTE / 10.0;
+    if (h <= grenze) continue;
+    const Punkt p = PolarerPunkt(s, s.P2->AZI_LISTE / 10.0, h);
+    s.X_KOORDINATE = Pixel16(p.x);
+    s.Y_KOORDINATE = Pixel16(p.y);
+    STERN_ZEICHNEN(k, 0);
+  }
+}
+
+void PLANETEN_EINTRAGEN(Kontext& k) {
+  Zustand& s = k.sky;
+  astro::Zustand& a = k.astro;
+  plattform::Grafik& g = k.p.grafik;
+  if (s.X_ACHSEN_FAKTOR <= 2) return;
+  for (int n = 1; n <= 10; ++n) {
+    a.REKTASZ = a.REKT_LISTE[n];
+    s.DEKL_BOGEN = a.DEKL_LISTE[n] * GRAD_ZU_BOGEN;
+    STERN_AZIMUT_GENAU(k);
+    Punkt p;
+    if (s.K_P == 'P') {
+      p = PolarerPunkt(s, s.AZIMUT_GRAD, s.HOEHE_GRAD);
+    } else {
+      p = KartesischerPunkt(s, s.AZIMUT_GRAD, s.HOEHE_GRAD);
+      if (p.x < 0) p = KartesischerPunkt(s, s.AZIMUT_GRAD + 360, s.HOEHE_GRAD);
+      else if (p.x > g.GetMaxX()) p = KartesischerPunkt(s, s.AZIMUT_GRAD - 360, s.HOEHE_GRAD);
+    }
+    p = Gespiegelt(k, p);
+    KoerperZeichnen(g, n, Pixel16(p.x), Pixel16(p.y));
+  }
+}
+
+void KARTESISCHER_RAHMEN(Kontext& k) {
+  Zustand& s = k.sky;
+  plattform::Grafik& g = k.p.grafik;
+  const int max_x = g.GetMaxX(), max_y = g.GetMaxY();
+  const auto zeile = [&](int y) { return s.SPIEGELN ? max_y - y : y; };
+  g.Rectangle(FELD_LINKS, 1, max_x, FELD_UNTEN);
+  g.Line(FELD_LINKS, zeile(s.HORIZONT_ZEILE), max_x, zeile(s.HORIZONT_ZEILE));
+  s.RECHTER_RAND = static_cast<int16_t>(Round(s.B_F * (Round(s.BLICK_AZIMUT * s.X_ACHSEN_FAKTOR) - Round(max_x / 2.0))));
+  g.SetLineStyle(plattform::DOTTED_LINE, 0, 1);
+  const int schritt = s.X_ACHSEN_FAKTOR < 4 ? 3 : 1;
+  for (int i = -9; i <= 45; i += schritt) {
+    const int a = 10 * i;
+    int x = Round(s.X_ACHSEN_FAKTOR * s.B_F * a) - s.RECHTER_RAND;
+    if (s.SPIEGELN) x = max_x - x;
+    if (x <= FELD_LINKS) continue;
+    Beschriftung(g, x, 340, AzimutText(a));
+    if (s.GITTER == 'J') {
+      g.SetColor(11);
+      g.Line(x, 1, x, max_y - 20);
+    }
+    g.SetColor(15);
+  }
+  for (int i = -9; i <= 9; ++i) {
+    const int h = 10 * i;
+    const int y = s.HORIZONT_ZEILE - Round(s.Y_ACHSEN_FAKTOR * h);
+    Beschriftung(g, 15, zeile(y), std::to_string(h));
+    if (s.GITTER == 'J' && y < FELD_UNTEN) {
+      g.SetColor(11);
+      g.Line(FELD_LINKS, zeile(y), max_x - 1, zeile(y));
+    }
+    g.SetColor(15);
+  }
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+  STERNE_KARTESISCH(k);
+}
+
+void POLARER_RAHMEN(Kontext& k) {
+  Zustand& s = k.sky;
+  plattform::Grafik& g = k.p.grafik;
+  const int max_x = g.GetMaxX(), max_y = g.GetMaxY();
+  s.MITTE_X = static_cast<int16_t>(Round(max_x / 2.0));
+  s.MITTE_Y = static_cast<int16_t>(Round(max_y / 2.0));
+  s.X_ACHSEN_FAKTOR = 3;
+  g.SetLineStyle(plattform::DOTTED_LINE, 0, 1);
+  g.Line(10, s.MITTE_Y, max_x - 10, s.MITTE_Y);
+  const bool sp = s.SPIEGELN;
+  Beschriftung(g, 6, s.MITTE_Y, sp ? "N" : "S");
+  Beschriftung(g, max_x - 6, s.MITTE_Y, sp ? "S" : "N");
+  Beschriftung(g, s.MITTE_X, max_y - 5, sp ? "E" : "W");
+  Beschriftung(g, s.MITTE_X, 7, sp ? "W" : "E");
+  g.Line(s.MITTE_X, 10, s.MITTE_X, max_y - 10);
+  for (const int dx : {-270, 270})
+    for (const int dy : {-180, 180}) g.Line(s.MITTE_X, s.MITTE_Y, s.MITTE_X + dx, s.MITTE_Y + dy);
+  g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
+  Hoehenkreis(k, 90, 2);
+  Hoehenkreis(k, 60, 3);
+  Hoehenkreis(k, 30, 6);
+  g.SetColor(15);
+  STERNE_POLAR(k);
+}
+
+void HIMMEL_ZEICHNEN(Kontext& k) {
+  plattform::Grafik& g = k.p.grafik;
+  g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
+  if (k.sky.K_P == 'P')
+    POLARER_RAHMEN(k);
+  else
+    KARTESISCHER_RAHMEN(k);
+  PLANETEN_EINTRAGEN(k);
+}
+
+}  // namespace nb4::sky

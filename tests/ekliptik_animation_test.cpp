@@ -1,0 +1,101 @@
+#include "nb4/ecliptic/animation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ekliptik_umgebung.h"
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/ecliptic/ekliptik.h"
+
+namespace {
+
+using ekliptik_test::Karte;
+
+struct SchrittFall {
+  const char* name;
+  bool schneller;
+  std::vector<double> folge;  // from 0.5, one key after the other
+};
+void PrintTo(const SchrittFall& f, std::ostream* os) { *os << f.name; }
+class Schrittweite : public testing::TestWithParam<SchrittFall> {};
+
+TEST_P(Schrittweite, ViertelTageBisEinTagDannGanzeOhneNull) {
+  double schritt = 0.5;
+  for (const double erwartet : GetParam().folge) {
+    schritt = nb4::ecliptic::NaechsterSchritt(schritt, GetParam().schneller);
+    EXPECT_DOUBLE_EQ(schritt, erwartet);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Schrittweite,
+                         testing::Values(SchrittFall{"Plus", true, {0.75, 1.0, 1.25, 2.25, 3.25, 4.25}},
+                                         SchrittFall{"Minus", false, {0.25, -0.25, -0.5, -0.75, -1.0, -1.25, -2.25}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A chart of the observation at `jd` (universal time) with the animation run
+// by `tasten`.
+struct Animation : Karte {
+  Animation(const std::string& tasten, double jd) : Karte(tasten) {
+    auto& a = k.astro;
+    a.JULIANISCHES_DATUM = a.SUMME = jd;
+    nb4::astro::ZEITARGUMENT_BERECHNEN(a);
+    a.JJ = 2024;
+    nb4::astro::BERECHNUNGEN(k);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    nb4::ecliptic::EKLIPTIK(k);
+    vorher = a;
+    nb4::ecliptic::EKLIPTIK_ANIMATION(k);
+  }
+  nb4::astro::Zustand vorher;
+};
+
+TEST(Animation, DanachZeitUndOrteWieVorher) {
+  Animation t("++++++{Warte 1000}Q", 2460384.05);
+  const auto& a = t.k.astro;
+  EXPECT_DOUBLE_EQ(t.k.ekliptik.SCHRITT, 4.25);
+  EXPECT_EQ(a.JULIANISCHES_DATUM, t.vorher.JULIANISCHES_DATUM);
+  EXPECT_EQ(a.SUMME, t.vorher.SUMME);
+  EXPECT_EQ(a.T, t.vorher.T);
+  EXPECT_EQ(a.JR, t.vorher.JR);
+  EXPECT_EQ(a.JM, t.vorher.JM);
+  EXPECT_EQ(a.JT, t.vorher.JT);
+  EXPECT_EQ(a.REKT_LISTE, t.vorher.REKT_LISTE);
+  EXPECT_EQ(a.DEKL_LISTE, t.vorher.DEKL_LISTE);
+  EXPECT_EQ(a.DISTANZ, t.vorher.DISTANZ);
+  EXPECT_FALSE(t.k.ekliptik.EKLIPTIK_VERLASSEN);
+  EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
+}
+
+TEST(Animation, MVerlaesstDieKarte) {
+  Animation t("M", 2460384.05);
+  EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_VERLASSEN);
+  EXPECT_FALSE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
+}
+
+struct RandFall {
+  const char* name;
+  double jd;
+  const char* tasten;
+};
+void PrintTo(const RandFall& f, std::ostream* os) { *os << f.name; }
+class Datumsgrenze : public testing::TestWithParam<RandFall> {};
+
+// At the ends of the date range the steps stop; the bodies stay numbers.
+TEST_P(Datumsgrenze, HaeltOhneNaN) {
+  const RandFall& f = GetParam();
+  Animation t(std::string(f.tasten) + "{Bild}{Warte 4000}{Bild}Q", f.jd);
+  const auto& a = t.k.astro;
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(std::isfinite(a.REKT_LISTE[i]) && std::isfinite(a.DEKL_LISTE[i])) << i;
+  EXPECT_EQ(a.JULIANISCHES_DATUM, f.jd);
+  EXPECT_EQ(t.Schnappschuss(1).pixel, t.Schnappschuss(2).pixel) << "no step beyond the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Datumsgrenze,
+                         testing::Values(RandFall{"Anfang4713vChr", 0.3, "--{Warte 2000}"},
+                                         RandFall{"Ende30000", 12678699.9, "{Warte 2000}"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

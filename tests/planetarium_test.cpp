@@ -1,0 +1,329 @@
+// The planetarium's interaction: the option screen, the field of view, the
+// time steps with the info panel, zoom, the cyan traces, the end of a call
+// with the observation time put back, and many calls without a leak.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "hilfen/png_lesen.h"
+#include "nb4/astro/reell.h"
+#include "nb4/sky/planetarium.h"
+#include "planetarium_hilfe.h"
+#include "platform/cp437.h"
+#include "platform/konsole.h"
+
+namespace {
+
+using namespace nb4::sky;
+using planetarium_test::Himmel;
+
+// A fresh context with the whole catalogue, an observation and the keys.
+std::unique_ptr<Himmel> Planetarium(const std::string& tasten, double zeit = 21.05, const std::string& ausgabe = "") {
+  auto h = std::make_unique<Himmel>(tasten, ausgabe);
+  h->Katalog();
+  h->Beobachtung(2024, 3, 14, zeit, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  return h;
+}
+
+struct Blickwinkel {
+  const char* name;
+  const char* eingaben;
+  int faktor;
+};
+
+class Sichtfeld : public testing::TestWithParam<Blickwinkel> {};
+
+// Azimuth and altitude take their proposals; "M" leaves the picture.
+TEST_P(Sichtfeld, FaktorDerEingabe) {
+  const auto h = Planetarium(std::string("K") + GetParam().eingaben + "{Enter}{Enter}M");
+  HIMMEL_MALEN(h->k);
+  EXPECT_EQ(h->k.sky.X_ACHSEN_FAKTOR, GetParam().faktor);
+  EXPECT_EQ(h->k.sky.K_P, 'X');
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, Sichtfeld,
+                         testing::Values(Blickwinkel{"Vorschlag120", "{Enter}", 6},
+                                         Blickwinkel{"VierAbgelehnt", "4{Enter}5{Enter}", 102},
+                                         Blickwinkel{"DreihundertvierzigAbgelehnt", "340{Enter}339{Enter}", 3},
+                                         Blickwinkel{"NullUndNegativAbgelehnt", "0{Enter}-5{Enter}100{Enter}", 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Planetarium, EscapeAufDemAuswahlbildschirm) {
+  const auto h = Planetarium("Q{Esc}");
+  HIMMEL_MALEN(h->k);
+  EXPECT_EQ(h->k.sky.K_P, 'M');
+  EXPECT_FALSE(h->k.ekliptik.PLANETARIUM);
+  EXPECT_FALSE(h->k.sky.GRAPHIK_AN);
+  EXPECT_EQ(plattform::Cp437ZuUtf8(h->p.text.ZeileText(13).substr(48, 17)), "│  PLANETARIUM  │");
+}
+
+struct Zoom {
+  const char* name;
+  char befehl;
+  int von, nach;
+  bool geaendert;
+};
+
+class Zoomstufe : public testing::TestWithParam<Zoom> {};
+
+TEST_P(Zoomstufe, NahUndFern) {
+  const Zoom& z = GetParam();
+  Himmel h;
+  h.Kartesisch(180, z.von);
+  EXPECT_EQ(ZOOM(h.k, z.befehl), z.geaendert);
+  EXPECT_EQ(h.k.sky.X_ACHSEN_FAKTOR, z.nach);
+  EXPECT_EQ(h.k.sky.Y_ACHSEN_FAKTOR, nb4::astro::Round(h.k.sky.B_F * z.nach));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, Zoomstufe,
+                         testing::Values(Zoom{"N3", 'N', 3, 4, true}, Zoom{"N4", 'N', 4, 5, true},
+                                         Zoom{"N5", 'N', 5, 6, true}, Zoom{"N6", 'N', 6, 7, true},
+                                         Zoom{"N103", 'N', 103, 103, false}, Zoom{"F3", 'F', 3, 3, false},
+                                         Zoom{"F5", 'F', 5, 3, true}, Zoom{"F6", 'F', 6, 4, true},
+                                         Zoom{"F20", 'F', 20, 18, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Schritt {
+  const char* name;
+  double zeit;
+  const char* tasten;
+  std::vector<double> gezeigt;  // clock time of each snapshot
+};
+
+class Zeitschritt : public testing::TestWithParam<Schritt> {};
+
+// The third box of the info panel on each snapshot against the same text
+// written by itself: clock time and sidereal time, centred on (574, 32).
+TEST_P(Zeitschritt, UhrzeitImInfofeld) {
+  const Schritt& c = GetParam();
+  const std::filesystem::path aus =
+      std::filesystem::temp_directory_path() / ("nb_zeitschritt_" + std::string(c.name) + std::to_string(getpid()));
+  std::filesystem::remove_all(aus);
+  const auto h = Planetarium(std::string("PA") + c.tasten + "M", c.zeit, aus.string());
+  const double sternzeit = h->k.astro.STERN_ZEIT;
+  HIMMEL_MALEN(h->k);
+  for (std::size_t n = 0; n < c.gezeigt.size(); ++n) {
+    const std::string name = std::string(n < 9 ? "00" : "0") + std::to_string(n + 1) + ".png";
+    const auto bild = testhilfen::LiesPng((aus / name).string());
+    ASSERT_TRUE(bild) << name;
+    Himmel soll;
+    auto& g = soll.p.grafik;
+    g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+    const int schritte = static_cast<int>(n) + 1;
+    const double sz = nb4::astro::Sexagesimal(sternzeit + (c.tasten[0] == '-' || c.tasten[0] == '/' ? -1 : 1) * schritte * 0.1667);
+    g.OutTextXY(639 - 65, 32,
+                plattform::FormatReal(c.gezeigt[n], 3, 2) + "h " + plattform::FormatReal(sz, 3, 2) + " SZ");
+    for (int y = 28; y <= 34; ++y)
+      for (int x = 516; x <= 634; ++x)
+        ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << name << " " << x << "," << y;
+  }
+  EXPECT_DOUBLE_EQ(h->k.astro.EINGABE_ZEIT, c.zeit) << "the observation time is back";
+  EXPECT_DOUBLE_EQ(h->k.astro.STERN_ZEIT, sternzeit);
+  EXPECT_FALSE(h->k.sky.AZIMUT_UND_HOEHE_BERECHNET) << "the stars belong to the stepped time";
+  std::filesystem::remove_all(aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitschritt,
+                         testing::Values(Schritt{"Plus2350", 23.50, "+{Bild}+{Bild}", {24.00, 0.10}},
+                                         Schritt{"Minus000", 0.00, "-{Bild}", {23.50}},
+                                         Schritt{"Minus005", 0.05, "/{Bild}", {23.55}},
+                                         Schritt{"Stern1255", 12.55, "*{Bild}*{Bild}", {13.05, 13.15}},
+                                         Schritt{"Minus1300", 13.00, "-{Bild}", {12.50}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "+" keeps the picture and leaves the old places in cyan; "*" draws anew.
+TEST(Planetarium, CyanSpurenNurBeimBehaltenden) {
+  for (const auto& [taste, spuren] : {std::pair{'+', true}, {'*', false}}) {
+    const std::filesystem::path aus =
+        std::filesystem::temp_directory_path() / ("nb_spuren_" + std::to_string(getpid()) + taste);
+    std::filesystem::remove_all(aus);
+    const auto h = Planetarium(std::string("PB") + taste + "{Bild}M", 21.05, aus.string());
+    HIMMEL_MALEN(h->k);
+    const auto bild = testhilfen::LiesPng((aus / "001.png").string());
+    ASSERT_TRUE(bild);
+    int cyan = 0;
+    for (uint8_t c : bild->pixel) cyan += c == 3;
+    if (spuren)
+      EXPECT_GT(cyan, 100) << taste;
+    else
+      EXPECT_EQ(cyan, 0) << taste;
+    std::filesystem::remove_all(aus);
+  }
+}
+
+// The end of a call: everything of the call's own is gone, the time is back.
+TEST(Planetarium, VieleAufrufeOhneReste) {
+  const std::string einmal = "PA+*-/IXSX{Esc}K{Enter}{Enter}{Enter}LRLOUNFK+M";
+  std::string tasten;
+  for (int i = 0; i < 15; ++i) tasten += einmal;
+  const auto h = Planetarium(tasten);
+  const auto vorher = h->k.astro;
+  for (int i = 0; i < 30; ++i) {
+    HIMMEL_MALEN(h->k);
+    ASSERT_EQ(h->k.sky.K_P, 'X');
+    EXPECT_EQ(h->k.ekliptik.P2_BILD.capacity(), 0u);
+    EXPECT_EQ(h->k.ekliptik.FADENKREUZ.capacity(), 0u);
+    EXPECT_EQ(h->k.sky.P7.capacity(), 0u);
+    EXPECT_EQ(h->k.sky.POLARFAKTOR_X, 0);
+    EXPECT_EQ(h->k.astro.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
+    EXPECT_EQ(h->k.astro.SUMME, vorher.SUMME);
+    EXPECT_EQ(h->k.astro.EINGABE_ZEIT, vorher.EINGABE_ZEIT);
+    EXPECT_EQ(h->k.astro.REKT_LISTE[10], vorher.REKT_LISTE[10]) << "the Moon for the restored time";
+    nb4::sky::GRAPHIK_AUS(h->k);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Rand {
+  const char* name;
+  int jahr, monat, tag;
+  double zeit;
+  const char* tasten;
+};
+
+class Zeitgrenze : public testing::TestWithParam<Rand> {};
+
+// Steps beyond the ends of the date range still give finite places and a picture.
+TEST_P(Zeitgrenze, SchritteUeberDasEnde) {
+  const Rand& r = GetParam();
+  auto h = std::make_unique<Himmel>(std::string("PA") + r.tasten + "M");
+  h->Katalog();
+  h->Beobachtung(r.jahr, r.monat, r.tag, r.zeit, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  HIMMEL_MALEN(h->k);
+  int gezeichnet = 0;
+  for (STERN* s = h->k.sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER) {
+    ASSERT_GE(s->AZI_LISTE, 0) << s->NAME;
+    ASSERT_LE(s->AZI_LISTE, 3600) << s->NAME;
+    ASSERT_GE(s->HOEHE_LISTE, -900) << s->NAME;
+    ASSERT_LE(s->HOEHE_LISTE, 900) << s->NAME;
+    gezeichnet += s->STERN_POS_X > 0;
+  }
+  EXPECT_GT(gezeichnet, 100);
+  for (int n = 1; n <= 10; ++n) EXPECT_TRUE(std::isfinite(h->k.astro.REKT_LISTE[n])) << n;
+  EXPECT_DOUBLE_EQ(h->k.astro.EINGABE_ZEIT, r.zeit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitgrenze,
+                         testing::Values(Rand{"Jahr30000", 30000, 12, 31, 23.55, "++*"},
+                                         Rand{"JahrMinus4713", -4713, 1, 1, 0.05, "--/"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A mouse run: clicks instead of keys, snapshots into a folder of the test's own.
+// The headless script takes all steps up to the next key at once, so a click
+// is followed by a wait of program time before the next snapshot or click.
+struct MausLauf {
+  std::filesystem::path aus;
+  std::unique_ptr<Himmel> h;
+  explicit MausLauf(const std::string& tasten) {
+    aus = std::filesystem::temp_directory_path() /
+          ("nb_maus_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           std::to_string(getpid()));
+    std::filesystem::remove_all(aus);
+    h = std::make_unique<Himmel>(tasten, aus.string(), true);
+    h->Katalog();
+    h->Beobachtung(2024, 3, 14, 21.05, 52, -7);
+    h->k.views.MAGNITUDO = 'S';
+    nb4::sky::GRAPHIK_AUS(h->k);
+  }
+  ~MausLauf() { std::filesystem::remove_all(aus); }
+  std::optional<plattform::Bild> Bild(int n) const {
+    return testhilfen::LiesPng((aus / ("00" + std::to_string(n) + ".png")).string());
+  }
+};
+
+int Farbpixel(const plattform::Bild& b, uint8_t farbe) {
+  int n = 0;
+  for (uint8_t c : b.pixel) n += c == farbe;
+  return n;
+}
+
+// The left half of "+   *" keeps the picture with cyan traces, the right half
+// draws anew; "Menue" ends the call.
+TEST(Planetarium, KnoepfeMitDerMaus) {
+  MausLauf l("PA{Maus 15 330}{Warte 50}{Bild}{Maus 50 330}{Warte 50}{Bild}{Maus 614 342}");
+  HIMMEL_MALEN(l.h->k);
+  EXPECT_EQ(l.h->k.sky.K_P, 'X');
+  ASSERT_TRUE(l.Bild(1) && l.Bild(2));
+  EXPECT_GT(Farbpixel(*l.Bild(1), 3), 100);
+  EXPECT_EQ(Farbpixel(*l.Bild(2), 3), 0);
+  EXPECT_EQ(l.h->k.astro.EINGABE_ZEIT, 21.05);
+}
+
+// A click on a drawn star names it in the info box and writes its catalogue
+// coordinates in the polar coordinate field.
+TEST(Planetarium, SternAnklicken) {
+  // Where the picture puts Wega, from a run without clicks.
+  MausLauf vorlauf("PA{Esc}");
+  HIMMEL_MALEN(vorlauf.h->k);
+  const STERN* wega = vorlauf.h->k.sky.WURZEL->NAECHSTER;
+  while (wega && wega->NAME.rfind("Wega", 0) != 0) wega = wega->NAECHSTER;
+  ASSERT_TRUE(wega && wega->STERN_POS_X > 0);
+  MausLauf l("PA{Maus " + std::to_string(wega->STERN_POS_X + 2) + " " + std::to_string(wega->STERN_POS_Y - 2) +
+             "}{Warte 50}{Bild}{Esc}");
+  HIMMEL_MALEN(l.h->k);
+  const auto bild = l.Bild(1);
+  ASSERT_TRUE(bild);
+  Himmel soll;
+  auto& g = soll.p.grafik;
+  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  g.OutTextXY(63, 8, wega->NAME);
+  g.OutTextXY(220, 8, "RA 18.37  Dekl 38.47");
+  int gleich = 0;
+  for (int y = 4; y <= 11; ++y)
+    for (int x = 4; x <= 122; ++x) {
+      ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << x << "," << y;
+      gleich += soll.Pixel(x, y) == 15;
+    }
+  for (int y = 4; y <= 11; ++y)
+    for (int x = 140; x <= 300; ++x) ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << x << "," << y;
+  EXPECT_GT(gleich, 20);
+}
+
+}  // namespace
+
+namespace {
+
+struct Schwenk {
+  const char* name;
+  const char* tasten;
+  int blick, horizont, faktor;
+};
+
+class Schwenken : public testing::TestWithParam<Schwenk> {};
+
+// Field of view 120 (factor 6), looking south at the horizon; the keys, then the menu command.
+TEST_P(Schwenken, TastenImKartesischenBild) {
+  const Schwenk& c = GetParam();
+  const auto h = Planetarium(std::string("K{Enter}180{Enter}0{Enter}") + c.tasten + "M");
+  HIMMEL_MALEN(h->k);
+  EXPECT_EQ(h->k.sky.BLICK_AZIMUT, c.blick);
+  EXPECT_EQ(h->k.sky.HORIZONT_ZEILE, c.horizont);
+  EXPECT_EQ(h->k.sky.X_ACHSEN_FAKTOR, c.faktor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planetarium, Schwenken,
+    testing::Values(Schwenk{"Links", "L", 163, 160, 6}, Schwenk{"Rechts", "R", 197, 160, 6},
+                    Schwenk{"Oben", "O", 180, 205, 6}, Schwenk{"Unten", "U", 180, 105, 6},
+                    Schwenk{"Nah", "N", 180, 160, 7}, Schwenk{"Fern", "F", 180, 160, 4},
+                    // 6 -> 7 -> 8 nearer, 8 -> 7 farther
+                    Schwenk{"BildAufUndAb", "{BildAuf}{BildAuf}{BildAb}", 180, 160, 7},
+                    // 11 steps of 17 degrees to the left: past north to 353.
+                    Schwenk{"RundUmDenHorizont", "LLLLLLLLLLL", 353, 160, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
