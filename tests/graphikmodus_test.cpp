@@ -1,10 +1,10 @@
-#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "nb4/kontext.h"
 #include "platform/headless.h"
 #include "tests/hilfen/png_lesen.h"
 

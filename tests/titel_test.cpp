@@ -1,4 +1,3 @@
-#include "nb4/kontext.h"
 #include "nb4/views/titel.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
