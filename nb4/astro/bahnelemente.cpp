@@ -46,8 +46,7 @@ void BAHNELEMENTE(Zustand& a) {
 
   a.U = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt - a.KNOTEN_LAENGE;
   const Geozentrisch g = GeozentrischerOrt(a);
-  a.N = g.x;
-  // Quadrant-correct: N = 0 gives +-pi/2.
+  // Quadrant-correct: x = 0 gives +-pi/2.
   a.MITTL_HELIOZENTR_LAENGE = std::atan2(g.y, g.x) + a.KNOTEN_LAENGE;
   a.B = std::atan2(g.z, std::hypot(g.x, g.y));
 }

@@ -78,7 +78,6 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
 
   if (phase == 3) {
     a.FINSTERNIS_FRAGE = true;
-    a.VM_TAG = a.JT + minuten / 1440.0;
     a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
     a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
     MOND_BERECHNUNGEN(k);
