@@ -2,6 +2,7 @@
 
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/sternzeit.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST_P(SternzeitBeispiel, StimmtMitDerVeroeffentlichtenSternzeit) {
   EXPECT_EQ(a.STERN_STUNDE, static_cast<int>(a.STERN_ZEIT));
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, SternzeitBeispiel, testing::ValuesIn(STERNZEIT_FAELLE));
+INSTANTIATE_TEST_SUITE_P(Beispiele, SternzeitBeispiel, testing::ValuesIn(STERNZEIT_FAELLE),
+                         [](const auto& i) { return testnamen::Aus(i.param.zeit, "Laenge", i.param.laenge); });
 
 TEST(Sternzeit, ImmerZwischen0Und24Uhr) {
   for (double jd = 0; jd < 12.7e6; jd += 9876.54321) {

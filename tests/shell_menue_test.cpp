@@ -8,6 +8,7 @@
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
 #include "nb4/shell/nb_2.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Praezession,
                                          PraezessionsFall{2101, "N", true, false, 0},
                                          PraezessionsFall{-4712, "x{Enter}{Runter}J", true, true, 3},
                                          PraezessionsFall{1900, "", false, false, 0},
-                                         PraezessionsFall{2100, "", false, false, 0}));
+                                         PraezessionsFall{2100, "", false, false, 0}),
+                         [](const auto& i) { return testnamen::Aus(i.param.jahr, testnamen::Text(i.param.tasten)); });
 
 TEST(Praezession, FrageBlinktRotWaehrendSieWartet) {
   lauf::Ordner ordner;

@@ -7,6 +7,7 @@
 #include "lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_P(Nb2Breite, NeunzigGradWird89Komma999) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Nb2Breite,
                          testing::Values(BreitenFall{"90", 89.999}, BreitenFall{"89.5", 89.5},
-                                         BreitenFall{"-90", -90.0}));
+                                         BreitenFall{"-90", -90.0}),
+                         [](const auto& i) { return testnamen::Text(i.param.eingabe); });
 
 }  // namespace
