@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro_umgebung.h"
 #include "nb4/astro/kalender.h"
 #include "testnamen.h"
 
@@ -176,13 +177,7 @@ TEST(Kalender, SchaltjahrtestPasstZurTageszahl) {
 
 Zustand Beobachtung(int16_t jj, int16_t monat, double tag, double zeit, double zone) {
   Zustand a;
-  a.JJ = jj;
-  a.EINGABE_MONAT = monat;
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = zone;
-  a.GEOGR_LAENGE = 0;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  astro_test::Beobachtung(a, jj, monat, tag, zeit, zone);
   return a;
 }
 

@@ -12,6 +12,7 @@
 
 namespace {
 
+using astro_test::Beobachtung;
 using astro_test::Umgebung;
 using nb4::astro::Zustand;
 
@@ -91,17 +92,6 @@ TEST(Mond, GrundwerteZurEpoche) {
   // Mean longitude and anomaly with their small periodic corrections (< 0.0002).
   EXPECT_NEAR(g.L_strich, 4.71989391, 1.1e-4);
   EXPECT_NEAR(g.M_strich, 5.16791993, 1.3e-4);
-}
-
-// Observation set through the dialog's last step.
-void Beobachtung(Zustand& a, int jahr, int monat, double tag, double zeit) {
-  a.JJ = static_cast<int16_t>(jahr);
-  a.EINGABE_MONAT = static_cast<int16_t>(monat);
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = 0;
-  a.GEOGR_LAENGE = 0;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
 }
 
 TEST(Mond, VollUndNeu) {
