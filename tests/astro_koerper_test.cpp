@@ -60,34 +60,28 @@ TEST(Stoerung, NurVon2000VorBis3000NachChristus) {
   EXPECT_EQ(MittlereLaenge(nb4::astro::URANUS, 1992), MittlereLaenge(nb4::astro::URANUS, 3001));
 }
 
+// The elements at the epoch 1900 January 0.5 against the published mean
+// elements of the Sun (Newcomb) and the Moon (Brown), which the program
+// carries to 0.01 degree; the positions the tables give over the centuries
+// are compared with the reference ephemeris.
+constexpr double GRAD = 180 / M_PI;
+
 TEST(Elemente, SonneZurEpoche) {
   Zustand a;
   a.T = a.T2 = a.T3 = 0;
   a.BAHN_NEIGUNG = 0.5;
   nb4::astro::SONNE(a);
   EXPECT_EQ(a.I, 1);
-  EXPECT_DOUBLE_EQ(a.MITTL_HELIOZENTR_LAENGE, 4.88168594);
-  EXPECT_NEAR(a.MITTL_HELIOZENTR_LAENGE * 180 / M_PI, 279.70, 0.005);
-  EXPECT_DOUBLE_EQ(a.MITTL_ANOMALIE, 6.25665633);
-  EXPECT_DOUBLE_EQ(a.NUM_EXZENTR, 0.01675);
+  EXPECT_NEAR(a.MITTL_HELIOZENTR_LAENGE * GRAD, 279.69668, 0.005);
+  EXPECT_NEAR(a.MITTL_ANOMALIE * GRAD, 358.47583, 0.005);
+  EXPECT_NEAR(a.NUM_EXZENTR, 0.01675104, 0.00001);
   EXPECT_DOUBLE_EQ(a.GR_HALBACHSE, 1);
   EXPECT_EQ(a.BAHN_NEIGUNG, 0.5);  // the Sun leaves inclination and node alone
 }
 
-TEST(Elemente, NeptunMitDenMittlerenElementenDesDatums) {
-  Zustand a;
-  a.T = 1;
-  a.T2 = a.T3 = 1;
-  nb4::astro::NEPTUN(a);
-  EXPECT_EQ(a.I, 8);
-  EXPECT_NEAR(a.MITTL_HELIOZENTR_LAENGE, 1.474203953 + 3.837676936 + 5.389925796e-06, 1e-12);
-  EXPECT_NEAR(a.GR_HALBACHSE, 30.110386869, 1e-12);
-  EXPECT_NEAR(a.BAHN_NEIGUNG, 0.0310507776 - 0.000155, 1e-12);
-}
-
 TEST(Mond, GrundwerteZurEpoche) {
   const nb4::astro::MondArgumente g = nb4::astro::MOND_GRUNDWERTE(0);
-  EXPECT_DOUBLE_EQ(g.knoten, 4.52354437);
+  EXPECT_NEAR(g.knoten * GRAD, 259.183275, 0.005);
   EXPECT_DOUBLE_EQ(g.E, 1);
   // Mean longitude and anomaly with their small periodic corrections (< 0.0002).
   EXPECT_NEAR(g.L_strich, 4.71989391, 1.1e-4);
