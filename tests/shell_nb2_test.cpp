@@ -21,12 +21,10 @@ class Nb2Breite : public testing::TestWithParam<BreitenFall> {};
 TEST_P(Nb2Breite, NeunzigGradWird89Komma999) {
   lauf::Ordner ordner;
   ordner.Schreibe("NB4.INI", lauf::StandardIni());
-  const std::filesystem::path vorher = std::filesystem::current_path();
-  std::filesystem::current_path(ordner.pfad());
+  const lauf::Arbeitsordner hier(ordner.pfad());
   auto p = lauf::Headless("{Enter}{Enter}{Enter}{Enter}N" + GetParam().eingabe + "{Enter}{Enter}{Enter}");
   nb4::Kontext k(*p);
   const int code = lauf::BisZumEnde([&] { nb4::shell::NB_2(k, {}); });
-  std::filesystem::current_path(vorher);
   EXPECT_EQ(code, 3);  // waiting in the menu
   EXPECT_EQ(k.astro.EINGABE_BREITE, GetParam().breite);
   EXPECT_TRUE(k.astro.BERECHNET);
