@@ -112,7 +112,7 @@ TEST(Mond, HalbmesserUndOrtImBereich) {
   auto& a = u.k.astro;
   for (double jd = 2415020; jd < 2488000; jd += 3.37) {
     a.T = (jd - 2415020) / 36525;
-    a.EP = nb4::astro::SCHIEFE(a.T);
+    a.EP = nb4::astro::Schiefe(a.T);
     nb4::astro::MOND_BERECHNUNGEN(u.k);
     ASSERT_GT(a.MOND_HALBM, 0.00425) << jd;  // 14.6' at apogee
     ASSERT_LT(a.MOND_HALBM, 0.0049) << jd;
@@ -200,7 +200,7 @@ TEST(Berechnungen, TabellenInIhrenEinheiten) {
   auto& a = u.k.astro;
   for (double jd = 0; jd < 12.68e6; jd += 123456.7) {
     a.T = (jd - 2415020) / 36525;
-    a.EP = nb4::astro::SCHIEFE(a.T);
+    a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
     nb4::astro::BERECHNUNGEN(u.k);
     for (int i = 1; i <= 10; ++i) {

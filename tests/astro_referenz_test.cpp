@@ -144,7 +144,7 @@ double Finsternis(double jd_ut, double versatz) {
   Umgebung u;
   auto& a = u.k.astro;
   const double t = (jd_ut - 2415020.0) / 36525;
-  a.VM_JUL_DAT = jd_ut + nb4::astro::DELTA_T(t) + versatz;
+  a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
   a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
   a.FINSTERNIS_FRAGE = true;
   nb4::astro::MOND_BERECHNUNGEN(u.k);

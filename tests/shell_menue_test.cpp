@@ -93,7 +93,7 @@ TEST(Menue, RechnetNurNachDemDialog) {
   nb4::shell::EINGABE(k);
   k.astro.BERECHNET = false;
 
-  EXPECT_EQ(nb4::shell::HAUPTMENUE(k), nb4::shell::Folge::Eingabe);
+  EXPECT_EQ(nb4::shell::Hauptmenue(k), nb4::shell::Folge::Eingabe);
   EXPECT_TRUE(k.astro.BERECHNET);
   const double sonne = k.astro.REKT_LISTE[1];  // 14 March: about 23.6 hours
   EXPECT_NEAR(sonne, 23.6, 0.1);
@@ -101,7 +101,7 @@ TEST(Menue, RechnetNurNachDemDialog) {
   EXPECT_EQ(k.astro.I, -1);
 
   k.astro.REKT_LISTE[1] = 12.0;  // would be overwritten by a new computation
-  EXPECT_EQ(nb4::shell::HAUPTMENUE(k), nb4::shell::Folge::Eingabe);
+  EXPECT_EQ(nb4::shell::Hauptmenue(k), nb4::shell::Folge::Eingabe);
   EXPECT_EQ(k.astro.REKT_LISTE[1], 12.0);
   EXPECT_EQ(k.shell.REKT_SONNE, 12.0);
 }

@@ -51,7 +51,7 @@ void BAHNELEMENTE(Zustand& a) {
   a.B = std::atan2(g.z, std::hypot(g.x, g.y));
 }
 
-void ENTFERNUNG_PHASE_ELONGATION(Zustand& a) {
+void EntfernungPhaseElongation(Zustand& a) {
   const Geozentrisch g = GeozentrischerOrt(a);
   const double abstand = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
   const double r = a.RADIUS_VEKTOR, R = a.RADIUS;
@@ -87,6 +87,6 @@ void HELLIGKEIT_BERECHNEN(Zustand& a) {
   a.HELLIGKEIT[k] = mag;
 }
 
-void HALBMESSER_BERECHNEN(Zustand& a) { a.HALBMESSER[a.I] = S1[a.I] / a.DISTANZ[a.I]; }
+void HalbmesserBerechnen(Zustand& a) { a.HALBMESSER[a.I] = S1[a.I] / a.DISTANZ[a.I]; }
 
 }  // namespace nb4::astro

@@ -18,13 +18,13 @@ void BAHNELEMENTE(Zustand& a);
 
 // After BAHNELEMENTE of a planet: entry I of DISTANZ (AU), PHASENWINKEL and
 // ELONG (radians), and ELH.
-void ENTFERNUNG_PHASE_ELONGATION(Zustand& a);
+void EntfernungPhaseElongation(Zustand& a);
 
 // Entry I of HELLIGKEIT (magnitudes) from DISTANZ, PHASENWINKEL, RADIUS_VEKTOR
 // and, for Saturn's rings, KNOTEN_LAENGE, U and JJ.
 void HELLIGKEIT_BERECHNEN(Zustand& a);
 
 // Entry I of HALBMESSER (degrees) from DISTANZ.
-void HALBMESSER_BERECHNEN(Zustand& a);
+void HalbmesserBerechnen(Zustand& a);
 
 }  // namespace nb4::astro

@@ -23,9 +23,9 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
     KOERPER[koerper](a);
     BAHNELEMENTE(a);
     if (umfang != Umfang::Orte) {
-      if (a.I > 1) ENTFERNUNG_PHASE_ELONGATION(a);
+      if (a.I > 1) EntfernungPhaseElongation(a);
       if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
-      HALBMESSER_BERECHNEN(a);
+      HalbmesserBerechnen(a);
     }
     KOORDINATENTRANSFORMATION(a);
     a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
@@ -50,15 +50,15 @@ void BERECHNUNGEN_KURZ(Kontext& k) {
   Abschliessen(k.astro);
 }
 
-void ZEITARGUMENT_BERECHNEN(Zustand& a) {
+void ZeitargumentBerechnen(Zustand& a) {
   a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = DELTA_T(a.T);
+  a.DT = DeltaT(a.T);
   a.T += a.DT / 36525;
-  a.EP = SCHIEFE(a.T);
+  a.EP = Schiefe(a.T);
 }
 
 void BAHNDATEN_BERECHNEN(Kontext& k) {
-  ZEITARGUMENT_BERECHNEN(k.astro);
+  ZeitargumentBerechnen(k.astro);
   KoerperBerechnen(k, Umfang::Orte);
 }
 

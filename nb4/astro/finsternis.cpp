@@ -26,11 +26,11 @@ struct Stellung {
 Stellung StellungBerechnen(double t) {
   Stellung s;
   s.g = MOND_GRUNDWERTE(t);
-  const double grundparallaxe = MOND_GRUNDPARALLAXE(s.g);
+  const double grundparallaxe = MondGrundparallaxe(s.g);
   MOND_ARGUMENTE_REDUZIEREN(s.g);
   const MondSummen summen = MOND_REIHEN_SUMMIEREN(s.g);
   s.mond_parallaxe = summen.parallaxe + grundparallaxe;
-  const double eps = SCHIEFE(t);
+  const double eps = Schiefe(t);
   s.mond = MOND_REKT_DEKL(summen.laenge, summen.breite, eps);
   s.sonne = MOND_REKT_DEKL(s.g.sonne_laenge, 0, eps);
   return s;

@@ -24,9 +24,9 @@ double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + In
 
 }  // namespace
 
-double DELTA_T(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
+double DeltaT(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
 
-double SCHIEFE(double t) {
+double Schiefe(double t) {
   return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
 }
 
@@ -67,10 +67,10 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   a.SUMME = a.JULIANISCHES_DATUM;  // universal time
 
   a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = DELTA_T(a.T);
+  a.DT = DeltaT(a.T);
   a.JULIANISCHES_DATUM += a.DT;  // from here on ephemeris time
   a.T += a.DT / 36525;
-  a.EP = SCHIEFE(a.T);
+  a.EP = Schiefe(a.T);
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
 }

@@ -17,8 +17,8 @@ inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach 
 
 // ET - UT in days and the obliquity of the ecliptic in radians, for T in
 // Julian centuries since JD 2415020.0.
-double DELTA_T(double t);
-double SCHIEFE(double t);
+double DeltaT(double t);
+double Schiefe(double t);
 
 void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time
