@@ -93,14 +93,10 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   DoppelKasten(text, 18, 10, 35, 5);
 
   text.TextColor(WEISS);
-  text.GotoXY(20, 11);
-  text.Write(" Abbildung der Sternbilder oder");
-  text.GotoXY(20, 12);
-  text.Write(" Darstellung aller Sterne bis zur");
-  text.GotoXY(20, 13);
-  text.Write(" 5. oder 6. Größenklasse  ? "_cp);
-  text.GotoXY(20, 15);
-  text.Write(" S / 5 / 6      ?  ");
+  Schreibe(text, 20, 11, " Abbildung der Sternbilder oder");
+  Schreibe(text, 20, 12, " Darstellung aller Sterne bis zur");
+  Schreibe(text, 20, 13, " 5. oder 6. Größenklasse  ? "_cp);
+  Schreibe(text, 20, 15, " S / 5 / 6      ?  ");
 
   char& ch = k.text.CH;
   for (;;) {
