@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "astro_umgebung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/sternzeit.h"
 #include "testnamen.h"
@@ -65,13 +66,7 @@ class SternzeitBeispiel : public testing::TestWithParam<SternzeitFall> {};
 TEST_P(SternzeitBeispiel, StimmtMitDerVeroeffentlichtenSternzeit) {
   const SternzeitFall& f = GetParam();
   Zustand a;
-  a.JJ = f.jahr;
-  a.EINGABE_MONAT = f.monat;
-  a.TAG = f.tag;
-  a.EINGABE_ZEIT = f.zeit;
-  a.DIFF_ZU_UTC = 0;
-  a.GEOGR_LAENGE = f.laenge;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  astro_test::Beobachtung(a, f.jahr, f.monat, f.tag, f.zeit, 0, astro_test::Ort{a.EINGABE_BREITE, f.laenge});
   EXPECT_NEAR(a.STERN_ZEIT, f.lst, f.toleranz);
   EXPECT_EQ(a.STERN_STUNDE, static_cast<int>(a.STERN_ZEIT));
 }
