@@ -51,9 +51,9 @@ void BERECHNUNGEN_KURZ(Kontext& k) {
 }
 
 void ZeitargumentBerechnen(Zustand& a) {
-  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
+  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   a.DT = DeltaT(a.T);
-  a.T += a.DT / 36525;
+  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
   a.EP = Schiefe(a.T);
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -40,7 +41,7 @@ Stellung StellungBerechnen(double t) {
 double Differenz(double spaeter, double frueher) { return std::remainder(spaeter - frueher, 2 * PI); }
 
 // The full Moon's T (centuries, ephemeris time) for a Julian date.
-double Jahrhunderte(double jd) { return (jd - 2415020.0) / 36525; }
+double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT; }
 
 }  // namespace
 

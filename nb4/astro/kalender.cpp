@@ -1,5 +1,6 @@
 #include "nb4/astro/kalender.h"
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
 
@@ -66,10 +67,10 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
     a.JULIANISCHES_DATUM = 1720994.5 + a.B + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) + Int(365.25 * a.J);
   a.SUMME = a.JULIANISCHES_DATUM;  // universal time
 
-  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
+  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   a.DT = DeltaT(a.T);
   a.JULIANISCHES_DATUM += a.DT;  // from here on ephemeris time
-  a.T += a.DT / 36525;
+  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
   a.EP = Schiefe(a.T);
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
