@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 
 namespace nb4::astro {
@@ -21,8 +22,7 @@ Geozentrisch GeozentrischerOrt(const Zustand& a) {
           r * std::sin(i) * std::sin(a.U)};
 }
 
-// log10 as ln / 2.3025851.
-double Log(double x) { return std::log(x) / 2.3025851; }
+double Log(double x) { return std::log(x) / LN_ZEHN; }
 
 }  // namespace
 

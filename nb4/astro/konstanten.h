@@ -33,6 +33,9 @@ inline constexpr double SONNENZEIT_JE_STERNZEIT = 0.997269566;
 // own truncation, not SONNENZEIT_JE_STERNZEIT / 15.
 inline constexpr double LAENGE_ZU_STERNSTUNDE = 0.06648418;
 
+// Natural to common logarithms (the magnitudes): log10 x = ln x / LN_ZEHN.
+inline constexpr double LN_ZEHN = 2.3025851;
+
 // The epochs of the time arguments, Julian dates: 1900 January 0.5 (T, the
 // centuries of the theories) and 2000 January 1.5 (the Moon phase series).
 inline constexpr double EPOCHE_1900_JD = 2415020.0;
