@@ -75,8 +75,10 @@ TEST_P(Kalender, TageszahlUndZurueck) {
   EXPECT_EQ(a.WTAG, f.wochentag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tage, Kalender, testing::ValuesIn(KALENDER_FAELLE),
-                         [](const auto& i) { const auto& d = i.param.datum; return testnamen::Aus(d.jahr, d.monat, d.tag); });
+INSTANTIATE_TEST_SUITE_P(Tage, Kalender, testing::ValuesIn(KALENDER_FAELLE), [](const auto& i) {
+  const auto& d = i.param.datum;
+  return testnamen::Aus(d.jahr, d.monat, d.tag);
+});
 
 TEST(Kalender, WochentagUndAraAlsText) {
   const Zustand a = AusTageszahl(2299161);
@@ -232,7 +234,8 @@ TEST_P(Instant, JulianischesDatum) {
   EXPECT_NEAR(a.T, (a.JULIANISCHES_DATUM - 2415020.0) / 36525, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE),
-                         [](const auto& i) { return testnamen::Aus(i.param.jj, i.param.monat, i.param.tag, i.param.zeit); });
+INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE), [](const auto& i) {
+  return testnamen::Aus(i.param.jj, i.param.monat, i.param.tag, i.param.zeit);
+});
 
 }  // namespace

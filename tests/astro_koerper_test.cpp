@@ -38,8 +38,9 @@ TEST_P(Stoerung, InterpoliertDieTafel) {
   EXPECT_NEAR(a.AF, GetParam().korrektur, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(JupiterSaturn, Stoerung, testing::ValuesIn(STOERUNG_FAELLE),
-                         [](const auto& i) { return testnamen::Aus(i.param.tabelle == 1 ? "Jupiter" : "Saturn", i.param.jahr); });
+INSTANTIATE_TEST_SUITE_P(JupiterSaturn, Stoerung, testing::ValuesIn(STOERUNG_FAELLE), [](const auto& i) {
+  return testnamen::Aus(i.param.tabelle == 1 ? "Jupiter" : "Saturn", i.param.jahr);
+});
 
 double MittlereLaenge(void (*koerper)(Zustand&), int16_t jahr) {
   Zustand a;

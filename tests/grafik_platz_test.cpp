@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Help screens: the longest rows of the right-hand columns.
         Platz{D, H, 1, L, M, 355, 126, "HYI  Hydrus ......Kl.Wasserschlange", 355, 121, 638, 130},
         Platz{D, H, 1, L, M, 320, 124, "b) Kartesische Koordinaten zusaetzlich", 320, 119, 638, 128}),
-                         [](const auto& i) { return testnamen::Aus(testnamen::Text(i.param.text), i.param.x, i.param.y); });
+    [](const auto& i) { return testnamen::Aus(testnamen::Text(i.param.text), i.param.x, i.param.y); });
 
 }  // namespace

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         MusterFall{CENTER_LINE, 0, {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28}},
         MusterFall{SOLID_LINE, 0x1010, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}}),
-                         [](const auto& i) { return testnamen::Aus(STIL_NAMEN[i.param.stil], MusterHex(i.param.muster)); });
+    [](const auto& i) { return testnamen::Aus(STIL_NAMEN[i.param.stil], MusterHex(i.param.muster)); });
 
 TEST_F(GrafikTest, ViewportVerschiebtUndSchneidetAb) {
   g.SetViewPort(100, 50, 109, 59, true);

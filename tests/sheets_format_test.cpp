@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UngenauHinweis,
                                          JahrFall{9, 1900, false}, JahrFall{9, 2040, false},
                                          JahrFall{7, 1899, true}, JahrFall{6, 1850, false},
                                          JahrFall{6, 2041, false}),
-                         [](const auto& i) { return testnamen::Aus("Koerper", i.param.koerper, i.param.jahr); });
+                         [](const auto& i) {
+                           return testnamen::Aus("Koerper", i.param.koerper, i.param.jahr);
+                         });
 
 struct MondFall {
   const char* name;

@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UmwandlungsFall{"-32768", false, -32768, 0}, UmwandlungsFall{"32768", false, 0, 5},
                     UmwandlungsFall{"1.5", false, 0, 2}, UmwandlungsFall{"-", false, 0, 2},
                     UmwandlungsFall{"1 ", false, 0, 2}),
-                         [](const auto& i) { return testnamen::Aus(i.param.reell ? "Reell" : "Ganz", testnamen::Text(i.param.text)); });
+    [](const auto& i) {
+      return testnamen::Aus(i.param.reell ? "Reell" : "Ganz", testnamen::Text(i.param.text));
+    });
 
 }  // namespace

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GrossFall{"öl über", " Ö L   Ü B E R "}, GrossFall{"ß-1", " ß - 1 "},
                     // 30 characters give 61; 40 are kept.
                     GrossFall{"abcdefghijklmnopqrstuvwxyzabcd", " A B C D E F G H I J K L M N O P Q R S T"}),
-                         [](const auto& i) { return testnamen::Text(i.param.eingabe); });
+    [](const auto& i) { return testnamen::Text(i.param.eingabe); });
 
 TEST(Ketten, LaengenUndVerbindungen) {
   common::Zustand t;

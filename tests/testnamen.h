@@ -15,9 +15,9 @@ inline std::string Text(std::string_view text) {
   if (text.empty()) return "leer";
   constexpr struct {
     std::string_view zeichen, name;
-  } BUCHSTABIERT[] = {{"-", "minus"}, {"+", "plus"},   {".", "Punkt"},  {",", "Komma"},  {"$", "Dollar"},
-                      {"{", ""},      {"}", ""},       {"\t", "Tab"},   {"ä", "ae"},     {"ö", "oe"},
-                      {"ü", "ue"},    {"Ä", "Ae"},     {"Ö", "Oe"},     {"Ü", "Ue"},     {"ß", "ss"}};
+  } BUCHSTABIERT[] = {{"-", "minus"}, {"+", "plus"}, {".", "Punkt"}, {",", "Komma"}, {"$", "Dollar"},
+                      {"{", ""},      {"}", ""},     {"\t", "Tab"},  {"ä", "ae"},    {"ö", "oe"},
+                      {"ü", "ue"},    {"Ä", "Ae"},   {"Ö", "Oe"},    {"Ü", "Ue"},    {"ß", "ss"}};
   std::string name;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -50,7 +50,8 @@ inline std::string Zahl(double wert) {
   char text[32];
   std::snprintf(text, sizeof text, "%.10g", wert);
   std::string name;
-  for (const char c : std::string_view(text)) name += c == '-' ? std::string("minus") : c == '.' ? "_" : std::string(1, c);
+  for (const char c : std::string_view(text))
+    name += c == '-' ? std::string("minus") : c == '.' ? "_" : std::string(1, c);
   return name;
 }
 

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextFall{"Astronomische Datenbank", SANS_SERIF_FONT, 2, 230, 3, 163, 220, 478, 245},
                       TextFall{"+  Planetariumsprogramm", SANS_SERIF_FONT, 2, 260, 3, 163, 246, 478, 280},
                       TextFall{"Die Daten werden gelesen ..", DEFAULT_FONT, 1, 329, 0, 192, 322, 449, 334}),
-                         [](const auto& i) { return testnamen::Text(i.param.text); });
+    [](const auto& i) { return testnamen::Text(i.param.text); });
 
 TEST(Titel, FetteUeberschrift) {
   Lauf l;

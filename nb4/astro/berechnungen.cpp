@@ -29,7 +29,7 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
     }
     KOORDINATENTRANSFORMATION(a);
     a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
-    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;  // radians to degrees
+    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
   }
 }
 

@@ -8,7 +8,7 @@ namespace nb4::astro {
 
 void PRAEZESSION_BERECHNEN(Zustand& a) {
   if (a.PRAEZESSION_BERUECKSICHTIGEN) a.I = 11;
-  const double alpha = STUNDE_ZU_BOGEN * Dezimal(a.REKTASZ);       // radians
+  const double alpha = STUNDE_ZU_BOGEN * Dezimal(a.REKTASZ);    // radians
   const double delta = GRAD_ZU_BOGEN * Dezimal(a.DEKLINATION);  // radians
 
   const double jahre = (a.JULIANISCHES_DATUM - 2451545.0) / 365.242199;  // tropical years
