@@ -28,7 +28,7 @@ struct Karte {
     nb4::sky::GRAPHIK_EIN(k);
     auto& a = k.astro;
     a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
-    nb4::astro::ZEITARGUMENT_BERECHNEN(a);
+    nb4::astro::ZeitargumentBerechnen(a);
     a.JJ = 2024;
     nb4::astro::BERECHNUNGEN(k);
     nb4::astro::JULIA_WIRD_BUERGERLICH(a);

@@ -33,7 +33,8 @@ int16_t NummerLesen(plattform::Plattform& p, Zustand& t, const Auswahlseite& sei
   Schreibe(p.text, seite.spalte, seite.frage_zeile, "Bitte wählen Sie !          "_cp);
   int16_t nummer;
   do {
-    nummer = GanzesFeld(p, t, seite.spalte + FELD_HINTER_FRAGE, seite.frage_zeile, "  [   ]   ", seite.vorschlag);
+    nummer =
+        GanzesFeld(p, t, seite.spalte + FELD_HINTER_FRAGE, seite.frage_zeile, "  [   ]   ", seite.vorschlag);
   } while (!gueltig(nummer));
   return nummer;
 }

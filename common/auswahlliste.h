@@ -26,8 +26,8 @@ struct Auswahlliste {
   int anzahl;
   int spalte, zeile;  // the first entry; down to row 22, then on in column 43
   Auswahlseite seite_1, seite_2;
-  std::function<void()> kopf;                 // after the frame: what a page shows around the entries
-  std::function<std::string(int)> eintrag;    // entry n behind its two-digit number
+  std::function<void()> kopf;               // after the frame: what a page shows around the entries
+  std::function<std::string(int)> eintrag;  // entry n behind its two-digit number
 };
 
 // Shows page 1 (and page 2 on 99) and returns the number chosen: 1 to

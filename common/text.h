@@ -21,11 +21,11 @@ inline constexpr char ECKE_UNTEN_RECHTS = '\xBC';  // ╝
 inline constexpr char BAND = '\xB2';               // ▓
 
 // Text colours of the PC (0 to 15, plus 128 to blink) that recur.
-inline constexpr uint8_t HELLCYAN = 11;          // the title band of the frames
-inline constexpr uint8_t HELLROT = 12;           // the text typed into a field
-inline constexpr uint8_t HELLMAGENTA = 13;       // the question boxes
-inline constexpr uint8_t GELB = 14;              // the normal text of the screens
-inline constexpr uint8_t WEISS = 15;             // frames, titles and labels
+inline constexpr uint8_t HELLCYAN = 11;     // the title band of the frames
+inline constexpr uint8_t HELLROT = 12;      // the text typed into a field
+inline constexpr uint8_t HELLMAGENTA = 13;  // the question boxes
+inline constexpr uint8_t GELB = 14;         // the normal text of the screens
+inline constexpr uint8_t WEISS = 15;        // frames, titles and labels
 inline constexpr uint8_t BLINKEND = 128;
 inline constexpr uint8_t BLINKEND_HELLROT = BLINKEND + HELLROT;  // an open field or question
 
@@ -33,19 +33,19 @@ inline constexpr uint8_t BLINKEND_HELLROT = BLINKEND + HELLROT;  // an open fiel
 // wide but for the two texts. "34 | 42" and "38 | 38" are the widths of the
 // two columns left and right of the inner joint.
 enum Kette : int {
-  KETTE_FUSSZEILE = 1,           // the program's line in row 25
-  KETTE_UNTERKANTE = 2,          // ╚═╝
-  KETTE_SPALTEN_ENDE = 3,        // ╠═╩═╣ 34 | 42: the columns end, the frame goes on
-  KETTE_OBERKANTE = 8,           // ╔═╗
-  KETTE_LEER = 9,                // ║ ║
-  KETTE_TRENNLINIE = 10,         // ╠═╣
-  KETTE_SPALTEN_ANFANG = 11,     // ╠═╦═╣ 34 | 42
-  KETTE_LEERTEXT = 12,           // 68 blanks
-  KETTE_SPALTEN = 13,            // ║ ║ ║ 34 | 42
+  KETTE_FUSSZEILE = 1,            // the program's line in row 25
+  KETTE_UNTERKANTE = 2,           // ╚═╝
+  KETTE_SPALTEN_ENDE = 3,         // ╠═╩═╣ 34 | 42: the columns end, the frame goes on
+  KETTE_OBERKANTE = 8,            // ╔═╗
+  KETTE_LEER = 9,                 // ║ ║
+  KETTE_TRENNLINIE = 10,          // ╠═╣
+  KETTE_SPALTEN_ANFANG = 11,      // ╠═╦═╣ 34 | 42
+  KETTE_LEERTEXT = 12,            // 68 blanks
+  KETTE_SPALTEN = 13,             // ║ ║ ║ 34 | 42
   KETTE_SPALTEN_UNTERKANTE = 14,  // ╚═╩═╝ 34 | 42
-  KETTE_LISTE_ANFANG = 15,       // ╠═╦═╣ 38 | 38
-  KETTE_LISTE = 16,              // ║ ║ ║ 38 | 38
-  KETTE_LISTE_UNTERKANTE = 17,   // ╚═╩═╝ 38 | 38
+  KETTE_LISTE_ANFANG = 15,        // ╠═╦═╣ 38 | 38
+  KETTE_LISTE = 16,               // ║ ║ ║ 38 | 38
+  KETTE_LISTE_UNTERKANTE = 17,    // ╚═╩═╝ 38 | 38
 };
 
 // Fills KETTE (entries 1 to 3 and 8 to 17).

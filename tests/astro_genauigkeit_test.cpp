@@ -47,7 +47,7 @@ TEST(Genauigkeit, OerterGegenModerneEphemeride) {
     zeile >> jd >> koerper >> rekt >> dekl >> abstand;
     if (jd != jd_vorher) {
       a.T = (jd - 2415020.0) / 36525;
-      a.EP = nb4::astro::SCHIEFE(a.T);
+      a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
       nb4::astro::BERECHNUNGEN(u.k);
       jd_vorher = jd;

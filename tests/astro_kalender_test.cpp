@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "astro_umgebung.h"
 #include "nb4/astro/kalender.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -73,7 +75,10 @@ TEST_P(Kalender, TageszahlUndZurueck) {
   EXPECT_EQ(a.WTAG, f.wochentag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tage, Kalender, testing::ValuesIn(KALENDER_FAELLE));
+INSTANTIATE_TEST_SUITE_P(Tage, Kalender, testing::ValuesIn(KALENDER_FAELLE), [](const auto& i) {
+  const auto& d = i.param.datum;
+  return testnamen::Aus(d.jahr, d.monat, d.tag);
+});
 
 TEST(Kalender, WochentagUndAraAlsText) {
   const Zustand a = AusTageszahl(2299161);
@@ -174,13 +179,7 @@ TEST(Kalender, SchaltjahrtestPasstZurTageszahl) {
 
 Zustand Beobachtung(int16_t jj, int16_t monat, double tag, double zeit, double zone) {
   Zustand a;
-  a.JJ = jj;
-  a.EINGABE_MONAT = monat;
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = zone;
-  a.GEOGR_LAENGE = 0;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  astro_test::Beobachtung(a, jj, monat, tag, zeit, zone);
   return a;
 }
 
@@ -235,6 +234,8 @@ TEST_P(Instant, JulianischesDatum) {
   EXPECT_NEAR(a.T, (a.JULIANISCHES_DATUM - 2415020.0) / 36525, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE));
+INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE), [](const auto& i) {
+  return testnamen::Aus(i.param.jj, i.param.monat, i.param.tag, i.param.zeit);
+});
 
 }  // namespace

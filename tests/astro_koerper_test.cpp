@@ -8,9 +8,11 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sonne_planeten.h"
+#include "testnamen.h"
 
 namespace {
 
+using astro_test::Beobachtung;
 using astro_test::Umgebung;
 using nb4::astro::Zustand;
 
@@ -36,7 +38,9 @@ TEST_P(Stoerung, InterpoliertDieTafel) {
   EXPECT_NEAR(a.AF, GetParam().korrektur, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(JupiterSaturn, Stoerung, testing::ValuesIn(STOERUNG_FAELLE));
+INSTANTIATE_TEST_SUITE_P(JupiterSaturn, Stoerung, testing::ValuesIn(STOERUNG_FAELLE), [](const auto& i) {
+  return testnamen::Aus(i.param.tabelle == 1 ? "Jupiter" : "Saturn", i.param.jahr);
+});
 
 double MittlereLaenge(void (*koerper)(Zustand&), int16_t jahr) {
   Zustand a;
@@ -57,49 +61,32 @@ TEST(Stoerung, NurVon2000VorBis3000NachChristus) {
   EXPECT_EQ(MittlereLaenge(nb4::astro::URANUS, 1992), MittlereLaenge(nb4::astro::URANUS, 3001));
 }
 
+// The elements at the epoch 1900 January 0.5 against the published mean
+// elements of the Sun (Newcomb) and the Moon (Brown), which the program
+// carries to 0.01 degree; the positions the tables give over the centuries
+// are compared with the reference ephemeris.
+constexpr double GRAD = 180 / M_PI;
+
 TEST(Elemente, SonneZurEpoche) {
   Zustand a;
   a.T = a.T2 = a.T3 = 0;
   a.BAHN_NEIGUNG = 0.5;
   nb4::astro::SONNE(a);
   EXPECT_EQ(a.I, 1);
-  EXPECT_DOUBLE_EQ(a.MITTL_HELIOZENTR_LAENGE, 4.88168594);
-  EXPECT_NEAR(a.MITTL_HELIOZENTR_LAENGE * 180 / M_PI, 279.70, 0.005);
-  EXPECT_DOUBLE_EQ(a.MITTL_ANOMALIE, 6.25665633);
-  EXPECT_DOUBLE_EQ(a.NUM_EXZENTR, 0.01675);
+  EXPECT_NEAR(a.MITTL_HELIOZENTR_LAENGE * GRAD, 279.69668, 0.005);
+  EXPECT_NEAR(a.MITTL_ANOMALIE * GRAD, 358.47583, 0.005);
+  EXPECT_NEAR(a.NUM_EXZENTR, 0.01675104, 0.00001);
   EXPECT_DOUBLE_EQ(a.GR_HALBACHSE, 1);
   EXPECT_EQ(a.BAHN_NEIGUNG, 0.5);  // the Sun leaves inclination and node alone
 }
 
-TEST(Elemente, NeptunMitDenMittlerenElementenDesDatums) {
-  Zustand a;
-  a.T = 1;
-  a.T2 = a.T3 = 1;
-  nb4::astro::NEPTUN(a);
-  EXPECT_EQ(a.I, 8);
-  EXPECT_NEAR(a.MITTL_HELIOZENTR_LAENGE, 1.474203953 + 3.837676936 + 5.389925796e-06, 1e-12);
-  EXPECT_NEAR(a.GR_HALBACHSE, 30.110386869, 1e-12);
-  EXPECT_NEAR(a.BAHN_NEIGUNG, 0.0310507776 - 0.000155, 1e-12);
-}
-
 TEST(Mond, GrundwerteZurEpoche) {
   const nb4::astro::MondArgumente g = nb4::astro::MOND_GRUNDWERTE(0);
-  EXPECT_DOUBLE_EQ(g.knoten, 4.52354437);
+  EXPECT_NEAR(g.knoten * GRAD, 259.183275, 0.005);
   EXPECT_DOUBLE_EQ(g.E, 1);
   // Mean longitude and anomaly with their small periodic corrections (< 0.0002).
   EXPECT_NEAR(g.L_strich, 4.71989391, 1.1e-4);
   EXPECT_NEAR(g.M_strich, 5.16791993, 1.3e-4);
-}
-
-// Observation set through the dialog's last step.
-void Beobachtung(Zustand& a, int jahr, int monat, double tag, double zeit) {
-  a.JJ = static_cast<int16_t>(jahr);
-  a.EINGABE_MONAT = static_cast<int16_t>(monat);
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = 0;
-  a.GEOGR_LAENGE = 0;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
 }
 
 TEST(Mond, VollUndNeu) {
@@ -126,7 +113,7 @@ TEST(Mond, HalbmesserUndOrtImBereich) {
   auto& a = u.k.astro;
   for (double jd = 2415020; jd < 2488000; jd += 3.37) {
     a.T = (jd - 2415020) / 36525;
-    a.EP = nb4::astro::SCHIEFE(a.T);
+    a.EP = nb4::astro::Schiefe(a.T);
     nb4::astro::MOND_BERECHNUNGEN(u.k);
     ASSERT_GT(a.MOND_HALBM, 0.00425) << jd;  // 14.6' at apogee
     ASSERT_LT(a.MOND_HALBM, 0.0049) << jd;
@@ -214,7 +201,7 @@ TEST(Berechnungen, TabellenInIhrenEinheiten) {
   auto& a = u.k.astro;
   for (double jd = 0; jd < 12.68e6; jd += 123456.7) {
     a.T = (jd - 2415020) / 36525;
-    a.EP = nb4::astro::SCHIEFE(a.T);
+    a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
     nb4::astro::BERECHNUNGEN(u.k);
     for (int i = 1; i <= 10; ++i) {

@@ -13,15 +13,9 @@ namespace {
 
 using astro_test::Umgebung;
 
+// The observation in Berlin with its civil date, as the menu leaves it.
 void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double zeit, double zone) {
-  a.JJ = static_cast<int16_t>(jahr);
-  a.EINGABE_MONAT = static_cast<int16_t>(monat);
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = zone;
-  a.GEOGR_LAENGE = -13.24;
-  a.EINGABE_BREITE = 52.31;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  astro_test::Beobachtung(a, jahr, monat, tag, zeit, zone, astro_test::BERLIN);
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
 }
 

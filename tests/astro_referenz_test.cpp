@@ -16,17 +16,10 @@ namespace {
 
 using astro_test::Umgebung;
 
-void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double zeit, double zone, double breite,
-                 double laenge) {
-  a.JJ = static_cast<int16_t>(jahr);
-  a.EINGABE_MONAT = static_cast<int16_t>(monat);
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = zone;
-  a.EINGABE_BREITE = breite;
-  a.GEOGR_LAENGE = laenge;
+void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double zeit, double zone,
+                 astro_test::Ort ort) {
   a.STADT_NAME = " ";
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  astro_test::Beobachtung(a, jahr, monat, tag, zeit, zone, ort);
 }
 
 // "hh.mm" at column `spalte` of a row, as minutes of the day.
@@ -51,7 +44,7 @@ TEST(Referenz, AufKulminationUntergang) {
     zeile >> jahr >> monat >> tag >> breite >> laenge >> koerper >> auf >> kulm >> unter;
     Umgebung u;
     auto& a = u.k.astro;
-    Beobachtung(a, jahr, monat, tag, 12.00, 0, breite, laenge);
+    Beobachtung(a, jahr, monat, tag, 12.00, 0, {breite, laenge});
     nb4::astro::BERECHNUNGEN(u.k);
     a.I = static_cast<int16_t>(koerper);
     nb4::astro::AUF_UND_UNTERGANG(u.k);
@@ -117,7 +110,7 @@ TEST(Referenz, MondphasenSiebenInFolge) {
   for (const auto& f : TAGE) {
     Umgebung u;
     auto& a = u.k.astro;
-    Beobachtung(a, f.jahr, f.monat, 15, 20.00, f.zone, 52.31, -13.24);
+    Beobachtung(a, f.jahr, f.monat, 15, 20.00, f.zone, astro_test::BERLIN);
     const double beobachtung = a.SUMME;
     nb4::astro::MOND_PHASEN(u.k);
     int art_vorher = 0;
@@ -151,7 +144,7 @@ double Finsternis(double jd_ut, double versatz) {
   Umgebung u;
   auto& a = u.k.astro;
   const double t = (jd_ut - 2415020.0) / 36525;
-  a.VM_JUL_DAT = jd_ut + nb4::astro::DELTA_T(t) + versatz;
+  a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
   a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
   a.FINSTERNIS_FRAGE = true;
   nb4::astro::MOND_BERECHNUNGEN(u.k);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "astro_umgebung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/sternzeit.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -64,18 +66,15 @@ class SternzeitBeispiel : public testing::TestWithParam<SternzeitFall> {};
 TEST_P(SternzeitBeispiel, StimmtMitDerVeroeffentlichtenSternzeit) {
   const SternzeitFall& f = GetParam();
   Zustand a;
-  a.JJ = f.jahr;
-  a.EINGABE_MONAT = f.monat;
-  a.TAG = f.tag;
-  a.EINGABE_ZEIT = f.zeit;
-  a.DIFF_ZU_UTC = 0;
-  a.GEOGR_LAENGE = f.laenge;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  astro_test::Beobachtung(a, f.jahr, f.monat, f.tag, f.zeit, 0, astro_test::Ort{a.EINGABE_BREITE, f.laenge});
   EXPECT_NEAR(a.STERN_ZEIT, f.lst, f.toleranz);
   EXPECT_EQ(a.STERN_STUNDE, static_cast<int>(a.STERN_ZEIT));
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, SternzeitBeispiel, testing::ValuesIn(STERNZEIT_FAELLE));
+INSTANTIATE_TEST_SUITE_P(Beispiele, SternzeitBeispiel, testing::ValuesIn(STERNZEIT_FAELLE),
+                         [](const auto& i) {
+                           return testnamen::Aus(i.param.zeit, "Laenge", i.param.laenge);
+                         });
 
 TEST(Sternzeit, ImmerZwischen0Und24Uhr) {
   for (double jd = 0; jd < 12.7e6; jd += 9876.54321) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
@@ -24,6 +26,28 @@ struct Umgebung {
     return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(spalte - 1, laenge));
   }
 };
+
+// A place of observation, degrees as the dialog takes them (dd.mm, north and
+// west positive).
+struct Ort {
+  double breite, laenge;
+};
+inline constexpr Ort BERLIN = {52.31, -13.24};
+
+// An observation as the input dialog leaves it, with the Julian date and the
+// sidereal time computed. Without a place the longitude is 0 and the latitude
+// stays as it is.
+inline void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, double tag, double zeit, double zone = 0,
+                        std::optional<Ort> ort = std::nullopt) {
+  a.JJ = static_cast<int16_t>(jahr);
+  a.EINGABE_MONAT = static_cast<int16_t>(monat);
+  a.TAG = tag;
+  a.EINGABE_ZEIT = zeit;
+  a.DIFF_ZU_UTC = zone;
+  if (ort) a.EINGABE_BREITE = ort->breite;
+  a.GEOGR_LAENGE = ort ? ort->laenge : 0;
+  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+}
 
 // The rows of a reference table under tests/daten, comment lines skipped.
 inline std::vector<std::istringstream> Zeilen(const std::string& datei) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lauf.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -270,7 +271,8 @@ TEST_P(Nb4FalscheTaste, PiepstUndLaesstDasMenue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Nb4FalscheTaste,
-                         testing::Values("X", "0", "{Enter}", "{Runter}", "{Rechts}", "{BildAb}", "{F7}", "\x03"));
+                         testing::Values("X", "0", "{Enter}", "{Runter}", "{Rechts}", "{BildAb}", "{F7}", "\x03"),
+                         [](const auto& i) { return testnamen::Text(i.param); });
 
 TEST_F(Nb4, NFuehrtZumDialogMitDenLetztenWerten) {
   ErwarteWartend(Starte("1999{Enter}12{Enter}31{Enter}23.59{Enter}J5{Enter}N{Bild}" + VORGABEN + "{Bild}"));

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "lauf.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                                          DruckerFall{"9", {G24, Z24, N, R, "HP_Jet "}},
                                          DruckerFall{"0", {G24, Z24, N, R, "NOPrint"}},
                                          DruckerFall{"x", {G24, Z24, N, R, "   "}},
-                                         DruckerFall{"{Enter}", {G24, Z24, N, R, "   "}}));
+                                         DruckerFall{"{Enter}", {G24, Z24, N, R, "   "}}),
+                         [](const auto& i) { return testnamen::Text(i.param.taste); });
 
 // An arrow key is one key: its second byte (0x4D, an "M") is no answer to the
 // monitor question.

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "lauf.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ TEST_P(Zufallstasten, SetupWartetOderSchreibtZwanzigZeilen) {
   EXPECT_FALSE(std::filesystem::exists(ordner.pfad() / "NB4.INI.neu"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Startwerte, Zufallstasten, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Startwerte, Zufallstasten, testing::Values(1u, 2u, 3u, 4u, 5u, 6u),
+                         [](const auto& i) { return testnamen::Aus("Saat", i.param); });
 
 }  // namespace

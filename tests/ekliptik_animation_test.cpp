@@ -41,7 +41,7 @@ struct Animation : Karte {
   Animation(const std::string& tasten, double jd) : Karte(tasten) {
     auto& a = k.astro;
     a.JULIANISCHES_DATUM = a.SUMME = jd;
-    nb4::astro::ZEITARGUMENT_BERECHNEN(a);
+    nb4::astro::ZeitargumentBerechnen(a);
     a.JJ = 2024;
     nb4::astro::BERECHNUNGEN(k);
     nb4::astro::JULIA_WIRD_BUERGERLICH(a);

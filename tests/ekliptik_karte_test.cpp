@@ -253,7 +253,7 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
     Karte t;
     auto& a = t.k.astro;
     a.T = (jd - 2415020.0) / 36525;
-    a.EP = nb4::astro::SCHIEFE(a.T);
+    a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
     nb4::astro::BERECHNUNGEN(t.k);
     t.k.shell.REKT_SONNE = a.REKT_LISTE[1];

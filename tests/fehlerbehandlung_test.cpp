@@ -1,8 +1,7 @@
 // The two handlers of fatal errors, end to end: a child process runs a small
 // program under the run-time system on the headless backend, meets the
 // error, and the test reads the last screen and the exit code.
-#include "nb4/kontext.h"
-#include "nb4/sky/fehlerbehandlung.h"
+#include "nb4/shell/fehlerbehandlung.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -14,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/laufzeit.h"
 

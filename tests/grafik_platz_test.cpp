@@ -10,6 +10,7 @@
 
 #include "platform/grafik.h"
 #include "platform/konsole.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         Platz{D, H, 1, M, M, 220, 8, "RA 12.23  Dekl -62.49", 128, 3, 313, 11},
         // Help screens: the longest rows of the right-hand columns.
         Platz{D, H, 1, L, M, 355, 126, "HYI  Hydrus ......Kl.Wasserschlange", 355, 121, 638, 130},
-        Platz{D, H, 1, L, M, 320, 124, "b) Kartesische Koordinaten zusaetzlich", 320, 119, 638, 128}));
+        Platz{D, H, 1, L, M, 320, 124, "b) Kartesische Koordinaten zusaetzlich", 320, 119, 638, 128}),
+    [](const auto& i) { return testnamen::Aus(testnamen::Text(i.param.text), i.param.x, i.param.y); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/cp437.h"
 #include "platform/konsole.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -68,6 +69,13 @@ struct MusterFall {
   std::vector<int> spalten;  // lit columns of Line(0, 5, 31, 5)
 };
 
+constexpr const char* STIL_NAMEN[] = {"Voll", "Punkte", "Strichpunkt", "Striche", "Eigen"};
+std::string MusterHex(uint16_t muster) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04X", muster);
+  return text;
+}
+
 class LinienMuster : public GrafikTest, public ::testing::WithParamInterface<MusterFall> {};
 
 TEST_P(LinienMuster, BitFuenfzehnZuerstUndNeuJeLinie) {
@@ -90,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         MusterFall{DOTTED_LINE, 0, {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25, 28, 29}},
         MusterFall{CENTER_LINE, 0, {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28}},
         MusterFall{SOLID_LINE, 0x1010, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}}));
+                                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}}),
+    [](const auto& i) { return testnamen::Aus(STIL_NAMEN[i.param.stil], MusterHex(i.param.muster)); });
 
 TEST_F(GrafikTest, ViewportVerschiebtUndSchneidetAb) {
   g.SetViewPort(100, 50, 109, 59, true);

@@ -1,11 +1,12 @@
-#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "nb4/kontext.h"
 #include "platform/headless.h"
+#include "testnamen.h"
 #include "tests/hilfen/png_lesen.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST_P(Initialisierung, HintergrundNachMonitor) {
 
 INSTANTIATE_TEST_SUITE_P(Graphikmodus, Initialisierung,
                          ::testing::Values(MonitorFall{"Color", 0, 1}, MonitorFall{"Mono ", 1, 0},
-                                           MonitorFall{"Mono", 1, 1}, MonitorFall{"", 0, 0}));
+                                           MonitorFall{"Mono", 1, 1}, MonitorFall{"", 0, 0}),
+                         [](const auto& i) { return testnamen::Text(i.param.monitor); });
 
 TEST(Graphikmodus, SchnappschussZeigtDieSichtbareSeite) {
   const std::string ordner = ::testing::TempDir() + "/graphikmodus_bild";

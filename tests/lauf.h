@@ -105,6 +105,21 @@ struct Ergebnis {
 
 // A fresh folder for one test, removed afterwards; the programs run in it and
 // write their snapshots into its subfolder "aus".
+// The working folder is `pfad` while this lives; the previous one comes back
+// at the end, also when the test fails with an exception.
+class Arbeitsordner {
+ public:
+  explicit Arbeitsordner(const std::filesystem::path& pfad) : vorher_(std::filesystem::current_path()) {
+    std::filesystem::current_path(pfad);
+  }
+  ~Arbeitsordner() { std::filesystem::current_path(vorher_); }
+  Arbeitsordner(const Arbeitsordner&) = delete;
+  Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+
+ private:
+  std::filesystem::path vorher_;
+};
+
 class Ordner {
  public:
   Ordner() {

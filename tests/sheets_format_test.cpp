@@ -11,6 +11,7 @@
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
 #include "sheets_umgebung.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UngenauHinweis,
                          testing::Values(JahrFall{9, 1850, true}, JahrFall{9, 2041, true},
                                          JahrFall{9, 1900, false}, JahrFall{9, 2040, false},
                                          JahrFall{7, 1899, true}, JahrFall{6, 1850, false},
-                                         JahrFall{6, 2041, false}));
+                                         JahrFall{6, 2041, false}),
+                         [](const auto& i) {
+                           return testnamen::Aus("Koerper", i.param.koerper, i.param.jahr);
+                         });
 
 struct MondFall {
   const char* name;

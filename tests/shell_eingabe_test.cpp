@@ -7,6 +7,7 @@
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/nb_2.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Jahr,
                                          JahrFall{"-1{Enter}", -1, 0},
                                          // Refused years announce it and ask again.
                                          JahrFall{"-4714{Enter}1990{Enter}", 1990, 1990},
-                                         JahrFall{"30001{Enter}1990{Enter}", 1990, 1990}));
+                                         JahrFall{"30001{Enter}1990{Enter}", 1990, 1990}),
+                         [](const auto& i) { return testnamen::Text(i.param.eingabe); });
 
 TEST_F(Dialog, JahrAusserhalbZeigtDieMeldung) {
   EXPECT_EQ(Eingabe("-4714{Enter}"), 3);
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Zeit,
                          testing::Values(ZeitFall{"23.59{Enter}", 23.59}, ZeitFall{"12.60{Enter}9{Enter}", 9},
                                          ZeitFall{"24{Enter}8.3{Enter}", 8.3},
                                          ZeitFall{"-1{Enter}1{Enter}", 1}, ZeitFall{"0{Enter}", 0.000001},
-                                         ZeitFall{"12,5{Enter}", 12.5}));
+                                         ZeitFall{"12,5{Enter}", 12.5}),
+                         [](const auto& i) { return testnamen::Text(i.param.tasten); });
 
 struct OrtFall {
   const char* name;

@@ -5,6 +5,7 @@
 #include "common/felder.h"
 #include "common/zahlen.h"
 #include "lauf.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -143,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UmwandlungsFall{"+10", false, 10, 0}, UmwandlungsFall{"32767", false, 32767, 0},
                     UmwandlungsFall{"-32768", false, -32768, 0}, UmwandlungsFall{"32768", false, 0, 5},
                     UmwandlungsFall{"1.5", false, 0, 2}, UmwandlungsFall{"-", false, 0, 2},
-                    UmwandlungsFall{"1 ", false, 0, 2}));
+                    UmwandlungsFall{"1 ", false, 0, 2}),
+    [](const auto& i) {
+      return testnamen::Aus(i.param.reell ? "Reell" : "Ganz", testnamen::Text(i.param.text));
+    });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
 #include "nb4/shell/nb_2.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Praezession,
                                          PraezessionsFall{2101, "N", true, false, 0},
                                          PraezessionsFall{-4712, "x{Enter}{Runter}J", true, true, 3},
                                          PraezessionsFall{1900, "", false, false, 0},
-                                         PraezessionsFall{2100, "", false, false, 0}));
+                                         PraezessionsFall{2100, "", false, false, 0}),
+                         [](const auto& i) { return testnamen::Aus(i.param.jahr, testnamen::Text(i.param.tasten)); });
 
 TEST(Praezession, FrageBlinktRotWaehrendSieWartet) {
   lauf::Ordner ordner;
@@ -91,7 +93,7 @@ TEST(Menue, RechnetNurNachDemDialog) {
   nb4::shell::EINGABE(k);
   k.astro.BERECHNET = false;
 
-  EXPECT_EQ(nb4::shell::HAUPTMENUE(k), nb4::shell::Folge::Eingabe);
+  EXPECT_EQ(nb4::shell::Hauptmenue(k), nb4::shell::Folge::Eingabe);
   EXPECT_TRUE(k.astro.BERECHNET);
   const double sonne = k.astro.REKT_LISTE[1];  // 14 March: about 23.6 hours
   EXPECT_NEAR(sonne, 23.6, 0.1);
@@ -99,7 +101,7 @@ TEST(Menue, RechnetNurNachDemDialog) {
   EXPECT_EQ(k.astro.I, -1);
 
   k.astro.REKT_LISTE[1] = 12.0;  // would be overwritten by a new computation
-  EXPECT_EQ(nb4::shell::HAUPTMENUE(k), nb4::shell::Folge::Eingabe);
+  EXPECT_EQ(nb4::shell::Hauptmenue(k), nb4::shell::Folge::Eingabe);
   EXPECT_EQ(k.astro.REKT_LISTE[1], 12.0);
   EXPECT_EQ(k.shell.REKT_SONNE, 12.0);
 }

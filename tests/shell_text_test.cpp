@@ -6,6 +6,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "nb4/sheets/rahmen_ausgabe.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GrossFall{"Sonne     ", " S O N N E           "}, GrossFall{"Mäuse", " M Ä U S E "},
                     GrossFall{"öl über", " Ö L   Ü B E R "}, GrossFall{"ß-1", " ß - 1 "},
                     // 30 characters give 61; 40 are kept.
-                    GrossFall{"abcdefghijklmnopqrstuvwxyzabcd", " A B C D E F G H I J K L M N O P Q R S T"}));
+                    GrossFall{"abcdefghijklmnopqrstuvwxyzabcd", " A B C D E F G H I J K L M N O P Q R S T"}),
+    [](const auto& i) { return testnamen::Text(i.param.eingabe); });
 
 TEST(Ketten, LaengenUndVerbindungen) {
   common::Zustand t;

@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/textdatei.h"
 #include "sternkatalog_hilfe.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Zahl{"1a", std::nullopt}, Zahl{"$10", 16}, Zahl{" $ff", 255}, Zahl{"-$10", -16},
                     Zahl{"$FFFF", -1}, Zahl{"$", std::nullopt}, Zahl{"$1G", std::nullopt}, Zahl{"$10000", std::nullopt},
                     Zahl{"32767", 32767}, Zahl{"-32768", -32768}, Zahl{"32768", std::nullopt},
-                    Zahl{"99999", std::nullopt}, Zahl{"\t12", std::nullopt}));
+                    Zahl{"99999", std::nullopt}, Zahl{"\t12", std::nullopt}),
+                         [](const auto& i) { return testnamen::Text(i.param.feld); });
 
 // ---- Loading ---------------------------------------------------------------
 

@@ -1,4 +1,3 @@
-#include "nb4/kontext.h"
 #include "nb4/views/titel.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextFall{"NACHTBLICK  4.1", SANS_SERIF_FONT, 6, 47, 2, 40, 28, 600, 85},
                       TextFall{"Astronomische Datenbank", SANS_SERIF_FONT, 2, 230, 3, 163, 220, 478, 245},
                       TextFall{"+  Planetariumsprogramm", SANS_SERIF_FONT, 2, 260, 3, 163, 246, 478, 280},
-                      TextFall{"Die Daten werden gelesen ..", DEFAULT_FONT, 1, 329, 0, 192, 322, 449, 334}));
+                      TextFall{"Die Daten werden gelesen ..", DEFAULT_FONT, 1, 329, 0, 192, 322, 449, 334}),
+    [](const auto& i) { return testnamen::Text(i.param.text); });
 
 TEST(Titel, FetteUeberschrift) {
   Lauf l;
@@ -207,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Titel, Groesse,
                          ::testing::Values(AntwortFall{"s", 'S', 450, 0}, AntwortFall{"S", 'S', 450, 0},
                                            AntwortFall{"5", '5', 1545, 0}, AntwortFall{"6", '6', 3340, 0},
                                            AntwortFall{"x{Esc}{Enter}5", '5', 1545, 3},
-                                           AntwortFall{"{F1}6", '6', 3340, 2}));
+                                           AntwortFall{"{F1}6", '6', 3340, 2}),
+                         [](const auto& i) { return testnamen::Text(i.param.tasten); });
 
 TEST(Titel, FrageImDoppelrahmen) {
   Lauf l("6");

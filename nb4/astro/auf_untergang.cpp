@@ -34,7 +34,7 @@ Uhrzeit Zerlegen(double t) {
 Uhrzeit UeberDemHorizont(Uhrzeit aufgang, Uhrzeit untergang) {
   const int von = 60 * aufgang.stunden + aufgang.minuten;
   int bis = 60 * untergang.stunden + untergang.minuten;
-  if (von > bis) bis += 1440;
+  if (von > bis) bis += MINUTEN_JE_TAG;
   const int dauer = bis - von;
   Uhrzeit u{dauer / 60, dauer % 60};
   if (u.minuten >= 58) {
@@ -125,7 +125,7 @@ void AUF_UND_UNTERGANG(Kontext& k) {
   a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
 
   // Greenwich sidereal time at 0h UT of the day, hours.
-  const double t0 = (a.JULIANISCHES_DATUM - a.UTC / 24 - 2415020.0) / 36525;
+  const double t0 = (a.JULIANISCHES_DATUM - a.UTC / 24 - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   const double g = 24 * Frac((6.64607 + 2400.051262 * t0 + 2.581e-05 * t0 * t0) / 24);
 
   const Horizont horizont = TAGESBOGEN_BERECHNEN(a);

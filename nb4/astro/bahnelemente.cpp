@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 
 namespace nb4::astro {
@@ -21,8 +22,7 @@ Geozentrisch GeozentrischerOrt(const Zustand& a) {
           r * std::sin(i) * std::sin(a.U)};
 }
 
-// log10 as ln / 2.3025851.
-double Log(double x) { return std::log(x) / 2.3025851; }
+double Log(double x) { return std::log(x) / LN_ZEHN; }
 
 }  // namespace
 
@@ -46,13 +46,12 @@ void BAHNELEMENTE(Zustand& a) {
 
   a.U = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt - a.KNOTEN_LAENGE;
   const Geozentrisch g = GeozentrischerOrt(a);
-  a.N = g.x;
-  // Quadrant-correct: N = 0 gives +-pi/2.
+  // Quadrant-correct: x = 0 gives +-pi/2.
   a.MITTL_HELIOZENTR_LAENGE = std::atan2(g.y, g.x) + a.KNOTEN_LAENGE;
   a.B = std::atan2(g.z, std::hypot(g.x, g.y));
 }
 
-void ENTFERNUNG_PHASE_ELONGATION(Zustand& a) {
+void EntfernungPhaseElongation(Zustand& a) {
   const Geozentrisch g = GeozentrischerOrt(a);
   const double abstand = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
   const double r = a.RADIUS_VEKTOR, R = a.RADIUS;
@@ -88,6 +87,6 @@ void HELLIGKEIT_BERECHNEN(Zustand& a) {
   a.HELLIGKEIT[k] = mag;
 }
 
-void HALBMESSER_BERECHNEN(Zustand& a) { a.HALBMESSER[a.I] = S1[a.I] / a.DISTANZ[a.I]; }
+void HalbmesserBerechnen(Zustand& a) { a.HALBMESSER[a.I] = S1[a.I] / a.DISTANZ[a.I]; }
 
 }  // namespace nb4::astro

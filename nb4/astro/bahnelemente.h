@@ -13,18 +13,18 @@ inline constexpr std::array<double, 10> S1 = {0, 0.267, 0.001, 0.002, 0.001, 0.0
 // Equation of the centre to e^3 (no Kepler iteration) and radius vector; for
 // the Sun (I = 1) sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a
 // planet (needs the Sun of the same time) the geocentric longitude in
-// MITTL_HELIOZENTR_LAENGE and latitude in B, radians, with U and N.
+// MITTL_HELIOZENTR_LAENGE and latitude in B, radians, with U.
 void BAHNELEMENTE(Zustand& a);
 
 // After BAHNELEMENTE of a planet: entry I of DISTANZ (AU), PHASENWINKEL and
 // ELONG (radians), and ELH.
-void ENTFERNUNG_PHASE_ELONGATION(Zustand& a);
+void EntfernungPhaseElongation(Zustand& a);
 
 // Entry I of HELLIGKEIT (magnitudes) from DISTANZ, PHASENWINKEL, RADIUS_VEKTOR
 // and, for Saturn's rings, KNOTEN_LAENGE, U and JJ.
 void HELLIGKEIT_BERECHNEN(Zustand& a);
 
 // Entry I of HALBMESSER (degrees) from DISTANZ.
-void HALBMESSER_BERECHNEN(Zustand& a);
+void HalbmesserBerechnen(Zustand& a);
 
 }  // namespace nb4::astro

@@ -23,13 +23,13 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
     KOERPER[koerper](a);
     BAHNELEMENTE(a);
     if (umfang != Umfang::Orte) {
-      if (a.I > 1) ENTFERNUNG_PHASE_ELONGATION(a);
+      if (a.I > 1) EntfernungPhaseElongation(a);
       if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
-      HALBMESSER_BERECHNEN(a);
+      HalbmesserBerechnen(a);
     }
     KOORDINATENTRANSFORMATION(a);
     a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
-    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;  // radians to degrees
+    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
   }
 }
 
@@ -50,15 +50,15 @@ void BERECHNUNGEN_KURZ(Kontext& k) {
   Abschliessen(k.astro);
 }
 
-void ZEITARGUMENT_BERECHNEN(Zustand& a) {
-  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = DELTA_T(a.T);
-  a.T += a.DT / 36525;
-  a.EP = SCHIEFE(a.T);
+void ZeitargumentBerechnen(Zustand& a) {
+  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
+  a.DT = DeltaT(a.T);
+  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
+  a.EP = Schiefe(a.T);
 }
 
 void BAHNDATEN_BERECHNEN(Kontext& k) {
-  ZEITARGUMENT_BERECHNEN(k.astro);
+  ZeitargumentBerechnen(k.astro);
   KoerperBerechnen(k, Umfang::Orte);
 }
 

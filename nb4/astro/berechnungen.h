@@ -18,6 +18,6 @@ void BERECHNUNGEN_KURZ(Kontext& k);
 void BAHNDATEN_BERECHNEN(Kontext& k);
 
 // T, DT and EP from JULIANISCHES_DATUM (universal time), which stays as it is.
-void ZEITARGUMENT_BERECHNEN(Zustand& a);
+void ZeitargumentBerechnen(Zustand& a);
 
 }  // namespace nb4::astro

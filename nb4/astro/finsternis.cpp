@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -26,11 +27,11 @@ struct Stellung {
 Stellung StellungBerechnen(double t) {
   Stellung s;
   s.g = MOND_GRUNDWERTE(t);
-  const double grundparallaxe = MOND_GRUNDPARALLAXE(s.g);
+  const double grundparallaxe = MondGrundparallaxe(s.g);
   MOND_ARGUMENTE_REDUZIEREN(s.g);
   const MondSummen summen = MOND_REIHEN_SUMMIEREN(s.g);
   s.mond_parallaxe = summen.parallaxe + grundparallaxe;
-  const double eps = SCHIEFE(t);
+  const double eps = Schiefe(t);
   s.mond = MOND_REKT_DEKL(summen.laenge, summen.breite, eps);
   s.sonne = MOND_REKT_DEKL(s.g.sonne_laenge, 0, eps);
   return s;
@@ -40,7 +41,7 @@ Stellung StellungBerechnen(double t) {
 double Differenz(double spaeter, double frueher) { return std::remainder(spaeter - frueher, 2 * PI); }
 
 // The full Moon's T (centuries, ephemeris time) for a Julian date.
-double Jahrhunderte(double jd) { return (jd - 2415020.0) / 36525; }
+double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT; }
 
 }  // namespace
 

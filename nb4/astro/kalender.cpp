@@ -1,5 +1,6 @@
 #include "nb4/astro/kalender.h"
 
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
 
@@ -22,9 +23,9 @@ bool Gregorianisch(double jahr, double monat, double tag) {
 
 double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + Int(jahrhundert / 4); }
 
-double DELTA_T(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
+double DeltaT(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
 
-double SCHIEFE(double t) {
+double Schiefe(double t) {
   return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
 }
 
@@ -64,11 +65,11 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
     a.JULIANISCHES_DATUM = 1720994.5 + a.B + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) + Int(365.25 * a.J);
   a.SUMME = a.JULIANISCHES_DATUM;  // universal time
 
-  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = DELTA_T(a.T);
+  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
+  a.DT = DeltaT(a.T);
   a.JULIANISCHES_DATUM += a.DT;  // from here on ephemeris time
-  a.T += a.DT / 36525;
-  a.EP = SCHIEFE(a.T);
+  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
+  a.EP = Schiefe(a.T);
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
 }

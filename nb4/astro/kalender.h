@@ -20,8 +20,8 @@ inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach 
 
 // ET - UT in days and the obliquity of the ecliptic in radians, for T in
 // Julian centuries since JD 2415020.0.
-double DELTA_T(double t);
-double SCHIEFE(double t);
+double DeltaT(double t);
+double Schiefe(double t);
 
 // The program's date range, 1 January 4713 BC to 31 December 30000, as day
 // numbers (the Julian date at noon); a date step leaving it is refused. A

@@ -37,4 +37,18 @@ inline constexpr double SONNENZEIT_JE_STERNZEIT = 0.997269566;
 // own truncation, not SONNENZEIT_JE_STERNZEIT / 15.
 inline constexpr double LAENGE_ZU_STERNSTUNDE = 0.06648418;
 
+// Natural to common logarithms (the magnitudes): log10 x = ln x / LN_ZEHN.
+inline constexpr double LN_ZEHN = 2.3025851;
+
+// The epochs of the time arguments, Julian dates: 1900 January 0.5 (T, the
+// centuries of the theories) and 2000 January 1.5 (the Moon phase series).
+inline constexpr double EPOCHE_1900_JD = 2415020.0;
+inline constexpr double EPOCHE_2000_JD = 2451545.0;
+// Days in a Julian century, minutes in a day.
+inline constexpr double TAGE_JE_JAHRHUNDERT = 36525;
+inline constexpr int MINUTEN_JE_TAG = 1440;
+// Radians to minutes of arc (the Moon's semidiameter on its sheet); its own
+// truncation, not 60 * BOGEN_ZU_GRAD.
+inline constexpr double BOGEN_ZU_BOGENMINUTE = 3437.75;
+
 }  // namespace nb4::astro

@@ -110,7 +110,9 @@ MondArgumente MOND_GRUNDWERTE(double t) {
   return g;
 }
 
-double MOND_GRUNDPARALLAXE(const MondArgumente& g) { return 0.0165945905 + 0.000904080553 * std::cos(g.M_strich); }
+double MondGrundparallaxe(const MondArgumente& g) {
+  return 0.0165945905 + 0.000904080553 * std::cos(g.M_strich);
+}
 
 void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g) {
   g.D = EineUmdrehung(g.D);
@@ -135,7 +137,7 @@ namespace {
 void MOND_POSITION(Zustand& a) {
   MondArgumente g = MOND_GRUNDWERTE(a.T);
   a.KNOTEN = g.knoten;
-  const double grundparallaxe = MOND_GRUNDPARALLAXE(g);
+  const double grundparallaxe = MondGrundparallaxe(g);
   MOND_ARGUMENTE_REDUZIEREN(g);
   const MondSummen s = MOND_REIHEN_SUMMIEREN(g);
   a.MOND_ALTER = s.elongation / 0.21277;  // days, at the mean daily elongation

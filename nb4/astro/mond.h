@@ -31,7 +31,7 @@ MondArgumente MOND_GRUNDWERTE(double t);
 void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g);  // D, F, M, M' into one turn
 MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g);
 // Mean horizontal parallax of the Moon for the corrected M', radians.
-double MOND_GRUNDPARALLAXE(const MondArgumente& g);
+double MondGrundparallaxe(const MondArgumente& g);
 // Ecliptic (lambda, beta) to right ascension and declination, radians.
 inline Richtung MOND_REKT_DEKL(double laenge, double breite, double eps) {
   return AequatorialAusEkliptikal(laenge, breite, eps);

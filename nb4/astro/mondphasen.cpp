@@ -54,8 +54,8 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
   auto& text = k.p.text;
   const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
   double tag = std::floor(zone);
-  int minuten = Round(1440 * (zone - tag));
-  if (minuten == 1440) {
+  int minuten = Round(MINUTEN_JE_TAG * (zone - tag));
+  if (minuten == MINUTEN_JE_TAG) {
     tag += 1;
     minuten = 0;
   }
@@ -78,9 +78,8 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
 
   if (phase == 3) {
     a.FINSTERNIS_FRAGE = true;
-    a.VM_TAG = a.JT + minuten / 1440.0;
     a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
-    a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
+    a.VM_T = (a.VM_JUL_DAT - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
     MOND_BERECHNUNGEN(k);
     a.FINSTERNIS_FRAGE = false;
   }
@@ -97,14 +96,14 @@ struct Kalenderfelder {
 }  // namespace
 
 double MONDLAENGE_GENAEHERT(double jd) {
-  const double t = (jd - 2451545.0) / 36525;
+  const double t = (jd - EPOCHE_2000_JD) / TAGE_JE_JAHRHUNDERT;
   double laenge = 218.32 + 481267.883 * t;
   for (const Welle& w : MOND_WELLEN) laenge += w.amplitude * std::sin(w.phase + w.rate * t);
   return Grad360(laenge);
 }
 
 double SONNENLAENGE_GENAEHERT(double jd) {
-  const double n = jd - 2451545.0;
+  const double n = jd - EPOCHE_2000_JD;
   const double g = GRAD_ZU_BOGEN * (357.528 + 0.9856003 * n);
   return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
 }

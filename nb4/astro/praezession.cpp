@@ -8,12 +8,12 @@ namespace nb4::astro {
 
 void PRAEZESSION_BERECHNEN(Zustand& a) {
   if (a.PRAEZESSION_BERUECKSICHTIGEN) a.I = 11;
-  const double alpha = STUNDE_ZU_BOGEN * Dezimal(a.REKTASZ);       // radians
+  const double alpha = STUNDE_ZU_BOGEN * Dezimal(a.REKTASZ);    // radians
   const double delta = GRAD_ZU_BOGEN * Dezimal(a.DEKLINATION);  // radians
 
   const double jahre = (a.JULIANISCHES_DATUM - 2451545.0) / 365.242199;  // tropical years
   const double praezession = 0.0002436479633 * jahre;                   // radians
-  const double t = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
+  const double t = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   const double eps = GRAD_ZU_BOGEN * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t);
 
   const Richtung ekliptikal = AequatorialAusEkliptikal(alpha, delta, -eps);

@@ -30,7 +30,7 @@ void Ortszeit(Zustand& a) {
 // Greenwich sidereal time at 0h UT of the observation day, hours in (-24, 24).
 double SternzeitGreenwichNullUhr(Zustand& a) {
   const double jd0 = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG * a.UTC;
-  const double t0 = (jd0 - 2415020.0) / 36525;
+  const double t0 = (jd0 - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   a.JULIANISCHES_DATUM = jd0 + STUNDE_ZU_TAG * a.UTC;
   const double g = 6.64607 + 2400.05126 * t0 + 2.581e-05 * t0 * t0;
   return 24 * Frac(g / 24);

@@ -11,12 +11,13 @@ struct Zustand {
   // Observation as entered (input dialog) and derived from it (calendar).
   int16_t JJ = 0;              // year for computing: astronomical numbering while computing
   int16_t AKTUELLES_JAHR = 0;  // year as entered, historical numbering
-  int16_t EINGABE_MONAT = 1, MONAT = 1;
+  int16_t EINGABE_MONAT = 1;
+  int16_t MONAT = 1;           // the month once more: the planetarium's info panel reads it
   int16_t LIMIT = 31;          // days of the month being entered
   int16_t INTEGER_TAG = 1;
   double TAG = 1;              // day of the month as entered
   double EINGABE_TAG = 1;      // day plus the universal-time fraction
-  int16_t FLAG = 0;
+  int16_t FLAG = 0;            // 1 after a day of the Gregorian gap was refused; no view reads it
   double EINGABE_ZEIT = 0;          // zone time, hh.mm
   double EINGABE_ZEIT_DEZIMAL = 0;  // zone time, decimal hours
   double DIFF_ZU_UTC = 1;           // zone time minus UT, whole hours
@@ -72,7 +73,6 @@ struct Zustand {
   double RADIUS = 1;         // Sun-Earth, AU
   double RADIUS_VEKTOR = 1;  // Sun-body, AU
   double U = 0;              // argument of latitude, radians
-  double N = 0;              // geocentric coordinate along the node line, AU
   double ELH = 0;            // cosine of the elongation
   double OS = 0, IS = 0, SB = 0;  // Saturn's ring plane: node, inclination, sine of elevation
 
@@ -82,8 +82,8 @@ struct Zustand {
   double MOND_HALBM = 0;       // semidiameter, radians
   double MOND_ALTER = 0;       // days since new Moon
   double MOND_TERMINATOR = 0;  // elongation, whole degrees
-  double KNOTEN = 0;           // ascending node, radians, not reduced
-  double PI2 = 6.283185307179586;
+  double KNOTEN = 0;           // ascending node, radians, not reduced; the astronomical calendar reads it
+  double PI2 = 6.283185307179586;  // 2 pi, as the astronomical calendar reduces KNOTEN with it
 
   // Flags other modules set around their calls.
   bool PRAEZESSION_BERUECKSICHTIGEN = false;  // precessed star goes to entry 11
@@ -91,7 +91,7 @@ struct Zustand {
 
   // Lunar eclipse found by the phase listing, shown and cleared with the rise times.
   double FINSTERNIS_GROESSE = 0;
-  double VM_TAG = 0, VM_JUL_DAT = 0, VM_T = 0;  // full Moon the eclipse search starts from
+  double VM_JUL_DAT = 0, VM_T = 0;  // full Moon the eclipse search starts from
 
   // Horizon, rise and set.
   double ZONENMERIDIAN = 0;      // degrees, west positive

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mondphasen.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -16,7 +17,6 @@ namespace nb4::sheets {
 namespace {
 
 constexpr int16_t MOND = 10;
-constexpr double BOGENMINUTEN_JE_RADIANT = 3437.75;
 
 constexpr Koordinatenzeilen KOORDINATEN = {3, 12, " Rektaszension  ", " Deklination    ", 1, " Min "};
 
@@ -38,8 +38,8 @@ void TitelSchreiben(Kontext& k) {
 void DatenSchreiben(Kontext& k) {
   const auto& a = k.astro;
   // The sunset terminator lies half a turn behind the sunrise terminator (degrees).
-  const std::array<double, DATENZEILEN.size()> werte = {BOGENMINUTEN_JE_RADIANT * a.MOND_HALBM, a.MOND_ALTER,
-                                                        a.MOND_TERMINATOR, a.MOND_TERMINATOR - 180};
+  const std::array<double, DATENZEILEN.size()> werte = {
+      astro::BOGEN_ZU_BOGENMINUTE * a.MOND_HALBM, a.MOND_ALTER, a.MOND_TERMINATOR, a.MOND_TERMINATOR - 180};
   Normalfarbe(k);
   DatenzeilenSchreiben(k.p.text, 40, DATENZEILEN, werte);
 }

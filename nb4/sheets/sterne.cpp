@@ -92,12 +92,9 @@ void EingabekastenZeichnen(plattform::Konsole& text) {
 void PraezessionsHinweis(Kontext& k) {
   auto& text = k.p.text;
   const double rektaszension = k.astro.REKTASZ, deklination = k.astro.DEKLINATION;
-  text.GotoXY(40, 19);
-  text.Write("Die Praezession im Vergleich zum");
-  text.GotoXY(40, 20);
-  text.Write("Äquinoktium 2000 wurde berücksichtigt"_cp);
-  text.GotoXY(40, 22);
-  text.Write("2000  = Rektaszension = ");
+  common::Schreibe(text, 40, 19, "Die Praezession im Vergleich zum");
+  common::Schreibe(text, 40, 20, "Äquinoktium 2000 wurde berücksichtigt"_cp);
+  common::Schreibe(text, 40, 22, "2000  = Rektaszension = ");
   text.Write(astro::Int(rektaszension), 3, 0);
   text.Write(" H ");
   text.Write(100 * astro::Frac(rektaszension), 6, 2);

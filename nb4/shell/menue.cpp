@@ -98,7 +98,7 @@ const Menuepunkt& MenueTaste(Kontext& k) {
 
 }  // namespace
 
-Folge HAUPTMENUE(Kontext& k) {
+Folge Hauptmenue(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   astro::Zustand& a = k.astro;
   for (;;) {

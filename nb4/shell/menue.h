@@ -65,7 +65,7 @@ inline constexpr std::array<Menuepunkt, 19> MENUE = {{
 
 // The inner loop: draws the menu (computing the bodies when BERECHNET is
 // false), runs the views of the keys and returns at N, Q or ESC.
-Folge HAUPTMENUE(Kontext& k);
+Folge Hauptmenue(Kontext& k);
 
 // Key E, for years before 1900 or after 2100: "Praezession berücksichtigen"
 // J/N; J sets PRAEZESSION_BERUECKSICHTIGEN.

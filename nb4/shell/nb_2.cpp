@@ -91,7 +91,7 @@ void NB_2(Kontext& k, const std::vector<std::string>& argumente) {
   do {
     NeueDaten(k);
     k.shell.PROGRAMMENDE = false;
-    if (HAUPTMENUE(k) == Folge::Ende) k.shell.PROGRAMMENDE = BeendenBestaetigt(k);
+    if (Hauptmenue(k) == Folge::Ende) k.shell.PROGRAMMENDE = BeendenBestaetigt(k);
   } while (!k.shell.PROGRAMMENDE);
   common::CURSOR_EIN(k.p, k.text);
   k.p.CheckBreak(true);

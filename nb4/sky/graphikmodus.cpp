@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/fehlerbehandlung.h"
+#include "nb4/shell/fehlerbehandlung.h"
 
 namespace nb4::sky {
 namespace {
@@ -38,9 +38,9 @@ void GRAPHIK_AUS(Kontext& k) {
 
 void INITIALISIERUNG(Kontext& k, std::string_view MONITOR) {
   plattform::Laufzeit& laufzeit = k.p.laufzeit;
-  laufzeit.HeapError = [&k] { HEAPFEHLER(k); };
+  laufzeit.HeapError = [&k] { shell::HEAPFEHLER(k); };
   k.sky.ALT_EXIT = std::move(laufzeit.ExitProc);
-  laufzeit.ExitProc = [&k] { ALLGEMEINER_FEHLER(k); };
+  laufzeit.ExitProc = [&k] { shell::ALLGEMEINER_FEHLER(k); };
   common::CURSOR_AUS(k.p);
   k.p.TastaturpufferLeeren();
   k.p.CheckBreak(false);

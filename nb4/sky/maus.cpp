@@ -70,7 +70,7 @@ constexpr std::array<MAUS_CURSOR, 9> FORMEN = {{
 
 }  // namespace
 
-const MAUS_CURSOR& MAUS_FORM(uint16_t n) { return FORMEN[(n >= 1 && n <= 9 ? n : M_STANDARD) - 1]; }
+const MAUS_CURSOR& MausForm(uint16_t n) { return FORMEN[(n >= 1 && n <= 9 ? n : M_STANDARD) - 1]; }
 
 // Steps 1 and 2 of the detection switch a monochrome adapter's BIOS mode byte
 // (0040:0049) from text mode 7 to 6 so that the driver draws a graphics
@@ -113,7 +113,7 @@ void DEF_GRAPHIC_MAUS(Kontext& k, const MAUS_CURSOR& cursor) {
   k.p.maus.Form(cursor.X_HOT, cursor.Y_HOT, masken);
 }
 
-void SELECT_MAUS(Kontext& k, uint16_t n) { DEF_GRAPHIC_MAUS(k, MAUS_FORM(n)); }
+void SELECT_MAUS(Kontext& k, uint16_t n) { DEF_GRAPHIC_MAUS(k, MausForm(n)); }
 
 void MAUS_START(Kontext& k) {
   MausZustand& m = k.maus;

@@ -32,7 +32,7 @@ struct MausZustand {
 };
 
 // The shape with number n (1 to 9).
-const MAUS_CURSOR& MAUS_FORM(uint16_t n);
+const MAUS_CURSOR& MausForm(uint16_t n);
 
 void INIT_MAUS(Kontext& k, bool& present, uint16_t& buttons, bool graphics);
 void SHOW_MAUS(Kontext& k);

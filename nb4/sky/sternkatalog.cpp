@@ -7,8 +7,8 @@
 #include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
-#include "platform/textdatei.h"
 #include "platform/tasten.h"
+#include "platform/textdatei.h"
 
 namespace nb4::sky {
 namespace {

@@ -25,7 +25,7 @@ struct Zustand {
   ZEIGER WURZEL = nullptr;  // head node: holds the header line, is no star
   ZEIGER P1 = nullptr;      // the loader's tail cursor
   ZEIGER P2 = nullptr;      // cursor of every pass over the stars
-  ZEIGER P2_NEU = nullptr;  // the star after P2 (figure lines); never owns a node
+  ZEIGER P2_NEU = nullptr;  // the star after P2: the planetarium's figure lines; never owns a node
   int16_t I = 0;            // star counter of the loader and the star passes (not the body index)
   std::vector<std::unique_ptr<STERN>> STERN_KNOTEN;  // owns every node ever allocated
   std::string DATENORDNER = NB_DATENORDNER;  // where the installed program keeps STERNE.DAT

@@ -298,7 +298,7 @@ void ASTRO_K(Kontext& k) {
   // Rows start at the whole day number; T and EP for that time, as every later row has them.
   a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM);
   a.SUMME = astro::Round(a.SUMME);
-  astro::ZEITARGUMENT_BERECHNEN(a);
+  astro::ZeitargumentBerechnen(a);
   Berechnen(k);
   sky::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;

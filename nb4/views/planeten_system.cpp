@@ -403,7 +403,7 @@ void Neuberechnen(Kontext& k, bool ausgangsdatum) {
     a.DT = v.BEOBACHTUNG_ALT.DT;
     a.EP = v.BEOBACHTUNG_ALT.EP;
   } else {
-    astro::ZEITARGUMENT_BERECHNEN(a);
+    astro::ZeitargumentBerechnen(a);
   }
   astro::BERECHNUNGEN_KURZ(k);
   k.p.grafik.ClearDevice();

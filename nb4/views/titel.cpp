@@ -14,6 +14,8 @@ namespace nb4::views {
 namespace {
 
 constexpr int STERNE_IM_TITEL = 2000;
+// The stars of the answers S and 5 from the head of the catalogue; 6 takes all (STERNZAHL).
+constexpr int16_t STERNE_DER_BILDER = 450, STERNE_BIS_GROESSE_5 = 1545;
 constexpr uint32_t TITEL_SAAT = 1991;
 // Reading the catalogue takes milliseconds now; the title is meant to be seen.
 constexpr int TITEL_MINDESTENS_MS = 2000;
@@ -93,14 +95,10 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   DoppelKasten(text, 18, 10, 35, 5);
 
   text.TextColor(WEISS);
-  text.GotoXY(20, 11);
-  text.Write(" Abbildung der Sternbilder oder");
-  text.GotoXY(20, 12);
-  text.Write(" Darstellung aller Sterne bis zur");
-  text.GotoXY(20, 13);
-  text.Write(" 5. oder 6. Größenklasse  ? "_cp);
-  text.GotoXY(20, 15);
-  text.Write(" S / 5 / 6      ?  ");
+  Schreibe(text, 20, 11, " Abbildung der Sternbilder oder");
+  Schreibe(text, 20, 12, " Darstellung aller Sterne bis zur");
+  Schreibe(text, 20, 13, " 5. oder 6. Größenklasse  ? "_cp);
+  Schreibe(text, 20, 15, " S / 5 / 6      ?  ");
 
   char& ch = k.text.CH;
   for (;;) {
@@ -113,7 +111,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   }
   k.views.MAGNITUDO = ch;
   text.TextColor(k.text.TEXTFARBE);
-  k.sky.STERNE = ch == 'S' ? 450 : ch == '5' ? 1545 : sky::STERNZAHL;
+  k.sky.STERNE = ch == 'S' ? STERNE_DER_BILDER : ch == '5' ? STERNE_BIS_GROESSE_5 : sky::STERNZAHL;
 }
 
 }  // namespace nb4::views

@@ -1,9 +1,10 @@
 #pragma once
 // The last resort: the screens that end the program when a memory request
-// fails or a run-time error happens. INITIALISIERUNG installs both.
+// fails or a run-time error happens. The program shell owns them;
+// INITIALISIERUNG (graphics mode) installs both.
 #include "nb4/kontext_vorwaerts.h"
 
-namespace nb4::sky {
+namespace nb4::shell {
 
 // A memory request failed: text mode, the message, exit code 0. Does not return.
 [[noreturn]] void HEAPFEHLER(Kontext& k);
@@ -13,4 +14,4 @@ namespace nb4::sky {
 // procedure ALT_EXIT runs.
 void ALLGEMEINER_FEHLER(Kontext& k);
 
-}  // namespace nb4::sky
+}  // namespace nb4::shell

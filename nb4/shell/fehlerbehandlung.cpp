@@ -1,4 +1,4 @@
-#include "nb4/sky/fehlerbehandlung.h"
+#include "nb4/shell/fehlerbehandlung.h"
 
 #include <string_view>
 
@@ -7,7 +7,7 @@
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 
-namespace nb4::sky {
+namespace nb4::shell {
 namespace {
 
 void Zeilen(plattform::Konsole& text, std::initializer_list<std::string_view> zeilen) {
@@ -35,7 +35,7 @@ void ALLGEMEINER_FEHLER(Kontext& k) {
     k.p.Sound(440);
     k.p.Delay(200);
     k.p.NoSound();
-    GRAPHIK_AUS(k);
+    sky::GRAPHIK_AUS(k);
     text.ClrScr();
     text.GotoXY(5, 3);
     text.WriteLn("Was NIE passieren dürfte.... "_cp);
@@ -61,4 +61,4 @@ void ALLGEMEINER_FEHLER(Kontext& k) {
   k.p.laufzeit.ExitProc = k.sky.ALT_EXIT;
 }
 
-}  // namespace nb4::sky
+}  // namespace nb4::shell
