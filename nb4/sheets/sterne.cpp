@@ -99,7 +99,7 @@ void ListenpositionLaden(Kontext& k) {
 }
 
 // A field of the coordinate box at column 32, asked again while outside
-// unten..oben. No proposal is set.
+// unten..oben or with minutes of 60 or more. No proposal is set.
 double KoordinateLesen(Kontext& k, int zeile, std::string_view bezeichnung, double unten, double oben) {
   k.p.text.GotoXY(12, zeile);
   k.p.text.Write(bezeichnung);
@@ -107,7 +107,7 @@ double KoordinateLesen(Kontext& k, int zeile, std::string_view bezeichnung, doub
     k.p.text.GotoXY(32, zeile);
     k.text.EINGABE_KASTEN = "  [      ]   ";
     common::TEST_AUF_REAL(k.p, k.text);
-  } while (k.text.REAL_ZAHL < unten || k.text.REAL_ZAHL > oben);
+  } while (k.text.REAL_ZAHL < unten || k.text.REAL_ZAHL > oben || !common::MinutenGueltig(k.text.REAL_ZAHL));
   return k.text.REAL_ZAHL;
 }
 
@@ -214,7 +214,7 @@ void STERN_EINGABE(Kontext& k) {
   Farbe(text, k.text.HINTERGRUNDFARBE, 15);
   EingabekastenZeichnen(text);
   a.I = FIXSTERN;
-  // The values are taken in the hh.mm and dd.mm forms; their minutes are not checked.
+  // The values are taken in the hh.mm and dd.mm forms.
   a.REKTASZ = KoordinateLesen(k, 13, "Rektaszension       ", 0, 24);
   a.REKT_LISTE[FIXSTERN] = a.REKTASZ;
   a.DEKLINATION = KoordinateLesen(k, 15, "Deklination         ", -90, 90);
