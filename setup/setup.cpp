@@ -205,7 +205,7 @@ void MONITOR(Kontext& k, IniDatei& datei) {
 void SETUP(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   Zustand& z = k.setup;
-  IniDatei datei(k.p.DateiImOrdner("NB4.INI"), std::string(NEUE_DATEI));
+  IniDatei datei(k.p.Dateien(), k.p.DateiImOrdner("NB4.INI"), std::string(NEUE_DATEI));
   z.ENDE = false;
   do {
     s.TextColor(15);

@@ -121,6 +121,8 @@ class Ordner {
   std::string Lies(const std::string& name) const { return DateiLesen(pfad_ / name); }
   Schirm Bild(const std::string& name) const { return SchirmLesen(ausgabe(), name); }
   std::string Toene() const { return DateiLesen(ausgabe() / "toene.txt"); }
+  // The programs started from now on are stopped after `sekunden` (SIGALRM).
+  void Frist(unsigned sekunden) { frist_sekunden_ = sekunden; }
 
   // Runs `programm` in this folder with --ohne-fenster, the keys, --ausgabe
   // aus and the clock; `mit_ausgabe` false leaves the snapshots out.
@@ -139,6 +141,7 @@ class Ordner {
       // A program that hangs is stopped by its processor time.
       const rlimit grenze{120, 120};
       setrlimit(RLIMIT_CPU, &grenze);
+      if (frist_sekunden_ > 0) alarm(frist_sekunden_);  // also one that waits without computing
       std::vector<char*> argv;
       for (std::string& a : argumente) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -155,6 +158,7 @@ class Ordner {
 
  private:
   std::filesystem::path pfad_;
+  unsigned frist_sekunden_ = 0;
 };
 
 // A headless platform in this process with the key sequence `tasten`;
