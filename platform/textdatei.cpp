@@ -12,7 +12,8 @@ namespace plattform {
 namespace {
 constexpr int STRG_Z = 0x1A;
 constexpr int CR = '\r', LF = '\n';
-constexpr std::size_t PUFFER = 4096;
+constexpr std::size_t PUFFER = 64 * 1024;
+constexpr std::string_view ZEILENENDEN("\r\n\x1a", 3);
 }  // namespace
 
 TextDatei::TextDatei(std::string_view inhalt, Grenzen grenzen)
@@ -71,16 +72,20 @@ int TextDatei::NaechstesByte() {
 
 std::string TextDatei::ZeileLesen(std::size_t hoechstens) {
   std::string zeile;
-  if (Ende()) return zeile;
   const std::size_t laenge = std::min(hoechstens, grenzen_.zeilenlaenge);
-  for (int byte; (byte = NaechstesByte()) >= 0;) {
-    if (byte == LF) break;
-    if (byte == CR) {
-      if (Vorschau() == LF) NaechstesByte();
-      break;
-    }
-    if (zeile.size() < laenge) zeile += static_cast<char>(byte);
+  while (Vorschau() >= 0) {
+    // The rest of the line in the buffer, within the byte limit, in one step.
+    const std::string_view stueck = std::string_view(puffer_).substr(
+        stelle_, std::min(puffer_.size() - stelle_, grenzen_.hoechstens_bytes - gelesen_));
+    const std::size_t bis = std::min(stueck.find_first_of(ZEILENENDEN), stueck.size());
+    if (zeile.size() < laenge) zeile.append(stueck.substr(0, std::min(bis, laenge - zeile.size())));
+    stelle_ += bis;
+    gelesen_ += bis;
+    if (bis == stueck.size()) continue;
+    if (NaechstesByte() == CR && Vorschau() == LF) NaechstesByte();  // a Ctrl-Z ends the file
+    return zeile;
   }
+  ende_ = true;
   return zeile;
 }
 

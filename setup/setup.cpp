@@ -128,7 +128,7 @@ void OrtEingeben(Kontext& k, IniDatei& datei, const OrtVorgabe& ort) {
   plattform::Konsole& s = k.p.text;
   Zustand& z = k.setup;
   s.Write(plattform::Utf8ZuCp437(ort.frage));
-  z.NAME = k.p.ReadLn().substr(0, common::NAMENSLAENGE);
+  z.NAME = k.p.ReadLn().substr(0, common::NAME.breite);
   if (z.NAME.empty()) z.NAME = plattform::Utf8ZuCp437(ort.name);
   z.NAME.resize(common::NAME.breite, ' ');
   s.GotoXY(48, ort.zeile);
