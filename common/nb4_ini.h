@@ -17,8 +17,8 @@ enum class IniArt {
 
 struct IniZeile {
   IniArt art;
-  std::size_t gelesen;        // characters the main program takes; the rest of the line is skipped
-  int breite = 0;             // as the setup program writes the line: names padded, numbers right-aligned
+  std::size_t gelesen;  // characters the main program takes; the rest of the line is skipped
+  int breite = 0;       // as the setup program writes the line: names padded, numbers right-aligned
   int dezimalen = 0;
   double kleinste = 0, groesste = 0;  // range of a number, both ends included
 };
@@ -30,10 +30,10 @@ inline constexpr IniZeile NAME = {IniArt::TEXT, NAMENSLAENGE, NAMENSLAENGE},
                           LAENGE = {IniArt::REELL, NAMENSLAENGE, 7, 2, -180, 180},
                           BREITE = {IniArt::REELL, NAMENSLAENGE, 6, 2, -90, 90},
                           ZONE = {IniArt::GANZ, NAMENSLAENGE, 3, 0, -12, 12},
-                          DRUCKER = {IniArt::TEXT, DRUCKERBEFEHL},
-                          ZUFALL = {IniArt::UNGELESEN, 0, 6};
+                          DRUCKER = {IniArt::TEXT, DRUCKERBEFEHL}, ZUFALL = {IniArt::UNGELESEN, 0, 6};
 
 inline constexpr std::size_t INI_ZEILEN = 20, INI_GELESEN = 14;
+// clang-format off
 inline constexpr std::array<IniZeile, INI_ZEILEN> NB4_INI = {{
     NAME, LAENGE, BREITE, ZONE,                // place 1
     NAME, LAENGE, BREITE, ZONE,                // place 2
@@ -43,6 +43,7 @@ inline constexpr std::array<IniZeile, INI_ZEILEN> NB4_INI = {{
     ZUFALL, ZUFALL, ZUFALL, ZUFALL, ZUFALL,    // five random numbers 0..9998
     {IniArt::UNGELESEN, 0},                    // the closing line
 }};
+// clang-format on
 
 // A line as the main program takes it: a number line converts, nothing
 // follows it (not even a blank), and its value lies in the line's range.

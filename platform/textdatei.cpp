@@ -29,8 +29,9 @@ bool TextDatei::OeffnenAuchStrom(const std::string& pfad, Grenzen grenzen) {
 
 bool TextDatei::Oeffne(const std::string& pfad, Grenzen grenzen, bool nur_regulaer) {
   Schliessen();
-  // O_NONBLOCK: opening a FIFO without a writer must not wait.
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | (nur_regulaer ? O_NONBLOCK : 0));
+  // O_NONBLOCK: opening a FIFO without a writer must not wait; O_NOCTTY: a
+  // terminal named as the file does not become the program's.
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (nur_regulaer ? O_NONBLOCK : 0));
   if (fd < 0) return false;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || (nur_regulaer && !S_ISREG(info.st_mode)) || S_ISDIR(info.st_mode)) {

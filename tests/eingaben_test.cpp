@@ -58,8 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ZeilenFall{"NurCr", "a\rb\r", {"a", "b"}},
                     ZeilenFall{"LeereZeilen", "\r\n\n\r", {"", "", ""}},
                     ZeilenFall{"LetzteZeileOhneEnde", "a\r\nb", {"a", "b"}},
-                    ZeilenFall{"StrgZBeendetDieDatei", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
-                    ZeilenFall{"ZeileAufIhreLaengeGekuerzt", std::string(300, 'x') + "\r\nb",
+                    ZeilenFall{"StrgZBeendetDieDatei",
+                               "a\r\nb\x1a"
+                               "c\r\nd\r\n",
+                               {"a", "b"}},
+                    ZeilenFall{"ZeileAufIhreLaengeGekuerzt",
+                               std::string(300, 'x') + "\r\nb",
                                {std::string(255, 'x'), "b"}},
                     ZeilenFall{"NullBytesSindZeichen", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     [](const auto& info) { return NameDes(info.param.name); });
@@ -91,21 +95,20 @@ TEST_P(IniBereiche, ZahlenzeileAusserhalbIstDefekt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, IniBereiche,
-    testing::Values(BereichsFall{"BreiteRiesig", 3, "-123456789", false},
-                    BereichsFall{"BreiteMinus90", 3, "-90.00", true}, BereichsFall{"Breite90", 7, " 90.00", true},
-                    BereichsFall{"Breite90_01", 7, " 90.01", false},
-                    BereichsFall{"BreiteMinus90_01", 3, "-90.01", false},
-                    BereichsFall{"BreiteSechzigMinuten", 3, " 52.60", false},
-                    BereichsFall{"BreiteSuedSechzigMinuten", 7, "-52.75", false},
-                    BereichsFall{"BreiteSued59Minuten", 7, "-33.59", true},
-                    BereichsFall{"BreiteGerundetSechzigMinuten", 3, "52.599", false},
-                    BereichsFall{"Laenge180", 2, " 180.00", true}, BereichsFall{"LaengeMinus180", 6, "-180.00", true},
-                    BereichsFall{"Laenge180_01", 6, " 180.01", false},
-                    BereichsFall{"LaengeMinus181", 2, "-181", false},
-                    BereichsFall{"LaengeOstSechzigMinuten", 2, "  -7.60", false},
-                    BereichsFall{"Zone32767", 4, "32767", false}, BereichsFall{"Zone13", 8, " 13", false},
-                    BereichsFall{"ZoneMinus13", 4, "-13", false}, BereichsFall{"Zone12", 4, " 12", true},
-                    BereichsFall{"ZoneMinus12", 8, "-12", true}),
+    testing::Values(
+        BereichsFall{"BreiteRiesig", 3, "-123456789", false},
+        BereichsFall{"BreiteMinus90", 3, "-90.00", true}, BereichsFall{"Breite90", 7, " 90.00", true},
+        BereichsFall{"Breite90_01", 7, " 90.01", false}, BereichsFall{"BreiteMinus90_01", 3, "-90.01", false},
+        BereichsFall{"BreiteSechzigMinuten", 3, " 52.60", false},
+        BereichsFall{"BreiteSuedSechzigMinuten", 7, "-52.75", false},
+        BereichsFall{"BreiteSued59Minuten", 7, "-33.59", true},
+        BereichsFall{"BreiteGerundetSechzigMinuten", 3, "52.599", false},
+        BereichsFall{"Laenge180", 2, " 180.00", true}, BereichsFall{"LaengeMinus180", 6, "-180.00", true},
+        BereichsFall{"Laenge180_01", 6, " 180.01", false}, BereichsFall{"LaengeMinus181", 2, "-181", false},
+        BereichsFall{"LaengeOstSechzigMinuten", 2, "  -7.60", false},
+        BereichsFall{"Zone32767", 4, "32767", false}, BereichsFall{"Zone13", 8, " 13", false},
+        BereichsFall{"ZoneMinus13", 4, "-13", false}, BereichsFall{"Zone12", 4, " 12", true},
+        BereichsFall{"ZoneMinus12", 8, "-12", true}),
     [](const auto& info) { return NameDes(info.param.name); });
 
 TEST(IniBereiche, Nb4MeldetDieRiesigeBreiteAlsDefekt) {
@@ -146,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         SetupFall{"AufDieGrenzeGerundet",
                   "{Enter}179.999{Enter}89.999{Enter}0{Enter}{Enter}-179.59{Enter}-89.999{Enter}12{Enter}",
                   {" 180.00", " 90.00", "  0", "-179.59", "-90.00", " 12"}},
-        SetupFall{"SechzigMinutenWerdenNeuGefragt",
-                  "{Enter}-7.60{Enter}-7.59{Enter}52.599{Enter}52.594{Enter}{Enter}{Enter}{Enter}-14.75{Enter}"
-                  "-14.45{Enter}{Enter}",
-                  {"  -7.59", " 52.59", "  1", "  61.00", "-14.45", " -4"}}),
+        SetupFall{
+            "SechzigMinutenWerdenNeuGefragt",
+            "{Enter}-7.60{Enter}-7.59{Enter}52.599{Enter}52.594{Enter}{Enter}{Enter}{Enter}-14.75{Enter}"
+            "-14.45{Enter}{Enter}",
+            {"  -7.59", " 52.59", "  1", "  61.00", "-14.45", " -4"}}),
     [](const auto& info) { return NameDes(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -207,7 +211,8 @@ TEST_P(Sonderdateien, EndenMitDerMeldungOhneZuWarten) {
   const lauf::Ergebnis e = o.Starte(NB4_PROGRAMM, f.meldung.tasten);
   ASSERT_NE(e.code, -1) << "nb4 did not end within a second";
   const std::string text = f.meldung.text;
-  EXPECT_EQ(o.Bild(f.meldung.bild).Text(f.meldung.spalte, f.meldung.zeile, static_cast<int>(text.size())), text);
+  EXPECT_EQ(o.Bild(f.meldung.bild).Text(f.meldung.spalte, f.meldung.zeile, static_cast<int>(text.size())),
+            text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,13 +302,17 @@ TEST_P(SetupSichert, DateiVorDemUmbenennenOrdnerDanach) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SetupSichert,
     testing::Values(
-        SicherungsFall{"AllesGut", "", true,
+        SicherungsFall{"AllesGut",
+                       "",
+                       true,
                        {"Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen", "OrdnerSichern"}},
-        SicherungsFall{"FsyncSchlaegtFehl", "Sichern", false,
-                       {"Anlegen", "Schreiben", "Sichern", "Schliessen"}},
-        SicherungsFall{"SchreibenSchlaegtFehl", "Schreiben", false,
-                       {"Anlegen", "Schreiben", "Sichern", "Schliessen"}},
-        SicherungsFall{"OrdnerFsyncSchlaegtFehl", "OrdnerSichern", true,
+        SicherungsFall{
+            "FsyncSchlaegtFehl", "Sichern", false, {"Anlegen", "Schreiben", "Sichern", "Schliessen"}},
+        SicherungsFall{
+            "SchreibenSchlaegtFehl", "Schreiben", false, {"Anlegen", "Schreiben", "Sichern", "Schliessen"}},
+        SicherungsFall{"OrdnerFsyncSchlaegtFehl",
+                       "OrdnerSichern",
+                       true,
                        {"Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen", "OrdnerSichern"}}),
     [](const auto& info) { return NameDes(info.param.name); });
 
@@ -381,11 +390,12 @@ INSTANTIATE_TEST_SUITE_P(
         MinutenFall{"LaengeMinus7_60", BIS_ZUM_ORT + "N{Enter}-7.60{Enter}-7.36{Enter}{Enter}", 5, 23,
                     "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost"},
         MinutenFall{"KoordinatenkastenDerListe",
-                    BIS_ZUM_ORT + "J0{Enter}-52.75{Enter}-52.45{Enter}-13.70{Enter}-13.24{Enter}{Enter}", 5, 23,
-                    "Beobachtungs - Ort    :     52.45°  Süd     13.24°  Ost"},
-        MinutenFall{"Sternblatt",
-                    BIS_ZUM_ORT + "N{Enter}{Enter}{Enter}A0{Enter}6.60{Enter}6.43{Enter}-16.60{Enter}-16.39{Enter}",
-                    40, 23, "        Deklination   = -16 °  39.00"}),
+                    BIS_ZUM_ORT + "J0{Enter}-52.75{Enter}-52.45{Enter}-13.70{Enter}-13.24{Enter}{Enter}", 5,
+                    23, "Beobachtungs - Ort    :     52.45°  Süd     13.24°  Ost"},
+        MinutenFall{
+            "Sternblatt",
+            BIS_ZUM_ORT + "N{Enter}{Enter}{Enter}A0{Enter}6.60{Enter}6.43{Enter}-16.60{Enter}-16.39{Enter}",
+            40, 23, "        Deklination   = -16 °  39.00"}),
     [](const auto& info) { return NameDes(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -394,7 +404,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SechzigMinuten, PolarisIm1992) {
   lauf::Ordner o;
   o.Schreibe("NB4.INI", lauf::StandardIni());
-  EXPECT_EQ(o.Starte(NB4_PROGRAMM, "1992{Enter}" + BIS_ZUM_ORT.substr(7) + "N{Enter}{Enter}{Enter}A99{Enter}34{Enter}{Bild}").code, 3);
+  EXPECT_EQ(o.Starte(NB4_PROGRAMM, "1992{Enter}" + BIS_ZUM_ORT.substr(7) +
+                                       "N{Enter}{Enter}{Enter}A99{Enter}34{Enter}{Bild}")
+                .code,
+            3);
   EXPECT_EQ(o.Bild("001").Text(40, 14, 33), " Deklination      89 \xf8  0.00 Min ");
 }
 
@@ -419,7 +432,8 @@ TEST_P(SechzigMinuten, ZaehlenAlsGanzeStunde) {
     nb4::sheets::MOND_AUSGABE(u.k);
   else
     nb4::sheets::AUSGABE(u.k);
-  EXPECT_EQ(u.Text(f.spalte, f.zeile, static_cast<int>(plattform::Utf8ZuCp437(f.erwartet).size())), f.erwartet);
+  EXPECT_EQ(u.Text(f.spalte, f.zeile, static_cast<int>(plattform::Utf8ZuCp437(f.erwartet).size())),
+            f.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -427,7 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UebertragFall{"PlanetRektaszension", false, 5.9999, 1, 42, 13, " Rektaszension    6 H   0.0 Min "},
         UebertragFall{"PlanetDeklinationNord", false, 1, 12.9999, 42, 14, " Deklination     13 °   0.0 `   "},
-        UebertragFall{"PlanetDeklinationSued", false, 1, -12.9999, 42, 14, " Deklination    -13 °   0.0 `   "},
+        UebertragFall{"PlanetDeklinationSued", false, 1, -12.9999, 42, 14,
+                      " Deklination    -13 °   0.0 `   "},
         UebertragFall{"PlanetKnappSuedlichWirdMinusEins", false, 1, -0.9999, 42, 14,
                       " Deklination     -1 °   0.0 `   "},
         UebertragFall{"PlanetKnappUnterSechzigBleibt", false, 5.999, 1, 42, 13,

@@ -38,16 +38,20 @@ inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string&
 // NB4.INI exactly as the setup program writes it with Enter in every field,
 // printer type 3 and a colour monitor (cp437, CR LF), laid out by its table.
 inline std::string StandardIni(const std::string& monitor = "Color") {
+  // clang-format off
   const std::array<std::string, common::INI_ZEILEN> werte = {
       "Münster"_cp, "-7.36", "52", "1", "St. Lucia", "61", "14", "-4",
       "\x1b*'", "\x1b" "3\x13", "\x1b" "2", "\x1b@", "Nadel24", monitor,
       "2921", "4667", "6253", "5340", "3503", "NACHTBLICK 4.1 - Einstellungen"};
+  // clang-format on
   std::string ini;
   for (std::size_t n = 0; n < werte.size(); ++n) {
     const common::IniZeile& z = common::NB4_INI[n];
     std::string zeile = werte[n];
-    if (z.art == common::IniArt::TEXT) zeile.resize(std::max(zeile.size(), std::size_t(z.breite)), ' ');
-    else if (z.breite > 0) zeile = plattform::FormatReal(std::stod(zeile), z.breite, z.dezimalen);
+    if (z.art == common::IniArt::TEXT)
+      zeile.resize(std::max(zeile.size(), std::size_t(z.breite)), ' ');
+    else if (z.breite > 0)
+      zeile = plattform::FormatReal(std::stod(zeile), z.breite, z.dezimalen);
     ini += zeile + "\r\n";
   }
   return ini;

@@ -13,9 +13,9 @@ using common::NB4_INI;
 
 // Where the main program keeps the lines it reads, in the order of the file.
 constexpr std::array<std::string Zustand::*, common::INI_GELESEN> ZIELE = {
-    &Zustand::ORTS_NAME_1,  &Zustand::ORTS_LAENGE_1, &Zustand::ORTS_BREITE_1, &Zustand::UTC_DIFF_1,
-    &Zustand::ORTS_NAME_2,  &Zustand::ORTS_LAENGE_2, &Zustand::ORTS_BREITE_2, &Zustand::UTC_DIFF_2,
-    &Zustand::DRUCKGRAFIK,  &Zustand::ZEILENABSTAND, &Zustand::NORMABSTAND,   &Zustand::PRINTERRESET,
+    &Zustand::ORTS_NAME_1, &Zustand::ORTS_LAENGE_1, &Zustand::ORTS_BREITE_1, &Zustand::UTC_DIFF_1,
+    &Zustand::ORTS_NAME_2, &Zustand::ORTS_LAENGE_2, &Zustand::ORTS_BREITE_2, &Zustand::UTC_DIFF_2,
+    &Zustand::DRUCKGRAFIK, &Zustand::ZEILENABSTAND, &Zustand::NORMABSTAND,   &Zustand::PRINTERRESET,
     &Zustand::DRUCKER_ART, &Zustand::MONITOR,
 };
 
