@@ -23,14 +23,6 @@ namespace fs = std::filesystem;
 
 std::string NameDes(const char* name) { return name; }
 
-// The standard file with line `nummer` (from 1) replaced by `zeile`.
-std::string IniMitZeile(int nummer, const std::string& zeile) {
-  std::string ini = lauf::StandardIni();
-  std::size_t anfang = 0;
-  for (int n = 1; n < nummer; ++n) anfang = ini.find("\r\n", anfang) + 2;
-  return ini.replace(anfang, ini.find("\r\n", anfang) - anfang, zeile);
-}
-
 // The lines of a text file as the one line reader splits them.
 std::vector<std::string> ZeilenVon(const std::string& inhalt) {
   plattform::TextDatei datei(inhalt);
@@ -89,7 +81,7 @@ class IniBereiche : public testing::TestWithParam<BereichsFall> {};
 
 TEST_P(IniBereiche, ZahlenzeileAusserhalbIstDefekt) {
   nb4::shell::Zustand s;
-  EXPECT_EQ(nb4::shell::KundenDatenAuswerten(s, IniMitZeile(GetParam().zeile, GetParam().inhalt)),
+  EXPECT_EQ(nb4::shell::KundenDatenAuswerten(s, lauf::IniMitZeile(GetParam().zeile, GetParam().inhalt)),
             GetParam().gueltig);
 }
 
@@ -113,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniBereiche, Nb4MeldetDieRiesigeBreiteAlsDefekt) {
   lauf::Ordner o;
-  o.Schreibe("NB4.INI", IniMitZeile(3, "-123456789"));
+  o.Schreibe("NB4.INI", lauf::IniMitZeile(3, "-123456789"));
   const lauf::Ergebnis e = o.Starte(NB4_PROGRAMM, "");
   EXPECT_EQ(e.code, 0);
   EXPECT_EQ(o.Bild("ende").Text(6, 10, 29), "Die Datei NB4.INI ist defekt.");

@@ -57,6 +57,14 @@ inline std::string StandardIni(const std::string& monitor = "Color") {
   return ini;
 }
 
+// The standard file with line `nummer` (from 1) replaced by `zeile`.
+inline std::string IniMitZeile(int nummer, const std::string& zeile) {
+  std::string ini = StandardIni();
+  std::size_t anfang = 0;
+  for (int n = 1; n < nummer; ++n) anfang = ini.find("\r\n", anfang) + 2;
+  return ini.replace(anfang, ini.find("\r\n", anfang) - anfang, zeile);
+}
+
 // The text screen of a snapshot: 25 rows of 80 cp437 characters and attributes.
 struct Schirm {
   std::array<std::string, 25> zeilen;
