@@ -16,18 +16,18 @@ constexpr std::size_t PUFFER = 64 * 1024;
 constexpr std::string_view ZEILENENDEN("\r\n\x1a", 3);
 }  // namespace
 
-TextDatei::TextDatei(std::string_view inhalt, Grenzen grenzen)
+TextDatei::TextDatei(std::string_view inhalt, LeseGrenzen grenzen)
     : offen_(true), ende_(false), grenzen_(grenzen), puffer_(inhalt) {}
 
 TextDatei::~TextDatei() { Schliessen(); }
 
-bool TextDatei::Oeffnen(const std::string& pfad, Grenzen grenzen) { return Oeffne(pfad, grenzen, true); }
+bool TextDatei::Oeffnen(const std::string& pfad, LeseGrenzen grenzen) { return Oeffne(pfad, grenzen, true); }
 
-bool TextDatei::OeffnenAuchStrom(const std::string& pfad, Grenzen grenzen) {
+bool TextDatei::OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen) {
   return Oeffne(pfad, grenzen, false);
 }
 
-bool TextDatei::Oeffne(const std::string& pfad, Grenzen grenzen, bool nur_regulaer) {
+bool TextDatei::Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_regulaer) {
   Schliessen();
   // O_NONBLOCK: opening a FIFO without a writer must not wait; O_NOCTTY: a
   // terminal named as the file does not become the program's.

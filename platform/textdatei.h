@@ -15,7 +15,7 @@ inline constexpr std::size_t UNBEGRENZT = static_cast<std::size_t>(-1);
 
 // How far a file is read: lines up to `zeilenlaenge` bytes, the file up to
 // `hoechstens_bytes` (past it every line is empty, as past the end).
-struct Grenzen {
+struct LeseGrenzen {
   std::size_t zeilenlaenge = ZEILENLAENGE;
   std::size_t hoechstens_bytes = UNBEGRENZT;
 };
@@ -24,7 +24,7 @@ class TextDatei {
  public:
   TextDatei() = default;
   // The lines of `inhalt` (read from memory, no file).
-  explicit TextDatei(std::string_view inhalt, Grenzen grenzen = {});
+  explicit TextDatei(std::string_view inhalt, LeseGrenzen grenzen = {});
   ~TextDatei();
   TextDatei(const TextDatei&) = delete;
   TextDatei& operator=(const TextDatei&) = delete;
@@ -32,9 +32,9 @@ class TextDatei {
   // Opens the regular file `pfad` for reading. Anything else (a FIFO, a
   // device, a folder) is not opened and never waited for: false, as for a
   // missing file.
-  bool Oeffnen(const std::string& pfad, Grenzen grenzen = {});
+  bool Oeffnen(const std::string& pfad, LeseGrenzen grenzen = {});
   // The same for a stream of the user's choice (a key file may be a pipe).
-  bool OeffnenAuchStrom(const std::string& pfad, Grenzen grenzen = {});
+  bool OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen = {});
   bool Offen() const { return offen_; }
   // The next line, at most its first `hoechstens` bytes; the rest of the line
   // is skipped. Past the end of the file every line is empty.
@@ -44,14 +44,14 @@ class TextDatei {
   void Schliessen();
 
  private:
-  bool Oeffne(const std::string& pfad, Grenzen grenzen, bool nur_regulaer);
+  bool Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_regulaer);
   int NaechstesByte();  // -1 at the end
   int Vorschau();       // the next byte without taking it, -1 at the end
 
   int fd_ = -1;
   bool offen_ = false;
   bool ende_ = true;  // Ctrl-Z, the byte limit or the end of the file was reached
-  Grenzen grenzen_;
+  LeseGrenzen grenzen_;
   std::size_t gelesen_ = 0;  // bytes taken so far
   std::string puffer_;
   std::size_t stelle_ = 0;  // next byte in puffer_

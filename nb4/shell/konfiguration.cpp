@@ -20,7 +20,7 @@ constexpr std::array<std::string Zustand::*, common::INI_GELESEN> ZIELE = {
 };
 
 // Twenty short lines; a file far larger than that is read no further.
-constexpr plattform::Grenzen GRENZEN = {plattform::ZEILENLAENGE, 64 * 1024};
+constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, 64 * 1024};
 
 // The lines in the order of the file; false at the first line that fails its check.
 bool Auswerten(Zustand& s, plattform::TextDatei& datei) {
