@@ -13,7 +13,14 @@ namespace {
 constexpr int STRG_Z = 0x1A;
 constexpr int CR = '\r', LF = '\n';
 constexpr std::size_t PUFFER = 64 * 1024;
-constexpr std::string_view ZEILENENDEN("\r\n\x1a", 3);
+
+// Where the line in `text` ends (CR, LF or Ctrl-Z), its size when it goes on.
+std::size_t ZeilenEnde(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] != CR && text[i] != LF && text[i] != STRG_Z) ++i;
+  return i;
+}
+
 }  // namespace
 
 TextDatei::TextDatei(std::string_view inhalt, LeseGrenzen grenzen)
@@ -78,7 +85,7 @@ std::string TextDatei::ZeileLesen(std::size_t hoechstens) {
     // The rest of the line in the buffer, within the byte limit, in one step.
     const std::string_view stueck = std::string_view(puffer_).substr(
         stelle_, std::min(puffer_.size() - stelle_, grenzen_.hoechstens_bytes - gelesen_));
-    const std::size_t bis = std::min(stueck.find_first_of(ZEILENENDEN), stueck.size());
+    const std::size_t bis = ZeilenEnde(stueck);
     if (zeile.size() < laenge) zeile.append(stueck.substr(0, std::min(bis, laenge - zeile.size())));
     stelle_ += bis;
     gelesen_ += bis;
