@@ -2,6 +2,7 @@
 # NACHTBLICK bauen, starten und testen (Debian 12).
 #   bash bau.sh starten [ORDNER]   installiert, baut und startet nb4 im Arbeitsordner
 #   bash bau.sh testen             installiert, baut mit Sanitizern und führt alle Tests aus
+#   bash bau.sh fuzz [SEKUNDEN]    baut die libFuzzer-Ziele mit clang und lässt jedes SEKUNDEN lang laufen (60)
 set -euo pipefail
 cd "$(dirname "$0")"
 QUELLE=$(pwd)
@@ -9,7 +10,9 @@ QUELLE=$(pwd)
 # Parallel jobs: NB_JOBS, or as many as the machine has cores.
 JOBS=${NB_JOBS:-$(nproc)}
 
-PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libcups2-dev cups)
+PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
+        libcups2-dev cups clang libclang-rt-14-dev)
+FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
   local fehlend=()
@@ -44,10 +47,36 @@ testen() {
   # The window backend runs without a display in the tests.
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     ctest --test-dir build-test --output-on-failure -j"$JOBS"
+  # The fuzz targets once over their committed corpus: a regression run.
+  fuzz_bauen
+  for ziel in "${FUZZ_ZIELE[@]}"; do
+    "build-fuzz/tests/fuzz/${ziel}_fuzz" -runs=0 "tests/fuzz/korpus/$ziel"
+  done
+}
+
+fuzz_bauen() {
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DNB_FUZZ=ON -DNB_TESTS=OFF -DNB_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j"$JOBS" --target "${FUZZ_ZIELE[@]/%/_fuzz}"
+}
+
+# Each target SEKUNDEN long; new inputs go to build-fuzz/korpus, findings to
+# build-fuzz/funde (the committed seeds stay as they are).
+fuzz() {
+  local sekunden=${1:-60} fund=0
+  installieren
+  fuzz_bauen
+  for ziel in "${FUZZ_ZIELE[@]}"; do
+    mkdir -p "build-fuzz/korpus/$ziel" build-fuzz/funde
+    "build-fuzz/tests/fuzz/${ziel}_fuzz" -max_total_time="$sekunden" -artifact_prefix=build-fuzz/funde/"$ziel"- \
+      "build-fuzz/korpus/$ziel" "tests/fuzz/korpus/$ziel" || fund=1
+  done
+  return "$fund"
 }
 
 case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen" >&2; exit 2 ;;
+  fuzz) shift; fuzz "$@" ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 #include "common/zahlen.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace common {
@@ -49,6 +50,11 @@ Umwandlung GanzeZahl(std::string_view text) {
   }
   if (i < text.size() || i == erste_ziffer) return {0, Stelle(i)};
   return {static_cast<double>(negativ ? -wert : wert), 0};
+}
+
+bool MinutenGueltig(double zahl) {
+  const double hundertstel = std::round(std::fabs(zahl) * 100);
+  return std::fmod(hundertstel, 100) < 60;  // false for a value too large to hold hundredths
 }
 
 }  // namespace common

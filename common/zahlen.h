@@ -17,4 +17,8 @@ Umwandlung ReelleZahl(std::string_view text);
 // Whole numbers from -32768 to 32767.
 Umwandlung GanzeZahl(std::string_view text);
 
+// An hh.mm time or a dd.mm angle has minutes below 60: the minutes of its
+// absolute value, as they show with two decimals (12.599 shows as 12.60).
+bool MinutenGueltig(double zahl);
+
 }  // namespace common

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dateisystem.h"
 #include "platform/drucker.h"
 #include "platform/grafik.h"
 #include "platform/konsole.h"
@@ -71,6 +72,9 @@ class Plattform final : public Anzeige {
   // ignoring case; `name` itself when there is none. Outside the current
   // folder the result is the path with the folder in front.
   std::string DateiImOrdner(std::string_view name, const std::string& ordner = ".") const;
+  // Writing files; a test may put another in its place.
+  Dateisystem& Dateien() { return *dateisystem_; }
+  void DateisystemSetzen(std::unique_ptr<Dateisystem> d) { dateisystem_ = std::move(d); }
 
   // Presents the current screen (called by every wait).
   void Auffrischen();
@@ -89,6 +93,7 @@ class Plattform final : public Anzeige {
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Drucker> drucker_;
+  std::unique_ptr<Dateisystem> dateisystem_ = std::make_unique<Dateisystem>();
   std::deque<uint8_t> vorgemerkt_;  // key bytes seen by KeyPressed, not yet read
   bool scancode_folgt_ = false;     // ReadKey gave the 0 of an extended key
   bool check_break_ = true;

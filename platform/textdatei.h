@@ -1,26 +1,60 @@
 #pragma once
-// Text files read line by line as raw bytes (code page 437), the way the
-// program's Pascal ancestors read them: a line ends at LF, a CR before it is
-// dropped, and a Ctrl-Z ends a DOS file.
+// Text files read line by line as raw bytes (code page 437), the one reader of
+// NB4.INI, STERNE.DAT and the key files: a line ends at CR LF, at a lone LF or
+// at a lone CR, and a Ctrl-Z ends a DOS file. Lines are taken up to a fixed
+// length; the rest of a longer line is skipped without being kept.
 #include <cstddef>
-#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace plattform {
 
+// The records of the data files are short strings; no line is kept longer.
+inline constexpr std::size_t ZEILENLAENGE = 255;
+inline constexpr std::size_t UNBEGRENZT = static_cast<std::size_t>(-1);
+
+// How far a file is read: lines up to `zeilenlaenge` bytes, the file up to
+// `hoechstens_bytes` (past it every line is empty, as past the end).
+struct LeseGrenzen {
+  std::size_t zeilenlaenge = ZEILENLAENGE;
+  std::size_t hoechstens_bytes = UNBEGRENZT;
+};
+
 class TextDatei {
  public:
-  // Opens `pfad` for reading; false (and nothing open) when that fails.
-  bool Oeffnen(const std::string& pfad);
-  bool Offen() const { return datei_.is_open(); }
+  TextDatei() = default;
+  // The lines of `inhalt` (read from memory, no file).
+  explicit TextDatei(std::string_view inhalt, LeseGrenzen grenzen = {});
+  ~TextDatei();
+  TextDatei(const TextDatei&) = delete;
+  TextDatei& operator=(const TextDatei&) = delete;
+
+  // Opens the regular file `pfad` for reading. Anything else (a FIFO, a
+  // device, a folder) is not opened and never waited for: false, as for a
+  // missing file.
+  bool Oeffnen(const std::string& pfad, LeseGrenzen grenzen = {});
+  // The same for a stream of the user's choice (a key file may be a pipe).
+  bool OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen = {});
+  bool Offen() const { return offen_; }
   // The next line, at most its first `hoechstens` bytes; the rest of the line
   // is skipped. Past the end of the file every line is empty.
-  std::string ZeileLesen(std::size_t hoechstens = std::string::npos);
+  std::string ZeileLesen(std::size_t hoechstens = UNBEGRENZT);
+  // True once the end of the file (or a Ctrl-Z, or the byte limit) is reached.
+  bool Ende();
   void Schliessen();
 
  private:
-  std::ifstream datei_;
-  bool ende_ = false;  // Ctrl-Z or the end of the file was reached
+  bool Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_regulaer);
+  int NaechstesByte();  // -1 at the end
+  int Vorschau();       // the next byte without taking it, -1 at the end
+
+  int fd_ = -1;
+  bool offen_ = false;
+  bool ende_ = true;  // Ctrl-Z, the byte limit or the end of the file was reached
+  LeseGrenzen grenzen_;
+  std::size_t gelesen_ = 0;  // bytes taken so far
+  std::string puffer_;
+  std::size_t stelle_ = 0;  // next byte in puffer_
 };
 
 }  // namespace plattform

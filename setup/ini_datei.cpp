@@ -1,32 +1,35 @@
 #include "setup/ini_datei.h"
 
-#include <filesystem>
-
 namespace setup {
 
 IniDatei::~IniDatei() {
   if (uebernommen_) return;
-  datei_.close();
-  std::error_code fehler;
-  if (std::filesystem::is_regular_file(neu_, fehler)) std::filesystem::remove(neu_, fehler);
+  Schliessen();
+  dateien_.Entfernen(neu_);
+}
+
+void IniDatei::Schliessen() {
+  if (datei_ >= 0 && !dateien_.Schliessen(datei_)) fehler_ = true;
+  datei_ = -1;
 }
 
 bool IniDatei::Anlegen() {
-  datei_.close();
-  datei_.clear();
-  datei_.open(neu_, std::ios::binary | std::ios::trunc);
-  return datei_.is_open();
+  Schliessen();
+  fehler_ = false;
+  datei_ = dateien_.Anlegen(neu_);
+  return datei_ >= 0;
 }
 
-void IniDatei::Zeile(std::string_view text) { datei_ << text << "\r\n"; }
+void IniDatei::Zeile(std::string_view text) {
+  if (datei_ < 0 || !dateien_.Schreiben(datei_, std::string(text) + "\r\n")) fehler_ = true;
+}
 
 bool IniDatei::Uebernehmen() {
-  datei_.close();
-  if (datei_.fail()) return false;
-  std::error_code fehler;
-  std::filesystem::rename(neu_, ziel_, fehler);
-  uebernommen_ = !fehler;
-  return uebernommen_;
+  if (datei_ < 0 || !dateien_.Sichern(datei_)) fehler_ = true;
+  Schliessen();
+  if (fehler_ || !dateien_.Umbenennen(neu_, ziel_)) return false;
+  uebernommen_ = true;
+  return dateien_.OrdnerSichern(ziel_);
 }
 
 }  // namespace setup

@@ -1,32 +1,41 @@
 #pragma once
 // NB4.INI as the setup program writes it: into a new file beside it, which
-// replaces NB4.INI only once the user has confirmed the answers. A break of
-// the program, or a file that cannot be written, leaves the old NB4.INI as it was.
-#include <fstream>
+// replaces NB4.INI only once the user has confirmed the answers and the new
+// file is on the disk. A break of the program, a power loss, or a file that
+// cannot be written, leaves the old NB4.INI as it was.
 #include <string>
 #include <string_view>
+
+#include "platform/dateisystem.h"
 
 namespace setup {
 
 class IniDatei {
  public:
   // `ziel` is the file to replace in the end, `neu` the new file beside it.
-  IniDatei(std::string ziel, std::string neu) : ziel_(std::move(ziel)), neu_(std::move(neu)) {}
+  IniDatei(plattform::Dateisystem& dateien, std::string ziel, std::string neu)
+      : dateien_(dateien), ziel_(std::move(ziel)), neu_(std::move(neu)) {}
   ~IniDatei();
   IniDatei(const IniDatei&) = delete;
   IniDatei& operator=(const IniDatei&) = delete;
 
-  // Creates the new file anew (an earlier one is truncated); false when it cannot be created.
+  // Creates the new file anew (one left by an earlier run is replaced); false
+  // when it cannot be created.
   bool Anlegen();
   // One line of cp437 text, ended with CR LF.
   void Zeile(std::string_view text);
-  // Closes the new file and moves it over NB4.INI; false when a line could not
-  // be written or the move failed (the old NB4.INI then stays).
+  // Puts the new file on the disk, closes it and moves it over NB4.INI, then
+  // makes the move durable; false when a line could not be written or one of
+  // these steps failed (before the move the old NB4.INI then stays).
   bool Uebernehmen();
 
  private:
+  void Schliessen();
+
+  plattform::Dateisystem& dateien_;
   std::string ziel_, neu_;
-  std::ofstream datei_;
+  int datei_ = -1;
+  bool fehler_ = false;  // a line was not written
   bool uebernommen_ = false;
 };
 

@@ -4,13 +4,18 @@
 #include <string_view>
 
 #include "common/felder.h"
+#include "common/nb4_ini.h"
 #include "common/text.h"
+#include "common/zahlen.h"
 #include "platform/cp437.h"
 #include "setup/ini_datei.h"
 
 namespace setup {
 namespace {
 
+using common::BREITE;
+using common::LAENGE;
+using common::ZONE;
 using plattform::FormatGanz;
 using plattform::FormatReal;
 
@@ -87,8 +92,8 @@ uint8_t TasteAus(Kontext& k, std::string_view erlaubt) {
 }
 
 // A number field right after the text written last, repeated at the same
-// place until its value lies from `von` to `bis`: reals in a field of 7,
-// whole numbers in a field of 2.
+// place until its value lies from `von` to `bis`: reals (dd.mm, minutes below
+// 60) in a field of 7, whole numbers in a field of 2.
 double Feld(Kontext& k, bool reell, std::string_view vorschlag, double von, double bis) {
   Zustand& z = k.setup;
   z.X = static_cast<int16_t>(k.p.text.WhereX());
@@ -97,7 +102,7 @@ double Feld(Kontext& k, bool reell, std::string_view vorschlag, double von, doub
   do {
     wert = reell ? common::ReellesFeld(k.p, k.text, z.X, z.Y, "  [       ]   ", vorschlag)
                  : common::GanzesFeld(k.p, k.text, z.X, z.Y, "  [  ]   ", vorschlag);
-  } while (wert < von || wert > bis);
+  } while (wert < von || wert > bis || (reell && !common::MinutenGueltig(wert)));
   return wert;
 }
 
@@ -108,13 +113,18 @@ void ZahlZeile(Kontext& k, IniDatei& datei, std::string text) {
   datei.Zeile(k.setup.STRG);
 }
 
+// A number as its line of NB4.INI holds it.
+std::string IniZahl(const common::IniZeile& zeile, double wert) {
+  return FormatReal(wert, zeile.breite, zeile.dezimalen);
+}
+
 void OrtEingeben(Kontext& k, IniDatei& datei, const OrtVorgabe& ort) {
   plattform::Konsole& s = k.p.text;
   Zustand& z = k.setup;
   s.Write(plattform::Utf8ZuCp437(ort.frage));
-  z.NAME = k.p.ReadLn().substr(0, 11);
+  z.NAME = k.p.ReadLn().substr(0, common::NAME.breite);
   if (z.NAME.empty()) z.NAME = plattform::Utf8ZuCp437(ort.name);
-  z.NAME.resize(11, ' ');
+  z.NAME.resize(common::NAME.breite, ' ');
   s.GotoXY(48, ort.zeile);
   s.Write(z.NAME);
   s.ClrEol();
@@ -126,11 +136,11 @@ void OrtEingeben(Kontext& k, IniDatei& datei, const OrtVorgabe& ort) {
 
   s.GotoXY(1, ort.zeile + 1);
   s.Write("             Orts-Koordinaten      Laenge (E = negativ)   :   ");
-  ZahlZeile(k, datei, FormatReal(Feld(k, true, ort.laenge, -180, 180), 7, 2));
+  ZahlZeile(k, datei, IniZahl(LAENGE, Feld(k, true, ort.laenge, LAENGE.kleinste, LAENGE.groesste)));
   s.Write("                                   Breite (S = negativ)   :   ");
-  ZahlZeile(k, datei, FormatReal(Feld(k, true, ort.breite, -90, 90), 6, 2));
+  ZahlZeile(k, datei, IniZahl(BREITE, Feld(k, true, ort.breite, BREITE.kleinste, BREITE.groesste)));
   s.Write("                                   Zeit-Differenz zu UTC  :   ");
-  ZahlZeile(k, datei, FormatGanz(static_cast<long>(Feld(k, false, ort.zone, ort.kleinste_zone, 12)), 3));
+  ZahlZeile(k, datei, IniZahl(ZONE, Feld(k, false, ort.zone, ort.kleinste_zone, ZONE.groesste)));
 }
 
 const Drucker& DruckerZurTaste(uint8_t taste) {
@@ -189,7 +199,7 @@ void MONITOR(Kontext& k, IniDatei& datei) {
 void SETUP(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   Zustand& z = k.setup;
-  IniDatei datei(k.p.DateiImOrdner("NB4.INI"), std::string(NEUE_DATEI));
+  IniDatei datei(k.p.Dateien(), k.p.DateiImOrdner("NB4.INI"), std::string(NEUE_DATEI));
   z.ENDE = false;
   do {
     s.TextColor(15);
@@ -209,7 +219,7 @@ void SETUP(Kontext& k) {
 
   k.p.Randomize();
   for (int n = 0; n < 5; ++n) {
-    z.ZUFALLSZAHL = FormatGanz(k.p.Random(9999), 6);
+    z.ZUFALLSZAHL = FormatGanz(k.p.Random(9999), common::ZUFALL.breite);
     datei.Zeile(z.ZUFALLSZAHL);
   }
   datei.Zeile(SCHLUSSZEILE);

@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "", "-180{Enter}{Enter}", 23,
                                    "Beobachtungs - Ort    :    52.00°  Nord    180.00°  Ost"},
                     AbweisungsFall{"Breite5265", "{Enter}{Enter}{Enter}{Enter}N52.65{Enter}", 21, 16, "", "",
-                                   "-33.75{Enter}{Enter}{Enter}", 23,
-                                   "Beobachtungs - Ort    :     33.75°  Süd      7.00°  Ost"}),
+                                   "-33.59{Enter}{Enter}{Enter}", 23,
+                                   "Beobachtungs - Ort    :     33.59°  Süd      7.00°  Ost"}),
     [](const testing::TestParamInfo<AbweisungsFall>& info) { return std::string(info.param.name); });
 
 TEST_F(Nb4, OrtslisteSeiteZweiDann9GibtBerlin) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/nb4_ini.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
@@ -34,33 +36,33 @@ inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string&
 }
 
 // NB4.INI exactly as the setup program writes it with Enter in every field,
-// printer type 3 and a colour monitor (cp437, CR LF).
+// printer type 3 and a colour monitor (cp437, CR LF), laid out by its table.
 inline std::string StandardIni(const std::string& monitor = "Color") {
+  // clang-format off
+  const std::array<std::string, common::INI_ZEILEN> werte = {
+      "Münster"_cp, "-7.36", "52", "1", "St. Lucia", "61", "14", "-4",
+      "\x1b*'", "\x1b" "3\x13", "\x1b" "2", "\x1b@", "Nadel24", monitor,
+      "2921", "4667", "6253", "5340", "3503", "NACHTBLICK 4.1 - Einstellungen"};
+  // clang-format on
   std::string ini;
-  for (const std::string& zeile : {"Münster    "_cp,
-                                   std::string("  -7.36"),
-                                   std::string(" 52.00"),
-                                   std::string("  1"),
-                                   std::string("St. Lucia  "),
-                                   std::string("  61.00"),
-                                   std::string(" 14.00"),
-                                   std::string(" -4"),
-                                   std::string("\x1b*'"),
-                                   std::string("\x1b"
-                                               "3\x13"),
-                                   std::string("\x1b"
-                                               "2"),
-                                   std::string("\x1b@"),
-                                   std::string("Nadel24"),
-                                   monitor,
-                                   std::string("  2921"),
-                                   std::string("  4667"),
-                                   std::string("  6253"),
-                                   std::string("  5340"),
-                                   std::string("  3503"),
-                                   std::string("NACHTBLICK 4.1 - Einstellungen")})
+  for (std::size_t n = 0; n < werte.size(); ++n) {
+    const common::IniZeile& z = common::NB4_INI[n];
+    std::string zeile = werte[n];
+    if (z.art == common::IniArt::TEXT)
+      zeile.resize(std::max(zeile.size(), std::size_t(z.breite)), ' ');
+    else if (z.breite > 0)
+      zeile = plattform::FormatReal(std::stod(zeile), z.breite, z.dezimalen);
     ini += zeile + "\r\n";
+  }
   return ini;
+}
+
+// The standard file with line `nummer` (from 1) replaced by `zeile`.
+inline std::string IniMitZeile(int nummer, const std::string& zeile) {
+  std::string ini = StandardIni();
+  std::size_t anfang = 0;
+  for (int n = 1; n < nummer; ++n) anfang = ini.find("\r\n", anfang) + 2;
+  return ini.replace(anfang, ini.find("\r\n", anfang) - anfang, zeile);
 }
 
 // The text screen of a snapshot: 25 rows of 80 cp437 characters and attributes.
@@ -146,6 +148,8 @@ class Ordner {
   std::string Lies(const std::string& name) const { return DateiLesen(pfad_ / name); }
   Schirm Bild(const std::string& name) const { return SchirmLesen(ausgabe(), name); }
   std::string Toene() const { return DateiLesen(ausgabe() / "toene.txt"); }
+  // The programs started from now on are stopped after `sekunden` (SIGALRM).
+  void Frist(unsigned sekunden) { frist_sekunden_ = sekunden; }
 
   // Runs `programm` in this folder with --ohne-fenster, the keys, --ausgabe
   // aus and the clock; `mit_ausgabe` false leaves the snapshots out. The
@@ -169,6 +173,7 @@ class Ordner {
       // A program that hangs is stopped by its processor time.
       const rlimit grenze{120, 120};
       setrlimit(RLIMIT_CPU, &grenze);
+      if (frist_sekunden_ > 0) alarm(frist_sekunden_);  // also one that waits without computing
       std::vector<char*> argv;
       for (std::string& a : argumente) argv.push_back(a.data());
       argv.push_back(nullptr);
@@ -185,6 +190,7 @@ class Ordner {
 
  private:
   std::filesystem::path pfad_;
+  unsigned frist_sekunden_ = 0;
 };
 
 // A headless platform in this process with the key sequence `tasten`;

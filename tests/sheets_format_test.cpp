@@ -110,7 +110,7 @@ TEST_P(MondBlatt, ZeigtDenWertSo) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MondBlatt,
     testing::Values(
-        MondFall{"MinutenGerundetOhneUebertrag", 5.999, 10, 0, 3, 12, " Rektaszension    5 H  60.0 Min "},
+        MondFall{"SechzigMinutenSindEineStunde", 5.999, 10, 0, 3, 12, " Rektaszension    6 H   0.0 Min "},
         MondFall{"DeklinationSued", 1, -20.5, 0, 3, 13, " Deklination    -20 °  30.0 Min "},
         MondFall{"DeklinationKnappSuedlich", 1, -0.25, 0, 3, 13, " Deklination     -0 °  15.0 Min "},
         MondFall{"SonnenaufgangsTerminator", 1, 1, 100, 40, 14, "SA-Terminator      100   Grad"},

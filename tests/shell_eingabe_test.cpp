@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Ort,
     testing::Values(
         OrtFall{"BreiteMitZuVielenMinuten", "N52.65{Enter}52.36{Enter}{Enter}{Enter}", 52.36, -7, 1, " "},
-        OrtFall{"NegativeBruchteileGelten", "N-33.75{Enter}-151.75{Enter}{Enter}", -33.75, -151.75, 1, " "},
+        OrtFall{"NegativeMinutenUnterSechzig",
+                "N-33.75{Enter}-33.59{Enter}-151.75{Enter}-151.59{Enter}{Enter}", -33.59, -151.59, 1, " "},
         OrtFall{"Breite90", "N90{Enter}{Enter}{Enter}", 90, -7, 1, " "},
         OrtFall{"Breite91", "N91{Enter}-90{Enter}{Enter}{Enter}", -90, -7, 1, " "},
         OrtFall{"Laenge180", "N{Enter}180{Enter}179.59{Enter}{Enter}", 52, 179.59, 1, " "},

@@ -8,14 +8,7 @@ namespace {
 
 using nb4::shell::KundenDatenAuswerten;
 
-// The standard file with line `nummer` (from 1) replaced by `zeile`.
-std::string MitZeile(int nummer, const std::string& zeile) {
-  const std::string ini = lauf::StandardIni();
-  std::size_t anfang = 0;
-  for (int n = 1; n < nummer; ++n) anfang = ini.find("\r\n", anfang) + 2;
-  const std::size_t ende = ini.find("\r\n", anfang);
-  return ini.substr(0, anfang) + zeile + ini.substr(ende);
-}
+using lauf::IniMitZeile;
 
 // The first `anzahl` lines of the standard file.
 std::string ErsteZeilen(int anzahl) {
@@ -63,26 +56,24 @@ TEST_P(KundenDatenPruefung, ZahlenzeilenWerdenGeprueft) {
   EXPECT_EQ(KundenDatenAuswerten(s, GetParam().inhalt), GetParam().gueltig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, KundenDatenPruefung,
-                         testing::Values(DefektFall{"LaengeMitBlankDahinter", MitZeile(2, "  -7.36 "), false},
-                                         DefektFall{"LaengeMitBuchstaben", MitZeile(2, "sieben"), false},
-                                         DefektFall{"BreiteLeer", MitZeile(3, ""), false},
-                                         DefektFall{"BreiteNurBlanks", MitZeile(7, "      "), false},
-                                         DefektFall{"ZoneMitPunkt", MitZeile(4, "1.0"), false},
-                                         DefektFall{"ZoneZweiMitBuchstaben", MitZeile(8, "-4x"), false},
-                                         DefektFall{"LaengeMitVorzeichenPlus", MitZeile(6, "+61.00"), true},
-                                         DefektFall{"NameLeer", MitZeile(1, ""), true},
-                                         DefektFall{"DruckerzeilenOhnePruefung", MitZeile(13, "?!"), true},
-                                         DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
-                                         DefektFall{"SiebenZeilen", ErsteZeilen(7), false},
-                                         DefektFall{"LeereDatei", "", false}),
-                         [](const testing::TestParamInfo<DefektFall>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KundenDatenPruefung,
+    testing::Values(DefektFall{"LaengeMitBlankDahinter", IniMitZeile(2, "  -7.36 "), false},
+                    DefektFall{"LaengeMitBuchstaben", IniMitZeile(2, "sieben"), false},
+                    DefektFall{"BreiteLeer", IniMitZeile(3, ""), false},
+                    DefektFall{"BreiteNurBlanks", IniMitZeile(7, "      "), false},
+                    DefektFall{"ZoneMitPunkt", IniMitZeile(4, "1.0"), false},
+                    DefektFall{"ZoneZweiMitBuchstaben", IniMitZeile(8, "-4x"), false},
+                    DefektFall{"LaengeMitVorzeichenPlus", IniMitZeile(6, "+61.00"), true},
+                    DefektFall{"NameLeer", IniMitZeile(1, ""), true},
+                    DefektFall{"DruckerzeilenOhnePruefung", IniMitZeile(13, "?!"), true},
+                    DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
+                    DefektFall{"SiebenZeilen", ErsteZeilen(7), false}, DefektFall{"LeereDatei", "", false}),
+    [](const testing::TestParamInfo<DefektFall>& info) { return std::string(info.param.name); });
 
 TEST(KundenDaten, NachDerDefektenZeileWirdNichtsMehrGelesen) {
   nb4::shell::Zustand s;
-  EXPECT_FALSE(KundenDatenAuswerten(s, MitZeile(2, "abc")));
+  EXPECT_FALSE(KundenDatenAuswerten(s, IniMitZeile(2, "abc")));
   EXPECT_EQ(s.ORTS_NAME_1, "Münster    "_cp);
   EXPECT_TRUE(s.ORTS_BREITE_1.empty());
   EXPECT_TRUE(s.DRUCKER_ART.empty());
@@ -91,7 +82,7 @@ TEST(KundenDaten, NachDerDefektenZeileWirdNichtsMehrGelesen) {
 
 TEST(KundenDaten, ZeilenWerdenAufIhreLaengeGekuerzt) {
   nb4::shell::Zustand s;
-  std::string ini = MitZeile(1, "Frankfurt am Main");  // 17 characters
+  std::string ini = IniMitZeile(1, "Frankfurt am Main");  // 17 characters
   ini = ini.substr(0, ini.find("Nadel24")) + "Nadel24xyz" + ini.substr(ini.find("Nadel24") + 7);
   ASSERT_TRUE(KundenDatenAuswerten(s, ini));
   EXPECT_EQ(s.ORTS_NAME_1, "Frankfurt a");

@@ -1,6 +1,7 @@
 #include "nb4/sheets/datenblatt.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/text.h"
 #include "nb4/astro/reell.h"
@@ -21,8 +22,20 @@ void GradSchreiben(plattform::Konsole& text, double grad, bool suedlich) {
     text.Write(static_cast<long>(grad), 3);  // as a whole number: never "-0" by accident
 }
 
+namespace {
+
+// Minutes that show as 60 with `dezimalen` decimals are a whole hour or degree
+// more: 88 ° 59.999 shows as 89 ° 0.00, -5 ° 59.99 as -6 ° 0.0.
+bool VolleStunde(double minuten, int dezimalen) {
+  return std::stod(plattform::FormatReal(minuten, 0, dezimalen)) >= 60;
+}
+
+}  // namespace
+
 void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden,
-                          double minuten, const GradUndMinuten& dekl) {
+                          double minuten, GradUndMinuten dekl) {
+  if (VolleStunde(minuten, z.dezimalen)) stunden += 1, minuten = 0;
+  if (VolleStunde(dekl.minuten, z.dezimalen)) dekl.grad += dekl.suedlich ? -1 : 1, dekl.minuten = 0;
   text.TextColor(0);
   text.TextBackground(15);
   text.GotoXY(z.spalte, z.zeile);

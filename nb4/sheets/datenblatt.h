@@ -26,6 +26,7 @@ void GradSchreiben(plattform::Konsole& text, double grad, bool suedlich);
 
 // The two coordinate lines of a sheet, black on white: right ascension in
 // hours and minutes, below it the declination in degrees and minutes.
+// Minutes that round to 60 carry into the hours or degrees.
 struct Koordinatenzeilen {
   int spalte, zeile;               // of the right-ascension line
   std::string_view rektaszension;  // labels, UTF-8
@@ -34,7 +35,7 @@ struct Koordinatenzeilen {
   std::string_view bogenminute;  // text behind the declination minutes
 };
 void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden,
-                          double minuten, const GradUndMinuten& dekl);
+                          double minuten, GradUndMinuten dekl);
 
 // One labelled value per row: label, the value (width, decimals), unit.
 struct Datenzeile {

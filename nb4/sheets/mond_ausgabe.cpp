@@ -62,7 +62,7 @@ void MOND_AUSGABE(Kontext& k) {
   a.REKTASZ = a.REKT_LISTE[MOND];      // hours
   a.DEKLINATION = a.DEKL_LISTE[MOND];  // degrees
   const GradUndMinuten dekl = DeklinationZerlegen(a.DEKLINATION);
-  // Whole minutes, not carried into the hours: 5.999 h shows 5 H 60.0 Min.
+  // Whole minutes; 60 of them are carried into the hours when written.
   s.REKT_STD = astro::Int(a.REKTASZ);
   s.REKT_MIN = astro::Round(60 * (a.REKTASZ - s.REKT_STD));
 

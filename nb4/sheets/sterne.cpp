@@ -71,14 +71,14 @@ void ListenpositionLaden(Kontext& k) {
 }
 
 // A field of the coordinate box at column 32, asked again while outside
-// unten..oben. No proposal is set.
+// unten..oben or with minutes of 60 or more. No proposal is set.
 double KoordinateLesen(Kontext& k, int zeile, std::string_view bezeichnung, double unten, double oben) {
   k.p.text.GotoXY(12, zeile);
   k.p.text.Write(bezeichnung);
   double wert;
   do {
     wert = common::ReellesFeld(k.p, k.text, 32, zeile, "  [      ]   ");
-  } while (wert < unten || wert > oben);
+  } while (wert < unten || wert > oben || !common::MinutenGueltig(wert));
   return wert;
 }
 
@@ -170,7 +170,7 @@ void STERN_EINGABE(Kontext& k) {
   Farbe(text, k.text.HINTERGRUNDFARBE, 15);
   EingabekastenZeichnen(text);
   a.I = FIXSTERN;
-  // The values are taken in the hh.mm and dd.mm forms; their minutes are not checked.
+  // The values are taken in the hh.mm and dd.mm forms.
   a.REKTASZ = KoordinateLesen(k, 13, "Rektaszension       ", 0, 24);
   a.REKT_LISTE[FIXSTERN] = a.REKTASZ;
   a.DEKLINATION = KoordinateLesen(k, 15, "Deklination         ", -90, 90);

@@ -44,10 +44,7 @@ int16_t GanzesFeld(Kontext& k, const Feld& f, const std::string& vorschlag) {
   return common::GanzesFeld(k.p, k.text, f.feld, f.zeile, f.kasten, vorschlag);
 }
 
-// The minutes of an hh.mm or dd.mm number are below 60. The fraction keeps the
-// sign, so negative numbers always pass; the margin covers the binary form of
-// the typed decimals (12.60 is held as 12.5999...).
-bool MinutenGueltig(double zahl) { return zahl - std::trunc(zahl) < 0.6 - 1e-9; }
+using common::MinutenGueltig;
 
 void JahrEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;

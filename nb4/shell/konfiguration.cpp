@@ -1,56 +1,37 @@
 #include "nb4/shell/konfiguration.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <array>
 
+#include "common/nb4_ini.h"
 #include "common/zahlen.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
+#include "platform/textdatei.h"
 
 namespace nb4::shell {
 namespace {
 
-constexpr char DATEIENDE = 26;  // the end-of-file mark of a text file
-constexpr std::size_t TEXT = 11, DRUCKER = 3, DRUCKERTYP = 7, BILDSCHIRM = 5;  // characters read
+using common::NB4_INI;
 
-// Lines of a text file ending in CR LF (a lone CR or LF ends one too). Past
-// the end, and from an end-of-file mark on, every line is empty.
-class TextDatei {
- public:
-  explicit TextDatei(std::string_view inhalt) : rest_(inhalt) {}
-
-  // The first `hoechstens` characters of the next line; the rest is skipped.
-  std::string Zeile(std::size_t hoechstens) {
-    std::size_t ende = 0;
-    while (ende < rest_.size() && rest_[ende] != '\r' && rest_[ende] != '\n' && rest_[ende] != DATEIENDE)
-      ++ende;
-    std::string zeile(rest_.substr(0, std::min(ende, hoechstens)));
-    if (ende < rest_.size() && rest_[ende] == '\r') ++ende;
-    if (ende < rest_.size() && rest_[ende] == '\n') ++ende;
-    rest_.remove_prefix(ende);
-    return zeile;
-  }
-
- private:
-  std::string_view rest_;
+// Where the main program keeps the lines it reads, in the order of the file.
+constexpr std::array<std::string Zustand::*, common::INI_GELESEN> ZIELE = {
+    &Zustand::ORTS_NAME_1, &Zustand::ORTS_LAENGE_1, &Zustand::ORTS_BREITE_1, &Zustand::UTC_DIFF_1,
+    &Zustand::ORTS_NAME_2, &Zustand::ORTS_LAENGE_2, &Zustand::ORTS_BREITE_2, &Zustand::UTC_DIFF_2,
+    &Zustand::DRUCKGRAFIK, &Zustand::ZEILENABSTAND, &Zustand::NORMABSTAND,   &Zustand::PRINTERRESET,
+    &Zustand::DRUCKER_ART, &Zustand::MONITOR,
 };
 
-bool Reell(const std::string& text) { return common::ReelleZahl(text).fehler == 0; }
-bool Ganz(const std::string& text) { return common::GanzeZahl(text).fehler == 0; }
+// Twenty short lines; a file far larger than that is read no further.
+constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, 64 * 1024};
 
-// One place: name, longitude, latitude, zone difference; false at the first
-// number that does not convert.
-bool OrtLesen(TextDatei& datei, std::string& name, std::string& laenge, std::string& breite,
-              std::string& zone) {
-  name = datei.Zeile(TEXT);
-  laenge = datei.Zeile(TEXT);
-  if (!Reell(laenge)) return false;
-  breite = datei.Zeile(TEXT);
-  if (!Reell(breite)) return false;
-  zone = datei.Zeile(TEXT);
-  return Ganz(zone);
+// The lines in the order of the file; false at the first line that fails its check.
+bool Auswerten(Zustand& s, plattform::TextDatei& datei) {
+  for (std::size_t n = 0; n < ZIELE.size(); ++n) {
+    std::string& ziel = s.*ZIELE[n];
+    ziel = datei.ZeileLesen(NB4_INI[n].gelesen);
+    if (!common::IniZeileGueltig(NB4_INI[n], ziel)) return false;
+  }
+  return true;
 }
 
 void DateiFehlt(Kontext& k) {
@@ -82,27 +63,14 @@ void DATEI_DEFEKT(Kontext& k) {
 }  // namespace
 
 bool KundenDatenAuswerten(Zustand& s, std::string_view inhalt) {
-  TextDatei datei(inhalt);
-  if (!OrtLesen(datei, s.ORTS_NAME_1, s.ORTS_LAENGE_1, s.ORTS_BREITE_1, s.UTC_DIFF_1)) return false;
-  if (!OrtLesen(datei, s.ORTS_NAME_2, s.ORTS_LAENGE_2, s.ORTS_BREITE_2, s.UTC_DIFF_2)) return false;
-  s.DRUCKGRAFIK = datei.Zeile(DRUCKER);
-  s.ZEILENABSTAND = datei.Zeile(DRUCKER);
-  s.NORMABSTAND = datei.Zeile(DRUCKER);
-  s.PRINTERRESET = datei.Zeile(DRUCKER);
-  s.DRUCKER_ART = datei.Zeile(DRUCKERTYP);
-  s.MONITOR = datei.Zeile(BILDSCHIRM);
-  return true;
+  plattform::TextDatei datei(inhalt, GRENZEN);
+  return Auswerten(s, datei);
 }
 
 void KUNDEN_DATEN_LESEN(Kontext& k) {
-  const std::string name = k.p.DateiImOrdner("NB4.INI");
-  std::error_code fehler;
-  std::ifstream datei;
-  if (std::filesystem::is_regular_file(name, fehler)) datei.open(name, std::ios::binary);
-  if (!datei.is_open()) DateiFehlt(k);
-  std::stringstream inhalt;
-  inhalt << datei.rdbuf();
-  if (!KundenDatenAuswerten(k.shell, inhalt.str())) DATEI_DEFEKT(k);
+  plattform::TextDatei datei;
+  if (!datei.Oeffnen(k.p.DateiImOrdner("NB4.INI"), GRENZEN)) DateiFehlt(k);
+  if (!Auswerten(k.shell, datei)) DATEI_DEFEKT(k);
 }
 
 }  // namespace nb4::shell

@@ -17,6 +17,9 @@ constexpr std::string_view DATEINAME = "sterne.dat";
 constexpr std::size_t GELESENE_SPALTEN = 40;  // the rest of a line is skipped
 constexpr std::size_t NAME_SPALTEN = 9;       // columns 1-9 are the NAME, kept as they are
 constexpr int16_t LETZTER_STERN = 3343;       // lines 2 to 3344 are linked; line 3345 is only checked
+// A catalogue line is short; a file far larger than 3345 of them (an endless
+// line, say) is read no further, and the lines past that count as missing.
+constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, 16 << 20};
 
 // The numeric fields of a star line in line order, with first column (1-based) and width.
 enum Feld { F_REKT, F_DEKL, F_MAGN, F_SIN, F_COS, F_REKT_NEU, FELDER };
@@ -165,11 +168,14 @@ void DATEI_TESTEN(Kontext& k) {
 }
 
 void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k) {
-  Zustand& s = k.sky;
   plattform::TextDatei datei;
   const auto pfad = SternDateiFinden(k);
-  if (!pfad || !datei.Oeffnen(*pfad)) DATEI_NICHT_LESBAR(k);
+  if (!pfad || !datei.Oeffnen(*pfad, GRENZEN)) DATEI_NICHT_LESBAR(k);
+  SterneLesen(k, datei);
+}
 
+void SterneLesen(Kontext& k, plattform::TextDatei& datei) {
+  Zustand& s = k.sky;
   s.WURZEL = nullptr;
   s.WURZEL = s.P1 = NeuerStern(s);
   s.I = 1;
@@ -192,7 +198,11 @@ void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k) {
     if (s.I == LETZTER_STERN) break;
     ++s.I;
   }
-  datei.Schliessen();
+}
+
+void SterneLesen(Kontext& k, std::string_view inhalt) {
+  plattform::TextDatei datei(inhalt, GRENZEN);
+  SterneLesen(k, datei);
 }
 
 }  // namespace nb4::sky

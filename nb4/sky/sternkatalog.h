@@ -11,16 +11,22 @@
 #include <string_view>
 
 #include "nb4/kontext_vorwaerts.h"
+#include "platform/textdatei.h"
 
 namespace nb4::sky {
 
-// Start-up: returns once "sterne.dat" can be opened; until then the red
+// Start-up: returns once "sterne.dat" can be opened as a regular file (a
+// FIFO, a device or a folder counts as missing); until then the red
 // screen asks for Return (try again) or "Q" (end the program, exit code 0).
 void DATEI_TESTEN(Kontext& k);
 
 // Reads the whole catalogue into the star list, the title screen still up.
 // Any error leaves graphics, shows its message and ends the program.
 void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k);
+
+// The reading itself, from an open file or from the file's bytes.
+void SterneLesen(Kontext& k, plattform::TextDatei& datei);
+void SterneLesen(Kontext& k, std::string_view inhalt);
 
 // Where the catalogue is looked for: "sterne.dat" in the current folder, any
 // case, else in k.sky.DATENORDNER; nothing when neither can be opened.

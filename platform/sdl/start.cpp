@@ -1,14 +1,13 @@
 // The single place that chooses the backend (the window, or headless with
 // --ohne-fenster) and the print destination (--drucker).
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/headless.h"
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/textdatei.h"
 
 namespace plattform {
 namespace {
@@ -42,14 +41,12 @@ Optionen LiesOptionen(int argc, char** argv) {
     } else if (a == "--tasten") {
       o.headless.tasten = wert();
     } else if (a == "--tasten-datei") {
-      std::ifstream datei(wert());
-      if (!datei) throw std::invalid_argument("Tastendatei nicht lesbar");
-      std::stringstream inhalt;
-      inhalt << datei.rdbuf();
-      o.headless.tasten = inhalt.str();
-      // Line breaks in the file only lay the sequence out.
-      std::erase(o.headless.tasten, '\n');
-      std::erase(o.headless.tasten, '\r');
+      // Any length of line, and a pipe too; line breaks only lay the sequence out.
+      TextDatei datei;
+      if (!datei.OeffnenAuchStrom(wert(), {UNBEGRENZT, UNBEGRENZT}))
+        throw std::invalid_argument("Tastendatei nicht lesbar");
+      o.headless.tasten.clear();
+      while (!datei.Ende()) o.headless.tasten += datei.ZeileLesen();
     } else if (a == "--ausgabe") {
       o.headless.ausgabe = wert();
     } else if (a == "--uhr") {
