@@ -71,7 +71,7 @@ TEST(AstroKalender, DatumstextZweiZweiFuenf) {
 struct Lauf {
   Lauf(int jahr, int monat, int tag, const std::string& tasten)
       : p(std::make_unique<plattform::HeadlessBackend>(
-            plattform::HeadlessOptionen{tasten, ordner.ausgabe().string(), {}, false}),
+              plattform::HeadlessOptionen{tasten, ordner.ausgabe().string(), {}, false}),
           plattform::OrdnerDrucker((ordner.pfad() / "Drucke").string())),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
@@ -210,6 +210,30 @@ TEST(AstroKalender, VorChristusMitDemEingegebenenJahr) {
   ErwarteBeschriftung(seite, 16 + 31 + 28, " 1. 3.  -99");
   EXPECT_EQ(l.k.astro.JJ, -100);
 }
+
+// Around the beginning of the era the labels count the years as astronomers
+// do: 2 BC is -1, 1 BC is 0, AD 1 is 1; no two years share a label.
+struct JahreszahlFall {
+  const char* name;
+  int jahr;  // historical, as entered
+  const char* marke;
+};
+
+class Jahreszahlen : public testing::TestWithParam<JahreszahlFall> {};
+
+TEST_P(Jahreszahlen, OhneDoppeltesJahr) {
+  Lauf l(GetParam().jahr, 1, 1, "J" + GANZE_SEITE + "{Bild}");
+  EXPECT_EQ(l.Starte(), 3);
+  ErwarteBeschriftung(l.Png(1), 16 + 31, GetParam().marke);
+}
+
+INSTANTIATE_TEST_SUITE_P(AstroKalender, Jahreszahlen,
+                         testing::Values(JahreszahlFall{"ZweiVorChristus", -2, " 1. 2.   -1"},
+                                         JahreszahlFall{"EinsVorChristus", -1, " 1. 2.    0"},
+                                         JahreszahlFall{"EinsNachChristus", 1, " 1. 2.    1"}),
+                         [](const testing::TestParamInfo<JahreszahlFall>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---- Marks at fixed columns ----
 

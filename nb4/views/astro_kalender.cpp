@@ -253,11 +253,9 @@ std::string KalenderDatumText(double JT, double JM, double JR) {
 void KALENDER_DATUM(Kontext& k, int zeile) {
   astro::Zustand& a = k.astro;
   Zustand& v = k.views;
-  // Years before Christ are shown one up, and 1 BC as 1.
-  if (a.JR == -1)
-    a.JR = 1;
-  else if (a.JR < 0)
-    a.JR += 1;
+  // Years before Christ are shown as astronomers count them: 1 BC as 0, 2 BC
+  // as -1, so that no label stands for two years.
+  if (a.JR < 0) a.JR += 1;
   const std::string text = KalenderDatumText(a.JT, a.JM, a.JR);
   const std::string tag = text.substr(0, 2);
   bool beschriften = tag == " 1";

@@ -16,9 +16,10 @@ void ASTRO_K(Kontext& k);
 // until one of them is typed; sets SCHRITT.
 void ZEITRAUM_ERFRAGEN(Kontext& k);
 
-// The date label of row `zeile` for JT, JM, JR (historical year): written at
-// the right of the chart with a dark grey line across it on the first of a
-// month (step 1.0) or on days 1, 6, ... 26 once each (step 0.25).
+// The date label of row `zeile` for JT, JM, JR (historical year, shown as
+// astronomers count: 1 BC as 0): written at the right of the chart with a
+// dark grey line across it on the first of a month (step 1.0) or on days 1,
+// 6, ... 26 once each (step 0.25).
 void KALENDER_DATUM(Kontext& k, int zeile);
 
 // One page from the time reached, graphics on: frame, scale, rows 16 to 347
