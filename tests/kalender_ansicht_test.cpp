@@ -464,6 +464,18 @@ INSTANTIATE_TEST_SUITE_P(AstroKalender, Bereichsende,
                            return std::string(info.param.name);
                          });
 
+// A page whose last row is 31.12.30000 leaves nothing for a next one: PgDn
+// beeps and keeps it rather than drawing an empty chart.
+TEST(AstroKalender, SeiteBisZumLetztenTagBlaettertNichtWeiter) {
+  Lauf l(30000, 2, 4, "J" + GANZE_SEITE + "{Bild}{BildAb}{Bild}{Esc}");
+  EXPECT_EQ(l.Starte(), -1);
+  EXPECT_EQ(l.Toene(), "440 25\n");
+  const Bild seite = l.Png(1);
+  ErwarteBeschriftung(seite, 347 - 30, " 1.12.30000");
+  EXPECT_GT(Weisse(seite, 50, 530, 347, 347), 0);
+  EXPECT_EQ(seite.pixel, l.Png(2).pixel);
+}
+
 // ---- The state given back ----
 
 class Zurueckgegeben : public testing::TestWithParam<int> {};

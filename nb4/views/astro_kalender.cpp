@@ -142,6 +142,8 @@ Seitenende Zeilen(Kontext& k) {
       if (taste.code == plattform::taste::ESC) return Seitenende::Escape;
     }
   }
+  // A page that ends on the last day leaves no row for the next one.
+  k.views.BEREICH_ZU_ENDE = astro::Int(a.SUMME) > letzter_tag;
   return Seitenende::Voll;
 }
 

@@ -24,8 +24,9 @@ void KALENDER_DATUM(Kontext& k, int zeile);
 
 // One page from the time reached, graphics on: frame, scale, rows 16 to 347
 // and the print legend. A row past 31.12.30000 is not drawn: the page stops
-// there with the error beep and sets BEREICH_ZU_ENDE. Escape read while
-// drawing ends the page after its row.
+// there with the error beep and sets BEREICH_ZU_ENDE, as does a page whose
+// last row is that day (without a beep). Escape read while drawing ends the
+// page after its row.
 enum class Seitenende { Voll, Escape };
 Seitenende KalenderSeite(Kontext& k);
 
