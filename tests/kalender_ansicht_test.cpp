@@ -361,6 +361,31 @@ TEST(AstroKalender, SonneUndMondGegenDieReferenz) {
               geprueft);
 }
 
+// The first row stands where the data sheets put the bodies at the
+// observation (noon UT): the view steps in universal time and adds ΔT once,
+// also far from our time, where ΔT is hours (4000 BC) or weeks (AD 29999).
+class ErsteZeile : public testing::TestWithParam<int> {};
+
+TEST_P(ErsteZeile, WieDieDatenblaetter) {
+  Lauf l(GetParam(), 3, 1, "J" + BisZeile(16));
+  const double sonne = l.k.astro.REKT_LISTE[1], mond = l.k.astro.REKT_LISTE[10];
+  ASSERT_EQ(l.Starte(), -1);
+  const Bild seite = l.Png(1);
+  for (const auto& [rekt_h, breite] : {std::pair{sonne, 3}, std::pair{mond, 1}}) {
+    const double x = Spalte(rekt_h);
+    ASSERT_TRUE(x > 53 && x < 527) << x;
+    const Lauflaenge lauf = WeisserLauf(seite, 17, x);
+    EXPECT_EQ(lauf.Breite(), breite) << x;
+    EXPECT_LE(std::abs(lauf.Mitte() - x), 0.5) << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AstroKalender, ErsteZeile, testing::Values(2024, -4000, 29999),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(info.param);
+                         });
+
 // ---- Keys ----
 
 // Escape while drawing: the page ends after its row and the view returns

@@ -305,8 +305,10 @@ void ASTRO_K(Kontext& k) {
   v.LETZTER_TAG = KEIN_TAG;
   v.BEREICH_ZU_ENDE = false;
   Sichern(k);
-  // Rows start at the whole day number; T and EP for that time, as every later row has them.
-  a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM);
+  // Rows start at the whole day number in universal time (the observation's
+  // date is in ephemeris time); T, DT and EP for that time add DT once, as
+  // every later row has them.
+  a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM - a.DT);
   a.SUMME = astro::Round(a.SUMME);
   astro::ZEITARGUMENT_BERECHNEN(a);
   Berechnen(k);
