@@ -9,7 +9,7 @@ QUELLE=$(pwd)
 # Parallel jobs: NB_JOBS, or as many as the machine has cores.
 JOBS=${NB_JOBS:-$(nproc)}
 
-PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libcups2-dev cups)
+PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev libcups2-dev cups poppler-utils)
 
 installieren() {
   local fehlend=()
