@@ -71,7 +71,7 @@ TEST(AstroKalender, DatumstextZweiZweiFuenf) {
 struct Lauf {
   Lauf(int jahr, int monat, int tag, const std::string& tasten)
       : p(std::make_unique<plattform::HeadlessBackend>(
-            plattform::HeadlessOptionen{tasten, ordner.ausgabe().string(), {}, false}),
+              plattform::HeadlessOptionen{tasten, ordner.ausgabe().string(), {}, false}),
           plattform::OrdnerDrucker((ordner.pfad() / "Drucke").string())),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
@@ -211,6 +211,30 @@ TEST(AstroKalender, VorChristusMitDemEingegebenenJahr) {
   EXPECT_EQ(l.k.astro.JJ, -100);
 }
 
+// Around the beginning of the era the labels count the years as astronomers
+// do: 2 BC is -1, 1 BC is 0, AD 1 is 1; no two years share a label.
+struct JahreszahlFall {
+  const char* name;
+  int jahr;  // historical, as entered
+  const char* marke;
+};
+
+class Jahreszahlen : public testing::TestWithParam<JahreszahlFall> {};
+
+TEST_P(Jahreszahlen, OhneDoppeltesJahr) {
+  Lauf l(GetParam().jahr, 1, 1, "J" + GANZE_SEITE + "{Bild}");
+  EXPECT_EQ(l.Starte(), 3);
+  ErwarteBeschriftung(l.Png(1), 16 + 31, GetParam().marke);
+}
+
+INSTANTIATE_TEST_SUITE_P(AstroKalender, Jahreszahlen,
+                         testing::Values(JahreszahlFall{"ZweiVorChristus", -2, " 1. 2.   -1"},
+                                         JahreszahlFall{"EinsVorChristus", -1, " 1. 2.    0"},
+                                         JahreszahlFall{"EinsNachChristus", 1, " 1. 2.    1"}),
+                         [](const testing::TestParamInfo<JahreszahlFall>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // ---- Marks at fixed columns ----
 
 // The Sun wraps from 24 h to 0 h at the March equinox of 2024 between the
@@ -337,6 +361,31 @@ TEST(AstroKalender, SonneUndMondGegenDieReferenz) {
               geprueft);
 }
 
+// The first row stands where the data sheets put the bodies at the
+// observation (noon UT): the view steps in universal time and adds ΔT once,
+// also far from our time, where ΔT is hours (4000 BC) or weeks (AD 29999).
+class ErsteZeile : public testing::TestWithParam<int> {};
+
+TEST_P(ErsteZeile, WieDieDatenblaetter) {
+  Lauf l(GetParam(), 3, 1, "J" + BisZeile(16));
+  const double sonne = l.k.astro.REKT_LISTE[1], mond = l.k.astro.REKT_LISTE[10];
+  ASSERT_EQ(l.Starte(), -1);
+  const Bild seite = l.Png(1);
+  for (const auto& [rekt_h, breite] : {std::pair{sonne, 3}, std::pair{mond, 1}}) {
+    const double x = Spalte(rekt_h);
+    ASSERT_TRUE(x > 53 && x < 527) << x;
+    const Lauflaenge lauf = WeisserLauf(seite, 17, x);
+    EXPECT_EQ(lauf.Breite(), breite) << x;
+    EXPECT_LE(std::abs(lauf.Mitte() - x), 0.5) << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AstroKalender, ErsteZeile, testing::Values(2024, -4000, 29999),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(info.param);
+                         });
+
 // ---- Keys ----
 
 // Escape while drawing: the page ends after its row and the view returns
@@ -439,6 +488,18 @@ INSTANTIATE_TEST_SUITE_P(AstroKalender, Bereichsende,
                          [](const testing::TestParamInfo<BereichsFall>& info) {
                            return std::string(info.param.name);
                          });
+
+// A page whose last row is 31.12.30000 leaves nothing for a next one: PgDn
+// beeps and keeps it rather than drawing an empty chart.
+TEST(AstroKalender, SeiteBisZumLetztenTagBlaettertNichtWeiter) {
+  Lauf l(30000, 2, 4, "J" + GANZE_SEITE + "{Bild}{BildAb}{Bild}{Esc}");
+  EXPECT_EQ(l.Starte(), -1);
+  EXPECT_EQ(l.Toene(), "440 25\n");
+  const Bild seite = l.Png(1);
+  ErwarteBeschriftung(seite, 347 - 30, " 1.12.30000");
+  EXPECT_GT(Weisse(seite, 50, 530, 347, 347), 0);
+  EXPECT_EQ(seite.pixel, l.Png(2).pixel);
+}
 
 // ---- The state given back ----
 

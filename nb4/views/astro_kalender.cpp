@@ -142,6 +142,8 @@ Seitenende Zeilen(Kontext& k) {
       if (taste.code == plattform::taste::ESC) return Seitenende::Escape;
     }
   }
+  // A page that ends on the last day leaves no row for the next one.
+  k.views.BEREICH_ZU_ENDE = astro::Int(a.SUMME) > letzter_tag;
   return Seitenende::Voll;
 }
 
@@ -243,11 +245,9 @@ std::string KalenderDatumText(double JT, double JM, double JR) {
 void KALENDER_DATUM(Kontext& k, int zeile) {
   astro::Zustand& a = k.astro;
   Zustand& v = k.views;
-  // Years before Christ are shown one up, and 1 BC as 1.
-  if (a.JR == -1)
-    a.JR = 1;
-  else if (a.JR < 0)
-    a.JR += 1;
+  // Years before Christ are shown as astronomers count them: 1 BC as 0, 2 BC
+  // as -1, so that no label stands for two years.
+  if (a.JR < 0) a.JR += 1;
   const std::string text = KalenderDatumText(a.JT, a.JM, a.JR);
   const std::string tag = text.substr(0, 2);
   bool beschriften = tag == " 1";
@@ -295,8 +295,10 @@ void ASTRO_K(Kontext& k) {
   v.LETZTER_TAG = KEIN_TAG;
   v.BEREICH_ZU_ENDE = false;
   Sichern(k);
-  // Rows start at the whole day number; T and EP for that time, as every later row has them.
-  a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM);
+  // Rows start at the whole day number in universal time (the observation's
+  // date is in ephemeris time); T, DT and EP for that time add DT once, as
+  // every later row has them.
+  a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM - a.DT);
   a.SUMME = astro::Round(a.SUMME);
   astro::ZeitargumentBerechnen(a);
   Berechnen(k);

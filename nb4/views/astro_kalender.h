@@ -16,15 +16,17 @@ void ASTRO_K(Kontext& k);
 // until one of them is typed; sets SCHRITT.
 void ZEITRAUM_ERFRAGEN(Kontext& k);
 
-// The date label of row `zeile` for JT, JM, JR (historical year): written at
-// the right of the chart with a dark grey line across it on the first of a
-// month (step 1.0) or on days 1, 6, ... 26 once each (step 0.25).
+// The date label of row `zeile` for JT, JM, JR (historical year, shown as
+// astronomers count: 1 BC as 0): written at the right of the chart with a
+// dark grey line across it on the first of a month (step 1.0) or on days 1,
+// 6, ... 26 once each (step 0.25).
 void KALENDER_DATUM(Kontext& k, int zeile);
 
 // One page from the time reached, graphics on: frame, scale, rows 16 to 347
 // and the print legend. A row past 31.12.30000 is not drawn: the page stops
-// there with the error beep and sets BEREICH_ZU_ENDE. Escape read while
-// drawing ends the page after its row.
+// there with the error beep and sets BEREICH_ZU_ENDE, as does a page whose
+// last row is that day (without a beep). Escape read while drawing ends the
+// page after its row.
 enum class Seitenende { Voll, Escape };
 Seitenende KalenderSeite(Kontext& k);
 
