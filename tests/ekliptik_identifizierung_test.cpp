@@ -137,6 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BefehlsFall{"DruckerNichtBereit", "p", false, 'P', false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EkliptikBefehle, KlickNachEinemBefehlIdentifiziert) {
+  Identifizierung t("0{Warte 50}{Maus 300 200}", true);
+  t.Stern("Dreihundert", 300, 200);
+  t.Einmal();
+  EXPECT_TRUE(t.e().ENDE);
+  t.Einmal();
+  EXPECT_FALSE(t.e().ENDE) << "a click is no command";
+  EXPECT_EQ(t.e().CH, ' ');
+}
+
 TEST(EkliptikBefehle, ADieZiffernTasteUnterDemFadenkreuz) {
   Identifizierung t("a");
   t.e().XX = 155, t.e().YY = 335;

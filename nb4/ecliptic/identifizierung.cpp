@@ -179,8 +179,8 @@ void FadenkreuzEntfernen(Kontext& k) {
   k.p.grafik.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
 }
 
-// Steps 2 to 6: waits for a click or a key that ends the wait; true for a click.
-bool Warten(Kontext& k) {
+// Steps 2 to 6: waits for a click (CH " ") or a key that ends the wait.
+void Warten(Kontext& k) {
   Zustand& e = k.ekliptik;
   const bool maus = k.maus.MAUSDA;
   for (;;) {
@@ -188,7 +188,7 @@ bool Warten(Kontext& k) {
     if (maus) {
       uint16_t status = 0, anzahl = 0;
       sky::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
-      if (anzahl == 1) return true;
+      if (anzahl == 1) return;
     }
     if (!k.p.KeyPressed()) continue;
     e.CH = static_cast<char>(common::Gross(k.p.ReadKey()));
@@ -207,9 +207,9 @@ bool Warten(Kontext& k) {
     } else if (!maus && e.CH == taste::ENTER) {
       FadenkreuzEntfernen(k);
       e.CH = ' ';
-      return true;
+      return;
     }
-    if (BeendetWarten(k, e.CH)) return false;
+    if (BeendetWarten(k, e.CH)) return;
   }
 }
 
@@ -226,7 +226,7 @@ sky::ZEIGER SternSuchen(Kontext& k) {
   return nullptr;
 }
 
-// Step 8: commands that end the call; the pointer to the key's button.
+// Step 8, after every wait: commands that end the call; the pointer to the key's button.
 void TasteAufKnopf(Kontext& k) {
   Zustand& e = k.ekliptik;
   e.ENDE = false;
@@ -316,9 +316,9 @@ void GRAFIK_IDENTIFIZIERUNG(Kontext& k) {
     FADENKREUZ_SETZEN(k);
   }
   k.p.TastaturpufferLeeren();
-  const bool klick = Warten(k);
+  Warten(k);
   const sky::ZEIGER stern = SternSuchen(k);
-  if (!klick) TasteAufKnopf(k);
+  TasteAufKnopf(k);
   if (!e.PLANETARIUM)
     EkliptikKnoepfe(k);
   else if (e.INFOS_ZEIGEN)
