@@ -214,9 +214,13 @@ void MeridianSkala(Kontext& k, int xs) {
     if (c > LINKER_RAND) Text(g, c, 20, std::to_string(StundeEinsBisVierundzwanzig(12 + schritt)));
     return c;
   };
+  // Each way the label that fails the test is still written.
   for (int schritt = 0; beschriften(schritt) >= 60; ++schritt) {
   }
-  for (int schritt = 0; xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR <= 680; --schritt) beschriften(schritt);
+  for (int schritt = 0;; --schritt) {
+    beschriften(schritt);
+    if (xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR > 680) break;
+  }
 }
 
 // Step 16: the hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
