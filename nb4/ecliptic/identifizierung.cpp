@@ -324,7 +324,8 @@ void GRAFIK_IDENTIFIZIERUNG(Kontext& k) {
   if (!e.PLANETARIUM) EkliptikBefehle(k);
   if (e.CH == ' ') Identifizieren(k, stern);
   if (!e.ENDE) return;
-  if (!maus) FadenkreuzEntfernen(k);
+  // After the animation the screen is clear: the saved background would be a stale patch.
+  if (!maus && e.CH != 'A') FadenkreuzEntfernen(k);
   if (!e.PLANETARIUM) EKLIPTIK_BILDER_FREIGEBEN(e);
 }
 
