@@ -574,6 +574,7 @@ void EKLIPTIK_INTRO(Kontext& k) {
     if (!k.maus.MAUSDA) {
       Text(g, e.X1 + 62, e.Y1 + 7, "Cursor aktiv !");
     } else {
+      sky::SELECT_MAUS(k, sky::M_STANDARD);  // the reset left the driver's own arrow
       sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
       sky::DEF_ZEILEN(k, 1, 339);
       sky::SET_MAUS(k, 360, 140);
