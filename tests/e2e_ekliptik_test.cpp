@@ -51,6 +51,20 @@ TEST_F(Nb4Ekliptik, GanzeKarteMitKnoepfenUndLegende) {
   EXPECT_EQ(ordner_.Toene(), "");
 }
 
+TEST_F(Nb4Ekliptik, SkalenOben12AnDerSonneUnten24Zweimal) {
+  EXPECT_EQ(Starte("E6{Bild}").code, 3);
+  const plattform::Bild b = Png("001");
+  int xs = -1;  // the Sun's column: the cyan arrow down from row 28
+  for (int x = 31; x < 639 && xs < 0; ++x)
+    if (b.bei(x, 30) == 3 && b.bei(x, 45) == 3) xs = x;
+  ASSERT_GT(xs, 0);
+  const double stunde = 24 * 639.0 / 720;
+  EXPECT_TRUE(TextMitte(b, xs, 20, "12", 15));
+  EXPECT_TRUE(TextMitte(b, static_cast<int>(std::nearbyint(xs - stunde)), 20, "13", 15));
+  EXPECT_TRUE(TextMitte(b, static_cast<int>(std::nearbyint(xs + stunde)), 20, "11", 15));
+  for (const int c : {596, 83}) EXPECT_TRUE(TextMitte(b, c, 328, "24", 15)) << c;
+}
+
 TEST_F(Nb4Ekliptik, AbschnittEinsAufSechshundertvierzigSpaltenMit29) {
   EXPECT_EQ(Starte("E61{Bild}").code, 3);
   const plattform::Bild b = Png("001");

@@ -10,6 +10,7 @@ namespace {
 
 using ekliptik_test::Karte;
 using testhilfen::TextMitte;
+using testhilfen::Tinte;
 
 // The chart drawn (images built), then stars placed by hand.
 struct Identifizierung : Karte {
@@ -137,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BefehlsFall{"DruckerNichtBereit", "p", false, 'P', false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EkliptikBefehle, KlickNachEinemBefehlIdentifiziert) {
+  Identifizierung t("0{Warte 50}{Maus 300 200}", true);
+  t.Stern("Dreihundert", 300, 200);
+  t.Einmal();
+  EXPECT_TRUE(t.e().ENDE);
+  t.Einmal();
+  EXPECT_FALSE(t.e().ENDE) << "a click is no command";
+  EXPECT_EQ(t.e().CH, ' ');
+}
+
 TEST(EkliptikBefehle, ADieZiffernTasteUnterDemFadenkreuz) {
   Identifizierung t("a");
   t.e().XX = 155, t.e().YY = 335;
@@ -152,6 +163,14 @@ TEST(EkliptikBefehle, DruckknopfOhneDruckerPieptUndIdentifiziert) {
   EXPECT_EQ(t.e().CH, ' ');
   EXPECT_EQ(t.Piepser(), 2) << "the button, then nothing found";
   EXPECT_TRUE(t.ImKasten("Nicht gefunden"));
+}
+
+TEST(EkliptikBefehle, NachDerAnimationEinLeererSchirm) {
+  Identifizierung t("aQ");
+  t.Einmal();
+  EXPECT_EQ(t.e().CH, 'A');
+  EXPECT_TRUE(t.e().ENDE);
+  EXPECT_EQ(Tinte(t.Gezeigt(), 0, 0, 639, 349, 0), 640 * 350) << "no patch of the crosshair's background";
 }
 
 TEST(EkliptikBefehle, EndeGibtAlleBilderFrei) {

@@ -67,7 +67,9 @@ TEST_P(SymbolNachMagn, PlusUndRinge) {
   EKLIPTIK(t.k);
   const Bild b = t.Gezeigt();
   EXPECT_EQ(b.bei(469, 120), 15);
-  if (f.nur_plus) EXPECT_EQ(Tinte(b, 466, 117, 472, 123, 15), 5) << "a plus, nothing else";
+  if (f.nur_plus) {
+    EXPECT_EQ(Tinte(b, 466, 117, 472, 123, 15), 5) << "a plus, nothing else";
+  }
   EXPECT_EQ(b.bei(469 + 4, 120) == 15, f.ring4);
   EXPECT_EQ(b.bei(469 + 2, 120) == 15, f.ring2);
 }
@@ -95,10 +97,11 @@ TEST_P(FigurLinie, NichtUeberNullUhr) {
   t.Stern("Ende", 0, 0);
   EKLIPTIK(t.k);
   const int tinte = Tinte(t.Gezeigt(), f.x1 + 3, 140, f.x2 - 3, 140, 15);
-  if (f.linie)
+  if (f.linie) {
     EXPECT_GE(tinte, (f.x2 - f.x1 - 6) / 4 - 1);
-  else
+  } else {
     EXPECT_EQ(tinte, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, FigurLinie,
@@ -212,10 +215,11 @@ TEST(EkliptikKarte, NachAusschnittFindetDieGanzeKarteStern434Nicht) {
   n = 0;
   int frueher = 0;
   for (auto p = t.k.sky.WURZEL->NAECHSTER; p; p = p->NAECHSTER) {
-    if (++n >= 434)
+    if (++n >= 434) {
       EXPECT_EQ(p->STERN_POS_X | p->STERN_POS_Y, 0) << n;
-    else
+    } else {
       frueher += p->STERN_POS_X != 0;
+    }
   }
   EXPECT_GT(frueher, 300);
 }

@@ -14,10 +14,6 @@ void DATEN_ZEIGEN(Kontext& k);
 // line at the meridian's horizon row when it lies inside the chart.
 void HORIZONT_U_BREITE(Kontext& k);
 
-}  // namespace nb4::ecliptic
-
-namespace nb4::ecliptic {
-
 // The data sheets' answer J: the whole chart in display-only mode with body
 // I (REKT_LISTE/DEKL_LISTE) marked by yellow rings of radius `kleinster_ring`
 // to `kleinster_ring` + 3, a dotted cross and an arrow, `name` in the info

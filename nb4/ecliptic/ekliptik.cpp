@@ -214,9 +214,13 @@ void MeridianSkala(Kontext& k, int xs) {
     if (c > LINKER_RAND) Text(g, c, 20, std::to_string(StundeEinsBisVierundzwanzig(12 + schritt)));
     return c;
   };
+  // Each way the label that fails the test is still written.
   for (int schritt = 0; beschriften(schritt) >= 60; ++schritt) {
   }
-  for (int schritt = 0; xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR <= 680; --schritt) beschriften(schritt);
+  for (int schritt = 0;; --schritt) {
+    beschriften(schritt);
+    if (xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR > 680) break;
+  }
 }
 
 // Step 16: the hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
@@ -570,6 +574,7 @@ void EKLIPTIK_INTRO(Kontext& k) {
     if (!k.maus.MAUSDA) {
       Text(g, e.X1 + 62, e.Y1 + 7, "Cursor aktiv !");
     } else {
+      sky::SELECT_MAUS(k, sky::M_STANDARD);  // the reset left the driver's own arrow
       sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
       sky::DEF_ZEILEN(k, 1, 339);
       sky::SET_MAUS(k, 360, 140);

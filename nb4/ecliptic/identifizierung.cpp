@@ -1,6 +1,7 @@
 #include "nb4/ecliptic/identifizierung.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "common/text.h"
@@ -17,11 +18,6 @@ namespace taste = plattform::taste;
 constexpr char ESC = static_cast<char>(taste::ESC);
 constexpr char NEUTRAL = 'Y';  // a code that commands nothing
 constexpr int TOLERANZ = 3;    // a star is found closer than this in both directions, pixels
-
-// A screen position a command key stands for.
-struct Punkt {
-  int x, y;
-};
 
 // Step 3: the keyboard crosshair's extended keys. Movements change the pointer
 // and give the neutral code; F1, F3, PgDn and PgUp give their commands.
@@ -71,35 +67,37 @@ bool BeendetWarten(const Kontext& k, char ch) {
   return false;
 }
 
+Punkt Bei(int x, int y) { return {static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
+
 // Step 8: where a command key's button lies; nothing for keys without one.
 std::optional<Punkt> TastenPosition(const Kontext& k, char ch) {
   const int maxx = k.p.grafik.GetMaxX();
   const bool planetarium = k.ekliptik.PLANETARIUM;
   switch (ch) {
-    case '1': return Punkt{125, 335};
-    case '2': return Punkt{140, 335};
-    case '3': return Punkt{155, 335};
-    case '4': return Punkt{170, 335};
-    case '5': return Punkt{185, 335};
-    case '0': return Punkt{200, 335};
-    case 'P': return planetarium ? Punkt{30, 315} : Punkt{220, 335};
-    case '?': return planetarium ? Punkt{30, 300} : Punkt{maxx - 10, 10};
+    case '1': return Bei(125, 335);
+    case '2': return Bei(140, 335);
+    case '3': return Bei(155, 335);
+    case '4': return Bei(170, 335);
+    case '5': return Bei(185, 335);
+    case '0': return Bei(200, 335);
+    case 'P': return planetarium ? Bei(30, 315) : Bei(220, 335);
+    case '?': return planetarium ? Bei(30, 300) : Bei(maxx - 10, 10);
     case 'M':
-    case ESC: return Punkt{maxx - 25, 255};
-    case 'N': return Punkt{400, 10};
-    case 'F': return Punkt{480, 10};
-    case 'X': return Punkt{maxx - 35, 315};
-    case 'I': return Punkt{maxx - 10, 315};
-    case 'K': return Punkt{maxx - 35, 330};
-    case 'S': return Punkt{maxx - 15, 330};
-    case '+': return Punkt{15, 330};
-    case '*': return Punkt{50, 330};
-    case '-': return Punkt{15, 340};
-    case '/': return Punkt{50, 340};
-    case 'L': return Punkt{160, 8};
-    case 'R': return Punkt{220, 8};
-    case 'O': return Punkt{270, 8};
-    case 'U': return Punkt{340, 8};
+    case ESC: return Bei(maxx - 25, 255);
+    case 'N': return Bei(400, 10);
+    case 'F': return Bei(480, 10);
+    case 'X': return Bei(maxx - 35, 315);
+    case 'I': return Bei(maxx - 10, 315);
+    case 'K': return Bei(maxx - 35, 330);
+    case 'S': return Bei(maxx - 15, 330);
+    case '+': return Bei(15, 330);
+    case '*': return Bei(50, 330);
+    case '-': return Bei(15, 340);
+    case '/': return Bei(50, 340);
+    case 'L': return Bei(160, 8);
+    case 'R': return Bei(220, 8);
+    case 'O': return Bei(270, 8);
+    case 'U': return Bei(340, 8);
     default: return std::nullopt;
   }
 }
@@ -179,8 +177,8 @@ void FadenkreuzEntfernen(Kontext& k) {
   k.p.grafik.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
 }
 
-// Steps 2 to 6: waits for a click or a key that ends the wait; true for a click.
-bool Warten(Kontext& k) {
+// Steps 2 to 6: waits for a click (CH " ") or a key that ends the wait.
+void Warten(Kontext& k) {
   Zustand& e = k.ekliptik;
   const bool maus = k.maus.MAUSDA;
   for (;;) {
@@ -188,7 +186,7 @@ bool Warten(Kontext& k) {
     if (maus) {
       uint16_t status = 0, anzahl = 0;
       sky::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
-      if (anzahl == 1) return true;
+      if (anzahl == 1) return;
     }
     if (!k.p.KeyPressed()) continue;
     e.CH = static_cast<char>(common::Gross(k.p.ReadKey()));
@@ -207,9 +205,9 @@ bool Warten(Kontext& k) {
     } else if (!maus && e.CH == taste::ENTER) {
       FadenkreuzEntfernen(k);
       e.CH = ' ';
-      return true;
+      return;
     }
-    if (BeendetWarten(k, e.CH)) return false;
+    if (BeendetWarten(k, e.CH)) return;
   }
 }
 
@@ -226,7 +224,7 @@ sky::ZEIGER SternSuchen(Kontext& k) {
   return nullptr;
 }
 
-// Step 8: commands that end the call; the pointer to the key's button.
+// Step 8, after every wait: commands that end the call; the pointer to the key's button.
 void TasteAufKnopf(Kontext& k) {
   Zustand& e = k.ekliptik;
   e.ENDE = false;
@@ -316,9 +314,9 @@ void GRAFIK_IDENTIFIZIERUNG(Kontext& k) {
     FADENKREUZ_SETZEN(k);
   }
   k.p.TastaturpufferLeeren();
-  const bool klick = Warten(k);
+  Warten(k);
   const sky::ZEIGER stern = SternSuchen(k);
-  if (!klick) TasteAufKnopf(k);
+  TasteAufKnopf(k);
   if (!e.PLANETARIUM)
     EkliptikKnoepfe(k);
   else if (e.INFOS_ZEIGEN)
@@ -326,7 +324,8 @@ void GRAFIK_IDENTIFIZIERUNG(Kontext& k) {
   if (!e.PLANETARIUM) EkliptikBefehle(k);
   if (e.CH == ' ') Identifizieren(k, stern);
   if (!e.ENDE) return;
-  if (!maus) FadenkreuzEntfernen(k);
+  // After the animation the screen is clear: the saved background would be a stale patch.
+  if (!maus && e.CH != 'A') FadenkreuzEntfernen(k);
   if (!e.PLANETARIUM) EKLIPTIK_BILDER_FREIGEBEN(e);
 }
 
