@@ -27,7 +27,12 @@ TEST_F(Nb4, OhneNb4IniDieMeldungUndEnde) {
   std::filesystem::remove(ordner_.pfad() / "NB4.INI");
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(e.fehlerausgabe, "");
+  // The message goes to stderr as well, for the script that started nb4.
+  EXPECT_EQ(e.fehlerausgabe,
+            "Die Datei \"NB4.INI wurde nicht gefunden.\n"
+            "Bitte führen Sie zunächst SETUP.EXE aus.   Der NACHTBLICK wurde beendet.\n"
+            "Um SETUP zu starten, tippen Sie jetzt bitte \"setup\" ein und drücken\n"
+            "danach die Eingabetaste.\n");
   const lauf::Schirm s = Bild("ende");
   EXPECT_EQ(s.Text(1, 3, 42), "  Die Datei \"NB4.INI wurde nicht gefunden.");
   EXPECT_EQ(s.Text(3, 5, 72), "Bitte führen Sie zunächst SETUP.EXE aus.   Der NACHTBLICK wurde beendet."_cp);
@@ -54,7 +59,8 @@ TEST_P(Nb4Defekt, ZeigtDieMeldungUndEndet) {
   ordner_.Schreibe("NB4.INI", ini);
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(e.fehlerausgabe, "");
+  EXPECT_EQ(e.fehlerausgabe,
+            "Die Datei NB4.INI ist defekt. Bitte starten Sie SETUP.EXE.\nDas Programm wurde beendet.\n");
   const lauf::Schirm s = Bild("ende");
   EXPECT_EQ(s.Text(1, 10, 65), "     Die Datei NB4.INI ist defekt. Bitte starten Sie SETUP.EXE.  ");
   EXPECT_EQ(s.Text(1, 11, 80), std::string(80, ' '));

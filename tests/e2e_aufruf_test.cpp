@@ -1,0 +1,91 @@
+// The command line of both programs: help, version, refused options, and the
+// end without a display.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "lauf.h"
+
+namespace {
+
+struct Programm {
+  const char* name;
+  const char* pfad;
+};
+
+void PrintTo(const Programm& p, std::ostream* os) { *os << p.name; }
+
+class Aufruf : public testing::TestWithParam<Programm> {
+ protected:
+  lauf::Ergebnis Rufe(std::vector<std::string> argumente, const std::vector<std::string>& umgebung = {}) {
+    argumente.insert(argumente.begin(), GetParam().pfad);
+    return ordner_.Rufe(argumente, umgebung);
+  }
+  lauf::Ordner ordner_;
+};
+
+TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
+  for (const char* option : {"--hilfe", "--help"}) {
+    const lauf::Ergebnis e = Rufe({option});
+    EXPECT_EQ(e.code, 0) << option;
+    EXPECT_EQ(e.fehlerausgabe, "") << option;
+    EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]")) << e.ausgabe;
+    for (const char* genannt : {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER",
+                                "--uhr", "--maus", "--ohne-maus", "--drucker ZIEL", "--hilfe, --help",
+                                "--version"})
+      EXPECT_NE(e.ausgabe.find(genannt), std::string::npos) << genannt;
+  }
+}
+
+TEST_P(Aufruf, VersionIstEineZeile) {
+  const lauf::Ergebnis e = Rufe({"--version"});
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(e.ausgabe.starts_with("NACHTBLICK 4.1 (Version 4.1.0, Commit ")) << e.ausgabe;
+  EXPECT_EQ(e.ausgabe.find('\n'), e.ausgabe.size() - 1);
+}
+
+TEST_P(Aufruf, UnbekannteOptionWirdAbgelehnt) {
+  const lauf::Ergebnis e = Rufe({"--farbe"});
+  EXPECT_EQ(e.code, 2);
+  EXPECT_EQ(e.ausgabe, "");
+  EXPECT_TRUE(e.fehlerausgabe.starts_with(std::string(GetParam().name) +
+                                          ": unbekannte Option \u201e--farbe\u201c\nAufruf: "))
+      << e.fehlerausgabe;
+}
+
+TEST_P(Aufruf, OptionOhneWertWirdAbgelehnt) {
+  const lauf::Ergebnis e = Rufe({"--ohne-fenster", "--tasten"});
+  EXPECT_EQ(e.code, 2);
+  EXPECT_TRUE(e.fehlerausgabe.starts_with(std::string(GetParam().name) + ": --tasten erwartet einen Wert"))
+      << e.fehlerausgabe;
+}
+
+// No DISPLAY, no WAYLAND_DISPLAY and no driver asked for: one line, exit 1, at once.
+TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
+  const auto anfang = std::chrono::steady_clock::now();
+  const lauf::Ergebnis e = Rufe({}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
+  const auto dauer = std::chrono::steady_clock::now() - anfang;
+  EXPECT_EQ(e.code, 1);
+  EXPECT_EQ(e.fehlerausgabe, std::string(GetParam().name) +
+                                 ": kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY); ohne Fenster "
+                                 "l\u00e4uft " +
+                                 GetParam().name + " mit --ohne-fenster (siehe " + GetParam().name + " --hilfe)\n");
+  EXPECT_LT(dauer, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
+                         testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
+                         [](const testing::TestParamInfo<Programm>& info) { return std::string(info.param.name); });
+
+// The ecliptic chart's switch is nb4's own argument, not an option.
+TEST(AufrufNb4, SchalterMIstErlaubt) {
+  lauf::Ordner ordner;
+  for (const char* schalter : {"m", "M"}) {
+    const lauf::Ergebnis e = ordner.Rufe({NB4_PROGRAMM, schalter, "--ohne-fenster", "--tasten", ""});
+    EXPECT_EQ(e.code, 0) << schalter;  // the NB4.INI message
+    EXPECT_EQ(e.fehlerausgabe.find("unbekannte"), std::string::npos) << schalter;
+  }
+}
+
+}  // namespace
