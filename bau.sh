@@ -2,14 +2,15 @@
 # NACHTBLICK bauen, starten und testen (Debian 12).
 #   bash bau.sh starten [ORDNER]   installiert, baut und startet nb4 im Arbeitsordner
 #   bash bau.sh testen             installiert, baut mit Sanitizern und führt alle Tests aus
+#   bash bau.sh paket              installiert, baut und schnürt das Debian-Paket build/nachtblick_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
-QUELLE=$(pwd)
 
 # Parallel jobs: NB_JOBS, or as many as the machine has cores.
 JOBS=${NB_JOBS:-$(nproc)}
 
-PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev)
+PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
+        desktop-file-utils mandoc man-db)
 
 installieren() {
   local fehlend=()
@@ -23,18 +24,23 @@ installieren() {
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
 }
 
-starten() {
-  installieren
+bauen() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=OFF >/dev/null
   cmake --build build -j"$JOBS"
-  local ordner=${1:-$HOME/nachtblick}
-  mkdir -p "$ordner"
-  cp -n daten/* "$ordner"/ 2>/dev/null || true
-  cd "$ordner"
-  if ! ls | grep -qix 'nb4.ini'; then
-    "$QUELLE/build/setup"
-  fi
-  exec "$QUELLE/build/nb4" "${@:2}"
+}
+
+# The same launcher as the desktop entry's, with the build's programs and daten/.
+starten() {
+  installieren
+  bauen
+  exec build/nachtblick-starten "$@"
+}
+
+paket() {
+  installieren
+  bauen
+  (cd build && cpack -G DEB >/dev/null)
+  ls build/nachtblick_*_amd64.deb
 }
 
 testen() {
@@ -49,5 +55,6 @@ testen() {
 case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen" >&2; exit 2 ;;
+  paket) paket ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh paket" >&2; exit 2 ;;
 esac

@@ -60,29 +60,44 @@ std::vector<uint8_t> Zlib(const std::vector<uint8_t>& roh) {
   return z;
 }
 
-}  // namespace
-
-bool SchreibePng(const std::string& pfad, const Bild& bild) {
+// A PNG of `hoehe` rows of `zeilenlaenge` bytes each (`roh` without filter
+// bytes), colour type `farbart`, with the palette `palette` when it is indexed.
+bool Schreibe(const std::string& pfad, int breite, int hoehe, uint8_t farbart, const std::vector<uint8_t>& palette,
+              const uint8_t* roh, std::size_t zeilenlaenge) {
   std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> kopf;
-  Wort(kopf, BILD_BREITE);
-  Wort(kopf, BILD_HOEHE);
-  kopf.insert(kopf.end(), {8, 3, 0, 0, 0});  // 8 bits, indexed colour
+  Wort(kopf, static_cast<uint32_t>(breite));
+  Wort(kopf, static_cast<uint32_t>(hoehe));
+  kopf.insert(kopf.end(), {8, farbart, 0, 0, 0});  // 8 bits a sample
   Block(datei, "IHDR", kopf);
-  std::vector<uint8_t> palette;
-  for (const Rgb& f : bild.palette) palette.insert(palette.end(), {f.r, f.g, f.b});
-  Block(datei, "PLTE", palette);
-  std::vector<uint8_t> roh;
-  roh.reserve((BILD_BREITE + 1) * BILD_HOEHE);
-  for (int y = 0; y < BILD_HOEHE; ++y) {
-    roh.push_back(0);  // filter: none
-    roh.insert(roh.end(), bild.pixel.begin() + y * BILD_BREITE, bild.pixel.begin() + (y + 1) * BILD_BREITE);
+  if (!palette.empty()) Block(datei, "PLTE", palette);
+  std::vector<uint8_t> zeilen;
+  zeilen.reserve((zeilenlaenge + 1) * static_cast<std::size_t>(hoehe));
+  for (int y = 0; y < hoehe; ++y) {
+    zeilen.push_back(0);  // filter: none
+    zeilen.insert(zeilen.end(), roh + y * zeilenlaenge, roh + (y + 1) * zeilenlaenge);
   }
-  Block(datei, "IDAT", Zlib(roh));
+  Block(datei, "IDAT", Zlib(zeilen));
   Block(datei, "IEND", {});
   std::ofstream aus(pfad, std::ios::binary);
   aus.write(reinterpret_cast<const char*>(datei.data()), static_cast<std::streamsize>(datei.size()));
   return static_cast<bool>(aus);
+}
+
+}  // namespace
+
+bool SchreibePng(const std::string& pfad, const Bild& bild) {
+  std::vector<uint8_t> palette;
+  for (const Rgb& f : bild.palette) palette.insert(palette.end(), {f.r, f.g, f.b});
+  constexpr uint8_t INDIZIERT = 3;
+  return Schreibe(pfad, BILD_BREITE, BILD_HOEHE, INDIZIERT, palette, bild.pixel.data(), BILD_BREITE);
+}
+
+bool SchreibePngRgb(const std::string& pfad, int breite, int hoehe, const std::vector<Rgb>& pixel) {
+  static_assert(sizeof(Rgb) == 3);
+  constexpr uint8_t RGB = 2;
+  return Schreibe(pfad, breite, hoehe, RGB, {}, reinterpret_cast<const uint8_t*>(pixel.data()),
+                  3 * static_cast<std::size_t>(breite));
 }
 
 }  // namespace plattform
