@@ -159,7 +159,7 @@ TEST_F(SdlFenster, SchliessenEndetMitNull) {
 }
 
 // Below 640 x 480 scaling would drop pixel columns: the window does not get
-// smaller, and at that size each picture column stays visible.
+// smaller, and at every size from there each picture column stays visible.
 TEST_F(SdlFenster, KleinstesFensterBehaeltJedeSpalte) {
   int treiber = DETECT, modus = 0;
   p->grafik.InitGraph(treiber, modus);
@@ -167,8 +167,9 @@ TEST_F(SdlFenster, KleinstesFensterBehaeltJedeSpalte) {
   const Fenstergroesse klein = backend->GroesseSetzen(320, 200);
   EXPECT_GE(klein.breite, 640);
   EXPECT_GE(klein.hoehe, 480);
-  {
-    backend->GroesseSetzen(640, 480);
+  for (const Fenstergroesse g : {Fenstergroesse{640, 480}, Fenstergroesse{700, 525}, Fenstergroesse{1000, 750},
+                                 Fenstergroesse{1000, 600}}) {
+    backend->GroesseSetzen(g.breite, g.hoehe);
     Zeigen();
     const auto f = backend->Fensterinhalt();
     ASSERT_GT(f.breite, 0);
@@ -177,7 +178,7 @@ TEST_F(SdlFenster, KleinstesFensterBehaeltJedeSpalte) {
       if (Gleich(f.bei(x, f.hoehe / 2), STANDARD_PALETTE[15]) &&
           (x == 0 || !Gleich(f.bei(x - 1, f.hoehe / 2), STANDARD_PALETTE[15])))
         ++streifen;
-    EXPECT_EQ(streifen, BILD_BREITE / 2);
+    EXPECT_EQ(streifen, BILD_BREITE / 2) << f.breite << " x " << f.hoehe;
   }
 }
 

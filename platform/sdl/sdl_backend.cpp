@@ -108,6 +108,15 @@ class OhneFehlerausgabe {
 // SDL's stand-ins without a screen; a run only uses them when it asks for them.
 bool OhneBildschirm(std::string_view treiber) { return treiber == "offscreen" || treiber == "dummy"; }
 
+// The picture pixel under the centre of window pixel `fenster` of `n` window
+// pixels that show `bild` picture pixels.
+int BildPixel(int fenster, int n, int bild) { return n > 0 ? (2 * fenster + 1) * bild / (2 * n) : 0; }
+
+// The first window pixel whose centre lies in picture pixel `bildpixel` or after.
+int ErstesFensterPixel(int bildpixel, int n, int bild) {
+  return std::max(0, (2 * bildpixel * n - bild + 2 * bild - 1) / (2 * bild));
+}
+
 bool ZeileGleich(const Bild& a, const Bild& b, int y) {
   return std::memcmp(a.pixel.data() + y * BILD_BREITE, b.pixel.data() + y * BILD_BREITE, BILD_BREITE) == 0;
 }
@@ -145,7 +154,9 @@ Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
 }
 
 SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels
+  // The window's own surface, not a texture behind it: only the rows that
+  // changed go to the screen, and nothing scales them a second time.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_DisplayMode modus{};
   Fenstergroesse groesse{BILD_BREITE, ANZEIGE_HOEHE};
   if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0)
@@ -156,13 +167,7 @@ SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
   // Smaller than the picture's 640 x 480, scaling would drop pixel columns
   // and break the letters.
   SDL_SetWindowMinimumSize(fenster_.get(), BILD_BREITE, ANZEIGE_HOEHE);
-  renderer_.reset(SDL_CreateRenderer(fenster_.get(), -1, 0));
-  if (!renderer_) FensterFehlt();
-  SDL_RenderSetLogicalSize(renderer_.get(), BILD_BREITE, ANZEIGE_HOEHE);
-  // 32 bits a pixel: the renderers take it without converting it again.
-  textur_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                  BILD_BREITE, BILD_HOEHE));
-  if (!textur_) FensterFehlt();
+  if (!SDL_GetWindowSurface(fenster_.get())) FensterFehlt();
   const char* treiber = SDL_GetCurrentVideoDriver();
   schlaeft_im_warten_ = treiber && SchlaeftImWarten(treiber);
   SDL_ShowCursor(maus_da_ ? SDL_DISABLE : SDL_ENABLE);
@@ -238,8 +243,8 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       const int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
       const int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-      maus_.x = std::clamp(x, 0, BILD_BREITE - 1);
-      maus_.y = std::clamp(y * BILD_HOEHE / ANZEIGE_HOEHE, 0, BILD_HOEHE - 1);
+      maus_.x = std::clamp(BildPixel(x - platz_.x, platz_.breite, BILD_BREITE), 0, BILD_BREITE - 1);
+      maus_.y = std::clamp(BildPixel(y - platz_.y, platz_.hoehe, BILD_HOEHE), 0, BILD_HOEHE - 1);
       geaendert_ = true;  // the pointer moves with it
       if (e.type == SDL_MOUSEMOTION) break;
       const int knopf = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -333,7 +338,7 @@ void SdlBackend::Praesentiere(bool erzwingen) {
   geaendert_ = false;
   gezeigte_phase_ = phase;
   if (!erzwingen && GleichesBild(neues_bild_, bild_)) return;
-  // Only the rows that changed go into the texture (a blinking field is a few rows).
+  // Only the rows that changed go into the window (a blinking field is a few rows).
   int erste = 0, letzte = BILD_HOEHE - 1;
   if (!erzwingen && std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
     while (ZeileGleich(neues_bild_, bild_, erste)) ++erste;
@@ -342,41 +347,80 @@ void SdlBackend::Praesentiere(bool erzwingen) {
   bild_ = neues_bild_;
   letzte_praesentation_ = jetzt;
   ++praesentationen_;
-  const SDL_Rect streifen{0, erste, BILD_BREITE, letzte - erste + 1};
-  void* ziel = nullptr;
-  int zeilenlaenge = 0;
-  if (SDL_LockTexture(textur_.get(), &streifen, &ziel, &zeilenlaenge) == 0) {
-    std::array<uint32_t, 16> palette{};
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-      const Rgb& f = bild_.palette[i];
-      palette[i] = static_cast<uint32_t>(f.r) << 16 | static_cast<uint32_t>(f.g) << 8 | f.b;
-    }
-    for (int y = erste; y <= letzte; ++y) {
-      const uint8_t* quelle = &bild_.bei(0, y);
-      auto* zeile = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(ziel) + (y - erste) * zeilenlaenge);
-      for (int x = 0; x < BILD_BREITE; ++x) zeile[x] = palette[quelle[x] & 0x0F];
-    }
-    SDL_UnlockTexture(textur_.get());
+  Zeichne(erzwingen, erste, letzte);
+}
+
+// The picture's place in the window: 4:3, as large as fits, centred.
+SdlBackend::Platz SdlBackend::PlatzIn(int breite, int hoehe) {
+  Platz p{0, 0, breite, breite * 3 / 4};
+  if (p.hoehe > hoehe) p = {0, 0, hoehe * 4 / 3, hoehe};
+  p.x = (breite - p.breite) / 2;
+  p.y = (hoehe - p.hoehe) / 2;
+  return p;
+}
+
+// Rows `erste` to `letzte` of the picture into the window surface, scaled to
+// the nearest pixel, and only that band to the screen; `ganz` draws the
+// borders and everything (after a change of the window). Every window row and
+// column shows the picture pixel it lies in; at 640 x 480 and more each
+// picture column keeps at least one window column.
+void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
+  SDL_Surface* flaeche = SDL_GetWindowSurface(fenster_.get());
+  if (!flaeche) return;
+  if (flaeche->w != flaeche_breite_ || flaeche->h != flaeche_hoehe_) {
+    flaeche_breite_ = flaeche->w;
+    flaeche_hoehe_ = flaeche->h;
+    platz_ = PlatzIn(flaeche->w, flaeche->h);
+    spalten_.resize(static_cast<std::size_t>(std::max(platz_.breite, 0)));
+    for (int zx = 0; zx < platz_.breite; ++zx) spalten_[zx] = BildPixel(zx, platz_.breite, BILD_BREITE);
+    ganz = true;
   }
-  Zeichne();
-  SDL_RenderPresent(renderer_.get());
+  if (ganz) {
+    SDL_FillRect(flaeche, nullptr, SDL_MapRGB(flaeche->format, 0, 0, 0));
+    erste = 0;
+    letzte = BILD_HOEHE - 1;
+  }
+  if (platz_.breite <= 0 || platz_.hoehe <= 0) return;
+  std::array<Uint32, 16> farben{};
+  for (std::size_t i = 0; i < farben.size(); ++i)
+    farben[i] = SDL_MapRGB(flaeche->format, bild_.palette[i].r, bild_.palette[i].g, bild_.palette[i].b);
+  const int tiefe = flaeche->format->BytesPerPixel;
+  // Window rows whose picture row lies from erste to letzte.
+  const int von = ErstesFensterPixel(erste, platz_.hoehe, BILD_HOEHE);
+  const int bis = ErstesFensterPixel(letzte + 1, platz_.hoehe, BILD_HOEHE);
+  if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
+  for (int zy = von; zy < bis; ++zy) {
+    const uint8_t* quelle = &bild_.bei(0, BildPixel(zy, platz_.hoehe, BILD_HOEHE));
+    auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + (platz_.y + zy) * flaeche->pitch + platz_.x * tiefe;
+    for (int zx = 0; zx < platz_.breite; ++zx, ziel += tiefe)
+      std::memcpy(ziel, &farben[quelle[spalten_[zx]] & 0x0F], tiefe);  // little-endian
+  }
+  if (SDL_MUSTLOCK(flaeche)) SDL_UnlockSurface(flaeche);
+  if (ganz) {
+    SDL_UpdateWindowSurface(fenster_.get());
+  } else {
+    const SDL_Rect streifen{platz_.x, platz_.y + von, platz_.breite, bis - von};
+    SDL_UpdateWindowSurfaceRects(fenster_.get(), &streifen, 1);
+  }
 }
-
-void SdlBackend::Zeichne() {
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), textur_.get(), nullptr, nullptr);
-}
-
-static_assert(sizeof(Rgb) == 3, "RGB24 rows are read straight into Rgb");
 
 SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   Fensterbild f;
-  if (SDL_GetRendererOutputSize(renderer_.get(), &f.breite, &f.hoehe) != 0) return {};
-  Zeichne();
-  f.pixel.resize(static_cast<std::size_t>(f.breite) * f.hoehe);
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, f.pixel.data(), 3 * f.breite) != 0)
-    return {};
+  SDL_Surface* flaeche = SDL_GetWindowSurface(fenster_.get());
+  if (!flaeche) return {};
+  f.breite = flaeche->w;
+  f.hoehe = flaeche->h;
+  const int tiefe = flaeche->format->BytesPerPixel;
+  if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
+  for (int y = 0; y < f.hoehe; ++y)
+    for (int x = 0; x < f.breite; ++x) {
+      Uint32 wert = 0;
+      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe, tiefe);
+      Rgb rgb{};
+      SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
+      f.pixel.push_back(rgb);
+    }
+  if (SDL_MUSTLOCK(flaeche)) SDL_UnlockSurface(flaeche);
   return f;
 }
 
@@ -419,9 +463,8 @@ MausLoslassen SdlBackend::Loslassen(int knopf) {
 void SdlBackend::SetzeMaus(int x, int y) {
   maus_.x = x;
   maus_.y = y;
-  int fx = 0, fy = 0;
-  SDL_RenderLogicalToWindow(renderer_.get(), x + 0.5f, (y + 0.5f) * ANZEIGE_HOEHE / BILD_HOEHE, &fx, &fy);
-  SDL_WarpMouseInWindow(fenster_.get(), fx, fy);
+  SDL_WarpMouseInWindow(fenster_.get(), platz_.x + (2 * x + 1) * platz_.breite / (2 * BILD_BREITE),
+                        platz_.y + (2 * y + 1) * platz_.hoehe / (2 * BILD_HOEHE));
 }
 
 void SdlBackend::Ende(const Anzeige& anzeige, int, Halten halten) {

@@ -27,11 +27,10 @@ struct KeinBildschirm : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// SDL's own handles, each released once by its owner.
+// SDL's own handles, each released once by its owner (the window's surface
+// belongs to the window).
 struct SdlFreigabe {
   void operator()(SDL_Window* f) const { SDL_DestroyWindow(f); }
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 template <typename T>
 using SdlZeiger = std::unique_ptr<T, SdlFreigabe>;
@@ -95,8 +94,8 @@ class SdlBackend final : public Backend {
 
   // The last picture drawn into the window, for the smoke test.
   const Bild& LetztesBild() const { return bild_; }
-  // What the window shows now, read back from the renderer: RGB rows of the
-  // renderer's output size.
+  // What the window shows now, read back from its surface: RGB rows of the
+  // window's size.
   struct Fensterbild {
     int breite = 0, hoehe = 0;
     std::vector<Rgb> pixel;
@@ -118,14 +117,19 @@ class SdlBackend final : public Backend {
   // blink phase, or the end of the pause between two pictures.
   int BisZurNaechstenAenderung() const;
   void Praesentiere(bool erzwingen);
-  void Zeichne();  // the texture into the renderer, letterboxed
+  struct Platz {
+    int x, y, breite, hoehe;
+  };
+  static Platz PlatzIn(int breite, int hoehe);
+  void Zeichne(bool ganz, int erste, int letzte);
   void OeffneTon();
   static void Audio(void* selbst, Uint8* puffer, int laenge);
 
   SdlSitzung sitzung_;
   SdlZeiger<SDL_Window> fenster_;
-  SdlZeiger<SDL_Renderer> renderer_;
-  SdlZeiger<SDL_Texture> textur_;
+  int flaeche_breite_ = 0, flaeche_hoehe_ = 0;  // the window surface drawn last
+  Platz platz_{0, 0, 0, 0};                     // the picture's place on it
+  std::vector<int> spalten_;                    // picture column of each window column there
   std::atomic<int> ton_hz_{0};
   double ton_phase_ = 0;
   int audio_rate_ = 44100;
