@@ -41,6 +41,19 @@ TEST_F(Nb4, OhneNb4IniDieMeldungUndEnde) {
   EXPECT_EQ(s.Text(1, 1, 80), std::string(80, ' '));
 }
 
+// A faulty catalogue: the message stays until a key, and goes to stderr too.
+TEST_F(Nb4, FehlerhafterKatalogMeldetAufStderr) {
+  const std::string katalog = ordner_.Lies("STERNE.DAT");
+  std::size_t ende = 0;
+  for (int zeile = 0; zeile < 3344; ++zeile) ende = katalog.find('\n', ende) + 1;
+  ordner_.Schreibe("STERNE.DAT", katalog.substr(0, ende));  // the last star is missing
+  const lauf::Ergebnis e = Starte("x");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(e.fehlerausgabe.starts_with("Fehler bei der Datei STERNE.DAT !\nStern-Nummer     =   3343\n"))
+      << e.fehlerausgabe;
+  EXPECT_TRUE(e.fehlerausgabe.ends_with("Jeder Tastendruck beendet das Programm !\n")) << e.fehlerausgabe;
+}
+
 struct DefektFall {
   const char* name;
   int zeile;

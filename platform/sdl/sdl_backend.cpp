@@ -263,6 +263,9 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
+      // A window manager that ignores the minimum size (or none at all) gets it again.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && (e.window.data1 < BILD_BREITE || e.window.data2 < ANZEIGE_HOEHE))
+        SDL_SetWindowSize(fenster_.get(), std::max(e.window.data1, BILD_BREITE), std::max(e.window.data2, ANZEIGE_HOEHE));
       Praesentiere(true);
       break;
     default:

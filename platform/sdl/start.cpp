@@ -23,7 +23,7 @@ struct Optionen {
   bool maus = true;
   bool hilfe = false;
   bool version = false;
-  std::string drucker;  // the print destination, ZIEL of --drucker
+  std::string drucker;  // ZIEL of --drucker, for the printing to take up
   HeadlessOptionen headless;
   std::vector<std::string> rest;
 };
