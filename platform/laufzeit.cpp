@@ -105,12 +105,15 @@ int SignalFehler(int signal, int art) {
 
 // The handler of the fault signals. They are synchronous: raised by an
 // instruction of the program's own thread, which stops there, so the handler
-// runs in place of the code that faulted, never beside it. That is why it may
-// go on as an ordinary end does (exit procedures, the last picture, fflush,
-// _exit) although those calls are not async-signal-safe: nothing else runs at
-// the same time. The one case it cannot cover is a fault inside a library
-// call that holds a lock (malloc, stdio); a second fault there meets
-// SA_RESETHAND's default action and ends the process at once, without a hang.
+// runs in place of the code that faulted and the program's state is only
+// ever touched by one thread (the window's sound thread reads one atomic
+// number). That is why it may end as an ordinary end does (the exit
+// procedures draw the error screen, the backend shows it, fflush, _exit)
+// although those calls are not async-signal-safe. SDL's own locks are
+// recursive, so a fault inside SDL does not block the handler's calls to it.
+// What stays is a fault inside malloc, stdio or Xlib while they hold a lock:
+// the handler may then hang instead of showing the screen. A second fault in
+// the handler meets SA_RESETHAND's default action and ends the process.
 void Signal(int signal, siginfo_t* info, void* kontext) {
   const void* adresse = info->si_addr;
 #if defined(__x86_64__)
