@@ -144,8 +144,8 @@ void Abbruch() {
 class Signalstapel {
  public:
   Signalstapel()
-      : anfang_(mmap(nullptr, SIGNALSTAPEL, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                     -1, 0)) {}
+      : anfang_(mmap(nullptr, SIGNALSTAPEL, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
   ~Signalstapel() {
     if (da()) munmap(anfang_, SIGNALSTAPEL);
   }

@@ -62,8 +62,8 @@ std::vector<uint8_t> Zlib(const std::vector<uint8_t>& roh) {
 
 // A PNG of `hoehe` rows of `zeilenlaenge` bytes each (`roh` without filter
 // bytes), colour type `farbart`, with the palette `palette` when it is indexed.
-bool Schreibe(const std::string& pfad, int breite, int hoehe, uint8_t farbart, const std::vector<uint8_t>& palette,
-              const uint8_t* roh, std::size_t zeilenlaenge) {
+bool Schreibe(const std::string& pfad, int breite, int hoehe, uint8_t farbart,
+              const std::vector<uint8_t>& palette, const uint8_t* roh, std::size_t zeilenlaenge) {
   std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> kopf;
   Wort(kopf, static_cast<uint32_t>(breite));

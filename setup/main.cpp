@@ -2,7 +2,8 @@
 #include "setup/setup.h"
 
 int main(int argc, char** argv) {
-  const plattform::Aufruf aufruf{"Schreibt die Einstellungsdatei NB4.INI des NACHTBLICK in den aktuellen Ordner.", "", {}};
+  const plattform::Aufruf aufruf{
+      "Schreibt die Einstellungsdatei NB4.INI des NACHTBLICK in den aktuellen Ordner.", "", {}};
   return plattform::Ausfuehren(
       argc, argv,
       [](plattform::Plattform& p, const std::vector<std::string>&) {

@@ -30,10 +30,11 @@ TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
     const lauf::Ergebnis e = Rufe({option});
     EXPECT_EQ(e.code, 0) << option;
     EXPECT_EQ(e.fehlerausgabe, "") << option;
-    EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]")) << e.ausgabe;
-    for (const char* genannt : {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER",
-                                "--uhr", "--maus", "--ohne-maus", "--drucker ZIEL", "--hilfe, --help",
-                                "--version"})
+    EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]"))
+        << e.ausgabe;
+    for (const char* genannt :
+         {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER", "--uhr", "--maus",
+          "--ohne-maus", "--drucker ZIEL", "--hilfe, --help", "--version"})
       EXPECT_NE(e.ausgabe.find(genannt), std::string::npos) << genannt;
   }
 }
@@ -67,16 +68,19 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
   const lauf::Ergebnis e = Rufe({}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
   const auto dauer = std::chrono::steady_clock::now() - anfang;
   EXPECT_EQ(e.code, 1);
-  EXPECT_EQ(e.fehlerausgabe, std::string(GetParam().name) +
-                                 ": kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY); ohne Fenster "
-                                 "l\u00e4uft " +
-                                 GetParam().name + " mit --ohne-fenster (siehe " + GetParam().name + " --hilfe)\n");
+  EXPECT_EQ(e.fehlerausgabe,
+            std::string(GetParam().name) +
+                ": kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY); ohne Fenster "
+                "l\u00e4uft " +
+                GetParam().name + " mit --ohne-fenster (siehe " + GetParam().name + " --hilfe)\n");
   EXPECT_LT(dauer, std::chrono::seconds(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
                          testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
-                         [](const testing::TestParamInfo<Programm>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Programm>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The ecliptic chart's switch is nb4's own argument, not an option.
 TEST(AufrufNb4, SchalterMIstErlaubt) {

@@ -161,8 +161,8 @@ SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
   Fenstergroesse groesse{BILD_BREITE, ANZEIGE_HOEHE};
   if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0)
     groesse = ErsteFenstergroesse(modus.w, modus.h);
-  fenster_.reset(SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, groesse.breite,
-                                  groesse.hoehe, SDL_WINDOW_RESIZABLE));
+  fenster_.reset(SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  groesse.breite, groesse.hoehe, SDL_WINDOW_RESIZABLE));
   if (!fenster_) FensterFehlt();
   // Smaller than the picture's 640 x 480, scaling would drop pixel columns
   // and break the letters.
@@ -264,8 +264,10 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
     }
     case SDL_WINDOWEVENT:
       // A window manager that ignores the minimum size (or none at all) gets it again.
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && (e.window.data1 < BILD_BREITE || e.window.data2 < ANZEIGE_HOEHE))
-        SDL_SetWindowSize(fenster_.get(), std::max(e.window.data1, BILD_BREITE), std::max(e.window.data2, ANZEIGE_HOEHE));
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+          (e.window.data1 < BILD_BREITE || e.window.data2 < ANZEIGE_HOEHE))
+        SDL_SetWindowSize(fenster_.get(), std::max(e.window.data1, BILD_BREITE),
+                          std::max(e.window.data2, ANZEIGE_HOEHE));
       Praesentiere(true);
       break;
     default:
@@ -343,7 +345,8 @@ void SdlBackend::Praesentiere(bool erzwingen) {
   if (!erzwingen && GleichesBild(neues_bild_, bild_)) return;
   // Only the rows that changed go into the window (a blinking field is a few rows).
   int erste = 0, letzte = BILD_HOEHE - 1;
-  if (!erzwingen && std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
+  if (!erzwingen &&
+      std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
     while (ZeileGleich(neues_bild_, bild_, erste)) ++erste;
     while (ZeileGleich(neues_bild_, bild_, letzte)) --letzte;
   }
@@ -418,7 +421,8 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   for (int y = 0; y < f.hoehe; ++y)
     for (int x = 0; x < f.breite; ++x) {
       Uint32 wert = 0;
-      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe, tiefe);
+      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe,
+                  tiefe);
       Rgb rgb{};
       SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
       f.pixel.push_back(rgb);

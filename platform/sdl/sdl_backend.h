@@ -137,13 +137,13 @@ class SdlBackend final : public Backend {
 
   std::deque<uint8_t> tasten_;
   const Anzeige* anzeige_ = nullptr;
-  Bild bild_;         // presented last
-  Bild neues_bild_;   // drawn for the next presentation
+  Bild bild_;        // presented last
+  Bild neues_bild_;  // drawn for the next presentation
   uint64_t start_ = 0;
   uint64_t letzte_praesentation_ = 0;
   uint64_t praesentationen_ = 0;
   bool schlaeft_im_warten_ = false;  // SDL's event wait sleeps (else the backend naps and looks)
-  bool geaendert_ = false;   // the core or the mouse may have changed the picture
+  bool geaendert_ = false;           // the core or the mouse may have changed the picture
   bool gezeigte_phase_ = true;
   bool ausstehend_ = false;  // a picture waits for the pause between two pictures to end
 

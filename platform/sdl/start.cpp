@@ -61,9 +61,8 @@ constexpr Option OPTIONEN[] = {
      [](Optionen& o, const std::string& w) { o.drucker = w; }},
     {"--ohne-fenster", "", "", "ohne Fenster laufen, mit Tasten aus --tasten (f\u00fcr Skripte und Tests)",
      [](Optionen& o, const std::string&) { o.ohne_fenster = true; }},
-    {"--tasten", "", "FOLGE", "ohne Fenster: die Tastenfolge", [](Optionen& o, const std::string& w) {
-       o.headless.tasten = w;
-     }},
+    {"--tasten", "", "FOLGE", "ohne Fenster: die Tastenfolge",
+     [](Optionen& o, const std::string& w) { o.headless.tasten = w; }},
     {"--tasten-datei", "", "DATEI", "ohne Fenster: die Tastenfolge aus einer Datei",
      [](Optionen& o, const std::string& w) { o.headless.tasten = LiesTastendatei(w); }},
     {"--ausgabe", "", "ORDNER", "ohne Fenster: Schnappsch\u00fcsse und T\u00f6ne in diesen Ordner",
@@ -117,10 +116,10 @@ std::string Programmname(const char* argv0) {
 // The usage text: the program's own arguments, then the options in a column.
 void Hilfe(std::ostream& aus, const std::string& name, const Aufruf& aufruf) {
   constexpr std::size_t SPALTE = 28;
-  aus << "Aufruf: " << name << " [OPTION ...]" << aufruf.argumente << "\n"
-      << aufruf.zweck << "\n\n";
+  aus << "Aufruf: " << name << " [OPTION ...]" << aufruf.argumente << "\n" << aufruf.zweck << "\n\n";
   const auto zeile = [&](const std::string& links, std::string_view hilfe) {
-    aus << "  " << links << std::string(links.size() < SPALTE ? SPALTE - links.size() : 1, ' ') << hilfe << '\n';
+    aus << "  " << links << std::string(links.size() < SPALTE ? SPALTE - links.size() : 1, ' ') << hilfe
+        << '\n';
   };
   for (const Aufruf::Zeile& eigene : aufruf.eigene) zeile(std::string(eigene.links), eigene.hilfe);
   for (const Option& option : OPTIONEN) {
@@ -162,7 +161,8 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
     Hilfe(std::cerr, name, aufruf);
     return AUFRUF_FALSCH;
   } catch (const KeinBildschirm&) {
-    std::cerr << name << ": kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY); ohne Fenster l\u00e4uft "
+    std::cerr << name
+              << ": kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY); ohne Fenster l\u00e4uft "
               << name << " mit --ohne-fenster (siehe " << name << " --hilfe)\n";
     return KEIN_BILDSCHIRM;
   } catch (const std::invalid_argument& fehler) {  // a value the option does not take
