@@ -62,18 +62,29 @@ TEST_P(Aufruf, OptionOhneWertWirdAbgelehnt) {
       << e.fehlerausgabe;
 }
 
-// No DISPLAY, no WAYLAND_DISPLAY and no driver asked for: one line, exit 1, at once.
+// Without a display: one line that says why, exit 1, at once. No driver is
+// asked for, and no variable names a display, or the one named does not answer.
 TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
-  const auto anfang = std::chrono::steady_clock::now();
-  const lauf::Ergebnis e = Rufe({}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
-  const auto dauer = std::chrono::steady_clock::now() - anfang;
-  EXPECT_EQ(e.code, 1);
-  EXPECT_EQ(e.fehlerausgabe,
-            std::string(GetParam().name) +
-                ": kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY); ohne Fenster "
-                "l\u00e4uft " +
-                GetParam().name + " mit --ohne-fenster (siehe " + GetParam().name + " --hilfe)\n");
-  EXPECT_LT(dauer, std::chrono::seconds(1));
+  struct Fall {
+    std::vector<std::string> umgebung;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {{"DISPLAY", "WAYLAND_DISPLAY"}, "weder DISPLAY noch WAYLAND_DISPLAY gesetzt"},
+      {{"DISPLAY=:4711", "WAYLAND_DISPLAY"}, "DISPLAY=:4711 antwortet nicht"},
+  };
+  for (const Fall& f : faelle) {
+    std::vector<std::string> umgebung = f.umgebung;
+    umgebung.insert(umgebung.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
+    const auto anfang = std::chrono::steady_clock::now();
+    const lauf::Ergebnis e = Rufe({}, umgebung);
+    const auto dauer = std::chrono::steady_clock::now() - anfang;
+    const std::string name = GetParam().name;
+    EXPECT_EQ(e.code, 1) << f.grund;
+    EXPECT_EQ(e.fehlerausgabe, name + ": kein Bildschirm erreichbar (" + f.grund + "); ohne Fenster l\u00e4uft " +
+                                   name + " mit --ohne-fenster (siehe " + name + " --hilfe)\n");
+    EXPECT_LT(dauer, std::chrono::seconds(1)) << f.grund;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,

@@ -108,6 +108,15 @@ class OhneFehlerausgabe {
 // SDL's stand-ins without a screen; a run only uses them when it asks for them.
 bool OhneBildschirm(std::string_view treiber) { return treiber == "offscreen" || treiber == "dummy"; }
 
+// Why no display could be reached, in the words of the variables that name one.
+std::string OhneBildschirmGrund() {
+  std::string grund;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* wert = std::getenv(name); wert && *wert)
+      grund += (grund.empty() ? "" : ", ") + std::string(name) + "=" + wert + " antwortet nicht";
+  return grund.empty() ? "weder DISPLAY noch WAYLAND_DISPLAY gesetzt" : grund;
+}
+
 // The picture pixel under the centre of window pixel `fenster` of `n` window
 // pixels that show `bild` picture pixels.
 int BildPixel(int fenster, int n, int bild) { return n > 0 ? (2 * fenster + 1) * bild / (2 * n) : 0; }
@@ -128,17 +137,17 @@ bool GleichesBild(const Bild& a, const Bild& b) {
 
 }  // namespace
 
+
 SdlSitzung::SdlSitzung() {
   const OhneFehlerausgabe still;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    const std::string grund = SDL_GetError();
     SDL_Quit();
-    throw KeinBildschirm(grund);
+    throw KeinBildschirm(OhneBildschirmGrund());
   }
   const char* treiber = SDL_GetCurrentVideoDriver();
   if (!std::getenv("SDL_VIDEODRIVER") && (!treiber || OhneBildschirm(treiber))) {
     SDL_Quit();
-    throw KeinBildschirm(treiber ? treiber : "");
+    throw KeinBildschirm(OhneBildschirmGrund());
   }
 }
 

@@ -22,7 +22,8 @@ struct Fenstergroesse {
 Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe);
 
 // Thrown when no display can be reached: SDL has no video driver that works,
-// or only its offscreen or dummy driver while nobody asked for one.
+// or only its offscreen or dummy driver while nobody asked for one. what()
+// says why (no variable names a display, or the one named does not answer).
 struct KeinBildschirm : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
