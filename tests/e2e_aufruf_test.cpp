@@ -81,8 +81,9 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
     const auto dauer = std::chrono::steady_clock::now() - anfang;
     const std::string name = GetParam().name;
     EXPECT_EQ(e.code, 1) << f.grund;
-    EXPECT_EQ(e.fehlerausgabe, name + ": kein Bildschirm erreichbar (" + f.grund + "); ohne Fenster l\u00e4uft " +
-                                   name + " mit --ohne-fenster (siehe " + name + " --hilfe)\n");
+    EXPECT_EQ(e.fehlerausgabe, name + ": kein Bildschirm erreichbar (" + f.grund +
+                                   "); ohne Fenster l\u00e4uft " + name + " mit --ohne-fenster (siehe " +
+                                   name + " --hilfe)\n");
     EXPECT_LT(dauer, std::chrono::seconds(1)) << f.grund;
   }
 }

@@ -137,7 +137,6 @@ bool GleichesBild(const Bild& a, const Bild& b) {
 
 }  // namespace
 
-
 SdlSitzung::SdlSitzung() {
   const OhneFehlerausgabe still;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -161,8 +161,8 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
     Hilfe(std::cerr, name, aufruf);
     return AUFRUF_FALSCH;
   } catch (const KeinBildschirm& fehler) {
-    std::cerr << name << ": kein Bildschirm erreichbar (" << fehler.what() << "); ohne Fenster l\u00e4uft " << name
-              << " mit --ohne-fenster (siehe " << name << " --hilfe)\n";
+    std::cerr << name << ": kein Bildschirm erreichbar (" << fehler.what() << "); ohne Fenster l\u00e4uft "
+              << name << " mit --ohne-fenster (siehe " << name << " --hilfe)\n";
     return KEIN_BILDSCHIRM;
   } catch (const std::invalid_argument& fehler) {  // a value the option does not take
     std::cerr << name << ": " << fehler.what() << '\n';
