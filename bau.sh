@@ -3,15 +3,15 @@
 #   bash bau.sh starten [ORDNER]   installiert, baut und startet nb4 im Arbeitsordner
 #   bash bau.sh testen             installiert, baut mit Sanitizern und führt alle Tests aus
 #   bash bau.sh fuzz [SEKUNDEN]    baut die libFuzzer-Ziele mit clang und lässt jedes SEKUNDEN lang laufen (60)
+#   bash bau.sh paket              installiert, baut und schnürt das Debian-Paket build/nachtblick_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
-QUELLE=$(pwd)
 
 # Parallel jobs: NB_JOBS, or as many as the machine has cores.
 JOBS=${NB_JOBS:-$(nproc)}
 
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libcups2-dev cups poppler-utils clang libclang-rt-14-dev)
+        libcups2-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
@@ -26,18 +26,23 @@ installieren() {
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq "${fehlend[@]}"
 }
 
-starten() {
-  installieren
+bauen() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=OFF >/dev/null
   cmake --build build -j"$JOBS"
-  local ordner=${1:-$HOME/nachtblick}
-  mkdir -p "$ordner"
-  cp -n daten/* "$ordner"/ 2>/dev/null || true
-  cd "$ordner"
-  if ! ls | grep -qix 'nb4.ini'; then
-    "$QUELLE/build/setup"
-  fi
-  exec "$QUELLE/build/nb4" "${@:2}"
+}
+
+# The same launcher as the desktop entry's, with the build's programs and daten/.
+starten() {
+  installieren
+  bauen
+  exec build/nachtblick-starten "$@"
+}
+
+paket() {
+  installieren
+  bauen
+  (cd build && cpack -G DEB >/dev/null)
+  ls build/nachtblick_*_amd64.deb
 }
 
 testen() {
@@ -78,5 +83,6 @@ case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
   fuzz) shift; fuzz "$@" ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN]" >&2; exit 2 ;;
+  paket) paket ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket" >&2; exit 2 ;;
 esac

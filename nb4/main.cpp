@@ -3,8 +3,15 @@
 #include "platform/plattform.h"
 
 int main(int argc, char** argv) {
-  return plattform::Ausfuehren(argc, argv, [](plattform::Plattform& p, const std::vector<std::string>& argumente) {
-    nb4::Kontext k(p);
-    plattform::MitLaufzeit(p, [&] { nb4::shell::NB_2(k, argumente); });
-  });
+  const plattform::Aufruf aufruf{
+      "NACHTBLICK 4.1, ein Astronomieprogramm; liest NB4.INI und STERNE.DAT im aktuellen Ordner.",
+      " [m|M]",
+      {{"m, M", "alle Planetenmarken der Ekliptikkarte wei\u00df zeichnen"}}};
+  return plattform::Ausfuehren(
+      argc, argv,
+      [](plattform::Plattform& p, const std::vector<std::string>& argumente) {
+        nb4::Kontext k(p);
+        plattform::MitLaufzeit(p, [&] { nb4::shell::NB_2(k, argumente); });
+      },
+      aufruf);
 }

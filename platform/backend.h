@@ -35,7 +35,13 @@ struct MausLoslassen {
   int x = 0, y = 0;      // pointer at the last release
 };
 
-enum class Halten { Nein, BisTaste };
+// How the program ends with its last screen: it stays not at all or until a
+// key; or the screen is the message that says why the program ends, which the
+// headless backend also writes to stderr for the script that ran it. The
+// message stays until a key, unless that key was read already (GeleseneMeldung).
+enum class Halten { Nein, BisTaste, Meldung, GeleseneMeldung };
+constexpr bool BisTasteHalten(Halten h) { return h == Halten::BisTaste || h == Halten::Meldung; }
+constexpr bool IstMeldung(Halten h) { return h == Halten::Meldung || h == Halten::GeleseneMeldung; }
 
 class Backend {
  public:

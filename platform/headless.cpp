@@ -50,6 +50,16 @@ std::string HexAttribute(const Konsole& k, int zeile) {
   return text;
 }
 
+// The message's rows without the empty ones and the padding, UTF-8.
+void MeldungAufStderr(const Konsole& k) {
+  for (int z = 1; z <= Konsole::ZEILEN; ++z) {
+    const std::string zeile = k.ZeileText(z);
+    const std::size_t anfang = zeile.find_first_not_of(' ');
+    if (anfang == std::string::npos) continue;
+    std::cerr << Cp437ZuUtf8(zeile.substr(anfang, zeile.find_last_not_of(' ') + 1 - anfang)) << '\n';
+  }
+}
+
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(HeadlessOptionen optionen)
@@ -210,8 +220,9 @@ void HeadlessBackend::Schnappschuss(const std::string& name, const Anzeige& anze
   }
 }
 
-void HeadlessBackend::Ende(const Anzeige& anzeige, int, Halten) {
+void HeadlessBackend::Ende(const Anzeige& anzeige, int, Halten halten) {
   TonAus();
+  if (IstMeldung(halten)) MeldungAufStderr(anzeige.TextSchirm());
   if (ausgabe_.empty()) return;
   Schnappschuss("ende", anzeige);
   if (anzeige.GrafikAn()) {

@@ -130,10 +130,11 @@ void Konsole::Male(Bild& bild, bool blinkphase) const {
       const uint8_t hinten = (zelle.attribut >> 4) & 0x07;
       const bool unsichtbar = (zelle.attribut & 0x80) && !blinkphase;
       const auto& glyphe = SCHRIFT_8X14[zelle.zeichen];
-      for (int y = 0; y < HOEHE; ++y) {
+      // Straight through the rows: this runs for every picture the window shows.
+      uint8_t* ziel = &bild.bei(s * BREITE, z * HOEHE);
+      for (int y = 0; y < HOEHE; ++y, ziel += BILD_BREITE) {
         const uint8_t reihe = unsichtbar ? 0 : glyphe[y];
-        for (int x = 0; x < BREITE; ++x)
-          bild.bei(s * BREITE + x, z * HOEHE + y) = (reihe & (0x80 >> x)) ? vorn : hinten;
+        for (int x = 0; x < BREITE; ++x) ziel[x] = (reihe & (0x80 >> x)) ? vorn : hinten;
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -10,7 +11,6 @@
 #include <exception>
 #include <ios>
 #include <new>
-#include <vector>
 
 #include "platform/plattform.h"
 
@@ -103,6 +103,17 @@ int SignalFehler(int signal, int art) {
   }
 }
 
+// The handler of the fault signals. They are synchronous: raised by an
+// instruction of the program's own thread, which stops there, so the handler
+// runs in place of the code that faulted and the program's state is only
+// ever touched by one thread (the window's sound thread reads one atomic
+// number). That is why it may end as an ordinary end does (the exit
+// procedures draw the error screen, the backend shows it, fflush, _exit)
+// although those calls are not async-signal-safe. SDL's own locks are
+// recursive, so a fault inside SDL does not block the handler's calls to it.
+// What stays is a fault inside malloc, stdio or Xlib while they hold a lock:
+// the handler may then hang instead of showing the screen. A second fault in
+// the handler meets SA_RESETHAND's default action and ends the process.
 void Signal(int signal, siginfo_t* info, void* kontext) {
   const void* adresse = info->si_addr;
 #if defined(__x86_64__)
@@ -128,14 +139,34 @@ void Abbruch() {
   SofortBeenden(EndeDerAusnahme());
 }
 
+// The signal stack: reserved address space, which costs memory only for the
+// pages the handler touches (zero-filling it touched all 1024 at every start).
+class Signalstapel {
+ public:
+  Signalstapel()
+      : anfang_(mmap(nullptr, SIGNALSTAPEL, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+  ~Signalstapel() {
+    if (da()) munmap(anfang_, SIGNALSTAPEL);
+  }
+  Signalstapel(const Signalstapel&) = delete;
+  Signalstapel& operator=(const Signalstapel&) = delete;
+  bool da() const { return anfang_ != MAP_FAILED; }
+  void* anfang() const { return anfang_; }
+
+ private:
+  void* anfang_;
+};
+
 // Installs the hooks for the time of one run and puts the previous ones back.
 class Aufsicht {
  public:
-  explicit Aufsicht(Plattform& p) : vorher_(laufend), stapel_(SIGNALSTAPEL) {
+  explicit Aufsicht(Plattform& p) : vorher_(laufend) {
     laufend = &p;
     stack_t neu{};
-    neu.ss_sp = stapel_.data();
-    neu.ss_size = stapel_.size();
+    neu.ss_sp = stapel_.anfang();
+    neu.ss_size = SIGNALSTAPEL;
+    if (!stapel_.da()) neu.ss_flags = SS_DISABLE;  // without it a stack overflow ends without the screen
     sigaltstack(&neu, &alter_stapel_);
     struct sigaction aktion {};
     aktion.sa_sigaction = &Signal;
@@ -157,7 +188,7 @@ class Aufsicht {
 
  private:
   Plattform* vorher_;
-  std::vector<char> stapel_;
+  Signalstapel stapel_;
   stack_t alter_stapel_{};
   std::array<struct sigaction, FEHLER_SIGNALE.size()> alte_{};
   std::new_handler new_handler_ = nullptr;

@@ -20,11 +20,14 @@ uint8_t Plattform::TasteHolen() {
     vorgemerkt_.pop_front();
     return taste;
   }
+  // The backend wakes before this for every event and keeps what it shows up
+  // to date meanwhile (the blink phase, the mouse pointer); waiting costs no
+  // processor time.
+  constexpr int WARTEN_MS = 1000;
   Auffrischen();
   for (;;) {
     if (auto taste = backend_->Taste()) return *taste;
-    backend_->WarteAufTaste(20);
-    Auffrischen();
+    backend_->WarteAufTaste(WARTEN_MS);
   }
 }
 

@@ -100,10 +100,26 @@ class Plattform final : public Anzeige {
   uint32_t zufall_ = 0;
 };
 
-// Parses and removes the platform's own options (--ohne-fenster, --tasten,
-// --tasten-datei, --ausgabe, --uhr, --maus, --ohne-maus, --drucker), builds the chosen
-// backend, runs `programm` with the remaining arguments and returns its exit code.
+// What the usage text says about a program beyond the platform's options:
+// its purpose and its own arguments, which Ausfuehren passes through.
+struct Aufruf {
+  struct Zeile {
+    std::string_view links, hilfe;  // the argument, what it does
+  };
+  std::string_view zweck;
+  std::string_view argumente;  // after "[OPTION ...]" in the first line
+  std::vector<Zeile> eigene;
+};
+
+// "NACHTBLICK 4.1" with the build's version and commit, for --version.
+std::string Versionszeile();
+
+// Parses and removes the platform's own options (the window's, the headless
+// mode's, --drucker, --hilfe and --version; an unknown one beginning with "-"
+// ends with the usage text and exit code 2), builds the chosen backend, runs
+// `programm` with the remaining arguments and returns its exit code. Without
+// a reachable display it ends at once with exit code 1.
 using Programm = std::function<void(Plattform&, const std::vector<std::string>& argumente)>;
-int Ausfuehren(int argc, char** argv, const Programm& programm);
+int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& aufruf = {});
 
 }  // namespace plattform

@@ -71,6 +71,40 @@ void Zeile(std::vector<uint8_t>& roh, std::span<const uint8_t> indizes, int bits
   BitsPacken(indizes, roh);
 }
 
+constexpr uint8_t RGB = 2, INDIZIERT = 3;  // PNG colour types
+
+// The chunks of a PNG around `zeilen` (each row with its filter byte); the
+// palette only for indexed colour, the resolution only when `dpi` is above 0.
+std::vector<uint8_t> PngAusZeilen(int breite, int hoehe, uint8_t bits, uint8_t farbart,
+                                  const std::vector<uint8_t>& palette, int dpi, const std::vector<uint8_t>& zeilen) {
+  std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> kopf;
+  Wort(kopf, static_cast<uint32_t>(breite));
+  Wort(kopf, static_cast<uint32_t>(hoehe));
+  kopf.insert(kopf.end(), {bits, farbart, 0, 0, 0});
+  Block(datei, "IHDR", kopf);
+  if (farbart == INDIZIERT) Block(datei, "PLTE", palette);
+  if (dpi > 0) {
+    constexpr double ZOLL_M = 0.0254;
+    const auto pro_meter = static_cast<uint32_t>(dpi / ZOLL_M + 0.5);
+    std::vector<uint8_t> aufloesung;
+    Wort(aufloesung, pro_meter);
+    Wort(aufloesung, pro_meter);
+    aufloesung.push_back(1);  // unit: metre
+    Block(datei, "pHYs", aufloesung);
+  }
+  Block(datei, "IDAT", Zlib(zeilen));
+  Block(datei, "IEND", {});
+  return datei;
+}
+
+bool DateiSchreiben(const std::string& pfad, const std::vector<uint8_t>& datei) {
+  std::ofstream aus(pfad, std::ios::binary);
+  aus.write(reinterpret_cast<const char*>(datei.data()), static_cast<std::streamsize>(datei.size()));
+  aus.close();
+  return static_cast<bool>(aus);
+}
+
 }  // namespace
 
 void BitsPacken(std::span<const uint8_t> indizes, std::vector<uint8_t>& ziel) {
@@ -84,43 +118,33 @@ void BitsPacken(std::span<const uint8_t> indizes, std::vector<uint8_t>& ziel) {
 
 std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette,
                               std::span<const uint8_t> pixel, int bits, int dpi) {
-  std::vector<uint8_t> datei = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<uint8_t> kopf;
-  Wort(kopf, static_cast<uint32_t>(breite));
-  Wort(kopf, static_cast<uint32_t>(hoehe));
-  kopf.insert(kopf.end(), {static_cast<uint8_t>(bits), 3, 0, 0, 0});  // indexed colour
-  Block(datei, "IHDR", kopf);
   std::vector<uint8_t> farben;
   for (const Rgb& f : palette) farben.insert(farben.end(), {f.r, f.g, f.b});
-  Block(datei, "PLTE", farben);
-  if (dpi > 0) {
-    constexpr double ZOLL_M = 0.0254;
-    const auto pro_meter = static_cast<uint32_t>(dpi / ZOLL_M + 0.5);
-    std::vector<uint8_t> aufloesung;
-    Wort(aufloesung, pro_meter);
-    Wort(aufloesung, pro_meter);
-    aufloesung.push_back(1);  // unit: metre
-    Block(datei, "pHYs", aufloesung);
-  }
   std::vector<uint8_t> roh;
   const auto b = static_cast<std::size_t>(breite);
   roh.reserve((b * static_cast<std::size_t>(bits) / 8 + 2) * static_cast<std::size_t>(hoehe));
   for (std::size_t y = 0; y < static_cast<std::size_t>(hoehe); ++y) Zeile(roh, pixel.subspan(y * b, b), bits);
-  Block(datei, "IDAT", Zlib(roh));
-  Block(datei, "IEND", {});
-  return datei;
+  return PngAusZeilen(breite, hoehe, static_cast<uint8_t>(bits), INDIZIERT, farben, dpi, roh);
 }
 
 std::vector<uint8_t> PngDaten(const Bild& bild) {
   return PngDaten(BILD_BREITE, BILD_HOEHE, bild.palette, bild.pixel);
 }
 
-bool SchreibePng(const std::string& pfad, const Bild& bild) {
-  const std::vector<uint8_t> datei = PngDaten(bild);
-  std::ofstream aus(pfad, std::ios::binary);
-  aus.write(reinterpret_cast<const char*>(datei.data()), static_cast<std::streamsize>(datei.size()));
-  aus.close();
-  return static_cast<bool>(aus);
+bool SchreibePng(const std::string& pfad, const Bild& bild) { return DateiSchreiben(pfad, PngDaten(bild)); }
+
+bool SchreibePngRgb(const std::string& pfad, int breite, int hoehe, const std::vector<Rgb>& pixel) {
+  std::vector<uint8_t> roh;
+  const auto b = static_cast<std::size_t>(breite);
+  roh.reserve((3 * b + 1) * static_cast<std::size_t>(hoehe));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(hoehe); ++y) {
+    roh.push_back(0);  // filter: none
+    for (std::size_t x = 0; x < b; ++x) {
+      const Rgb& f = pixel[y * b + x];
+      roh.insert(roh.end(), {f.r, f.g, f.b});
+    }
+  }
+  return DateiSchreiben(pfad, PngAusZeilen(breite, hoehe, 8, RGB, {}, 0, roh));
 }
 
 }  // namespace plattform

@@ -22,5 +22,9 @@ std::vector<uint8_t> PngDaten(const Bild& bild);
 
 // Writes `bild` as a PNG file; false on a write error.
 bool SchreibePng(const std::string& pfad, const Bild& bild);
+// Writes `hoehe` rows of `breite` colours as an RGB PNG; false on a write error.
+bool SchreibePngRgb(const std::string& pfad, int breite, int hoehe, const std::vector<Rgb>& pixel);
+// Writes `hoehe` rows of `breite` colours as an RGB PNG; false on a write error.
+bool SchreibePngRgb(const std::string& pfad, int breite, int hoehe, const std::vector<Rgb>& pixel);
 
 }  // namespace plattform

@@ -2,8 +2,13 @@
 #include "setup/setup.h"
 
 int main(int argc, char** argv) {
-  return plattform::Ausfuehren(argc, argv, [](plattform::Plattform& p, const std::vector<std::string>&) {
-    setup::Kontext k(p);
-    setup::SETUP(k);
-  });
+  const plattform::Aufruf aufruf{
+      "Schreibt die Einstellungsdatei NB4.INI des NACHTBLICK in den aktuellen Ordner.", "", {}};
+  return plattform::Ausfuehren(
+      argc, argv,
+      [](plattform::Plattform& p, const std::vector<std::string>&) {
+        setup::Kontext k(p);
+        setup::SETUP(k);
+      },
+      aufruf);
 }

@@ -88,7 +88,7 @@ uint8_t TasteAus(Kontext& k, std::string_view erlaubt) {
   s.GotoXY(5, 10);
   s.WriteLn("Fehler beim Anlegen der Datei NB4.INI.     Programmabbruch.");
   s.GotoXY(1, 20);
-  k.p.Halt(0, plattform::Halten::BisTaste);
+  k.p.Halt(0, plattform::Halten::Meldung);
 }
 
 // A number field right after the text written last, repeated at the same

@@ -28,13 +28,31 @@ TEST_F(Nb4, OhneNb4IniDieMeldungUndEnde) {
   std::filesystem::remove(ordner_.pfad() / "NB4.INI");
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(e.fehlerausgabe, "");
+  // The message goes to stderr as well, for the script that started nb4.
+  EXPECT_EQ(e.fehlerausgabe,
+            "Die Datei \"NB4.INI wurde nicht gefunden.\n"
+            "Bitte führen Sie zunächst SETUP.EXE aus.   Der NACHTBLICK wurde beendet.\n"
+            "Um SETUP zu starten, tippen Sie jetzt bitte \"setup\" ein und drücken\n"
+            "danach die Eingabetaste.\n");
   const lauf::Schirm s = Bild("ende");
   EXPECT_EQ(s.Text(1, 3, 42), "  Die Datei \"NB4.INI wurde nicht gefunden.");
   EXPECT_EQ(s.Text(3, 5, 72), "Bitte führen Sie zunächst SETUP.EXE aus.   Der NACHTBLICK wurde beendet."_cp);
   EXPECT_EQ(s.Text(3, 8, 67), "Um SETUP zu starten, tippen Sie jetzt bitte \"setup\" ein und drücken"_cp);
   EXPECT_EQ(s.Text(3, 9, 25), "danach die Eingabetaste. ");
   EXPECT_EQ(s.Text(1, 1, 80), std::string(80, ' '));
+}
+
+// A faulty catalogue: the message stays until a key, and goes to stderr too.
+TEST_F(Nb4, FehlerhafterKatalogMeldetAufStderr) {
+  const std::string katalog = ordner_.Lies("STERNE.DAT");
+  std::size_t ende = 0;
+  for (int zeile = 0; zeile < 3344; ++zeile) ende = katalog.find('\n', ende) + 1;
+  ordner_.Schreibe("STERNE.DAT", katalog.substr(0, ende));  // the last star is missing
+  const lauf::Ergebnis e = Starte("x");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(e.fehlerausgabe.starts_with("Fehler bei der Datei STERNE.DAT !\nStern-Nummer     =   3343\n"))
+      << e.fehlerausgabe;
+  EXPECT_TRUE(e.fehlerausgabe.ends_with("Jeder Tastendruck beendet das Programm !\n")) << e.fehlerausgabe;
 }
 
 struct DefektFall {
@@ -55,7 +73,8 @@ TEST_P(Nb4Defekt, ZeigtDieMeldungUndEndet) {
   ordner_.Schreibe("NB4.INI", ini);
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(e.fehlerausgabe, "");
+  EXPECT_EQ(e.fehlerausgabe,
+            "Die Datei NB4.INI ist defekt. Bitte starten Sie SETUP.EXE.\nDas Programm wurde beendet.\n");
   const lauf::Schirm s = Bild("ende");
   EXPECT_EQ(s.Text(1, 10, 65), "     Die Datei NB4.INI ist defekt. Bitte starten Sie SETUP.EXE.  ");
   EXPECT_EQ(s.Text(1, 11, 80), std::string(80, ' '));

@@ -108,7 +108,9 @@ TEST_F(Setup, NichtAnlegbareDateiMeldetUndLaesstDieAlteStehen) {
   std::filesystem::create_directory(ordner_.pfad() / "NB4.INI.neu");
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(e.fehlerausgabe, "");
+  EXPECT_EQ(
+      e.fehlerausgabe,
+      "Setup-Programm für NACHTBLICK 4.0\nFehler beim Anlegen der Datei NB4.INI.     Programmabbruch.\n");
   EXPECT_EQ(ordner_.Bild("ende").Text(5, 10, 60),
             "Fehler beim Anlegen der Datei NB4.INI.     Programmabbruch. ");
   EXPECT_EQ(ordner_.Lies("NB4.INI"), "alt\r\n");

@@ -103,6 +103,7 @@ inline Schirm SchirmLesen(const std::filesystem::path& ordner, const std::string
 struct Ergebnis {
   int code = -1;              // exit code; -1 when the program died of a signal
   std::string fehlerausgabe;  // stderr
+  std::string ausgabe;        // stdout
 };
 
 // A fresh folder for one test, removed afterwards; the programs run in it and
@@ -135,7 +136,10 @@ class Ordner {
     // nb4 needs its catalogue beside it, as in a user's working folder.
     std::filesystem::copy_file(std::filesystem::path(NB_DATEN) / "STERNE.DAT", pfad_ / "STERNE.DAT");
   }
-  ~Ordner() { std::filesystem::remove_all(pfad_); }
+  ~Ordner() {
+    std::filesystem::remove_all(pfad_);
+    std::filesystem::remove(StandardAusgabe());
+  }
   Ordner(const Ordner&) = delete;
   Ordner& operator=(const Ordner&) = delete;
 
@@ -157,19 +161,30 @@ class Ordner {
   Ergebnis Starte(const char* programm, const std::string& tasten,
                   const std::string& uhr = "2024-03-14 14:05", bool mit_ausgabe = true,
                   const std::vector<std::string>& davor = {}, const std::vector<std::string>& danach = {}) const {
-    const std::filesystem::path fehler = pfad_ / "stderr.txt";
     std::vector<std::string> argumente = {programm};
     argumente.insert(argumente.end(), davor.begin(), davor.end());
     argumente.insert(argumente.end(), {"--ohne-fenster", "--tasten", tasten, "--uhr", uhr});
     if (mit_ausgabe) argumente.insert(argumente.end(), {"--ausgabe", ausgabe().string()});
     argumente.insert(argumente.end(), danach.begin(), danach.end());
+    return Rufe(argumente);
+  }
+
+  // Runs the command line `argumente` (the program first) in this folder,
+  // with the environment changed by `umgebung` (NAME=WERT sets, NAME removes).
+  Ergebnis Rufe(std::vector<std::string> argumente, const std::vector<std::string>& umgebung = {}) const {
+    const std::filesystem::path fehler = pfad_ / "stderr.txt", aus = StandardAusgabe();
     const pid_t kind = fork();
     if (kind == 0) {
       if (chdir(pfad_.c_str()) != 0) _exit(120);
-      const int aus = open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(aus, 2);
-      const int nichts = open("/dev/null", O_WRONLY);
-      dup2(nichts, 1);
+      for (const std::string& u : umgebung) {
+        const std::size_t gleich = u.find('=');
+        if (gleich == std::string::npos)
+          unsetenv(u.c_str());
+        else
+          setenv(u.substr(0, gleich).c_str(), u.substr(gleich + 1).c_str(), 1);
+      }
+      dup2(open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+      dup2(open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
       // A program that hangs is stopped by its processor time.
       const rlimit grenze{120, 120};
       setrlimit(RLIMIT_CPU, &grenze);
@@ -177,7 +192,7 @@ class Ordner {
       std::vector<char*> argv;
       for (std::string& a : argumente) argv.push_back(a.data());
       argv.push_back(nullptr);
-      execv(programm, argv.data());
+      execv(argv[0], argv.data());
       _exit(121);
     }
     int status = 0;
@@ -185,10 +200,14 @@ class Ordner {
     Ergebnis e;
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     e.fehlerausgabe = DateiLesen(fehler);
+    e.ausgabe = DateiLesen(aus);
     return e;
   }
 
  private:
+  // Beside the folder, so the folder holds only what the programs made.
+  std::filesystem::path StandardAusgabe() const { return pfad_.string() + ".stdout"; }
+
   std::filesystem::path pfad_;
   unsigned frist_sekunden_ = 0;
 };

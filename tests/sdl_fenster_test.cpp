@@ -158,6 +158,53 @@ TEST_F(SdlFenster, SchliessenEndetMitNull) {
   p->Geraet().Ende(*p, 0, Halten::BisTaste);  // and at the closing
 }
 
+// Below 640 x 480 scaling would drop pixel columns: the window does not get
+// smaller, and at every size from there each picture column stays visible.
+TEST_F(SdlFenster, KleinstesFensterBehaeltJedeSpalte) {
+  int treiber = DETECT, modus = 0;
+  p->grafik.InitGraph(treiber, modus);
+  for (int x = 0; x < BILD_BREITE; x += 2)
+    p->grafik.Line(x, 0, x, BILD_HOEHE - 1);  // every other column white
+  const Fenstergroesse klein = backend->GroesseSetzen(320, 200);
+  EXPECT_GE(klein.breite, 640);
+  EXPECT_GE(klein.hoehe, 480);
+  for (const Fenstergroesse g : {Fenstergroesse{640, 480}, Fenstergroesse{700, 525},
+                                 Fenstergroesse{1000, 750}, Fenstergroesse{1000, 600}}) {
+    backend->GroesseSetzen(g.breite, g.hoehe);
+    Zeigen();
+    const auto f = backend->Fensterinhalt();
+    ASSERT_GT(f.breite, 0);
+    int streifen = 0;  // white runs along the middle row
+    for (int x = 0; x < f.breite; ++x)
+      if (Gleich(f.bei(x, f.hoehe / 2), STANDARD_PALETTE[15]) &&
+          (x == 0 || !Gleich(f.bei(x - 1, f.hoehe / 2), STANDARD_PALETTE[15])))
+        ++streifen;
+    EXPECT_EQ(streifen, BILD_BREITE / 2) << f.breite << " x " << f.hoehe;
+  }
+}
+
+// Waiting draws a picture only when it changes: a still screen (graphics)
+// not at all, a blinking one at each blink phase (about 267 ms).
+TEST_F(SdlFenster, WartenZeichnetNurWasSichAendert) {
+  int treiber = DETECT, modus = 0;
+  p->grafik.InitGraph(treiber, modus);
+  p->grafik.Line(0, 0, 100, 100);
+  Zeigen();
+  p->Geraet().Abgefragt();  // the window's first events want a picture of their own
+  uint64_t vorher = backend->Praesentationen();
+  backend->WarteAufTaste(600);
+  EXPECT_EQ(backend->Praesentationen(), vorher);
+
+  p->grafik.CloseGraph();
+  p->text.TextColor(14 + 128);
+  p->text.Write("blinkt");
+  p->Auffrischen();
+  vorher = backend->Praesentationen();
+  for (int i = 0; i < 20; ++i) backend->WarteAufTaste(50);  // about one second
+  EXPECT_GE(backend->Praesentationen() - vorher, 2u);
+  EXPECT_LE(backend->Praesentationen() - vorher, 6u);
+}
+
 struct Desktop {
   int breite, hoehe;
   int fenster_breite, fenster_hoehe;

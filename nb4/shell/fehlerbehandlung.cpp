@@ -25,7 +25,7 @@ void HEAPFEHLER(Kontext& k) {
   Zeilen(text, {"", "  Beenden Sie eine andere Anwendung (auch resident) und",
                 "  starten Sie den NACHTBLICK neu !", "", "  Das Programm wurde beendet !"});
   common::CURSOR_EIN(k.p, k.text);
-  k.p.Halt(0, plattform::Halten::BisTaste);
+  k.p.Halt(0, plattform::Halten::Meldung);
 }
 
 void ALLGEMEINER_FEHLER(Kontext& k) {

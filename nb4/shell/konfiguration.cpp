@@ -46,7 +46,7 @@ void DateiFehlt(Kontext& k) {
   t.GotoXY(3, 9);
   t.Write("danach die Eingabetaste.");
   t.GotoXY(1, 15);
-  k.p.Halt(0, plattform::Halten::BisTaste);
+  k.p.Halt(0, plattform::Halten::Meldung);
 }
 
 void DATEI_DEFEKT(Kontext& k) {
@@ -57,7 +57,7 @@ void DATEI_DEFEKT(Kontext& k) {
   t.WriteLn();
   t.Write("         Das Programm wurde beendet.");
   t.GotoXY(1, 20);
-  k.p.Halt(0, plattform::Halten::BisTaste);
+  k.p.Halt(0, plattform::Halten::Meldung);
 }
 
 }  // namespace

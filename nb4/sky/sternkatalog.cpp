@@ -52,7 +52,7 @@ ZEIGER NeuerStern(Zustand& s) {
   t.Write("Jeder Tastendruck beendet das Programm !");
   while (k.p.ReadKey() == '[') {
   }
-  k.p.Halt(0);
+  k.p.Halt(0, plattform::Halten::GeleseneMeldung);
 }
 
 // The loader cannot open the file that DATEI_TESTEN found.
@@ -69,7 +69,7 @@ ZEIGER NeuerStern(Zustand& s) {
   t.WriteLn();
   t.WriteLn();
   t.WriteLn();
-  k.p.Halt(0, plattform::Halten::BisTaste);  // the message stays until a key
+  k.p.Halt(0, plattform::Halten::Meldung);  // the message stays until a key
 }
 
 // Reads the six numbers of a star line into `stern`; false when a field does not convert.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nb4/sky/stern.h"
+#include "platform/installation.h"
 
 namespace nb4::sky {
 
@@ -28,7 +29,7 @@ struct Zustand {
   ZEIGER P2_NEU = nullptr;  // the star after P2: the planetarium's figure lines; never owns a node
   int16_t I = 0;            // star counter of the loader and the star passes (not the body index)
   std::vector<std::unique_ptr<STERN>> STERN_KNOTEN;  // owns every node ever allocated
-  std::string DATENORDNER = NB_DATENORDNER;  // where the installed program keeps STERNE.DAT
+  std::string DATENORDNER = plattform::Datenordner();  // where the installed program keeps STERNE.DAT
   // ---- end of star catalogue ----
 
   // ---- Star symbols (stern_symbol.h), shared by the planetarium and the ecliptic chart ----

@@ -1,8 +1,14 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/plattform.h"
@@ -15,6 +21,12 @@ namespace {
 constexpr int ANZEIGE_HOEHE = 480;
 constexpr uint64_t BLINK_MS = 267;       // PC text blink: about 1.9 Hz
 constexpr uint64_t BILDABSTAND_MS = 15;  // at most about 60 pictures a second
+constexpr int WARTEN_MS = 1000;          // longest sleep; events and the blink phase wake it earlier
+constexpr uint64_t NACHSEHEN_MS = 10;    // between two looks for events where SDL cannot sleep in its wait
+
+// The video drivers whose event wait sleeps until an event; on the others
+// SDL's wait looks for events every millisecond.
+bool SchlaeftImWarten(std::string_view treiber) { return treiber == "x11" || treiber == "wayland"; }
 
 // Scan codes of keys that arrive as 0 and a second byte.
 uint8_t Scancode(SDL_Keycode taste, bool strg) {
@@ -69,7 +81,74 @@ SDL_Keycode OhneNumLock(SDL_Keycode taste) {
                            ")");
 }
 
+// While SDL looks for a display and a sound device, the libraries behind it
+// (X11, Wayland, ALSA) write their own diagnostics to stderr; SDL_GetError
+// has the reason that matters. Standard error goes to /dev/null meanwhile.
+class OhneFehlerausgabe {
+ public:
+  OhneFehlerausgabe() : gerettet_(dup(STDERR_FILENO)) {
+    const int nichts = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nichts >= 0) {
+      dup2(nichts, STDERR_FILENO);
+      close(nichts);
+    }
+  }
+  ~OhneFehlerausgabe() {
+    if (gerettet_ < 0) return;
+    dup2(gerettet_, STDERR_FILENO);
+    close(gerettet_);
+  }
+  OhneFehlerausgabe(const OhneFehlerausgabe&) = delete;
+  OhneFehlerausgabe& operator=(const OhneFehlerausgabe&) = delete;
+
+ private:
+  int gerettet_;
+};
+
+// SDL's stand-ins without a screen; a run only uses them when it asks for them.
+bool OhneBildschirm(std::string_view treiber) { return treiber == "offscreen" || treiber == "dummy"; }
+
+// Why no display could be reached, in the words of the variables that name one.
+std::string OhneBildschirmGrund() {
+  std::string grund;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* wert = std::getenv(name); wert && *wert)
+      grund += (grund.empty() ? "" : ", ") + std::string(name) + "=" + wert + " antwortet nicht";
+  return grund.empty() ? "weder DISPLAY noch WAYLAND_DISPLAY gesetzt" : grund;
+}
+
+// The picture pixel under the centre of window pixel `fenster` of `n` window
+// pixels that show `bild` picture pixels.
+int BildPixel(int fenster, int n, int bild) { return n > 0 ? (2 * fenster + 1) * bild / (2 * n) : 0; }
+
+// The first window pixel whose centre lies in picture pixel `bildpixel` or after.
+int ErstesFensterPixel(int bildpixel, int n, int bild) {
+  return std::max(0, (2 * bildpixel * n - bild + 2 * bild - 1) / (2 * bild));
+}
+
+bool ZeileGleich(const Bild& a, const Bild& b, int y) {
+  return std::memcmp(a.pixel.data() + y * BILD_BREITE, b.pixel.data() + y * BILD_BREITE, BILD_BREITE) == 0;
+}
+
+bool GleichesBild(const Bild& a, const Bild& b) {
+  return std::memcmp(a.pixel.data(), b.pixel.data(), a.pixel.size()) == 0 &&
+         std::memcmp(a.palette.data(), b.palette.data(), sizeof a.palette) == 0;
+}
+
 }  // namespace
+
+SdlSitzung::SdlSitzung() {
+  const OhneFehlerausgabe still;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SDL_Quit();
+    throw KeinBildschirm(OhneBildschirmGrund());
+  }
+  const char* treiber = SDL_GetCurrentVideoDriver();
+  if (!std::getenv("SDL_VIDEODRIVER") && (!treiber || OhneBildschirm(treiber))) {
+    SDL_Quit();
+    throw KeinBildschirm(OhneBildschirmGrund());
+  }
+}
 
 Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
   constexpr int RAND_BREITE = 40, RAND_HOEHE = 80;  // panels and the window frame
@@ -83,48 +162,43 @@ Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
 }
 
 SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) FensterFehlt();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // crisp pixels
+  // The window's own surface, not a texture behind it: only the rows that
+  // changed go to the screen, and nothing scales them a second time.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_DisplayMode modus{};
   Fenstergroesse groesse{BILD_BREITE, ANZEIGE_HOEHE};
   if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0)
     groesse = ErsteFenstergroesse(modus.w, modus.h);
-  fenster_ = SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, groesse.breite,
-                              groesse.hoehe, SDL_WINDOW_RESIZABLE);
+  fenster_.reset(SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  groesse.breite, groesse.hoehe, SDL_WINDOW_RESIZABLE));
   if (!fenster_) FensterFehlt();
-  renderer_ = SDL_CreateRenderer(fenster_, -1, 0);
-  if (!renderer_) FensterFehlt();
-  SDL_RenderSetLogicalSize(renderer_, BILD_BREITE, ANZEIGE_HOEHE);
-  textur_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, BILD_BREITE,
-                              BILD_HOEHE);
-  if (!textur_) FensterFehlt();
+  // Smaller than the picture's 640 x 480, scaling would drop pixel columns
+  // and break the letters.
+  SDL_SetWindowMinimumSize(fenster_.get(), BILD_BREITE, ANZEIGE_HOEHE);
+  if (!SDL_GetWindowSurface(fenster_.get())) FensterFehlt();
+  const char* treiber = SDL_GetCurrentVideoDriver();
+  schlaeft_im_warten_ = treiber && SchlaeftImWarten(treiber);
   SDL_ShowCursor(maus_da_ ? SDL_DISABLE : SDL_ENABLE);
   SDL_StartTextInput();
-
-  // The speaker: a square wave; without an audio device the program stays silent.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec wunsch{}, erhalten{};
-    wunsch.freq = audio_rate_;
-    wunsch.format = AUDIO_S16SYS;
-    wunsch.channels = 1;
-    wunsch.samples = 512;
-    wunsch.callback = &SdlBackend::Audio;
-    wunsch.userdata = this;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
-    if (audio_) {
-      audio_rate_ = erhalten.freq;
-      SDL_PauseAudioDevice(audio_, 0);
-    }
-  }
+  OeffneTon();
   start_ = SDL_GetTicks64();
 }
 
-SdlBackend::~SdlBackend() {
-  if (audio_) SDL_CloseAudioDevice(audio_);
-  if (textur_) SDL_DestroyTexture(textur_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (fenster_) SDL_DestroyWindow(fenster_);
-  SDL_Quit();
+// The speaker: a square wave; without an audio device the program stays silent.
+void SdlBackend::OeffneTon() {
+  const OhneFehlerausgabe still;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec wunsch{}, erhalten{};
+  wunsch.freq = audio_rate_;
+  wunsch.format = AUDIO_S16SYS;
+  wunsch.channels = 1;
+  wunsch.samples = 512;
+  wunsch.callback = &SdlBackend::Audio;
+  wunsch.userdata = this;
+  audio_ = AudioGeraet(SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0));
+  if (!audio_.id()) return;
+  audio_rate_ = erhalten.freq;
+  SDL_PauseAudioDevice(audio_.id(), 0);
 }
 
 void SdlBackend::Audio(void* selbst, Uint8* puffer, int laenge) {
@@ -154,8 +228,8 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
       const SDL_Keycode k = e.key.keysym.mod & KMOD_NUM ? e.key.keysym.sym : OhneNumLock(e.key.keysym.sym);
       const bool strg = e.key.keysym.mod & KMOD_CTRL;
       if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-        const bool voll = SDL_GetWindowFlags(fenster_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(fenster_, voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        const bool voll = SDL_GetWindowFlags(fenster_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(fenster_.get(), voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
         tasten_.push_back(taste::ENTER);
       } else if (k == SDLK_ESCAPE) {
@@ -177,8 +251,9 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       const int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
       const int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-      maus_.x = std::clamp(x, 0, BILD_BREITE - 1);
-      maus_.y = std::clamp(y * BILD_HOEHE / ANZEIGE_HOEHE, 0, BILD_HOEHE - 1);
+      maus_.x = std::clamp(BildPixel(x - platz_.x, platz_.breite, BILD_BREITE), 0, BILD_BREITE - 1);
+      maus_.y = std::clamp(BildPixel(y - platz_.y, platz_.hoehe, BILD_HOEHE), 0, BILD_HOEHE - 1);
+      geaendert_ = true;  // the pointer moves with it
       if (e.type == SDL_MOUSEMOTION) break;
       const int knopf = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
       const uint8_t bit = static_cast<uint8_t>(1 << knopf);
@@ -196,6 +271,11 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT:
+      // A window manager that ignores the minimum size (or none at all) gets it again.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+          (e.window.data1 < BILD_BREITE || e.window.data2 < ANZEIGE_HOEHE))
+        SDL_SetWindowSize(fenster_.get(), std::max(e.window.data1, BILD_BREITE),
+                          std::max(e.window.data2, ANZEIGE_HOEHE));
       Praesentiere(true);
       break;
     default:
@@ -203,15 +283,42 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
   }
 }
 
+bool SdlBackend::Abholen() {
+  SDL_Event e;
+  bool etwas = false;
+  for (; SDL_PollEvent(&e); etwas = true) Ereignis(e);
+  return etwas;
+}
+
+int SdlBackend::BisZurNaechstenAenderung() const {
+  const uint64_t jetzt = SDL_GetTicks64();
+  uint64_t bis = BLINK_MS - jetzt % BLINK_MS;
+  if (ausstehend_) {
+    const uint64_t frei = letzte_praesentation_ + BILDABSTAND_MS;
+    bis = std::min(bis, frei > jetzt ? frei - jetzt : 0);
+  }
+  return static_cast<int>(bis);
+}
+
+// Sleeps in SDL's event wait: a key, the mouse or the window wakes it, and
+// so do the next blink phase and a picture that waited for its turn.
 void SdlBackend::Ereignisse(int ms) {
   SDL_Event e;
-  if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) Ereignis(e);
-  while (SDL_PollEvent(&e)) Ereignis(e);
+  const int warten = std::min(ms, BisZurNaechstenAenderung());
+  if (warten > 0 && schlaeft_im_warten_) {
+    if (SDL_WaitEventTimeout(&e, warten)) Ereignis(e);
+  } else if (warten > 0) {
+    for (const uint64_t ende = SDL_GetTicks64() + static_cast<uint64_t>(warten); SDL_GetTicks64() < ende;) {
+      if (Abholen()) break;
+      SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(NACHSEHEN_MS, ende - SDL_GetTicks64())));
+    }
+  }
+  Abholen();
   Praesentiere(false);
 }
 
 std::optional<uint8_t> SdlBackend::Taste() {
-  if (tasten_.empty()) Ereignisse(0);
+  if (tasten_.empty()) Abholen();
   if (tasten_.empty()) return std::nullopt;
   const uint8_t code = tasten_.front();
   tasten_.pop_front();
@@ -221,55 +328,123 @@ std::optional<uint8_t> SdlBackend::Taste() {
 void SdlBackend::WarteAufTaste(int ms) { Ereignisse(ms); }
 
 void SdlBackend::TastenVerwerfen() {
-  Ereignisse(0);
+  Abholen();
   tasten_.clear();
 }
 
 void SdlBackend::Zeige(const Anzeige& anzeige) {
   anzeige_ = &anzeige;
+  geaendert_ = true;
   Praesentiere(false);
 }
 
+// Draws the picture when the core may have changed it (Zeige, the mouse) or
+// the blink phase turned, and presents it when it differs from the one shown
+// (always when the window needs it again); at most one picture per BILDABSTAND_MS.
 void SdlBackend::Praesentiere(bool erzwingen) {
   const uint64_t jetzt = SDL_GetTicks64();
-  if (!anzeige_ || (!erzwingen && jetzt - letzte_praesentation_ < BILDABSTAND_MS)) return;
-  letzte_praesentation_ = jetzt;
-  blinkphase_ = (jetzt / BLINK_MS) % 2 == 0;
-  anzeige_->MaleBild(bild_, blinkphase_);
-  void* ziel = nullptr;
-  int zeilenlaenge = 0;
-  if (SDL_LockTexture(textur_, nullptr, &ziel, &zeilenlaenge) == 0) {
-    for (int y = 0; y < BILD_HOEHE; ++y) {
-      auto* zeile = static_cast<uint8_t*>(ziel) + y * zeilenlaenge;
-      for (int x = 0; x < BILD_BREITE; ++x) {
-        const Rgb& f = bild_.palette[bild_.bei(x, y) & 0x0F];
-        zeile[3 * x] = f.r;
-        zeile[3 * x + 1] = f.g;
-        zeile[3 * x + 2] = f.b;
-      }
-    }
-    SDL_UnlockTexture(textur_);
+  const bool phase = (jetzt / BLINK_MS) % 2 == 0;
+  if (!anzeige_ || (!erzwingen && !geaendert_ && phase == gezeigte_phase_)) return;
+  ausstehend_ = !erzwingen && jetzt - letzte_praesentation_ < BILDABSTAND_MS;
+  if (ausstehend_) return;
+  anzeige_->MaleBild(neues_bild_, phase);
+  geaendert_ = false;
+  gezeigte_phase_ = phase;
+  if (!erzwingen && GleichesBild(neues_bild_, bild_)) return;
+  // Only the rows that changed go into the window (a blinking field is a few rows).
+  int erste = 0, letzte = BILD_HOEHE - 1;
+  if (!erzwingen &&
+      std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
+    while (ZeileGleich(neues_bild_, bild_, erste)) ++erste;
+    while (ZeileGleich(neues_bild_, bild_, letzte)) --letzte;
   }
-  Zeichne();
-  SDL_RenderPresent(renderer_);
+  bild_ = neues_bild_;
+  letzte_praesentation_ = jetzt;
+  ++praesentationen_;
+  Zeichne(erzwingen, erste, letzte);
 }
 
-void SdlBackend::Zeichne() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, textur_, nullptr, nullptr);
+// The picture's place in the window: 4:3, as large as fits, centred.
+SdlBackend::Platz SdlBackend::PlatzIn(int breite, int hoehe) {
+  Platz p{0, 0, breite, breite * 3 / 4};
+  if (p.hoehe > hoehe) p = {0, 0, hoehe * 4 / 3, hoehe};
+  p.x = (breite - p.breite) / 2;
+  p.y = (hoehe - p.hoehe) / 2;
+  return p;
 }
 
-static_assert(sizeof(Rgb) == 3, "RGB24 rows are read straight into Rgb");
+// Rows `erste` to `letzte` of the picture into the window surface, scaled to
+// the nearest pixel, and only that band to the screen; `ganz` draws the
+// borders and everything (after a change of the window). Every window row and
+// column shows the picture pixel it lies in; at 640 x 480 and more each
+// picture column keeps at least one window column.
+void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
+  SDL_Surface* flaeche = SDL_GetWindowSurface(fenster_.get());
+  if (!flaeche) return;
+  if (flaeche->w != flaeche_breite_ || flaeche->h != flaeche_hoehe_) {
+    flaeche_breite_ = flaeche->w;
+    flaeche_hoehe_ = flaeche->h;
+    platz_ = PlatzIn(flaeche->w, flaeche->h);
+    spalten_.resize(static_cast<std::size_t>(std::max(platz_.breite, 0)));
+    for (int zx = 0; zx < platz_.breite; ++zx) spalten_[zx] = BildPixel(zx, platz_.breite, BILD_BREITE);
+    ganz = true;
+  }
+  if (ganz) {
+    SDL_FillRect(flaeche, nullptr, SDL_MapRGB(flaeche->format, 0, 0, 0));
+    erste = 0;
+    letzte = BILD_HOEHE - 1;
+  }
+  if (platz_.breite <= 0 || platz_.hoehe <= 0) return;
+  std::array<Uint32, 16> farben{};
+  for (std::size_t i = 0; i < farben.size(); ++i)
+    farben[i] = SDL_MapRGB(flaeche->format, bild_.palette[i].r, bild_.palette[i].g, bild_.palette[i].b);
+  const int tiefe = flaeche->format->BytesPerPixel;
+  // Window rows whose picture row lies from erste to letzte.
+  const int von = ErstesFensterPixel(erste, platz_.hoehe, BILD_HOEHE);
+  const int bis = ErstesFensterPixel(letzte + 1, platz_.hoehe, BILD_HOEHE);
+  if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
+  for (int zy = von; zy < bis; ++zy) {
+    const uint8_t* quelle = &bild_.bei(0, BildPixel(zy, platz_.hoehe, BILD_HOEHE));
+    auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + (platz_.y + zy) * flaeche->pitch + platz_.x * tiefe;
+    for (int zx = 0; zx < platz_.breite; ++zx, ziel += tiefe)
+      std::memcpy(ziel, &farben[quelle[spalten_[zx]] & 0x0F], tiefe);  // little-endian
+  }
+  if (SDL_MUSTLOCK(flaeche)) SDL_UnlockSurface(flaeche);
+  if (ganz) {
+    SDL_UpdateWindowSurface(fenster_.get());
+  } else {
+    const SDL_Rect streifen{platz_.x, platz_.y + von, platz_.breite, bis - von};
+    SDL_UpdateWindowSurfaceRects(fenster_.get(), &streifen, 1);
+  }
+}
 
 SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   Fensterbild f;
-  if (SDL_GetRendererOutputSize(renderer_, &f.breite, &f.hoehe) != 0) return {};
-  Zeichne();
-  f.pixel.resize(static_cast<std::size_t>(f.breite) * f.hoehe);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, f.pixel.data(), 3 * f.breite) != 0)
-    return {};
+  SDL_Surface* flaeche = SDL_GetWindowSurface(fenster_.get());
+  if (!flaeche) return {};
+  f.breite = flaeche->w;
+  f.hoehe = flaeche->h;
+  const int tiefe = flaeche->format->BytesPerPixel;
+  if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
+  for (int y = 0; y < f.hoehe; ++y)
+    for (int x = 0; x < f.breite; ++x) {
+      Uint32 wert = 0;
+      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe,
+                  tiefe);
+      Rgb rgb{};
+      SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
+      f.pixel.push_back(rgb);
+    }
+  if (SDL_MUSTLOCK(flaeche)) SDL_UnlockSurface(flaeche);
   return f;
+}
+
+Fenstergroesse SdlBackend::GroesseSetzen(int breite, int hoehe) {
+  SDL_SetWindowSize(fenster_.get(), breite, hoehe);
+  Ereignisse(0);
+  Fenstergroesse g{};
+  SDL_GetWindowSize(fenster_.get(), &g.breite, &g.hoehe);
+  return g;
 }
 
 void SdlBackend::Delay(int ms) {
@@ -286,12 +461,12 @@ Systemzeit SdlBackend::Uhr() {
 }
 
 MausStand SdlBackend::Maus() {
-  Ereignisse(0);
+  Abholen();
   return maus_;
 }
 
 MausLoslassen SdlBackend::Loslassen(int knopf) {
-  Ereignisse(0);
+  Abholen();
   MausLoslassen& z = knopf == 0 ? links_ : rechts_;
   const MausLoslassen ergebnis = z;
   z.anzahl = 0;
@@ -303,20 +478,19 @@ MausLoslassen SdlBackend::Loslassen(int knopf) {
 void SdlBackend::SetzeMaus(int x, int y) {
   maus_.x = x;
   maus_.y = y;
-  int fx = 0, fy = 0;
-  SDL_RenderLogicalToWindow(renderer_, x + 0.5f, (y + 0.5f) * ANZEIGE_HOEHE / BILD_HOEHE, &fx, &fy);
-  SDL_WarpMouseInWindow(fenster_, fx, fy);
+  SDL_WarpMouseInWindow(fenster_.get(), platz_.x + (2 * x + 1) * platz_.breite / (2 * BILD_BREITE),
+                        platz_.y + (2 * y + 1) * platz_.hoehe / (2 * BILD_HOEHE));
 }
 
 void SdlBackend::Ende(const Anzeige& anzeige, int, Halten halten) {
   ton_hz_ = 0;
   anzeige_ = &anzeige;
   Praesentiere(true);
-  if (halten != Halten::BisTaste) return;
+  if (!BisTasteHalten(halten)) return;
   // Keep the last screen readable until a key or the window is closed.
   tasten_.clear();
   try {
-    while (tasten_.empty()) Ereignisse(50);
+    while (tasten_.empty()) Ereignisse(WARTEN_MS);
   } catch (const ProgrammEnde&) {
   }
 }

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/backend.h"
@@ -19,11 +21,56 @@ struct Fenstergroesse {
 };
 Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe);
 
+// Thrown when no display can be reached: SDL has no video driver that works,
+// or only its offscreen or dummy driver while nobody asked for one. what()
+// says why (no variable names a display, or the one named does not answer).
+struct KeinBildschirm : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// SDL's own handles, each released once by its owner (the window's surface
+// belongs to the window).
+struct SdlFreigabe {
+  void operator()(SDL_Window* f) const { SDL_DestroyWindow(f); }
+};
+template <typename T>
+using SdlZeiger = std::unique_ptr<T, SdlFreigabe>;
+
+// SDL itself: started by the constructor, ended by the destructor.
+class SdlSitzung {
+ public:
+  SdlSitzung();  // throws KeinBildschirm
+  ~SdlSitzung() { SDL_Quit(); }
+  SdlSitzung(const SdlSitzung&) = delete;
+  SdlSitzung& operator=(const SdlSitzung&) = delete;
+};
+
+// An open audio device, closed by the destructor; 0 when there is none.
+class AudioGeraet {
+ public:
+  AudioGeraet() = default;
+  explicit AudioGeraet(SDL_AudioDeviceID id) : id_(id) {}
+  ~AudioGeraet() {
+    if (id_) SDL_CloseAudioDevice(id_);
+  }
+  AudioGeraet(const AudioGeraet&) = delete;
+  AudioGeraet& operator=(const AudioGeraet&) = delete;
+  AudioGeraet& operator=(AudioGeraet&& anderes) noexcept {
+    std::swap(id_, anderes.id_);
+    return *this;
+  }
+  SDL_AudioDeviceID id() const { return id_; }
+
+ private:
+  SDL_AudioDeviceID id_ = 0;
+};
+
 class SdlBackend final : public Backend {
  public:
-  // Opens the window; throws std::runtime_error when SDL cannot start.
+  // Opens the window; throws KeinBildschirm without a display and
+  // std::runtime_error when the window cannot be made. What was made before
+  // a failure is released again.
   explicit SdlBackend(bool maus);
-  ~SdlBackend() override;
 
   std::optional<uint8_t> Taste() override;
   void WarteAufTaste(int ms) override;
@@ -48,37 +95,58 @@ class SdlBackend final : public Backend {
 
   // The last picture drawn into the window, for the smoke test.
   const Bild& LetztesBild() const { return bild_; }
-  // What the window shows now, read back from the renderer: RGB rows of the
-  // renderer's output size.
+  // What the window shows now, read back from its surface: RGB rows of the
+  // window's size.
   struct Fensterbild {
     int breite = 0, hoehe = 0;
     std::vector<Rgb> pixel;
     const Rgb& bei(int x, int y) const { return pixel[y * breite + x]; }
   };
   Fensterbild Fensterinhalt();
+  // Asks the window manager for a window size; returns the size it got.
+  Fenstergroesse GroesseSetzen(int breite, int hoehe);
+  // Pictures presented so far.
+  uint64_t Praesentationen() const { return praesentationen_; }
 
  private:
-  // Handles pending events; waits up to `ms` for the first one.
+  // Handles pending events; waits up to `ms` for the first one (less when
+  // the picture changes before) and presents what changed.
   void Ereignisse(int ms);
+  bool Abholen();  // handles pending events, nothing else; false when there were none
   void Ereignis(const SDL_Event& e);
+  // Milliseconds until the picture may change without an event: the next
+  // blink phase, or the end of the pause between two pictures.
+  int BisZurNaechstenAenderung() const;
   void Praesentiere(bool erzwingen);
-  void Zeichne();  // the texture into the renderer, letterboxed
+  struct Platz {
+    int x, y, breite, hoehe;
+  };
+  static Platz PlatzIn(int breite, int hoehe);
+  void Zeichne(bool ganz, int erste, int letzte);
+  void OeffneTon();
   static void Audio(void* selbst, Uint8* puffer, int laenge);
 
-  SDL_Window* fenster_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* textur_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;
+  SdlSitzung sitzung_;
+  SdlZeiger<SDL_Window> fenster_;
+  int flaeche_breite_ = 0, flaeche_hoehe_ = 0;  // the window surface drawn last
+  Platz platz_{0, 0, 0, 0};                     // the picture's place on it
+  std::vector<int> spalten_;                    // picture column of each window column there
   std::atomic<int> ton_hz_{0};
   double ton_phase_ = 0;
   int audio_rate_ = 44100;
+  AudioGeraet audio_;  // after what its callback reads
 
   std::deque<uint8_t> tasten_;
   const Anzeige* anzeige_ = nullptr;
-  Bild bild_;
+  Bild bild_;        // presented last
+  Bild neues_bild_;  // drawn for the next presentation
   uint64_t start_ = 0;
   uint64_t letzte_praesentation_ = 0;
-  bool blinkphase_ = true;
+  uint64_t praesentationen_ = 0;
+  bool schlaeft_im_warten_ = false;  // SDL's event wait sleeps (else the backend naps and looks)
+  bool geaendert_ = false;           // the core or the mouse may have changed the picture
+  bool gezeigte_phase_ = true;
+  bool ausstehend_ = false;  // a picture waits for the pause between two pictures to end
 
   bool maus_da_;
   MausStand maus_;

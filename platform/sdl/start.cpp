@@ -1,5 +1,5 @@
-// The single place that chooses the backend (the window, or headless with
-// --ohne-fenster) and the print destination (--drucker).
+// The single place that reads the command line and chooses the backend (the
+// window, or headless with --ohne-fenster) and the print destination (--drucker).
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -12,9 +12,16 @@
 namespace plattform {
 namespace {
 
+// Exit codes of the command line itself.
+constexpr int AUFRUF_OK = 0;
+constexpr int KEIN_BILDSCHIRM = 1;
+constexpr int AUFRUF_FALSCH = 2;
+
 struct Optionen {
   bool ohne_fenster = false;
   bool maus = true;
+  bool hilfe = false;
+  bool version = false;
   HeadlessOptionen headless;
   std::string drucker = DRUCK_ORDNER;  // --drucker ZIEL
   std::vector<std::string> rest;
@@ -27,43 +34,77 @@ Systemzeit LiesUhr(const std::string& text) {
   return z;
 }
 
+// Any length of line, and a pipe too; line breaks only lay the sequence out.
+std::string LiesTastendatei(const std::string& name) {
+  TextDatei datei;
+  if (!datei.OeffnenAuchStrom(name, {UNBEGRENZT, UNBEGRENZT}))
+    throw std::invalid_argument("Tastendatei nicht lesbar: " + name);
+  std::string tasten;
+  while (!datei.Ende()) tasten += datei.ZeileLesen();
+  return tasten;
+}
+
+// One option of both programs: its name (and a second spelling), the name of
+// its value (empty when it takes none), its line of the usage text, and what
+// it sets.
+struct Option {
+  std::string_view name, zweitname, wert, hilfe;
+  void (*setzen)(Optionen& o, const std::string& wert);
+};
+
+constexpr Option OPTIONEN[] = {
+    {"--ohne-maus", "", "", "im Fenster ohne Maus", [](Optionen& o, const std::string&) { o.maus = false; }},
+    {"--drucker", "", "ZIEL", "Druckziel: ein Ordner f\u00fcr PNG-Bilder (./Drucke), cups oder cups:NAME",
+     [](Optionen& o, const std::string& w) {
+       if (w.empty()) throw std::invalid_argument("--drucker erwartet ein Ziel");
+       o.drucker = w;
+     }},
+    {"--ohne-fenster", "", "", "ohne Fenster laufen, mit Tasten aus --tasten (f\u00fcr Skripte und Tests)",
+     [](Optionen& o, const std::string&) { o.ohne_fenster = true; }},
+    {"--tasten", "", "FOLGE", "ohne Fenster: die Tastenfolge",
+     [](Optionen& o, const std::string& w) { o.headless.tasten = w; }},
+    {"--tasten-datei", "", "DATEI", "ohne Fenster: die Tastenfolge aus einer Datei",
+     [](Optionen& o, const std::string& w) { o.headless.tasten = LiesTastendatei(w); }},
+    {"--ausgabe", "", "ORDNER", "ohne Fenster: Schnappsch\u00fcsse und T\u00f6ne in diesen Ordner",
+     [](Optionen& o, const std::string& w) { o.headless.ausgabe = w; }},
+    {"--uhr", "", "'JJJJ-MM-TT HH:MM'", "ohne Fenster: Datum und Uhrzeit der Systemuhr",
+     [](Optionen& o, const std::string& w) { o.headless.uhr = LiesUhr(w); }},
+    {"--maus", "", "", "ohne Fenster: mit Maus ({Maus X Y} in der Folge)",
+     [](Optionen& o, const std::string&) { o.headless.maus = true; }},
+    {"--hilfe", "--help", "", "diese Hilfe zeigen und beenden",
+     [](Optionen& o, const std::string&) { o.hilfe = true; }},
+    {"--version", "", "", "die Version zeigen und beenden",
+     [](Optionen& o, const std::string&) { o.version = true; }},
+};
+
+// Thrown for a command line the program does not take; the usage text follows.
+struct Aufruffehler : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+const Option* Suche(std::string_view name) {
+  for (const Option& option : OPTIONEN)
+    if (option.name == name || (!option.zweitname.empty() && option.zweitname == name)) return &option;
+  return nullptr;
+}
+
 Optionen LiesOptionen(int argc, char** argv) {
   Optionen o;
-  bool maus_gewuenscht = false, ohne_maus = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const auto wert = [&]() -> std::string {
-      if (i + 1 >= argc) throw std::invalid_argument(a + " erwartet einen Wert");
-      return argv[++i];
-    };
-    if (a == "--ohne-fenster") {
-      o.ohne_fenster = true;
-    } else if (a == "--tasten") {
-      o.headless.tasten = wert();
-    } else if (a == "--tasten-datei") {
-      // Any length of line, and a pipe too; line breaks only lay the sequence out.
-      TextDatei datei;
-      if (!datei.OeffnenAuchStrom(wert(), {UNBEGRENZT, UNBEGRENZT}))
-        throw std::invalid_argument("Tastendatei nicht lesbar");
-      o.headless.tasten.clear();
-      while (!datei.Ende()) o.headless.tasten += datei.ZeileLesen();
-    } else if (a == "--ausgabe") {
-      o.headless.ausgabe = wert();
-    } else if (a == "--uhr") {
-      o.headless.uhr = LiesUhr(wert());
-    } else if (a == "--drucker") {
-      o.drucker = wert();
-      if (o.drucker.empty()) throw std::invalid_argument("--drucker erwartet ein Ziel");
-    } else if (a == "--maus") {
-      maus_gewuenscht = true;
-    } else if (a == "--ohne-maus") {
-      ohne_maus = true;
-    } else {
-      o.rest.push_back(a);
+    const Option* option = Suche(a);
+    if (!option && a.starts_with("-")) throw Aufruffehler("unbekannte Option \u201e" + a + "\u201c");
+    if (!option) {
+      o.rest.push_back(a);  // the program's own arguments
+      continue;
     }
+    std::string wert;
+    if (!option->wert.empty()) {
+      if (i + 1 >= argc) throw Aufruffehler(a + " erwartet einen Wert (" + std::string(option->wert) + ")");
+      wert = argv[++i];
+    }
+    option->setzen(o, wert);
   }
-  o.headless.maus = maus_gewuenscht;
-  o.maus = !ohne_maus;
   return o;
 }
 
@@ -75,20 +116,68 @@ std::unique_ptr<Drucker> DruckerFuer(const std::string& ziel) {
   return OrdnerDrucker(ziel);
 }
 
+std::string Programmname(const char* argv0) {
+  const std::string pfad = argv0 ? argv0 : "nb4";
+  return pfad.substr(pfad.find_last_of('/') + 1);
+}
+
+// The usage text: the program's own arguments, then the options in a column.
+void Hilfe(std::ostream& aus, const std::string& name, const Aufruf& aufruf) {
+  constexpr std::size_t SPALTE = 28;
+  aus << "Aufruf: " << name << " [OPTION ...]" << aufruf.argumente << "\n" << aufruf.zweck << "\n\n";
+  const auto zeile = [&](const std::string& links, std::string_view hilfe) {
+    aus << "  " << links << std::string(links.size() < SPALTE ? SPALTE - links.size() : 1, ' ') << hilfe
+        << '\n';
+  };
+  for (const Aufruf::Zeile& eigene : aufruf.eigene) zeile(std::string(eigene.links), eigene.hilfe);
+  for (const Option& option : OPTIONEN) {
+    std::string links(option.name);
+    if (!option.zweitname.empty()) links += ", " + std::string(option.zweitname);
+    if (!option.wert.empty()) links += " " + std::string(option.wert);
+    zeile(links, option.hilfe);
+  }
+  aus << "\nR\u00fcckgabewerte: 0 normales Ende, 1 kein Bildschirm erreichbar, 2 falscher Aufruf,\n"
+         "3 Tastenfolge ohne Fenster zu Ende, 100 bis 217 Laufzeitfehler.\n";
+}
+
 }  // namespace
 
-int Ausfuehren(int argc, char** argv, const Programm& programm) {
+std::string Versionszeile() {
+  return std::string("NACHTBLICK 4.1 (Version ") + NB_VERSION + ", Commit " + NB_COMMIT + ")";
+}
+
+int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& aufruf) {
+  const std::string name = Programmname(argc > 0 ? argv[0] : nullptr);
   Optionen o;
   std::unique_ptr<Backend> backend;
   try {
     o = LiesOptionen(argc, argv);
+    if (o.hilfe) {
+      Hilfe(std::cout, name, aufruf);
+      return AUFRUF_OK;
+    }
+    if (o.version) {
+      std::cout << Versionszeile() << '\n';
+      return AUFRUF_OK;
+    }
     if (o.ohne_fenster)
       backend = std::make_unique<HeadlessBackend>(o.headless);
     else
       backend = std::make_unique<SdlBackend>(o.maus);
-  } catch (const std::exception& fehler) {
-    std::cerr << argv[0] << ": " << fehler.what() << '\n';
-    return 2;
+  } catch (const Aufruffehler& fehler) {
+    std::cerr << name << ": " << fehler.what() << '\n';
+    Hilfe(std::cerr, name, aufruf);
+    return AUFRUF_FALSCH;
+  } catch (const KeinBildschirm& fehler) {
+    std::cerr << name << ": kein Bildschirm erreichbar (" << fehler.what() << "); ohne Fenster l\u00e4uft "
+              << name << " mit --ohne-fenster (siehe " << name << " --hilfe)\n";
+    return KEIN_BILDSCHIRM;
+  } catch (const std::invalid_argument& fehler) {  // a value the option does not take
+    std::cerr << name << ": " << fehler.what() << '\n';
+    return AUFRUF_FALSCH;
+  } catch (const std::exception& fehler) {  // the window could not open
+    std::cerr << name << ": " << fehler.what() << '\n';
+    return KEIN_BILDSCHIRM;
   }
   Plattform p(std::move(backend), DruckerFuer(o.drucker));
   int code = 0;

@@ -1,0 +1,109 @@
+// The command line of both programs: help, version, refused options, and the
+// end without a display.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "lauf.h"
+
+namespace {
+
+struct Programm {
+  const char* name;
+  const char* pfad;
+};
+
+void PrintTo(const Programm& p, std::ostream* os) { *os << p.name; }
+
+class Aufruf : public testing::TestWithParam<Programm> {
+ protected:
+  lauf::Ergebnis Rufe(std::vector<std::string> argumente, const std::vector<std::string>& umgebung = {}) {
+    argumente.insert(argumente.begin(), GetParam().pfad);
+    return ordner_.Rufe(argumente, umgebung);
+  }
+  lauf::Ordner ordner_;
+};
+
+TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
+  for (const char* option : {"--hilfe", "--help"}) {
+    const lauf::Ergebnis e = Rufe({option});
+    EXPECT_EQ(e.code, 0) << option;
+    EXPECT_EQ(e.fehlerausgabe, "") << option;
+    EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]"))
+        << e.ausgabe;
+    for (const char* genannt :
+         {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER", "--uhr", "--maus",
+          "--ohne-maus", "--drucker ZIEL", "--hilfe, --help", "--version"})
+      EXPECT_NE(e.ausgabe.find(genannt), std::string::npos) << genannt;
+  }
+}
+
+TEST_P(Aufruf, VersionIstEineZeile) {
+  const lauf::Ergebnis e = Rufe({"--version"});
+  EXPECT_EQ(e.code, 0);
+  EXPECT_TRUE(e.ausgabe.starts_with("NACHTBLICK 4.1 (Version 4.1.0, Commit ")) << e.ausgabe;
+  EXPECT_EQ(e.ausgabe.find('\n'), e.ausgabe.size() - 1);
+}
+
+TEST_P(Aufruf, UnbekannteOptionWirdAbgelehnt) {
+  const lauf::Ergebnis e = Rufe({"--farbe"});
+  EXPECT_EQ(e.code, 2);
+  EXPECT_EQ(e.ausgabe, "");
+  EXPECT_TRUE(e.fehlerausgabe.starts_with(std::string(GetParam().name) +
+                                          ": unbekannte Option \u201e--farbe\u201c\nAufruf: "))
+      << e.fehlerausgabe;
+}
+
+TEST_P(Aufruf, OptionOhneWertWirdAbgelehnt) {
+  const lauf::Ergebnis e = Rufe({"--ohne-fenster", "--tasten"});
+  EXPECT_EQ(e.code, 2);
+  EXPECT_TRUE(e.fehlerausgabe.starts_with(std::string(GetParam().name) + ": --tasten erwartet einen Wert"))
+      << e.fehlerausgabe;
+}
+
+// Without a display: one line that says why, exit 1, at once. No driver is
+// asked for, and no variable names a display, or the one named does not answer.
+TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
+  struct Fall {
+    std::vector<std::string> umgebung;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {{"DISPLAY", "WAYLAND_DISPLAY"}, "weder DISPLAY noch WAYLAND_DISPLAY gesetzt"},
+      {{"DISPLAY=:4711", "WAYLAND_DISPLAY"}, "DISPLAY=:4711 antwortet nicht"},
+  };
+  for (const Fall& f : faelle) {
+    std::vector<std::string> umgebung = f.umgebung;
+    // D-Bus, which SDL starts before it looks for X11, keeps a block when no
+    // display answers: the sanitizer build's leak check would report it.
+    umgebung.insert(umgebung.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "ASAN_OPTIONS=detect_leaks=0"});
+    const auto anfang = std::chrono::steady_clock::now();
+    const lauf::Ergebnis e = Rufe({}, umgebung);
+    const auto dauer = std::chrono::steady_clock::now() - anfang;
+    const std::string name = GetParam().name;
+    EXPECT_EQ(e.code, 1) << f.grund;
+    EXPECT_EQ(e.fehlerausgabe, name + ": kein Bildschirm erreichbar (" + f.grund +
+                                   "); ohne Fenster l\u00e4uft " + name + " mit --ohne-fenster (siehe " +
+                                   name + " --hilfe)\n");
+    EXPECT_LT(dauer, std::chrono::seconds(1)) << f.grund;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
+                         testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
+                         [](const testing::TestParamInfo<Programm>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The ecliptic chart's switch is nb4's own argument, not an option.
+TEST(AufrufNb4, SchalterMIstErlaubt) {
+  lauf::Ordner ordner;
+  for (const char* schalter : {"m", "M"}) {
+    const lauf::Ergebnis e = ordner.Rufe({NB4_PROGRAMM, schalter, "--ohne-fenster", "--tasten", ""});
+    EXPECT_EQ(e.code, 0) << schalter;  // the NB4.INI message
+    EXPECT_EQ(e.fehlerausgabe.find("unbekannte"), std::string::npos) << schalter;
+  }
+}
+
+}  // namespace

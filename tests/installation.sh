@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs the build and checks what an installation holds.
+#   installation.sh cmake BUILDORDNER   cmake --install into a scratch prefix; the
+#                                       installed nb4 runs headless from an empty folder
+#   installation.sh paket BUILDORDNER   the Debian package unpacked into a scratch root
+#                                       (dpkg-deb -x): its files, the desktop entry, the manual pages
+set -euo pipefail
+art=$1
+build=$(readlink -f "$2")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+case "$art" in
+  cmake)
+    cmake --install "$build" --prefix "$tmp/pfx" >/dev/null
+    root=$tmp/pfx
+    ;;
+  paket)
+    (cd "$build" && cpack -G DEB -B "$tmp/deb" >/dev/null)
+    deb=$(ls "$tmp"/deb/nachtblick_4.1.*_amd64.deb)
+    dpkg-deb -x "$deb" "$tmp/root"
+    root=$tmp/root/usr
+    depends=$(dpkg-deb -f "$deb" Depends)
+    [[ $depends == *libsdl2-2.0-0* ]] || fehler "Abhängigkeit libsdl2 fehlt: $depends"
+    ;;
+  *) fehler "unbekannte Art $art" ;;
+esac
+
+for datei in bin/nb4 bin/setup bin/nachtblick-starten share/nachtblick/STERNE.DAT \
+             share/man/man6/nb4.6 share/man/man6/setup.6 share/applications/nachtblick.desktop \
+             share/icons/hicolor/48x48/apps/nachtblick.png share/icons/hicolor/128x128/apps/nachtblick.png \
+             share/icons/hicolor/256x256/apps/nachtblick.png; do
+  [ -f "$root/$datei" ] || fehler "$datei fehlt"
+done
+for datei in bin/nb4 bin/setup bin/nachtblick-starten; do
+  [ -x "$root/$datei" ] || fehler "$datei nicht ausführbar"
+done
+for g in 48 128 256; do
+  kopf=$(od -An -tx1 -j16 -N8 "$root/share/icons/hicolor/${g}x${g}/apps/nachtblick.png" | tr -d ' \n')
+  [ "$kopf" = "$(printf '%08x%08x' "$g" "$g")" ] || fehler "Symbol $g hat die Größe $kopf"
+done
+
+case "$art" in
+  cmake)
+    # An empty working folder: setup writes NB4.INI, nb4 finds the installed catalogue.
+    mkdir "$tmp/arbeit"
+    cd "$tmp/arbeit"
+    "$root/bin/setup" --ohne-fenster --tasten '{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3FJ' >/dev/null
+    rc=0
+    "$root/bin/nb4" --ohne-fenster --ausgabe aus \
+      --tasten '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}{Bild}' 2>/dev/null || rc=$?
+    [ "$rc" = 3 ] || fehler "nb4 endete mit $rc"
+    grep -q 'N A C H T B L I C K' aus/001.txt || fehler "kein Hauptmenü"
+    [ ! -e STERNE.DAT ] || fehler "STERNE.DAT im Arbeitsordner"
+    ;;
+  paket)
+    desktop-file-validate "$root/share/applications/nachtblick.desktop" | grep -v '^.*: hint:' && \
+      fehler "desktop-file-validate meldet etwas"
+    desktop-file-validate "$root/share/applications/nachtblick.desktop" >/dev/null || fehler "Desktop-Eintrag ungültig"
+    mandoc -T lint -W warning "$root/share/man/man6/nb4.6" "$root/share/man/man6/setup.6" || fehler "mandoc"
+    lexgrog "$root/share/man/man6/nb4.6" "$root/share/man/man6/setup.6" >/dev/null || fehler "lexgrog"
+    ;;
+esac
+echo "Installation ($art) in Ordnung"
