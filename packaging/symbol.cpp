@@ -1,6 +1,6 @@
-// Draws the program symbol from the title screen in the headless mode: a
-// square of the title box and the stars below it, as the 4:3 screen shows it,
-// averaged down to each size a desktop asks for.
+// Draws the program symbol in the headless mode: a square of the title
+// screen's star field below the title box with a ringed planet drawn into it,
+// as the 4:3 screen shows it, averaged down to each size a desktop asks for.
 //   nb_symbol ORDNER   writes ORDNER/nachtblick-48.png, -128.png and -256.png
 #include <cstdio>
 #include <memory>
@@ -17,7 +17,8 @@ namespace {
 
 // The square in picture pixels: 350 rows fill the height of a 4:3 screen, so
 // a square is 350 / 480 as many rows as columns.
-constexpr int LINKS = 98, OBEN = 14, BREITE = 110, HOEHE = BREITE * 350 / 480;
+constexpr int LINKS = 265, OBEN = 95, BREITE = 110, HOEHE = BREITE * 350 / 480;
+constexpr int MITTE_X = LINKS + BREITE / 2, MITTE_Y = OBEN + HOEHE / 2;
 constexpr int GROESSEN[] = {48, 128, 256};
 constexpr int PROBEN = 4;  // samples per symbol pixel and direction
 
@@ -40,6 +41,19 @@ std::vector<plattform::Rgb> Verkleinert(const plattform::Bild& bild, int groesse
   return pixel;
 }
 
+// A yellow planet with a white ring, tilted, its back half behind the disc.
+void Planet(plattform::Grafik& g) {
+  g.SetColor(15);
+  g.Ellipse(MITTE_X, MITTE_Y, 0, 180, 46, 10);
+  g.SetColor(14);
+  g.Circle(MITTE_X, MITTE_Y, 24);
+  g.SetFillStyle(plattform::SOLID_FILL, 14);
+  g.FloodFill(MITTE_X, MITTE_Y, 14);
+  g.SetColor(15);
+  g.Ellipse(MITTE_X, MITTE_Y, 180, 360, 46, 10);
+  g.Ellipse(MITTE_X, MITTE_Y, 180, 360, 45, 9);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +65,7 @@ int main(int argc, char** argv) {
   nb4::Kontext k(p);
   k.text.HINTERGRUNDFARBE = 1;  // as on a colour monitor
   nb4::views::TITEL_2(k);
+  Planet(p.grafik);
   plattform::Bild bild;
   p.MaleBild(bild, true);
   for (const int groesse : GROESSEN) {
