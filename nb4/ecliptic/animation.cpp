@@ -111,6 +111,8 @@ void EKLIPTIK_ANIMATION(Kontext& k) {
   astro::Zustand& a = k.astro;
   e.EKLIPTIK_WIEDERHOLEN = true;
   const double datum = a.JULIANISCHES_DATUM, summe = a.SUMME, t = a.T, dt = a.DT, ep = a.EP;
+  // The steps run in universal time: each step's time argument adds DT once.
+  a.JULIANISCHES_DATUM -= a.DT;
   e.SCHRITT = START_SCHRITT;
   HORIZONT_MALEN(k, k.text.HINTERGRUNDFARBE);
   k.p.grafik.PutImage(297, 337, e.INFO_BILD, plattform::NOT_PUT);
