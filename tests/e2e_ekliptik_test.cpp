@@ -102,6 +102,15 @@ TEST_F(Nb4Ekliptik, AnimationHaeltBeiWUndQBeendetSie) {
   EXPECT_TRUE(TextMitte(Png("002"), 441 + 62, 281 + 7, "Cursor aktiv !", 15));
 }
 
+// The box shows the local date of each step's moment: half a day after
+// 14.05 on 14 March it is 02.05 on the 15th, and a day later the 16th.
+TEST_F(Nb4Ekliptik, DatumImKastenIstDasDesSchritts) {
+  EXPECT_EQ(Starte("E6A{Bild}{Warte 400}{Bild}{Warte 400}{Bild}Q").code, 3);
+  EXPECT_TRUE(DatumImKasten(Png("001"), 15, 3));
+  EXPECT_TRUE(DatumImKasten(Png("002"), 15, 3));
+  EXPECT_TRUE(DatumImKasten(Png("003"), 16, 3));
+}
+
 TEST_F(Nb4Ekliptik, OhneTasteHalbeTage) {
   EXPECT_EQ(Starte("E6A{Warte 5000}{Bild}Q").code, 3);
   bool sechs_tage = false;  // about twelve steps of half a day

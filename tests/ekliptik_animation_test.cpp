@@ -35,21 +35,31 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Schrittweite,
                                          SchrittFall{"Minus", false, {0.25, -0.25, -0.5, -0.75, -1.0, -1.25, -2.25}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The observation at `jd` (universal time) as the dialog leaves it: the date
+// in ephemeris time, the positions computed.
+void Beobachtung(nb4::Kontext& k, double jd) {
+  auto& a = k.astro;
+  a.JULIANISCHES_DATUM = a.SUMME = jd;
+  nb4::astro::ZeitargumentBerechnen(a);
+  a.JULIANISCHES_DATUM += a.DT;
+  a.JJ = 2024;
+  nb4::astro::BERECHNUNGEN(k);
+}
+
 // A chart of the observation at `jd` (universal time) with the animation run
 // by `tasten`.
 struct Animation : Karte {
   Animation(const std::string& tasten, double jd) : Karte(tasten) {
     auto& a = k.astro;
-    a.JULIANISCHES_DATUM = a.SUMME = jd;
-    nb4::astro::ZeitargumentBerechnen(a);
-    a.JJ = 2024;
-    nb4::astro::BERECHNUNGEN(k);
+    Beobachtung(k, jd);
     nb4::astro::JULIA_WIRD_BUERGERLICH(a);
     nb4::ecliptic::EKLIPTIK(k);
     vorher = a;
+    bild_vorher = Gezeigt();
     nb4::ecliptic::EKLIPTIK_ANIMATION(k);
   }
   nb4::astro::Zustand vorher;
+  plattform::Bild bild_vorher;  // the chart the animation starts on
 };
 
 TEST(Animation, DanachZeitUndOrteWieVorher) {
@@ -89,7 +99,7 @@ TEST_P(Datumsgrenze, HaeltOhneNaN) {
   Animation t(std::string(f.tasten) + "{Bild}{Warte 4000}{Bild}Q", f.jd);
   const auto& a = t.k.astro;
   for (int i = 1; i <= 10; ++i) EXPECT_TRUE(std::isfinite(a.REKT_LISTE[i]) && std::isfinite(a.DEKL_LISTE[i])) << i;
-  EXPECT_EQ(a.JULIANISCHES_DATUM, f.jd);
+  EXPECT_EQ(a.JULIANISCHES_DATUM, t.vorher.JULIANISCHES_DATUM);
   EXPECT_EQ(t.Schnappschuss(1).pixel, t.Schnappschuss(2).pixel) << "no step beyond the end";
 }
 
@@ -97,5 +107,42 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Datumsgrenze,
                          testing::Values(RandFall{"Anfang4713vChr", 0.3, "--{Warte 2000}"},
                                          RandFall{"Ende30000", 12678699.9, "{Warte 2000}"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// Centre of the pixels of `farbe` in the 40 x 40 square around (x, y).
+std::pair<double, double> Schwerpunkt(const plattform::Bild& bild, int x, int y, uint8_t farbe) {
+  double sx = 0, sy = 0, n = 0;
+  for (int v = y - 20; v < y + 20; ++v)
+    for (int u = x - 20; u < x + 20; ++u)
+      if (u >= 0 && u < plattform::BILD_BREITE && v >= 0 && v < plattform::BILD_HOEHE && bild.bei(u, v) == farbe)
+        sx += u, sy += v, ++n;
+  return {sx / n, sy / n};
+}
+
+// An animated position is the one the data sheets give for the step's date,
+// also far from our time, where DT is most of a day: the Moon's disc after
+// the first half-day step stands where that date puts it.
+class AnimationWieDieDatenblaetter : public testing::TestWithParam<double> {};
+
+TEST_P(AnimationWieDieDatenblaetter, MondNachDemErstenSchritt) {
+  const double jd = GetParam();
+  Animation t("{Bild}Q", jd);
+  const auto& vorher = t.vorher;
+  const nb4::ecliptic::Punkt alt = nb4::ecliptic::Projektion(t.k, vorher.REKT_LISTE[10], vorher.DEKL_LISTE[10], 160);
+  Karte bogen;
+  Beobachtung(bogen.k, jd + 0.5);
+  const auto& a = bogen.k.astro;
+  const nb4::ecliptic::Punkt soll = nb4::ecliptic::Projektion(t.k, a.REKT_LISTE[10], a.DEKL_LISTE[10], 160);
+  ASSERT_GT(std::abs(soll.x - alt.x), 5) << "the step moves the disc off its old place";
+  const uint8_t scheibe = t.bild_vorher.bei(alt.x + 4, alt.y - 4);
+  const auto [x, y] = Schwerpunkt(t.Schnappschuss(1), soll.x, soll.y, scheibe);
+  EXPECT_NEAR(x, soll.x, 1.5);
+  EXPECT_NEAR(y, soll.y, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AnimationWieDieDatenblaetter, testing::Values(2460384.05, 625700.3),
+                         [](const auto& info) {
+                           return std::string(info.param > 2e6 ? "Jahr2024" : "Jahr3000VorChristus");
+                         });
 
 }  // namespace

@@ -111,6 +111,12 @@ void EKLIPTIK_ANIMATION(Kontext& k) {
   astro::Zustand& a = k.astro;
   e.EKLIPTIK_WIEDERHOLEN = true;
   const double datum = a.JULIANISCHES_DATUM, summe = a.SUMME, t = a.T, dt = a.DT, ep = a.EP;
+  // The steps run in universal time: each step's time argument adds DT once.
+  a.JULIANISCHES_DATUM -= a.DT;
+  // The day count of the local date at the observation's moment (day N runs
+  // from N - 0.5 to N + 0.5), so that the box shows the date of every step;
+  // the menu's whole day count would lag a day on afternoon starts.
+  a.SUMME = a.JULIANISCHES_DATUM + a.DIFF_ZU_UTC / 24 + 0.5;
   e.SCHRITT = START_SCHRITT;
   HORIZONT_MALEN(k, k.text.HINTERGRUNDFARBE);
   k.p.grafik.PutImage(297, 337, e.INFO_BILD, plattform::NOT_PUT);
