@@ -290,6 +290,33 @@ TEST(PlanetenSystem, NeunZeigtDasErsteBildWieder) {
   EXPECT_EQ(l.Bild(3).pixel, l.Bild(1).pixel);
 }
 
+// After 1000 days forwards the view shows what it shows when the stepped
+// date is entered as the observation: the same tables and the same picture.
+// The date is in ephemeris time, so ET - UT must not be added a second
+// time; far from our time it is most of a day (3000 BC) or weeks (AD 29990).
+class TausendTage : public testing::TestWithParam<int> {};
+
+TEST_P(TausendTage, WieDasEingegebeneDatum) {
+  Lauf gestuft("I7{Bild}");
+  gestuft.Beobachtung(GetParam(), 3, 14);
+  ASSERT_EQ(gestuft.Starte(nb4::views::PLANETEN_SYSTEM), 3);
+  const nb4::astro::Zustand& a = gestuft.k.astro;
+  Lauf eingegeben("I{Bild}");
+  eingegeben.Beobachtung(a.JR, a.JM, a.JT);
+  ASSERT_EQ(eingegeben.Starte(nb4::views::PLANETEN_SYSTEM), 3);
+  const nb4::astro::Zustand& b = eingegeben.k.astro;
+  EXPECT_NEAR(a.T, b.T, 1e-12);
+  EXPECT_NEAR(a.REKT_LISTE[10], b.REKT_LISTE[10], 1e-6) << "the Moon";
+  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(a.LAENGE_EKLIPT[i], b.LAENGE_EKLIPT[i], 1e-8) << i;
+  EXPECT_EQ(gestuft.Bild(1).pixel, eingegeben.Bild(1).pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetenSystem, TausendTage, testing::Values(2024, -3000, 29990),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(info.param);
+                         });
+
 TEST(PlanetenSystem, LetzterTagDesBereichs) {
   nb4::astro::Zustand a;
   a.JJ = 30000;
