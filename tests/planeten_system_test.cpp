@@ -290,14 +290,15 @@ TEST(PlanetenSystem, NeunZeigtDasErsteBildWieder) {
   EXPECT_EQ(l.Bild(3).pixel, l.Bild(1).pixel);
 }
 
-// After 1000 days forwards the view shows what it shows when the stepped
-// date is entered as the observation: the same tables and the same picture.
-// The date is in ephemeris time, so ET - UT must not be added a second
-// time; far from our time it is most of a day (3000 BC) or weeks (AD 29990).
+// After twice 1000 days forwards the view shows what it shows when the
+// stepped date is entered as the observation: the same tables and the same
+// picture. The date is in ephemeris time, so ET - UT must not be added a
+// second time; far from our time it is most of a day (3000 BC) or weeks
+// (AD 29990), and it changes from step to step.
 class TausendTage : public testing::TestWithParam<int> {};
 
 TEST_P(TausendTage, WieDasEingegebeneDatum) {
-  Lauf gestuft("I7{Bild}");
+  Lauf gestuft("I77{Bild}");
   gestuft.Beobachtung(GetParam(), 3, 14);
   ASSERT_EQ(gestuft.Starte(nb4::views::PLANETEN_SYSTEM), 3);
   const nb4::astro::Zustand& a = gestuft.k.astro;
