@@ -317,9 +317,11 @@ void Grafik::FloodFill(int x, int y, int rand) {
       const bool gesetzt = fuellmuster_[py & 7] & (0x80 >> (i & 7));
       seite[py * BILD_BREITE + i] = gesetzt ? fuellfarbe_ : 0;
     }
+    // One seed for each open run next to this one; a run that reaches past
+    // `links` gets its seed at `links`.
     for (const int ny : {py - 1, py + 1})
       for (int i = links; i <= rechts; ++i)
-        if (offen(i, ny) && !offen(i - 1, ny)) stapel.emplace_back(i, ny);
+        if (offen(i, ny) && (i == links || !offen(i - 1, ny))) stapel.emplace_back(i, ny);
   }
 }
 

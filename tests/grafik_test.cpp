@@ -170,6 +170,20 @@ TEST_F(GrafikTest, FuellenInEinemKreisUndMitMuster) {
   EXPECT_EQ(g.GetPixel(205, 206), 0);
 }
 
+// A border pixel left of the start cuts the start's row short: the rows
+// above and below, which reach further left, are filled all the same (a
+// background star inside a planet's disc).
+TEST_F(GrafikTest, FuellenUmEinenPunktLinksVomStart) {
+  g.SetColor(11);
+  g.Circle(300, 50, 5);
+  g.PutPixel(297, 50, 11);
+  g.FloodFill(300, 50, 11);
+  for (const auto& [x, y] : {std::pair{300, 49}, {300, 51}, {297, 49}, {297, 51}, {298, 50}, {303, 52}})
+    EXPECT_EQ(g.GetPixel(x, y), 15) << x << " " << y;
+  EXPECT_EQ(g.GetPixel(297, 50), 11);
+  EXPECT_EQ(g.GetPixel(296, 50), 15) << "left of the star, reached from above";
+}
+
 TEST_F(GrafikTest, FuellenBleibtImClipFenster) {
   g.SetViewPort(100, 100, 149, 149, true);
   g.FloodFill(10, 10, 15);

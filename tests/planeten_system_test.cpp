@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "ansicht_hilfe.h"
+#include "astro_umgebung.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sky/graphikmodus.h"
 
@@ -288,6 +290,123 @@ TEST(PlanetenSystem, NeunZeigtDasErsteBildWieder) {
   EXPECT_EQ(l.Starte(nb4::views::PLANETEN_SYSTEM), -1);
   EXPECT_NE(l.Bild(2).pixel, l.Bild(1).pixel);
   EXPECT_EQ(l.Bild(3).pixel, l.Bild(1).pixel);
+}
+
+// After twice 1000 days forwards the view shows what it shows when the
+// stepped date is entered as the observation: the same tables and the same
+// picture. The date is in ephemeris time, so ET - UT must not be added a
+// second time; far from our time it is most of a day (3000 BC) or weeks
+// (AD 29990), and it changes from step to step.
+class TausendTage : public testing::TestWithParam<int> {};
+
+TEST_P(TausendTage, WieDasEingegebeneDatum) {
+  Lauf gestuft("I77{Bild}");
+  gestuft.Beobachtung(GetParam(), 3, 14);
+  ASSERT_EQ(gestuft.Starte(nb4::views::PLANETEN_SYSTEM), 3);
+  const nb4::astro::Zustand& a = gestuft.k.astro;
+  Lauf eingegeben("I{Bild}");
+  eingegeben.Beobachtung(a.JR, a.JM, a.JT);
+  ASSERT_EQ(eingegeben.Starte(nb4::views::PLANETEN_SYSTEM), 3);
+  const nb4::astro::Zustand& b = eingegeben.k.astro;
+  EXPECT_NEAR(a.T, b.T, 1e-12);
+  EXPECT_NEAR(a.REKT_LISTE[10], b.REKT_LISTE[10], 1e-6) << "the Moon";
+  for (int i = 1; i <= 9; ++i) EXPECT_NEAR(a.LAENGE_EKLIPT[i], b.LAENGE_EKLIPT[i], 1e-8) << i;
+  EXPECT_EQ(gestuft.Bild(1).pixel, eingegeben.Bild(1).pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetenSystem, TausendTage, testing::Values(2024, -3000, 29990),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(info.param);
+                         });
+
+// The discs against the reference ephemeris, 1900-2040, through the plan's
+// mapping: the Earth at the Sun's longitude - 90 degrees, r pixels from the
+// Sun, each planet at its geocentric longitude + 90 degrees, r x distance
+// from the Earth, vertical offsets scaled by the screen's aspect ratio. The
+// plan rounds both angles to whole degrees: up to half a degree at the
+// Earth's and at the planet's radius, a pixel for the rounding of the
+// points, and the theory's error at the planet's radius (Uranus's is over a
+// degree). Measured worst of 42 discs: 1.4 pixels (view "I", bounds 2.3 to
+// 4.7) and 3.7 pixels (view "U", Uranus, bound about 7.5).
+TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
+  constexpr double GRAD = M_PI / 180;
+  // Bound of the theory's error in longitude 1900-2040, degrees, by body.
+  constexpr std::array<double, 8> THEORIE = {0, 0, 0.07, 0.02, 0.025, 0.13, 0.36, 1.2};
+  std::map<double, std::map<int, std::pair<double, double>>> referenz;  // longitude (rad), distance
+  for (auto& zeile : astro_test::Zeilen("ephemeride.txt")) {
+    double jd, rekt_h, dekl, abstand;
+    int koerper;
+    zeile >> jd >> koerper >> rekt_h >> dekl >> abstand;
+    if (jd < 2415020.5 || jd >= 2466154.5) continue;
+    const double e = nb4::astro::Schiefe((jd - 2415020.0) / 36525), a = rekt_h * 15 * GRAD;
+    const double laenge =
+        std::atan2(std::sin(a) * std::cos(e) + std::tan(dekl * GRAD) * std::sin(e), std::cos(a));
+    referenz[jd][koerper] = {laenge, abstand};
+  }
+  struct View {
+    char taste;
+    int r, scheibe, erster, letzter;
+  };
+  std::map<char, double> schlimmst;
+  int geprueft = 0;
+  for (const auto& [jd, orte] : referenz) {
+    for (const View& v : {View{'I', 110, 4, 2, 4}, View{'U', 10, 5, 4, 7}}) {
+      Ansicht l("");
+      auto& a = l.k.astro;
+      a.T = (jd - 2415020.0) / 36525;
+      a.EP = nb4::astro::Schiefe(a.T);
+      a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
+      nb4::astro::BERECHNUNGEN(l.k);
+      l.k.views.BAHN_ANSICHT = v.taste;
+      nb4::sky::GRAPHIK_EIN(l.k);
+      nb4::views::PlanetenBildMalen(l.k);
+      plattform::Bild bild;
+      l.p.MaleBild(bild, true);
+      const double sonne = orte.at(1).first;
+      const double ex = 426 + v.r * std::cos(sonne - M_PI / 2);
+      const double ey = 167 - v.r * std::sin(sonne - M_PI / 2) * plattform::ASPEKT;
+      std::map<int, std::pair<double, double>> soll;
+      for (int k = v.erster; k <= v.letzter; ++k) {
+        const auto [laenge, abstand] = orte.at(k);
+        soll[k] = {ex + v.r * abstand * std::cos(laenge + M_PI / 2),
+                   ey - v.r * abstand * std::sin(laenge + M_PI / 2) * plattform::ASPEKT};
+      }
+      const auto ring = ansicht_test::Tinte([&](plattform::Grafik& g) { g.Circle(100, 100, v.scheibe); });
+      for (const auto& [k, p] : soll) {
+        const auto [x, y] = p;
+        // Only discs well inside the plot, off the axes, away from the Sun,
+        // the Earth and each other.
+        bool frei = x > 195 && x < 625 && y > 15 && y < 320 && std::abs(x - 426) > 7 &&
+                    std::abs(y - 167) > 7 && std::hypot(x - 426, y - 167) > 20 &&
+                    std::hypot(x - ex, y - ey) > 15;
+        for (const auto& [j, q] : soll) frei = frei && (j == k || std::hypot(x - q.first, y - q.second) > 20);
+        if (!frei) continue;
+        const double radius = v.r * (1 + orte.at(k).second);
+        const double grenze = (0.5 + THEORIE[k]) * GRAD * radius + 1;
+        // The disc: a light-cyan ring, white inside (its orbit may cross it).
+        double beste = 0, bei = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+          for (int dx = -8; dx <= 8; ++dx) {
+            const int px = static_cast<int>(std::lround(x)) + dx, py = static_cast<int>(std::lround(y)) + dy;
+            int weiss = 0, treffer = 0;
+            for (int iy = -1; iy <= 1; ++iy)
+              for (int ix = -1; ix <= 1; ++ix) weiss += bild.bei(px + ix, py + iy) == 15;
+            if (weiss < 4) continue;
+            for (const auto& [kx, ky] : ring) treffer += bild.bei(px + kx - 100, py + ky - 100) == 11;
+            const double anteil = double(treffer) / double(ring.size()), hier = std::hypot(px - x, py - y);
+            if (anteil > beste + 1e-9 || (anteil > beste - 1e-9 && hier < bei)) beste = anteil, bei = hier;
+          }
+        EXPECT_GT(beste, 0.8) << v.taste << " JD " << jd << " body " << k;
+        EXPECT_LE(bei, grenze) << v.taste << " JD " << jd << " body " << k;
+        schlimmst[v.taste] = std::max(schlimmst[v.taste], bei);
+        ++geprueft;
+      }
+    }
+  }
+  EXPECT_GT(geprueft, 30);
+  std::printf("Scheiben: schlimmstens I %.2f, U %.2f Pixel, %d Scheiben\n", schlimmst['I'], schlimmst['U'],
+              geprueft);
 }
 
 TEST(PlanetenSystem, LetzterTagDesBereichs) {

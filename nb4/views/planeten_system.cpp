@@ -388,8 +388,11 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 
 // The bodies for the date in JULIANISCHES_DATUM and SUMME, page 1 cleared.
 // The starting date gets the time argument it had on entry, so that its
-// tables are those of the observation again (the time argument of a step
-// counts ET - UT twice: minutes, which the plan does not show).
+// tables are those of the observation again. A step moves the instant in
+// universal time: JULIANISCHES_DATUM is in ephemeris time, so ET - UT of the
+// date left (still in DT) comes off before the time argument adds that of
+// the new date, as for an observation entered for it (counted twice it would
+// be most of a day in 3000 BC and weeks in AD 29990).
 void Neuberechnen(Kontext& k, bool ausgangsdatum) {
   astro::Zustand& a = k.astro;
   const views::Zustand& v = k.views;
@@ -403,7 +406,9 @@ void Neuberechnen(Kontext& k, bool ausgangsdatum) {
     a.DT = v.BEOBACHTUNG_ALT.DT;
     a.EP = v.BEOBACHTUNG_ALT.EP;
   } else {
+    a.JULIANISCHES_DATUM -= a.DT;
     astro::ZeitargumentBerechnen(a);
+    a.JULIANISCHES_DATUM += a.DT;
   }
   astro::BERECHNUNGEN_KURZ(k);
   k.p.grafik.ClearDevice();
