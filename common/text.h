@@ -61,6 +61,10 @@ void GROSS_SCHRIFT(std::string& AUSDRUCK);
 // The upper-case form of the PC's keyboard: a to z only.
 uint8_t Gross(uint8_t zeichen);
 
+// The pause of a wait loop between two looks at the keys and the mouse, in
+// ms: short for the pointer and a click, long enough not to keep a core busy.
+inline constexpr int ABFRAGE_MS = 10;
+
 // Error beep: 440 Hz for 25 ms (15 ms in the setup program).
 void FEHLER_KLICK(plattform::Plattform& p, const Zustand& t);
 

@@ -188,7 +188,10 @@ void Warten(Kontext& k) {
       sky::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
       if (anzahl == 1) return;
     }
-    if (!k.p.KeyPressed()) continue;
+    if (!k.p.KeyPressed()) {
+      k.p.Delay(common::ABFRAGE_MS);
+      continue;
+    }
     e.CH = static_cast<char>(common::Gross(k.p.ReadKey()));
     if (e.CH == 0) {
       const uint8_t code = common::Gross(k.p.ReadKey());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/text.h"
 #include "nb4/sky/maus.h"
 #include "platform/cp437.h"
 
@@ -150,6 +151,7 @@ void Warten(Kontext& k) {
       if (k.p.ReadKey() == 0) k.p.ReadKey();
       return;
     }
+    k.p.Delay(common::ABFRAGE_MS);
   }
 }
 

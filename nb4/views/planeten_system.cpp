@@ -83,7 +83,6 @@ constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
 }};
 constexpr int MENUE_SPALTE_VON = 20, MENUE_SPALTE_BIS = 35;
 constexpr int KLICK_SPALTEN = 50;  // clicks further right are not for the menu
-constexpr int ABFRAGE_MS = 10;     // between two looks at the mouse and the keys: no busy wait
 
 struct Beschriftung {
   int x, y;  // x in the 720-column layout where `skaliert`
@@ -376,7 +375,7 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
       }
     }
     if (!k.p.KeyPressed()) {
-      k.p.Delay(ABFRAGE_MS);
+      k.p.Delay(common::ABFRAGE_MS);
       continue;
     }
     const common::Taste taste = common::TasteLesen(k.p);
