@@ -53,6 +53,24 @@ case "$art" in
     [ "$rc" = 3 ] || fehler "nb4 endete mit $rc"
     grep -q 'N A C H T B L I C K' aus/001.txt || fehler "kein Hauptmenü"
     [ ! -e STERNE.DAT ] || fehler "STERNE.DAT im Arbeitsordner"
+    # The installed launcher: no copy of the catalogue in the working folder (an
+    # update of the installation reaches it), nb4 with the remaining arguments.
+    mkdir "$tmp/start"
+    cp NB4.INI "$tmp/start/"
+    rc=0
+    "$root/bin/nachtblick-starten" "$tmp/start" --ohne-fenster --ausgabe "$tmp/start-aus" \
+      --tasten '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}{Bild}' 2>/dev/null || rc=$?
+    [ "$rc" = 3 ] || fehler "nachtblick-starten endete mit $rc"
+    grep -q 'N A C H T B L I C K' "$tmp/start-aus/001.txt" || fehler "kein Hauptmenü über nachtblick-starten"
+    [ "$(ls -A "$tmp/start")" = NB4.INI ] || fehler "nachtblick-starten legte ab: $(ls -A "$tmp/start")"
+    # Without a display in a new folder: setup's one line, exit 1, the folder made.
+    rc=0
+    meldung=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+      "$root/bin/nachtblick-starten" "$tmp/neu" 2>&1 >/dev/null) || rc=$?
+    [ "$rc" = 1 ] || fehler "nachtblick-starten ohne Bildschirm endete mit $rc"
+    [[ $meldung == "setup: kein Bildschirm erreichbar"* && $meldung != *$'\n'* ]] ||
+      fehler "nachtblick-starten ohne Bildschirm meldete: $meldung"
+    [ -d "$tmp/neu" ] && [ -z "$(ls -A "$tmp/neu")" ] || fehler "Arbeitsordner ohne Bildschirm falsch angelegt"
     ;;
   paket)
     desktop-file-validate "$root/share/applications/nachtblick.desktop" | grep -v '^.*: hint:' && \
