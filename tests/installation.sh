@@ -28,7 +28,8 @@ case "$art" in
 esac
 
 for datei in bin/nb4 bin/setup bin/nachtblick-starten share/nachtblick/STERNE.DAT \
-             share/man/man6/nb4.6 share/man/man6/setup.6 share/applications/nachtblick.desktop \
+             share/man/man6/nb4.6.gz share/man/man6/setup.6.gz share/man/man6/nachtblick-starten.6.gz \
+             share/doc/nachtblick/copyright share/doc/nachtblick/changelog.gz share/applications/nachtblick.desktop \
              share/icons/hicolor/48x48/apps/nachtblick.png share/icons/hicolor/128x128/apps/nachtblick.png \
              share/icons/hicolor/256x256/apps/nachtblick.png; do
   [ -f "$root/$datei" ] || fehler "$datei fehlt"
@@ -76,8 +77,14 @@ case "$art" in
     desktop-file-validate "$root/share/applications/nachtblick.desktop" | grep -v '^.*: hint:' && \
       fehler "desktop-file-validate meldet etwas"
     desktop-file-validate "$root/share/applications/nachtblick.desktop" >/dev/null || fehler "Desktop-Eintrag ungültig"
-    mandoc -T lint -W warning "$root/share/man/man6/nb4.6" "$root/share/man/man6/setup.6" || fehler "mandoc"
-    lexgrog "$root/share/man/man6/nb4.6" "$root/share/man/man6/setup.6" >/dev/null || fehler "lexgrog"
+    for seite in nb4 setup; do
+      gzip -dc "$root/share/man/man6/$seite.6.gz" > "$tmp/$seite.6"
+    done
+    mandoc -T lint -W warning "$tmp/nb4.6" "$tmp/setup.6" || fehler "mandoc"
+    lexgrog "$tmp/nb4.6" "$tmp/setup.6" >/dev/null || fehler "lexgrog"
+    # Debian's own checks, but for the contact address: the project has no public one.
+    lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
+      "$deb" 2>/dev/null || fehler "lintian"
     ;;
 esac
 echo "Installation ($art) in Ordnung"
