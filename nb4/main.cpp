@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
   const plattform::Aufruf aufruf{
-      "NACHTBLICK 4.1, ein Astronomieprogramm; liest NB4.INI und STERNE.DAT im aktuellen Ordner.",
+      "NACHTBLICK 4.1, ein Astronomieprogramm; liest NB4.INI im aktuellen Ordner und STERNE.DAT\n"
+      "dort oder im Datenordner der Installation.",
       " [m|M]",
       {{"m, M", "alle Planetenmarken der Ekliptikkarte wei\u00df zeichnen"}}};
   return plattform::Ausfuehren(

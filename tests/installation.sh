@@ -28,7 +28,8 @@ case "$art" in
 esac
 
 for datei in bin/nb4 bin/setup bin/nachtblick-starten share/nachtblick/STERNE.DAT \
-             share/man/man6/nb4.6 share/man/man6/setup.6 share/applications/nachtblick.desktop \
+             share/man/man6/nb4.6.gz share/man/man6/setup.6.gz share/man/man6/nachtblick-starten.6.gz \
+             share/doc/nachtblick/copyright share/doc/nachtblick/changelog.gz share/applications/nachtblick.desktop \
              share/icons/hicolor/48x48/apps/nachtblick.png share/icons/hicolor/128x128/apps/nachtblick.png \
              share/icons/hicolor/256x256/apps/nachtblick.png; do
   [ -f "$root/$datei" ] || fehler "$datei fehlt"
@@ -53,13 +54,37 @@ case "$art" in
     [ "$rc" = 3 ] || fehler "nb4 endete mit $rc"
     grep -q 'N A C H T B L I C K' aus/001.txt || fehler "kein Hauptmenü"
     [ ! -e STERNE.DAT ] || fehler "STERNE.DAT im Arbeitsordner"
+    # The installed launcher: no copy of the catalogue in the working folder (an
+    # update of the installation reaches it), nb4 with the remaining arguments.
+    mkdir "$tmp/start"
+    cp NB4.INI "$tmp/start/"
+    rc=0
+    "$root/bin/nachtblick-starten" "$tmp/start" --ohne-fenster --ausgabe "$tmp/start-aus" \
+      --tasten '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}{Bild}' 2>/dev/null || rc=$?
+    [ "$rc" = 3 ] || fehler "nachtblick-starten endete mit $rc"
+    grep -q 'N A C H T B L I C K' "$tmp/start-aus/001.txt" || fehler "kein Hauptmenü über nachtblick-starten"
+    [ "$(ls -A "$tmp/start")" = NB4.INI ] || fehler "nachtblick-starten legte ab: $(ls -A "$tmp/start")"
+    # Without a display in a new folder: setup's one line, exit 1, the folder made.
+    rc=0
+    meldung=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+      "$root/bin/nachtblick-starten" "$tmp/neu" 2>&1 >/dev/null) || rc=$?
+    [ "$rc" = 1 ] || fehler "nachtblick-starten ohne Bildschirm endete mit $rc"
+    [[ $meldung == "setup: kein Bildschirm erreichbar"* && $meldung != *$'\n'* ]] ||
+      fehler "nachtblick-starten ohne Bildschirm meldete: $meldung"
+    [ -d "$tmp/neu" ] && [ -z "$(ls -A "$tmp/neu")" ] || fehler "Arbeitsordner ohne Bildschirm falsch angelegt"
     ;;
   paket)
     desktop-file-validate "$root/share/applications/nachtblick.desktop" | grep -v '^.*: hint:' && \
       fehler "desktop-file-validate meldet etwas"
     desktop-file-validate "$root/share/applications/nachtblick.desktop" >/dev/null || fehler "Desktop-Eintrag ungültig"
-    mandoc -T lint -W warning "$root/share/man/man6/nb4.6" "$root/share/man/man6/setup.6" || fehler "mandoc"
-    lexgrog "$root/share/man/man6/nb4.6" "$root/share/man/man6/setup.6" >/dev/null || fehler "lexgrog"
+    for seite in nb4 setup; do
+      gzip -dc "$root/share/man/man6/$seite.6.gz" > "$tmp/$seite.6"
+    done
+    mandoc -T lint -W warning "$tmp/nb4.6" "$tmp/setup.6" || fehler "mandoc"
+    lexgrog "$tmp/nb4.6" "$tmp/setup.6" >/dev/null || fehler "lexgrog"
+    # Debian's own checks, but for the contact address: the project has no public one.
+    lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
+      "$deb" 2>/dev/null || fehler "lintian"
     ;;
 esac
 echo "Installation ($art) in Ordnung"
