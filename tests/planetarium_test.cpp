@@ -327,3 +327,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct Sternzeit {
+  const char* name;
+  double sternzeit;  // hours, as the steps may have left it
+  const char* taste;
+  const char* gezeigt;  // the info panel's third box after the step
+};
+
+class SternzeitImInfofeld : public testing::TestWithParam<Sternzeit> {};
+
+// The sidereal time is shown as hh.mm of the day, however far the steps took it.
+TEST_P(SternzeitImInfofeld, ImmerEineUhrzeitDesTages) {
+  const Sternzeit& c = GetParam();
+  const std::filesystem::path aus =
+      std::filesystem::temp_directory_path() / ("nb_sternzeit_" + std::string(c.name) + std::to_string(getpid()));
+  std::filesystem::remove_all(aus);
+  const auto h = Planetarium(std::string("PA") + c.taste + "{Bild}M", 21.05, aus.string());
+  h->k.astro.STERN_ZEIT = c.sternzeit;
+  HIMMEL_MALEN(h->k);
+  const auto bild = testhilfen::LiesPng((aus / "001.png").string());
+  ASSERT_TRUE(bild);
+  Himmel soll;
+  soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  soll.p.grafik.OutTextXY(639 - 65, 32, c.gezeigt);
+  for (int y = 28; y <= 34; ++y)
+    for (int x = 516; x <= 634; ++x)
+      ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.gezeigt << " " << x << "," << y;
+  std::filesystem::remove_all(aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, SternzeitImInfofeld,
+                         testing::Values(
+                             // 0.1 h - 10 min = 23 h 56 min of the day before
+                             Sternzeit{"ZurueckUeberNull", 0.1, "-", "20.55h 23.56 SZ"},
+                             // a day and a half of steps forward: 48 h 7 min is 0 h 7 min
+                             Sternzeit{"VorUeberZweiTage", 47.95, "*", "21.15h 0.07 SZ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

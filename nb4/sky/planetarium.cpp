@@ -239,7 +239,7 @@ void BilderFreigeben(Kontext& k) {
     Puffer().swap(*p);
 }
 
-// A clock or sidereal time (hours or hh.mm) brought into 0 ... 24 by one day.
+// The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
 
 // The three boxes of the top right corner: date, place, clock and sidereal time.
@@ -257,7 +257,8 @@ void Infofeld(Kontext& k) {
   const std::string laenge = FormatReal(std::abs(a.GEOGR_LAENGE), 5, 1) + (a.GEOGR_LAENGE > 0 ? " W" : " E");
   g.OutTextXY(mx - 66, 20, breite + laenge);
   g.PutImage(mx - 126, 25, e.P2_BILD, plattform::COPY_PUT);
-  const double sternzeit = InDenTag(astro::Sexagesimal(a.STERN_ZEIT));
+  // Time steps leave the sidereal time outside the day; it is shown as hh.mm of its day.
+  const double sternzeit = astro::Sexagesimal(astro::Tagesstunden(a.STERN_ZEIT));
   g.OutTextXY(mx - 65, 32, FormatReal(a.EINGABE_ZEIT, 3, 2) + "h " + FormatReal(sternzeit, 3, 2) + " SZ");
 }
 
