@@ -367,4 +367,30 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, SternzeitImInfofeld,
                              Sternzeit{"VorUeberZweiTage", 47.95, "*", "21.15h 0.07 SZ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Jahr {
+  const char* name;
+  int jahr;
+};
+
+class MondNachDemSchritt : public testing::TestWithParam<Jahr> {};
+
+// Ten minutes later the Moon stands where an observation ten minutes later
+// puts it, in every year of the range (the time argument counts ΔT once).
+TEST_P(MondNachDemSchritt, WieZehnMinutenSpaeter) {
+  Himmel spaeter;
+  spaeter.Beobachtung(GetParam().jahr, 3, 14, 21.15, 52, -7);
+  Himmel h;
+  h.Beobachtung(GetParam().jahr, 3, 14, 21.05, 52, -7);
+  ZEITSCHRITT(h.k, 1);
+  EXPECT_NEAR(h.k.astro.REKT_LISTE[10], spaeter.k.astro.REKT_LISTE[10], 0.0005) << "hours";
+  EXPECT_NEAR(h.k.astro.DEKL_LISTE[10], spaeter.k.astro.DEKL_LISTE[10], 0.005) << "degrees";
+  EXPECT_NEAR(h.k.astro.T, spaeter.k.astro.T, 1e-9);
+  EXPECT_NEAR(h.k.astro.EP, spaeter.k.astro.EP, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, MondNachDemSchritt,
+                         testing::Values(Jahr{"Jahr2024", 2024}, Jahr{"JahrMinus3000", -3000},
+                                         Jahr{"Jahr20000", 20000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

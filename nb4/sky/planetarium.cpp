@@ -534,10 +534,11 @@ void ZEITSCHRITT(Kontext& k, int richtung) {
   a.SUMME += richtung * ZEHN_MINUTEN_TAGE;
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
   STERNE_HORIZONT(k);
-  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = 0.0003 + 0.0008 * a.T + 0.0003467 * a.T * a.T;
-  a.T += a.DT / 36525;
-  a.EP = 0.409314618 - 0.000227067336 * a.T - 2.79252681e-08 * a.T * a.T + 8.72664626e-09 * a.T * a.T * a.T;
+  // The Julian date is ephemeris time and holds the observation's ΔT already;
+  // the time argument moves with it (ΔT itself changes by a fraction of a
+  // second in ten minutes).
+  a.T += richtung * ZEHN_MINUTEN_TAGE / astro::TAGE_JE_JAHRHUNDERT;
+  a.EP = astro::Schiefe(a.T);
   astro::MOND_BERECHNUNGEN(k);
 }
 
