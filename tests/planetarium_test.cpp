@@ -394,3 +394,25 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, MondNachDemSchritt,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Before Christ the computation writes the year back in its historical count;
+// a call leaves the year and the bodies as it found them, however often it runs.
+TEST(Planetarium, JahrVorChristusBleibtUeberVieleAufrufe) {
+  auto h = std::make_unique<Himmel>("PAMPAMPA+M");
+  h->Katalog();
+  h->Beobachtung(-1999, 3, 14, 21.05, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  const int16_t jahr = h->k.astro.JJ;
+  const double jupiter = h->k.astro.REKT_LISTE[5];
+  for (int n = 1; n <= 3; ++n) {
+    HIMMEL_MALEN(h->k);
+    nb4::sky::GRAPHIK_AUS(h->k);
+    EXPECT_EQ(h->k.astro.JJ, jahr) << "call " << n;
+    EXPECT_DOUBLE_EQ(h->k.astro.REKT_LISTE[5], jupiter) << "call " << n;
+  }
+}
+
+}  // namespace

@@ -150,6 +150,17 @@ void PolareEingaben(Kontext& k) {
   s.FIGUREN_AN = true;
 }
 
+// Sun, planets and Moon for the present time. The menu holds a year before
+// Christ in the historical count and the computation turns it so once more;
+// the bodies are computed with the astronomical year, as the menu computed them.
+void KoerperNeuBerechnen(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  const int16_t jahr = k.sky.JJ_ALT;
+  a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);
+  astro::BERECHNUNGEN_KURZ(k);
+  a.JJ = jahr;
+}
+
 // The status line while the stars are computed, the precession note, the pass.
 void Vorbereitung(Kontext& k) {
   Zustand& s = k.sky;
@@ -170,7 +181,7 @@ void Vorbereitung(Kontext& k) {
   }
   if (!s.AZIMUT_UND_HOEHE_BERECHNET) {
     STERNE_HORIZONT(k);
-    astro::BERECHNUNGEN_KURZ(k);
+    KoerperNeuBerechnen(k);
     s.AZIMUT_UND_HOEHE_BERECHNET = true;
   }
 }
@@ -458,7 +469,7 @@ void Ende(Kontext& k) {
   s.K_P = 'X';
   s.POLARFAKTOR_X = 0;
   k.ekliptik.PLANETARIUM = false;
-  astro::BERECHNUNGEN_KURZ(k);
+  KoerperNeuBerechnen(k);
   BilderFreigeben(k);
 }
 
@@ -473,6 +484,7 @@ void Start(Kontext& k) {
   s.ZEIT_GEAENDERT = false;
   s.LETZTER_BEFEHL = ' ';
   ZeitTauschen(a, s, true);
+  s.JJ_ALT = a.JJ;
   k.text.EINGABE_KASTEN = "  [     ]   ";
   s.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
   s.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
