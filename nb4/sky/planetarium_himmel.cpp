@@ -163,6 +163,17 @@ void Hoehenkreis(Kontext& k, int z, int schritt) {
   }
 }
 
+// The buttons of the lower corners: the left ones reach to this column, the
+// right ones start this far left of GetMaxX; the default font is 8 pixels wide.
+constexpr int KNOEPFE_LINKS_BIS = 67, KNOEPFE_RECHTS_AB = 46, ZEICHENBREITE = 8;
+
+// A label of the azimuth scale that the shown buttons would cut ("160" read as "60").
+bool UnterDenKnoepfen(const Kontext& k, int x, std::string_view text) {
+  if (!k.ekliptik.INFOS_ZEIGEN) return false;
+  const int halb = ZEICHENBREITE * static_cast<int>(text.size()) / 2;
+  return x - halb <= KNOEPFE_LINKS_BIS || x + halb >= k.p.grafik.GetMaxX() - KNOEPFE_RECHTS_AB;
+}
+
 // Label of the azimuth a on the cartesian scale.
 std::string AzimutText(int a) {
   switch (a) {
@@ -329,7 +340,8 @@ void KARTESISCHER_RAHMEN(Kontext& k) {
     int x = Round(s.X_ACHSEN_FAKTOR * s.B_F * a) - s.RECHTER_RAND;
     if (s.SPIEGELN) x = max_x - x;
     if (x <= FELD_LINKS) continue;
-    Beschriftung(g, x, 340, AzimutText(a));
+    const std::string text = AzimutText(a);
+    if (!UnterDenKnoepfen(k, x, text)) Beschriftung(g, x, 340, text);
     if (s.GITTER == 'J') {
       g.SetColor(11);
       g.Line(x, 1, x, max_y - 20);
