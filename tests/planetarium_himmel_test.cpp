@@ -191,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                          testing::Values(Kopie{"Stern350NachNordwesten", 300, 350, {350}},
                                          Kopie{"Stern350NachNordosten", 30, 350, {-10}},
                                          Kopie{"Stern10NachNordwesten", 300, 10, {370}},
-                                         Kopie{"Stern350NachSueden", 180, 350, {}}),
+                                         Kopie{"Stern350NachSueden", 180, 350, {}},
+                                         // The widest field (factor 3) looking north reaches
+                                         // from -108 to 480 degrees: the copies fill its edges.
+                                         Kopie{"Stern270WeitNachNorden", 1, 270, {-90}},
+                                         Kopie{"Stern100WeitNachNorden", 360, 100, {460}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Planetarium, GespiegeltStehtNordLinks) {

@@ -262,6 +262,13 @@ void STERN_ZEICHNEN(Kontext& k, double verschiebung) {
 void STERNE_KARTESISCH(Kontext& k) {
   Zustand& s = k.sky;
   s.KOPIE_LINKS = s.KOPIE_RECHTS = false;
+  // Azimuths at the field's edges: the widest field looking north reaches past
+  // -80 or 440 degrees, and the copies fill it there as well (with a margin for
+  // the symbols and the figure lines that enter the field).
+  constexpr double RAND_GRAD = 10;
+  const double grad_je_spalte = 1 / (s.X_ACHSEN_FAKTOR * s.B_F);
+  const double links = (FELD_LINKS + s.RECHTER_RAND) * grad_je_spalte - RAND_GRAD;
+  const double rechts = (k.p.grafik.GetMaxX() + s.RECHTER_RAND) * grad_je_spalte + RAND_GRAD;
   const auto zeichne = [&](double azimut, double hoehe, double verschiebung) {
     const Punkt p = KartesischerPunkt(s, azimut + verschiebung, hoehe);
     s.X_KOORDINATE = Pixel16(p.x);
@@ -274,12 +281,12 @@ void STERNE_KARTESISCH(Kontext& k) {
     s.P2->STERN_POS_X = s.P2->STERN_POS_Y = 0;
     const double A = s.P2->AZI_LISTE / 10.0, h = s.P2->HOEHE_LISTE / 10.0;
     zeichne(A, h, 0);
-    if (A > 280) {
+    if (A > 280 || A - 360 > links) {
       s.KOPIE_LINKS = true;
       zeichne(A, h, -360);
       s.KOPIE_LINKS = false;
     }
-    if (A < 80) {
+    if (A < 80 || A + 360 < rechts) {
       s.KOPIE_RECHTS = true;
       zeichne(A, h, 360);
       s.KOPIE_RECHTS = false;
