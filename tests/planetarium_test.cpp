@@ -416,3 +416,54 @@ TEST(Planetarium, JahrVorChristusBleibtUeberVieleAufrufe) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Mitternacht {
+  const char* name;
+  double zeit;
+  const char* tasten;
+  std::vector<const char*> datum;  // the info panel's first box on each snapshot
+};
+
+class DatumUeberMitternacht : public testing::TestWithParam<Mitternacht> {};
+
+// The date of the info panel follows the clock time across midnight (and
+// across the end of a month); after the call the observation is untouched.
+TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
+  const Mitternacht& c = GetParam();
+  const std::filesystem::path aus =
+      std::filesystem::temp_directory_path() / ("nb_mitternacht_" + std::string(c.name) + std::to_string(getpid()));
+  std::filesystem::remove_all(aus);
+  auto h = std::make_unique<Himmel>(std::string("PA") + c.tasten + "M", aus.string());
+  h->Katalog();
+  h->Beobachtung(2024, 2, 29, c.zeit, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  const auto vorher = h->k.astro;
+  HIMMEL_MALEN(h->k);
+  for (std::size_t n = 0; n < c.datum.size(); ++n) {
+    const auto bild = testhilfen::LiesPng((aus / ("00" + std::to_string(n + 1) + ".png")).string());
+    ASSERT_TRUE(bild) << n;
+    Himmel soll;
+    soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+    soll.p.grafik.OutTextXY(639 - 63, 8, c.datum[n]);
+    for (int y = 4; y <= 11; ++y)
+      for (int x = 516; x <= 634; ++x)
+        ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.datum[n] << " " << x << "," << y;
+  }
+  EXPECT_EQ(h->k.astro.SUMME, vorher.SUMME);
+  EXPECT_EQ(h->k.astro.JT, vorher.JT);
+  EXPECT_EQ(h->k.astro.JM, vorher.JM);
+  EXPECT_EQ(h->k.astro.JR, vorher.JR);
+  EXPECT_EQ(h->k.astro.WTAG, vorher.WTAG);
+  std::filesystem::remove_all(aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planetarium, DatumUeberMitternacht,
+    testing::Values(Mitternacht{"Vor", 23.50, "*{Bild}*{Bild}//{Bild}", {"29. 2.2024", "1. 3.2024", "29. 2.2024"}},
+                    Mitternacht{"Zurueck", 0.05, "/{Bild}*{Bild}", {"28. 2.2024", "29. 2.2024"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -253,6 +253,27 @@ void BilderFreigeben(Kontext& k) {
 // The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
 
+// The civil date of the clock time: the entered day, or the day the time steps
+// reached across midnight (the calendar's variables are left as they were).
+std::string DatumText(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  if (k.sky.TAG_VERSATZ == 0)
+    return std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0);
+  const astro::Zustand vorher = a;
+  astro::TAGESZAHL_BERECHNEN(a);
+  a.SUMME += k.sky.TAG_VERSATZ;
+  a.PLANETENBEWEGUNG = true;
+  astro::JULIA_WIRD_BUERGERLICH(a);
+  const std::string text = FormatReal(a.JT, 1, 0) + "." + FormatReal(a.JM, 2, 0) + "." + FormatReal(a.JR, 2, 0);
+  a.SUMME = vorher.SUMME;
+  a.JR = vorher.JR;
+  a.JM = vorher.JM;
+  a.JT = vorher.JT;
+  a.JZ = vorher.JZ;
+  a.WTAG = vorher.WTAG;
+  return text;
+}
+
 // The three boxes of the top right corner: date, place, clock and sidereal time.
 void Infofeld(Kontext& k) {
   astro::Zustand& a = k.astro;
@@ -260,8 +281,7 @@ void Infofeld(Kontext& k) {
   const ecliptic::Zustand& e = k.ekliptik;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
-  g.OutTextXY(mx - 63, 8,
-              std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0));
+  g.OutTextXY(mx - 63, 8, DatumText(k));
   a.EINGABE_ZEIT = InDenTag(a.EINGABE_ZEIT);
   g.PutImage(mx - 126, 13, e.P2_BILD, plattform::COPY_PUT);
   const std::string breite = FormatReal(std::abs(a.EINGABE_BREITE), 5, 1) + (a.EINGABE_BREITE > 0 ? " N " : " S ");
@@ -485,6 +505,7 @@ void Start(Kontext& k) {
   s.LETZTER_BEFEHL = ' ';
   ZeitTauschen(a, s, true);
   s.JJ_ALT = a.JJ;
+  s.TAG_VERSATZ = 0;
   k.text.EINGABE_KASTEN = "  [     ]   ";
   s.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
   s.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
@@ -536,8 +557,15 @@ void ZEITSCHRITT(Kontext& k, int richtung) {
   double zeit = a.EINGABE_ZEIT + richtung * 0.1;
   if (richtung > 0) {
     if (astro::Frac(zeit) > 0.59999) zeit += 0.4;
+    if (zeit > 24) {  // 24.00 stays; 24.10 is 0.10 of the next day
+      zeit -= 24;
+      ++k.sky.TAG_VERSATZ;
+    }
   } else {
-    if (zeit < 0) zeit += 24;  // from the end of the day before
+    if (zeit < 0) {  // from the end of the day before
+      zeit += 24;
+      --k.sky.TAG_VERSATZ;
+    }
     const double f = astro::Frac(zeit);
     if (f > 0.89999 && f < 0.99999) zeit -= 0.4;
   }
