@@ -191,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                          testing::Values(Kopie{"Stern350NachNordwesten", 300, 350, {350}},
                                          Kopie{"Stern350NachNordosten", 30, 350, {-10}},
                                          Kopie{"Stern10NachNordwesten", 300, 10, {370}},
-                                         Kopie{"Stern350NachSueden", 180, 350, {}}),
+                                         Kopie{"Stern350NachSueden", 180, 350, {}},
+                                         // The widest field (factor 3) looking north reaches
+                                         // from -108 to 480 degrees: the copies fill its edges.
+                                         Kopie{"Stern270WeitNachNorden", 1, 270, {-90}},
+                                         Kopie{"Stern100WeitNachNorden", 360, 100, {460}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Planetarium, GespiegeltStehtNordLinks) {
@@ -496,6 +500,34 @@ TEST(Planetarium, KartesischerRahmenMitGitter) {
   for (int y = 336; y <= 344; ++y)
     for (int x = 280; x <= 288; ++x) schrift += h.Pixel(x, y) == 15;
   EXPECT_GT(schrift, 5) << "the label S";
+}
+
+// Looking at 200 (factor 6) the labels 160 and 260 fall on the buttons of the
+// lower corners: a label cut by them would read "60" or "2"; it is left out
+// while the buttons are shown, its grid line stays.
+TEST(Planetarium, AzimutzahlenNichtUnterDenKnoepfen) {
+  for (const bool knoepfe : {true, false}) {
+    Himmel h;
+    h.Kartesisch(200, 6, 25);
+    h.k.sky.GITTER = 'J';
+    h.k.ekliptik.INFOS_ZEIGEN = knoepfe;
+    KARTESISCHER_RAHMEN(h.k);
+    int links = 0, rechts = 0;
+    for (int y = 336; y <= 344; ++y) {
+      for (int x = 68; x <= 90; ++x) links += h.Pixel(x, y) == 15;
+      for (int x = 580; x <= 592; ++x) rechts += h.Pixel(x, y) == 15;
+    }
+    if (knoepfe) {
+      EXPECT_EQ(links, 0) << "160 beside the button";
+      EXPECT_EQ(rechts, 0) << "260 beside the button";
+    } else {
+      EXPECT_GT(links, 5) << "160 without buttons";
+      EXPECT_GT(rechts, 2) << "260 without buttons";
+    }
+    int cyan = 0;
+    for (int y = 1; y < 329; ++y) cyan += h.Pixel(71, y) == 11;  // 160 at Rd(5.325 * 160) - 781
+    EXPECT_GT(cyan, 100) << "the grid line of 160";
+  }
 }
 
 // ---- Against the reference ephemeris ----

@@ -327,3 +327,143 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct Sternzeit {
+  const char* name;
+  double sternzeit;  // hours, as the steps may have left it
+  const char* taste;
+  const char* gezeigt;  // the info panel's third box after the step
+};
+
+class SternzeitImInfofeld : public testing::TestWithParam<Sternzeit> {};
+
+// The sidereal time is shown as hh.mm of the day, however far the steps took it.
+TEST_P(SternzeitImInfofeld, ImmerEineUhrzeitDesTages) {
+  const Sternzeit& c = GetParam();
+  const std::filesystem::path aus =
+      std::filesystem::temp_directory_path() / ("nb_sternzeit_" + std::string(c.name) + std::to_string(getpid()));
+  std::filesystem::remove_all(aus);
+  const auto h = Planetarium(std::string("PA") + c.taste + "{Bild}M", 21.05, aus.string());
+  h->k.astro.STERN_ZEIT = c.sternzeit;
+  HIMMEL_MALEN(h->k);
+  const auto bild = testhilfen::LiesPng((aus / "001.png").string());
+  ASSERT_TRUE(bild);
+  Himmel soll;
+  soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  soll.p.grafik.OutTextXY(639 - 65, 32, c.gezeigt);
+  for (int y = 28; y <= 34; ++y)
+    for (int x = 516; x <= 634; ++x)
+      ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.gezeigt << " " << x << "," << y;
+  std::filesystem::remove_all(aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, SternzeitImInfofeld,
+                         testing::Values(
+                             // 0.1 h - 10 min = 23 h 56 min of the day before
+                             Sternzeit{"ZurueckUeberNull", 0.1, "-", "20.55h 23.56 SZ"},
+                             // a day and a half of steps forward: 48 h 7 min is 0 h 7 min
+                             Sternzeit{"VorUeberZweiTage", 47.95, "*", "21.15h 0.07 SZ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Jahr {
+  const char* name;
+  int jahr;
+};
+
+class MondNachDemSchritt : public testing::TestWithParam<Jahr> {};
+
+// Ten minutes later the Moon stands where an observation ten minutes later
+// puts it, in every year of the range (the time argument counts ΔT once).
+TEST_P(MondNachDemSchritt, WieZehnMinutenSpaeter) {
+  Himmel spaeter;
+  spaeter.Beobachtung(GetParam().jahr, 3, 14, 21.15, 52, -7);
+  Himmel h;
+  h.Beobachtung(GetParam().jahr, 3, 14, 21.05, 52, -7);
+  ZEITSCHRITT(h.k, 1);
+  EXPECT_NEAR(h.k.astro.REKT_LISTE[10], spaeter.k.astro.REKT_LISTE[10], 0.0005) << "hours";
+  EXPECT_NEAR(h.k.astro.DEKL_LISTE[10], spaeter.k.astro.DEKL_LISTE[10], 0.005) << "degrees";
+  EXPECT_NEAR(h.k.astro.T, spaeter.k.astro.T, 1e-9);
+  EXPECT_NEAR(h.k.astro.EP, spaeter.k.astro.EP, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, MondNachDemSchritt,
+                         testing::Values(Jahr{"Jahr2024", 2024}, Jahr{"JahrMinus3000", -3000},
+                                         Jahr{"Jahr20000", 20000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Before Christ the computation writes the year back in its historical count;
+// a call leaves the year and the bodies as it found them, however often it runs.
+TEST(Planetarium, JahrVorChristusBleibtUeberVieleAufrufe) {
+  auto h = std::make_unique<Himmel>("PAMPAMPA+M");
+  h->Katalog();
+  h->Beobachtung(-1999, 3, 14, 21.05, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  const int16_t jahr = h->k.astro.JJ;
+  const double jupiter = h->k.astro.REKT_LISTE[5];
+  for (int n = 1; n <= 3; ++n) {
+    HIMMEL_MALEN(h->k);
+    nb4::sky::GRAPHIK_AUS(h->k);
+    EXPECT_EQ(h->k.astro.JJ, jahr) << "call " << n;
+    EXPECT_DOUBLE_EQ(h->k.astro.REKT_LISTE[5], jupiter) << "call " << n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Mitternacht {
+  const char* name;
+  double zeit;
+  const char* tasten;
+  std::vector<const char*> datum;  // the info panel's first box on each snapshot
+};
+
+class DatumUeberMitternacht : public testing::TestWithParam<Mitternacht> {};
+
+// The date of the info panel follows the clock time across midnight (and
+// across the end of a month); after the call the observation is untouched.
+TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
+  const Mitternacht& c = GetParam();
+  const std::filesystem::path aus =
+      std::filesystem::temp_directory_path() / ("nb_mitternacht_" + std::string(c.name) + std::to_string(getpid()));
+  std::filesystem::remove_all(aus);
+  auto h = std::make_unique<Himmel>(std::string("PA") + c.tasten + "M", aus.string());
+  h->Katalog();
+  h->Beobachtung(2024, 2, 29, c.zeit, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  const auto vorher = h->k.astro;
+  HIMMEL_MALEN(h->k);
+  for (std::size_t n = 0; n < c.datum.size(); ++n) {
+    const auto bild = testhilfen::LiesPng((aus / ("00" + std::to_string(n + 1) + ".png")).string());
+    ASSERT_TRUE(bild) << n;
+    Himmel soll;
+    soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+    soll.p.grafik.OutTextXY(639 - 63, 8, c.datum[n]);
+    for (int y = 4; y <= 11; ++y)
+      for (int x = 516; x <= 634; ++x)
+        ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.datum[n] << " " << x << "," << y;
+  }
+  EXPECT_EQ(h->k.astro.SUMME, vorher.SUMME);
+  EXPECT_EQ(h->k.astro.JT, vorher.JT);
+  EXPECT_EQ(h->k.astro.JM, vorher.JM);
+  EXPECT_EQ(h->k.astro.JR, vorher.JR);
+  EXPECT_EQ(h->k.astro.WTAG, vorher.WTAG);
+  std::filesystem::remove_all(aus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planetarium, DatumUeberMitternacht,
+    testing::Values(Mitternacht{"Vor", 23.50, "*{Bild}*{Bild}//{Bild}", {"29. 2.2024", "1. 3.2024", "29. 2.2024"}},
+                    Mitternacht{"Zurueck", 0.05, "/{Bild}*{Bild}", {"28. 2.2024", "29. 2.2024"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

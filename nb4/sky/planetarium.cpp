@@ -150,6 +150,17 @@ void PolareEingaben(Kontext& k) {
   s.FIGUREN_AN = true;
 }
 
+// Sun, planets and Moon for the present time. The menu holds a year before
+// Christ in the historical count and the computation turns it so once more;
+// the bodies are computed with the astronomical year, as the menu computed them.
+void KoerperNeuBerechnen(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  const int16_t jahr = k.sky.JJ_ALT;
+  a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);
+  astro::BERECHNUNGEN_KURZ(k);
+  a.JJ = jahr;
+}
+
 // The status line while the stars are computed, the precession note, the pass.
 void Vorbereitung(Kontext& k) {
   Zustand& s = k.sky;
@@ -170,7 +181,7 @@ void Vorbereitung(Kontext& k) {
   }
   if (!s.AZIMUT_UND_HOEHE_BERECHNET) {
     STERNE_HORIZONT(k);
-    astro::BERECHNUNGEN_KURZ(k);
+    KoerperNeuBerechnen(k);
     s.AZIMUT_UND_HOEHE_BERECHNET = true;
   }
 }
@@ -239,8 +250,29 @@ void BilderFreigeben(Kontext& k) {
     Puffer().swap(*p);
 }
 
-// A clock or sidereal time (hours or hh.mm) brought into 0 ... 24 by one day.
+// The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
+
+// The civil date of the clock time: the entered day, or the day the time steps
+// reached across midnight (the calendar's variables are left as they were).
+std::string DatumText(Kontext& k) {
+  astro::Zustand& a = k.astro;
+  if (k.sky.TAG_VERSATZ == 0)
+    return std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0);
+  const astro::Zustand vorher = a;
+  astro::TAGESZAHL_BERECHNEN(a);
+  a.SUMME += k.sky.TAG_VERSATZ;
+  a.PLANETENBEWEGUNG = true;
+  astro::JULIA_WIRD_BUERGERLICH(a);
+  const std::string text = FormatReal(a.JT, 1, 0) + "." + FormatReal(a.JM, 2, 0) + "." + FormatReal(a.JR, 2, 0);
+  a.SUMME = vorher.SUMME;
+  a.JR = vorher.JR;
+  a.JM = vorher.JM;
+  a.JT = vorher.JT;
+  a.JZ = vorher.JZ;
+  a.WTAG = vorher.WTAG;
+  return text;
+}
 
 // The three boxes of the top right corner: date, place, clock and sidereal time.
 void Infofeld(Kontext& k) {
@@ -249,15 +281,15 @@ void Infofeld(Kontext& k) {
   const ecliptic::Zustand& e = k.ekliptik;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
-  g.OutTextXY(mx - 63, 8,
-              std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0));
+  g.OutTextXY(mx - 63, 8, DatumText(k));
   a.EINGABE_ZEIT = InDenTag(a.EINGABE_ZEIT);
   g.PutImage(mx - 126, 13, e.P2_BILD, plattform::COPY_PUT);
   const std::string breite = FormatReal(std::abs(a.EINGABE_BREITE), 5, 1) + (a.EINGABE_BREITE > 0 ? " N " : " S ");
   const std::string laenge = FormatReal(std::abs(a.GEOGR_LAENGE), 5, 1) + (a.GEOGR_LAENGE > 0 ? " W" : " E");
   g.OutTextXY(mx - 66, 20, breite + laenge);
   g.PutImage(mx - 126, 25, e.P2_BILD, plattform::COPY_PUT);
-  const double sternzeit = InDenTag(astro::Sexagesimal(a.STERN_ZEIT));
+  // Time steps leave the sidereal time outside the day; it is shown as hh.mm of its day.
+  const double sternzeit = astro::Sexagesimal(astro::Tagesstunden(a.STERN_ZEIT));
   g.OutTextXY(mx - 65, 32, FormatReal(a.EINGABE_ZEIT, 3, 2) + "h " + FormatReal(sternzeit, 3, 2) + " SZ");
 }
 
@@ -457,7 +489,7 @@ void Ende(Kontext& k) {
   s.K_P = 'X';
   s.POLARFAKTOR_X = 0;
   k.ekliptik.PLANETARIUM = false;
-  astro::BERECHNUNGEN_KURZ(k);
+  KoerperNeuBerechnen(k);
   BilderFreigeben(k);
 }
 
@@ -472,6 +504,8 @@ void Start(Kontext& k) {
   s.ZEIT_GEAENDERT = false;
   s.LETZTER_BEFEHL = ' ';
   ZeitTauschen(a, s, true);
+  s.JJ_ALT = a.JJ;
+  s.TAG_VERSATZ = 0;
   k.text.EINGABE_KASTEN = "  [     ]   ";
   s.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
   s.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
@@ -523,8 +557,15 @@ void ZEITSCHRITT(Kontext& k, int richtung) {
   double zeit = a.EINGABE_ZEIT + richtung * 0.1;
   if (richtung > 0) {
     if (astro::Frac(zeit) > 0.59999) zeit += 0.4;
+    if (zeit > 24) {  // 24.00 stays; 24.10 is 0.10 of the next day
+      zeit -= 24;
+      ++k.sky.TAG_VERSATZ;
+    }
   } else {
-    if (zeit < 0) zeit += 24;  // from the end of the day before
+    if (zeit < 0) {  // from the end of the day before
+      zeit += 24;
+      --k.sky.TAG_VERSATZ;
+    }
     const double f = astro::Frac(zeit);
     if (f > 0.89999 && f < 0.99999) zeit -= 0.4;
   }
@@ -533,10 +574,11 @@ void ZEITSCHRITT(Kontext& k, int richtung) {
   a.SUMME += richtung * ZEHN_MINUTEN_TAGE;
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
   STERNE_HORIZONT(k);
-  a.T = (a.JULIANISCHES_DATUM - 2415020.0) / 36525;
-  a.DT = 0.0003 + 0.0008 * a.T + 0.0003467 * a.T * a.T;
-  a.T += a.DT / 36525;
-  a.EP = 0.409314618 - 0.000227067336 * a.T - 2.79252681e-08 * a.T * a.T + 8.72664626e-09 * a.T * a.T * a.T;
+  // The Julian date is ephemeris time and holds the observation's ΔT already;
+  // the time argument moves with it (ΔT itself changes by a fraction of a
+  // second in ten minutes).
+  a.T += richtung * ZEHN_MINUTEN_TAGE / astro::TAGE_JE_JAHRHUNDERT;
+  a.EP = astro::Schiefe(a.T);
   astro::MOND_BERECHNUNGEN(k);
 }
 

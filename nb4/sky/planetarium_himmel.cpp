@@ -163,6 +163,17 @@ void Hoehenkreis(Kontext& k, int z, int schritt) {
   }
 }
 
+// The buttons of the lower corners: the left ones reach to this column, the
+// right ones start this far left of GetMaxX; the default font is 8 pixels wide.
+constexpr int KNOEPFE_LINKS_BIS = 67, KNOEPFE_RECHTS_AB = 46, ZEICHENBREITE = 8;
+
+// A label of the azimuth scale that the shown buttons would cut ("160" read as "60").
+bool UnterDenKnoepfen(const Kontext& k, int x, std::string_view text) {
+  if (!k.ekliptik.INFOS_ZEIGEN) return false;
+  const int halb = ZEICHENBREITE * static_cast<int>(text.size()) / 2;
+  return x - halb <= KNOEPFE_LINKS_BIS || x + halb >= k.p.grafik.GetMaxX() - KNOEPFE_RECHTS_AB;
+}
+
 // Label of the azimuth a on the cartesian scale.
 std::string AzimutText(int a) {
   switch (a) {
@@ -251,6 +262,13 @@ void STERN_ZEICHNEN(Kontext& k, double verschiebung) {
 void STERNE_KARTESISCH(Kontext& k) {
   Zustand& s = k.sky;
   s.KOPIE_LINKS = s.KOPIE_RECHTS = false;
+  // Azimuths at the field's edges: the widest field looking north reaches past
+  // -80 or 440 degrees, and the copies fill it there as well (with a margin for
+  // the symbols and the figure lines that enter the field).
+  constexpr double RAND_GRAD = 10;
+  const double grad_je_spalte = 1 / (s.X_ACHSEN_FAKTOR * s.B_F);
+  const double links = (FELD_LINKS + s.RECHTER_RAND) * grad_je_spalte - RAND_GRAD;
+  const double rechts = (k.p.grafik.GetMaxX() + s.RECHTER_RAND) * grad_je_spalte + RAND_GRAD;
   const auto zeichne = [&](double azimut, double hoehe, double verschiebung) {
     const Punkt p = KartesischerPunkt(s, azimut + verschiebung, hoehe);
     s.X_KOORDINATE = Pixel16(p.x);
@@ -263,12 +281,12 @@ void STERNE_KARTESISCH(Kontext& k) {
     s.P2->STERN_POS_X = s.P2->STERN_POS_Y = 0;
     const double A = s.P2->AZI_LISTE / 10.0, h = s.P2->HOEHE_LISTE / 10.0;
     zeichne(A, h, 0);
-    if (A > 280) {
+    if (A > 280 || A - 360 > links) {
       s.KOPIE_LINKS = true;
       zeichne(A, h, -360);
       s.KOPIE_LINKS = false;
     }
-    if (A < 80) {
+    if (A < 80 || A + 360 < rechts) {
       s.KOPIE_RECHTS = true;
       zeichne(A, h, 360);
       s.KOPIE_RECHTS = false;
@@ -329,7 +347,8 @@ void KARTESISCHER_RAHMEN(Kontext& k) {
     int x = Round(s.X_ACHSEN_FAKTOR * s.B_F * a) - s.RECHTER_RAND;
     if (s.SPIEGELN) x = max_x - x;
     if (x <= FELD_LINKS) continue;
-    Beschriftung(g, x, 340, AzimutText(a));
+    const std::string text = AzimutText(a);
+    if (!UnterDenKnoepfen(k, x, text)) Beschriftung(g, x, 340, text);
     if (s.GITTER == 'J') {
       g.SetColor(11);
       g.Line(x, 1, x, max_y - 20);
