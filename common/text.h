@@ -62,7 +62,8 @@ void GROSS_SCHRIFT(std::string& AUSDRUCK);
 uint8_t Gross(uint8_t zeichen);
 
 // The pause of a wait loop between two looks at the keys and the mouse, in
-// ms: short for the pointer and a click, long enough not to keep a core busy.
+// ms, where nothing can wake the loop earlier (headless time); the window
+// sleeps until the next event instead (Plattform::Ruhen).
 inline constexpr int ABFRAGE_MS = 10;
 
 // Error beep: 440 Hz for 25 ms (15 ms in the setup program).

@@ -63,6 +63,9 @@ class Backend {
   virtual void Ton(int hz) = 0;
   virtual void TonAus() = 0;
   virtual void Delay(int ms) = 0;
+  // A wait loop of a view has nothing to do until the next key or mouse
+  // event. Where nothing can wake it (headless) it waits `ms`.
+  virtual void Ruhen(int ms) { Delay(ms); }
   virtual uint64_t Millisekunden() = 0;  // program time since start
   virtual Systemzeit Uhr() = 0;
 

@@ -92,6 +92,11 @@ void Plattform::Delay(int ms) {
   backend_->Delay(ms);
 }
 
+void Plattform::Ruhen(int ms) {
+  Auffrischen();
+  backend_->Ruhen(ms);
+}
+
 uint64_t Plattform::Millisekunden() { return backend_->Millisekunden(); }
 Systemzeit Plattform::Jetzt() { return backend_->Uhr(); }
 

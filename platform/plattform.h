@@ -52,6 +52,10 @@ class Plattform final : public Anzeige {
   void Sound(int hz);
   void NoSound();
   void Delay(int ms);
+  // Between two looks of a wait loop at the keys and the mouse: the window
+  // sleeps until the next event, the blink phase or a picture due; headless
+  // time moves on `ms`.
+  void Ruhen(int ms);
   uint64_t Millisekunden();
   Systemzeit Jetzt();
 

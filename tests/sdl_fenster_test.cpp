@@ -9,6 +9,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "common/text.h"
 #include "lauf.h"
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -203,6 +204,20 @@ TEST_F(SdlFenster, WartenZeichnetNurWasSichAendert) {
   for (int i = 0; i < 20; ++i) backend->WarteAufTaste(50);  // about one second
   EXPECT_GE(backend->Praesentationen() - vorher, 2u);
   EXPECT_LE(backend->Praesentationen() - vorher, 6u);
+}
+
+// A view's wait loop (a look at the keys, then a pause) on a still picture
+// wakes for the blink phases only, not every few milliseconds: each look
+// draws the picture again, which kept a tenth of a core busy.
+TEST_F(SdlFenster, WarteschleifeRuhtBisZumNaechstenEreignis) {
+  int treiber = DETECT, modus = 0;
+  p->grafik.InitGraph(treiber, modus);
+  p->grafik.Line(0, 0, 100, 100);
+  Zeigen();
+  int runden = 0;
+  for (const uint64_t ende = p->Millisekunden() + 1000; p->Millisekunden() < ende; ++runden)
+    if (!p->KeyPressed()) p->Ruhen(common::ABFRAGE_MS);
+  EXPECT_LE(runden, 12) << "about four blink phases a second";
 }
 
 struct Desktop {

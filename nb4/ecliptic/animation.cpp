@@ -65,7 +65,7 @@ bool Taste(Kontext& k) {
     case '+': e.SCHRITT = NaechsterSchritt(e.SCHRITT, true); return false;
     case '-': e.SCHRITT = NaechsterSchritt(e.SCHRITT, false); return false;
     case 'W':
-      while (!k.p.KeyPressed()) k.p.Delay(common::ABFRAGE_MS);
+      while (!k.p.KeyPressed()) k.p.Ruhen(common::ABFRAGE_MS);
       return false;
     case 'P':
       HORIZONT_MALEN(k, 0);

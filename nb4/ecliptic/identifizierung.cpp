@@ -189,7 +189,7 @@ void Warten(Kontext& k) {
       if (anzahl == 1) return;
     }
     if (!k.p.KeyPressed()) {
-      k.p.Delay(common::ABFRAGE_MS);
+      k.p.Ruhen(common::ABFRAGE_MS);
       continue;
     }
     e.CH = static_cast<char>(common::Gross(k.p.ReadKey()));

@@ -151,7 +151,7 @@ void Warten(Kontext& k) {
       if (k.p.ReadKey() == 0) k.p.ReadKey();
       return;
     }
-    k.p.Delay(common::ABFRAGE_MS);
+    k.p.Ruhen(common::ABFRAGE_MS);
   }
 }
 

@@ -375,7 +375,7 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
       }
     }
     if (!k.p.KeyPressed()) {
-      k.p.Delay(common::ABFRAGE_MS);
+      k.p.Ruhen(common::ABFRAGE_MS);
       continue;
     }
     const common::Taste taste = common::TasteLesen(k.p);

@@ -327,6 +327,10 @@ std::optional<uint8_t> SdlBackend::Taste() {
 
 void SdlBackend::WarteAufTaste(int ms) { Ereignisse(ms); }
 
+// Every event wakes it, so the loop's look at the keys and the mouse comes
+// when there is something to see; the pause asked for does not matter here.
+void SdlBackend::Ruhen(int) { Ereignisse(WARTEN_MS); }
+
 void SdlBackend::TastenVerwerfen() {
   Abholen();
   tasten_.clear();

@@ -82,6 +82,7 @@ class SdlBackend final : public Backend {
   void Ton(int hz) override { ton_hz_ = hz; }
   void TonAus() override { ton_hz_ = 0; }
   void Delay(int ms) override;
+  void Ruhen(int ms) override;
   uint64_t Millisekunden() override { return SDL_GetTicks64() - start_; }
   Systemzeit Uhr() override;
 
