@@ -33,6 +33,8 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
   }
 }
 
+int16_t AstronomischesJahr(int16_t historisch) { return static_cast<int16_t>(historisch < 0 ? historisch + 1 : historisch); }
+
 void Abschliessen(Zustand& a) {
   if (a.JJ <= 0) a.JJ -= 1;  // back to historical numbering
   a.BERECHNET = true;
@@ -59,7 +61,32 @@ void ZeitargumentBerechnen(Zustand& a) {
 
 void BAHNDATEN_BERECHNEN(Kontext& k) {
   ZeitargumentBerechnen(k.astro);
-  KoerperBerechnen(k, Umfang::Orte);
+  OrteBerechnen(k);
+}
+
+void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
+  a.JULIANISCHES_DATUM = weltzeit_jd;
+  ZeitargumentBerechnen(a);
+  a.JULIANISCHES_DATUM += a.DT;
+}
+
+void BeobachtungszeitSchreiten(Zustand& a, double tage) {
+  a.SUMME += tage;
+  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM + tage - a.DT);
+}
+
+void OrteBerechnen(Kontext& k) { KoerperBerechnen(k, Umfang::Orte); }
+
+void BerechnungenImJahr(Kontext& k, int16_t jahr) {
+  k.astro.JJ = AstronomischesJahr(jahr);
+  BERECHNUNGEN(k);
+  k.astro.JJ = jahr;
+}
+
+void BerechnungenKurzImJahr(Kontext& k, int16_t jahr) {
+  k.astro.JJ = AstronomischesJahr(jahr);
+  BERECHNUNGEN_KURZ(k);
+  k.astro.JJ = jahr;
 }
 
 }  // namespace nb4::astro
