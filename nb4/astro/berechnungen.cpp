@@ -52,27 +52,9 @@ void BERECHNUNGEN_KURZ(Kontext& k) {
   Abschliessen(k.astro);
 }
 
-void ZeitargumentBerechnen(Zustand& a) {
-  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  a.DT = DeltaT(a.T);
-  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
-  a.EP = Schiefe(a.T);
-}
-
 void BAHNDATEN_BERECHNEN(Kontext& k) {
   ZeitargumentBerechnen(k.astro);
   OrteBerechnen(k);
-}
-
-void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
-  a.JULIANISCHES_DATUM = weltzeit_jd;
-  ZeitargumentBerechnen(a);
-  a.JULIANISCHES_DATUM += a.DT;
-}
-
-void BeobachtungszeitSchreiten(Zustand& a, double tage) {
-  a.SUMME += tage;
-  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM + tage - a.DT);
 }
 
 void OrteBerechnen(Kontext& k) { KoerperBerechnen(k, Umfang::Orte); }

@@ -17,20 +17,6 @@ void BERECHNUNGEN_KURZ(Kontext& k);
 // DT and EP itself; leaves JJ and BERECHNET alone.
 void BAHNDATEN_BERECHNEN(Kontext& k);
 
-// T, DT and EP from JULIANISCHES_DATUM (universal time), which stays as it is.
-void ZeitargumentBerechnen(Zustand& a);
-
-// The observation at `weltzeit_jd` (Julian days, universal time), as the menu
-// sets it up: T, DT and EP for that instant, JULIANISCHES_DATUM in ephemeris
-// time (weltzeit_jd + DT). SUMME is left alone.
-void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd);
-
-// The observation `tage` days later (earlier when negative) in universal
-// time; SUMME moves by the same. JULIANISCHES_DATUM is ephemeris time before
-// and after, so ΔT of the date left comes off before that of the new date is
-// added.
-void BeobachtungszeitSchreiten(Zustand& a, double tage);
-
 // Positions only, for T and EP as they stand; leaves JJ and BERECHNET alone.
 void OrteBerechnen(Kontext& k);
 
