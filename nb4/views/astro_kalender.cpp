@@ -43,8 +43,6 @@ bool Unter(int zeile, const std::array<int, N>& zeilen) {
   return std::ranges::find(zeilen, zeile) != zeilen.end();
 }
 
-// JJ is the historical year while a view runs; the driver takes the
-// astronomical one, as after the input dialog, and converts it back.
 // Day number of 31.12. of the last year of the range.
 double LetzterTagDesBereichs() {
   astro::Zustand datum;
