@@ -79,6 +79,24 @@ TEST(Animation, DanachZeitUndOrteWieVorher) {
   EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
 }
 
+// A year before Christ, as the menu holds it (historical count): after the
+// animation the year and the bodies are those of the dialog.
+TEST(Animation, JahrVorChristusBleibt) {
+  Karte t("{Warte 1000}Q");
+  auto& a = t.k.astro;
+  Beobachtung(t.k, 625700.3);
+  a.JJ = -2999;  // astronomical, as the dialog computes
+  nb4::astro::BERECHNUNGEN(t.k);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  const nb4::astro::Zustand vorher = a;
+  ASSERT_EQ(vorher.JJ, -3000);
+  nb4::ecliptic::EKLIPTIK(t.k);
+  nb4::ecliptic::EKLIPTIK_ANIMATION(t.k);
+  EXPECT_EQ(a.JJ, vorher.JJ);
+  EXPECT_EQ(a.REKT_LISTE, vorher.REKT_LISTE);
+  EXPECT_EQ(a.DEKL_LISTE, vorher.DEKL_LISTE);
+}
+
 TEST(Animation, MVerlaesstDieKarte) {
   Animation t("M", 2460384.05);
   EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_VERLASSEN);

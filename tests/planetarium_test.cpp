@@ -178,6 +178,19 @@ TEST(Planetarium, VieleAufrufeOhneReste) {
   }
 }
 
+// Each step derives the time argument of the new instant; the call's end puts
+// back that of the observation, ΔT with it.
+TEST(Planetarium, NachDenSchrittenZeitargumentWieVorher) {
+  const auto h = Planetarium("PA****++M");
+  const auto vorher = h->k.astro;
+  HIMMEL_MALEN(h->k);
+  EXPECT_TRUE(h->k.sky.ZEIT_GEAENDERT);
+  EXPECT_EQ(h->k.astro.T, vorher.T);
+  EXPECT_EQ(h->k.astro.DT, vorher.DT);
+  EXPECT_EQ(h->k.astro.EP, vorher.EP);
+  EXPECT_EQ(h->k.astro.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
+}
+
 }  // namespace
 
 namespace {

@@ -33,6 +33,8 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
   }
 }
 
+int16_t AstronomischesJahr(int16_t historisch) { return static_cast<int16_t>(historisch < 0 ? historisch + 1 : historisch); }
+
 void Abschliessen(Zustand& a) {
   if (a.JJ <= 0) a.JJ -= 1;  // back to historical numbering
   a.BERECHNET = true;
@@ -50,16 +52,23 @@ void BERECHNUNGEN_KURZ(Kontext& k) {
   Abschliessen(k.astro);
 }
 
-void ZeitargumentBerechnen(Zustand& a) {
-  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  a.DT = DeltaT(a.T);
-  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
-  a.EP = Schiefe(a.T);
-}
-
 void BAHNDATEN_BERECHNEN(Kontext& k) {
   ZeitargumentBerechnen(k.astro);
-  KoerperBerechnen(k, Umfang::Orte);
+  OrteBerechnen(k);
+}
+
+void OrteBerechnen(Kontext& k) { KoerperBerechnen(k, Umfang::Orte); }
+
+void BerechnungenImJahr(Kontext& k, int16_t jahr) {
+  k.astro.JJ = AstronomischesJahr(jahr);
+  BERECHNUNGEN(k);
+  k.astro.JJ = jahr;
+}
+
+void BerechnungenKurzImJahr(Kontext& k, int16_t jahr) {
+  k.astro.JJ = AstronomischesJahr(jahr);
+  BERECHNUNGEN_KURZ(k);
+  k.astro.JJ = jahr;
 }
 
 }  // namespace nb4::astro

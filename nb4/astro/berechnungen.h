@@ -17,7 +17,13 @@ void BERECHNUNGEN_KURZ(Kontext& k);
 // DT and EP itself; leaves JJ and BERECHNET alone.
 void BAHNDATEN_BERECHNEN(Kontext& k);
 
-// T, DT and EP from JULIANISCHES_DATUM (universal time), which stays as it is.
-void ZeitargumentBerechnen(Zustand& a);
+// Positions only, for T and EP as they stand; leaves JJ and BERECHNET alone.
+void OrteBerechnen(Kontext& k);
+
+// BERECHNUNGEN and BERECHNUNGEN_KURZ for the year `jahr` of the date in the
+// historical count (1 BC is -1), as the menu holds it. The computations take
+// the astronomical year (1 BC is 0); JJ is `jahr` afterwards.
+void BerechnungenImJahr(Kontext& k, int16_t jahr);
+void BerechnungenKurzImJahr(Kontext& k, int16_t jahr);
 
 }  // namespace nb4::astro

@@ -29,6 +29,24 @@ double Schiefe(double t) {
   return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
 }
 
+void ZeitargumentBerechnen(Zustand& a) {
+  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
+  a.DT = DeltaT(a.T);
+  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
+  a.EP = Schiefe(a.T);
+}
+
+void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
+  a.JULIANISCHES_DATUM = weltzeit_jd;
+  ZeitargumentBerechnen(a);
+  a.JULIANISCHES_DATUM += a.DT;
+}
+
+void BeobachtungszeitSchreiten(Zustand& a, double tage) {
+  a.SUMME += tage;
+  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM + tage - a.DT);
+}
+
 void SCHALTJAHRTEST(Zustand& a) {
   // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before 1582 every
   // year divisible by 4 is a leap year, also below zero; remainders keep the
@@ -64,12 +82,7 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   else
     a.JULIANISCHES_DATUM = 1720994.5 + a.B + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) + Int(365.25 * a.J);
   a.SUMME = a.JULIANISCHES_DATUM;  // universal time
-
-  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  a.DT = DeltaT(a.T);
-  a.JULIANISCHES_DATUM += a.DT;  // from here on ephemeris time
-  a.T += a.DT / TAGE_JE_JAHRHUNDERT;
-  a.EP = Schiefe(a.T);
+  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM);  // from here on ephemeris time
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
 }

@@ -23,6 +23,20 @@ inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach 
 double DeltaT(double t);
 double Schiefe(double t);
 
+// T, DT and EP from JULIANISCHES_DATUM (universal time), which stays as it is.
+void ZeitargumentBerechnen(Zustand& a);
+
+// The observation at `weltzeit_jd` (Julian days, universal time), as the dialog
+// sets it up: T, DT and EP for that instant, JULIANISCHES_DATUM in ephemeris
+// time (weltzeit_jd + DT). SUMME is left alone.
+void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd);
+
+// The observation `tage` days later (earlier when negative) in universal
+// time; SUMME moves by the same. JULIANISCHES_DATUM is ephemeris time before
+// and after, so ΔT of the date left comes off before that of the new date is
+// added.
+void BeobachtungszeitSchreiten(Zustand& a, double tage);
+
 // The program's date range, 1 January 4713 BC to 31 December 30000, as day
 // numbers (the Julian date at noon); a date step leaving it is refused. A
 // day count `summe` lies in it when its day (rounded down) does.

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/zeitpunkt.h"
 #include "nb4/ecliptic/drucken.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "platform/tasten.h"
@@ -30,22 +31,19 @@ void OrteSetzen(astro::Zustand& a, const Orte& o) {
 
 // Step 4.1 to 4.6: the date one step on and the bodies moved there; old
 // symbols erased in the background colour, new ones drawn in white. At the
-// ends of the date range the date stays where it is.
+// ends of the date range (universal time) the date stays where it is.
 void Schritt(Kontext& k) {
   Zustand& e = k.ekliptik;
   astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
-  const double neu = a.JULIANISCHES_DATUM + e.SCHRITT;
-  if (neu >= ERSTER_TAG && neu <= LETZTER_TAG) {
-    a.JULIANISCHES_DATUM = neu;
-    a.SUMME += e.SCHRITT;
-  }
+  const double neu = a.JULIANISCHES_DATUM + e.SCHRITT - a.DT;
+  if (neu >= ERSTER_TAG && neu <= LETZTER_TAG) astro::BeobachtungszeitSchreiten(a, e.SCHRITT);
   a.PLANETENBEWEGUNG = true;
   const Orte alt = OrteLesen(a);
   astro::JULIA_WIRD_BUERGERLICH(a);
   g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
   DATUM_SCHREIBEN(k);
-  astro::BAHNDATEN_BERECHNEN(k);
+  astro::OrteBerechnen(k);
   const Orte jetzt = OrteLesen(a);
   OrteSetzen(a, alt);
   g.SetColor(k.text.HINTERGRUNDFARBE);
@@ -102,20 +100,18 @@ void DATUM_SCHREIBEN(Kontext& k) {
                   plattform::FormatReal(a.JR, 5, 0));
 }
 
-// The time argument is put back as it was rather than derived again from the
-// date: the date of the dialog is ephemeris time, and deriving it again would
-// add DT a second time and move every body.
+// The observation time is put back as it was rather than derived again from
+// the date, so that the bodies are those of the dialog again.
 void EKLIPTIK_ANIMATION(Kontext& k) {
   Zustand& e = k.ekliptik;
   astro::Zustand& a = k.astro;
   e.EKLIPTIK_WIEDERHOLEN = true;
-  const double datum = a.JULIANISCHES_DATUM, summe = a.SUMME, t = a.T, dt = a.DT, ep = a.EP;
-  // The steps run in universal time: each step's time argument adds DT once.
-  a.JULIANISCHES_DATUM -= a.DT;
-  // The day count of the local date at the observation's moment (day N runs
-  // from N - 0.5 to N + 0.5), so that the box shows the date of every step;
-  // the menu's whole day count would lag a day on afternoon starts.
-  a.SUMME = a.JULIANISCHES_DATUM + a.DIFF_ZU_UTC / 24 + 0.5;
+  const astro::Zeitpunkt beobachtung = astro::ZeitpunktMerken(a);
+  // The day count of the local date at the observation's moment in universal
+  // time (day N runs from N - 0.5 to N + 0.5), so that the box shows the date
+  // of every step; the menu's whole day count would lag a day on afternoon
+  // starts.
+  a.SUMME = a.JULIANISCHES_DATUM - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;
   e.SCHRITT = START_SCHRITT;
   HORIZONT_MALEN(k, k.text.HINTERGRUNDFARBE);
   k.p.grafik.PutImage(297, 337, e.INFO_BILD, plattform::NOT_PUT);
@@ -125,12 +121,10 @@ void EKLIPTIK_ANIMATION(Kontext& k) {
     k.p.Delay(PAUSE_MS);
     ende = Taste(k);
   } while (!ende);
-  a.JULIANISCHES_DATUM = datum;
-  a.SUMME = summe;
+  astro::ZeitpunktZurueck(a, beobachtung);
   a.PLANETENBEWEGUNG = true;  // the date from SUMME as it was
   astro::JULIA_WIRD_BUERGERLICH(a);
-  a.T = t, a.DT = dt, a.EP = ep;
-  astro::BERECHNUNGEN_KURZ(k);
+  astro::BerechnungenKurzImJahr(k, a.JJ);
 }
 
 }  // namespace nb4::ecliptic

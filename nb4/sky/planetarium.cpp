@@ -150,16 +150,8 @@ void PolareEingaben(Kontext& k) {
   s.FIGUREN_AN = true;
 }
 
-// Sun, planets and Moon for the present time. The menu holds a year before
-// Christ in the historical count and the computation turns it so once more;
-// the bodies are computed with the astronomical year, as the menu computed them.
-void KoerperNeuBerechnen(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  const int16_t jahr = k.sky.JJ_ALT;
-  a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);
-  astro::BERECHNUNGEN_KURZ(k);
-  a.JJ = jahr;
-}
+// Sun, planets and Moon for the present time, in the year the menu holds.
+void KoerperNeuBerechnen(Kontext& k) { astro::BerechnungenKurzImJahr(k, k.sky.JJ_ALT); }
 
 // The status line while the stars are computed, the precession note, the pass.
 void Vorbereitung(Kontext& k) {
@@ -475,10 +467,10 @@ void ZeitTauschen(astro::Zustand& a, Zustand& s, bool sichern) {
   const auto paar = [sichern](double& wert, double& kopie) { sichern ? kopie = wert : wert = kopie; };
   paar(a.STERN_ZEIT, s.STERN_ZEIT_ALT);
   paar(a.EINGABE_ZEIT, s.EINGABE_ZEIT_ALT);
-  paar(a.JULIANISCHES_DATUM, s.JULIANISCHES_DATUM_ALT);
-  paar(a.SUMME, s.SUMME_ALT);
-  paar(a.T, s.T_ALT);
-  paar(a.EP, s.EP_ALT);
+  if (sichern)
+    s.BEOBACHTUNG_ALT = astro::ZeitpunktMerken(a);
+  else
+    astro::ZeitpunktZurueck(a, s.BEOBACHTUNG_ALT);
 }
 
 void Ende(Kontext& k) {
@@ -570,15 +562,9 @@ void ZEITSCHRITT(Kontext& k, int richtung) {
     if (f > 0.89999 && f < 0.99999) zeit -= 0.4;
   }
   a.EINGABE_ZEIT = zeit;
-  a.JULIANISCHES_DATUM += richtung * ZEHN_MINUTEN_TAGE;
-  a.SUMME += richtung * ZEHN_MINUTEN_TAGE;
+  astro::BeobachtungszeitSchreiten(a, richtung * ZEHN_MINUTEN_TAGE);
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
   STERNE_HORIZONT(k);
-  // The Julian date is ephemeris time and holds the observation's ΔT already;
-  // the time argument moves with it (ΔT itself changes by a fraction of a
-  // second in ten minutes).
-  a.T += richtung * ZEHN_MINUTEN_TAGE / astro::TAGE_JE_JAHRHUNDERT;
-  a.EP = astro::Schiefe(a.T);
   astro::MOND_BERECHNUNGEN(k);
 }
 

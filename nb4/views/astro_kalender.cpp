@@ -43,13 +43,6 @@ bool Unter(int zeile, const std::array<int, N>& zeilen) {
   return std::ranges::find(zeilen, zeile) != zeilen.end();
 }
 
-// JJ is the historical year while a view runs; the driver takes the
-// astronomical one, as after the input dialog, and converts it back.
-void Berechnen(Kontext& k) {
-  if (k.astro.JJ < 0) k.astro.JJ += 1;
-  astro::BERECHNUNGEN(k);
-}
-
 // Day number of 31.12. of the last year of the range.
 double LetzterTagDesBereichs() {
   astro::Zustand datum;
@@ -133,9 +126,8 @@ Seitenende Zeilen(Kontext& k) {
     Mitternachtsmarke(k, zeile);
     astro::JULIA_WIRD_BUERGERLICH(a);
     KALENDER_DATUM(k, zeile);
-    a.JULIANISCHES_DATUM += k.views.KALENDER_SCHRITT;
-    a.SUMME += k.views.KALENDER_SCHRITT;
-    astro::BAHNDATEN_BERECHNEN(k);
+    astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
+    astro::OrteBerechnen(k);
     a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
@@ -202,7 +194,7 @@ void Zurueck(Kontext& k) {
   astro::Zustand& a = k.astro;
   const Zustand& v = k.views;
   astro::ZeitpunktZurueck(a, v.BEOBACHTUNG_ALT);
-  Berechnen(k);
+  astro::BerechnungenImJahr(k, a.JJ);
   sky::GRAPHIK_AUS(k);
   for (int i = SONNE; i <= MOND; ++i) {
     a.REKT_LISTE[i] = v.REKT_LISTE_ALT[i];
@@ -296,12 +288,10 @@ void ASTRO_K(Kontext& k) {
   v.BEREICH_ZU_ENDE = false;
   Sichern(k);
   // Rows start at the whole day number in universal time (the observation's
-  // date is in ephemeris time); T, DT and EP for that time add DT once, as
-  // every later row has them.
-  a.JULIANISCHES_DATUM = astro::Round(a.JULIANISCHES_DATUM - a.DT);
+  // date is in ephemeris time).
+  astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
   a.SUMME = astro::Round(a.SUMME);
-  astro::ZeitargumentBerechnen(a);
-  Berechnen(k);
+  astro::BerechnungenImJahr(k, a.JJ);
   sky::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
   for (;;) {

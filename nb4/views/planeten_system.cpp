@@ -385,31 +385,13 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
   }
 }
 
-// The bodies for the date in JULIANISCHES_DATUM and SUMME, page 1 cleared.
-// The starting date gets the time argument it had on entry, so that its
-// tables are those of the observation again. A step moves the instant in
-// universal time: JULIANISCHES_DATUM is in ephemeris time, so ET - UT of the
-// date left (still in DT) comes off before the time argument adds that of
-// the new date, as for an observation entered for it (counted twice it would
-// be most of a day in 3000 BC and weeks in AD 29990).
-void Neuberechnen(Kontext& k, bool ausgangsdatum) {
+// The bodies for the observation time as it stands, page 1 cleared.
+// Jupiter's and Saturn's corrections go by the year of the date shown.
+void Neuberechnen(Kontext& k) {
   astro::Zustand& a = k.astro;
-  const views::Zustand& v = k.views;
   a.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(a);
-  // Jupiter's and Saturn's corrections go by the year of the date shown,
-  // in the astronomical count the computations expect.
-  a.JJ = static_cast<int16_t>(a.JR < 0 ? a.JR + 1 : a.JR);
-  if (ausgangsdatum) {
-    a.T = v.BEOBACHTUNG_ALT.T;
-    a.DT = v.BEOBACHTUNG_ALT.DT;
-    a.EP = v.BEOBACHTUNG_ALT.EP;
-  } else {
-    a.JULIANISCHES_DATUM -= a.DT;
-    astro::ZeitargumentBerechnen(a);
-    a.JULIANISCHES_DATUM += a.DT;
-  }
-  astro::BERECHNUNGEN_KURZ(k);
+  astro::BerechnungenKurzImJahr(k, a.JR);
   k.p.grafik.ClearDevice();
 }
 
@@ -483,15 +465,16 @@ void PLANETEN_SYSTEM(Kontext& k) {
     sky::SELECT_MAUS(k, sky::M_GLAS);
     v.SCHRITT_TAGE = 0;
     const bool zurueck = zeile && (zeile->befehl == Befehl::Ausgangsdatum || zeile->befehl == Befehl::Menue);
+    // The starting date gets the time argument it had on entry, so that its
+    // tables are those of the observation again; a step moves the instant
+    // in universal time.
     if (zurueck) {
-      a.JULIANISCHES_DATUM = v.BEOBACHTUNG_ALT.JULIANISCHES_DATUM;
-      a.SUMME = v.BEOBACHTUNG_ALT.SUMME;
-    } else if (zeile) {
-      v.SCHRITT_TAGE = zeile->tage;
-      a.JULIANISCHES_DATUM += v.SCHRITT_TAGE;
-      a.SUMME += v.SCHRITT_TAGE;
+      astro::ZeitpunktZurueck(a, v.BEOBACHTUNG_ALT);
+    } else {
+      if (zeile) v.SCHRITT_TAGE = zeile->tage;
+      astro::BeobachtungszeitSchreiten(a, v.SCHRITT_TAGE);
     }
-    Neuberechnen(k, zurueck);
+    Neuberechnen(k);
     if (zeile && zeile->befehl == Befehl::Menue) break;
   }
   Grafik& g = k.p.grafik;
