@@ -1,104 +1,18 @@
 #pragma once
-// A graphical view run in this process on a headless platform: the
-// observation as the menu leaves it, the key sequence with its snapshots,
-// and checks of the snapshots' pixels against texts and circles drawn alone.
+// Checks of a view's snapshots: pixels against texts and circles drawn alone.
+// The view itself runs in testhilfen::Ansicht (hilfen/ansicht.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iterator>
-#include <optional>
-#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "lauf.h"
-#include "nb4/astro/berechnungen.h"
-#include "nb4/astro/kalender.h"
-#include "nb4/kontext.h"
-#include "platform/drucker.h"
-#include "tests/hilfen/png_lesen.h"
+#include "platform/bild.h"
+#include "platform/grafik.h"
+#include "platform/konsole.h"
+#include "tests/hilfen/ansicht.h"
 
 namespace ansicht_test {
-
-class Lauf {
- public:
-  explicit Lauf(const std::string& tasten, bool maus = false)
-      : ordner_(std::filesystem::temp_directory_path() / Name()),
-        p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{
-            tasten, Vorbereitet(ordner_), plattform::Systemzeit{2024, 3, 14, 14, 5, 0}, maus}),
-          plattform::OrdnerDrucker((ordner_ / "Drucke").string())),
-        k(p) {
-    k.text.HINTERGRUNDFARBE = 1;
-    k.text.TEXTFARBE = 15;
-  }
-  ~Lauf() {
-    if (!std::getenv("NB_BEHALTEN")) std::filesystem::remove_all(ordner_);
-  }
-  Lauf(const Lauf&) = delete;
-  Lauf& operator=(const Lauf&) = delete;
-
-  // A file where the print folder would be made: the printer is not ready.
-  void DruckerSperren() const {
-    std::filesystem::create_directories(ordner_);
-    lauf::DateiSchreiben(ordner_ / "Drucke", "");
-  }
-  // The prints made so far.
-  int Drucke() const {
-    if (!std::filesystem::is_directory(ordner_ / "Drucke")) return 0;
-    const auto dateien = std::filesystem::directory_iterator(ordner_ / "Drucke");
-    return static_cast<int>(std::distance(begin(dateien), end(dateien)));
-  }
-
-  // The input dialog's result (year as entered) and the menu's steps after it.
-  void Beobachtung(int jahr, int monat, int tag, double zeit = 14.05) {
-    nb4::astro::Zustand& a = k.astro;
-    a.AKTUELLES_JAHR = static_cast<int16_t>(jahr);
-    a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);
-    a.EINGABE_MONAT = static_cast<int16_t>(monat);
-    a.TAG = tag;
-    a.EINGABE_ZEIT = zeit;
-    a.DIFF_ZU_UTC = 1;
-    a.EINGABE_BREITE = 52;
-    a.GEOGR_LAENGE = -7.36;
-    a.STADT_NAME = "Münster";
-    nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-    nb4::astro::BERECHNUNGEN(k);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
-  }
-
-  // Runs the view until it returns (-1) or the keys run out (3).
-  int Starte(void (*ansicht)(nb4::Kontext&)) {
-    return lauf::BisZumEnde([&] { ansicht(k); });
-  }
-
-  plattform::Bild Bild(int nummer) const {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03d.png", nummer);
-    const std::optional<plattform::Bild> bild = testhilfen::LiesPng((ordner_ / name).string());
-    EXPECT_TRUE(bild.has_value()) << name;
-    return bild.value_or(plattform::Bild{});
-  }
-  std::string Toene() const { return lauf::DateiLesen(ordner_ / "toene.txt"); }
-
- private:
-  static std::string Name() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("nb_ansicht_") + test->test_suite_name() + "_" + test->name() + "_" +
-                       std::to_string(getpid());
-    for (char& c : name)
-      if (c == '/') c = '_';
-    return name;
-  }
-  static std::string Vorbereitet(const std::filesystem::path& ordner) {
-    std::filesystem::remove_all(ordner);
-    return ordner.string();
-  }
-
-  std::filesystem::path ordner_;
-
- public:
-  plattform::Plattform p;
-  nb4::Kontext k;
-};
 
 // The pixels that `zeichnen` sets on an empty screen, in colour 15.
 template <typename Zeichnen>
