@@ -59,19 +59,16 @@ inline void Beobachten(nb4::Kontext& k, const Beobachtung& b, bool buergerlich =
   if (buergerlich) nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
 }
 
-// The whole catalogue of the source tree as the star list; STERNE 3340.
-inline void KatalogLaden(nb4::Kontext& k) {
-  k.sky.DATENORDNER = NB_DATEN;
-  nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-  k.sky.STERNE = nb4::sky::STERNZAHL;
-}
-
-// Snapshot `nummer` (from 1) in `ordner`; an empty picture and a failure when it is missing.
-inline plattform::Bild Png(const std::filesystem::path& ordner, int nummer) {
+// Snapshot `nummer` (from 1) in `ordner`, when it is there.
+inline std::optional<plattform::Bild> Schnappschuss(const std::filesystem::path& ordner, int nummer) {
   char name[16];
   std::snprintf(name, sizeof name, "%03d.png", nummer);
-  const std::optional<plattform::Bild> bild = LiesPng((ordner / name).string());
-  EXPECT_TRUE(bild.has_value()) << name;
+  return LiesPng((ordner / name).string());
+}
+// The same; an empty picture and a failure when it is missing.
+inline plattform::Bild Png(const std::filesystem::path& ordner, int nummer) {
+  const std::optional<plattform::Bild> bild = Schnappschuss(ordner, nummer);
+  EXPECT_TRUE(bild.has_value()) << "snapshot " << nummer;
   return bild.value_or(plattform::Bild{});
 }
 
@@ -103,12 +100,21 @@ class Ansicht {
   Ansicht& operator=(const Ansicht&) = delete;
 
   void Beobachte(const Beobachtung& b, bool buergerlich = true) { Beobachten(k, b, buergerlich); }
+  // The whole catalogue of the source tree as the star list; STERNE 3340.
+  void Katalog() {
+    k.sky.DATENORDNER = NB_DATEN;
+    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.sky.STERNE = nb4::sky::STERNZAHL;
+  }
 
   // Runs the view until it returns (-1) or waits at the end of the keys (3).
   int Starte(void (*ansicht)(nb4::Kontext&)) {
     return lauf::BisZumEnde([&] { ansicht(k); });
   }
 
+  std::optional<plattform::Bild> Schnappschuss(int nummer) const {
+    return testhilfen::Schnappschuss(ordner / "aus", nummer);
+  }
   plattform::Bild Bild(int nummer) const { return Png(ordner / "aus", nummer); }
   std::string Toene() const { return lauf::DateiLesen(ordner / "aus" / "toene.txt"); }
 
