@@ -16,6 +16,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "nb4/sky/sternkatalog.h"
+#include "platform/cp437.h"
 #include "platform/drucker.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
@@ -35,6 +36,9 @@ struct Beobachtung {
   double breite = 52, laenge = -7.36;
   std::string ort = "Münster";
 };
+
+// The year as entered for the astronomical year `jahr` (0 is 1 BC).
+constexpr int JahrWieEingegeben(int jahr) { return jahr <= 0 ? jahr - 1 : jahr; }
 
 // `b` entered as the dialog leaves it, with the Julian date computed.
 inline void Eintragen(nb4::astro::Zustand& a, const Beobachtung& b) {
@@ -117,6 +121,12 @@ class Ansicht {
   }
   plattform::Bild Bild(int nummer) const { return Png(ordner / "aus", nummer); }
   std::string Toene() const { return lauf::DateiLesen(ordner / "aus" / "toene.txt"); }
+
+  // Text of row `zeile` from column `spalte`, `laenge` characters, as UTF-8.
+  std::string Text(int spalte, int zeile, int laenge) const {
+    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(spalte - 1, laenge));
+  }
+  uint8_t Attribut(int spalte, int zeile) const { return p.text.ZelleBei(spalte, zeile).attribut; }
 
   // A file where the print folder would be made: the printer is not ready.
   void DruckerSperren() const { lauf::DateiSchreiben(ordner / "Drucke", ""); }
