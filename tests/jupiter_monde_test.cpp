@@ -9,14 +9,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ansicht_hilfe.h"
+#include "hilfen/ansicht.h"
+#include "hilfen/tinte.h"
 #include "astro_umgebung.h"
 #include "platform/cp437.h"
 
 namespace {
 
 using Lauf = testhilfen::Ansicht;
-using ansicht_test::TextDa;
+using testhilfen::TextDa;
 
 constexpr std::array<int, 4> FARBEN = {15, 11, 13, 3};  // Io, Europa, Ganymede, Callisto
 

@@ -12,6 +12,7 @@
 
 #include "astro_umgebung.h"
 #include "hilfen/ansicht.h"
+#include "hilfen/tinte.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/views/astro_kalender.h"
@@ -82,12 +83,7 @@ std::string BisZeile(int zeile) { return "{Warte " + std::to_string(zeile - 16) 
 // Enough program time for a whole page (each row polls the keyboard once).
 const std::string GANZE_SEITE = "{Warte 400}";
 
-int Weisse(const Bild& bild, int x1, int x2, int y1, int y2) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += bild.bei(x, y) == 15;
-  return n;
-}
+int Weisse(const Bild& bild, int x1, int x2, int y1, int y2) { return testhilfen::Tinte(bild, x1, y1, x2, y2, 15); }
 
 // ---- Date labels ----
 
@@ -98,16 +94,10 @@ int Tage(std::chrono::year_month_day von, std::chrono::year_month_day bis) {
 
 // The label as it must stand, drawn alone on a fresh screen.
 Bild Beschriftung(int zeile, const std::string& text) {
-  astro_test::Umgebung u;
-  plattform::Grafik& g = u.p.grafik;
-  int treiber = plattform::VGA, modus = plattform::EGAHI;
-  g.InitGraph(treiber, modus);
-  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.SetColor(15);
-  g.OutTextXY(582, zeile, text);
-  Bild bild;
-  g.Male(bild);
-  return bild;
+  return testhilfen::Allein([&](plattform::Grafik& g) {
+    g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+    g.OutTextXY(582, zeile, text);
+  });
 }
 
 // The date label of row `zeile`: the text right of the chart and the dark

@@ -8,16 +8,17 @@
 #include <cmath>
 #include <map>
 
-#include "ansicht_hilfe.h"
+#include "hilfen/ansicht.h"
+#include "hilfen/tinte.h"
 #include "astro_umgebung.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sky/graphikmodus.h"
 
 namespace {
 
-using ansicht_test::KreisAnteil;
+using testhilfen::KreisAnteil;
 using Lauf = testhilfen::Ansicht;
-using ansicht_test::TextDa;
+using testhilfen::TextDa;
 using nb4::astro::GRAD_ZU_BOGEN;
 
 constexpr int DATUM_X = 390, DATUM_Y = 342;  // Round(440 x 639 / 720)
@@ -372,7 +373,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
         soll[k] = {ex + v.r * abstand * std::cos(laenge + M_PI / 2),
                    ey - v.r * abstand * std::sin(laenge + M_PI / 2) * plattform::ASPEKT};
       }
-      const auto ring = ansicht_test::Tinte([&](plattform::Grafik& g) { g.Circle(100, 100, v.scheibe); });
+      const auto ring = testhilfen::Punkte([&](plattform::Grafik& g) { g.Circle(100, 100, v.scheibe); });
       for (const auto& [k, p] : soll) {
         const auto [x, y] = p;
         // Only discs well inside the plot, off the axes, away from the Sun,
