@@ -76,8 +76,7 @@ inline plattform::Bild Png(const std::filesystem::path& ordner, int nummer) {
   return bild.value_or(plattform::Bild{});
 }
 
-// What a view runs on: the headless platform with the key sequence, the clock
-// at 2024-03-14 14:05 and a printer that writes into the folder "Drucke"; the
+// What a view runs on: the tests' headless platform (lauf.h) with a printer that writes into the folder "Drucke"; the
 // snapshots and tones go to the folder "aus". Both folders lie in one of the
 // test's own, removed at the end (kept with NB_BEHALTEN set).
 struct AnsichtOptionen {
@@ -89,9 +88,7 @@ class Ansicht {
  public:
   explicit Ansicht(const std::string& tasten = "", AnsichtOptionen o = {})
       : ordner(o.ordner ? FrischerOrdner() : std::filesystem::path()),
-        p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{
-              tasten, o.ordner ? (ordner / "aus").string() : std::string(),
-              plattform::Systemzeit{2024, 3, 14, 14, 5, 0}, o.maus}),
+        p(lauf::HeadlessBackend(tasten, o.ordner ? (ordner / "aus").string() : std::string(), o.maus),
           o.ordner ? plattform::OrdnerDrucker((ordner / "Drucke").string()) : nullptr),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
