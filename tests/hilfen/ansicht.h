@@ -76,14 +76,15 @@ inline plattform::Bild Png(const std::filesystem::path& ordner, int nummer) {
   return bild.value_or(plattform::Bild{});
 }
 
-// What a view runs on: the tests' headless platform (lauf.h) with a printer that writes into the folder "Drucke"; the
-// snapshots and tones go to the folder "aus". Both folders lie in one of the
-// test's own, removed at the end (kept with NB_BEHALTEN set).
 struct AnsichtOptionen {
   bool maus = false;
   bool ordner = true;  // false: no snapshots, tones or prints kept
 };
 
+// What a view runs on: the tests' headless platform (lauf.h) with a printer
+// that writes into the folder "Drucke"; the snapshots and tones go to the
+// folder "aus". Both lie in a folder of the test's own, removed at the end
+// (kept with NB_BEHALTEN set).
 class Ansicht {
  public:
   explicit Ansicht(const std::string& tasten = "", AnsichtOptionen o = {})
