@@ -1,6 +1,6 @@
 #pragma once
-// A fresh program context on a headless console for the computation tests,
-// and the readers of the reference tables.
+// The context of the computation tests (a view context without a folder), the
+// observation as the computations take it, and the readers of the reference tables.
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "nb4/astro/kalender.h"
-#include "nb4/kontext.h"
-#include "platform/cp437.h"
-#include "platform/headless.h"
-#include "platform/plattform.h"
+#include "tests/hilfen/ansicht.h"
 
 namespace astro_test {
 
-struct Umgebung {
-  plattform::Plattform p{std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})};
-  nb4::Kontext k{p};
-
-  // Text of row `zeile` from column `spalte`, `laenge` characters, as UTF-8.
-  std::string Text(int spalte, int zeile, int laenge) const {
-    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(spalte - 1, laenge));
-  }
+struct Umgebung : testhilfen::Ansicht {
+  Umgebung() : Ansicht("", {.ordner = false}) {}
 };
 
 // A place of observation, degrees as the dialog takes them (dd.mm, north and
@@ -34,19 +25,14 @@ struct Ort {
 };
 inline constexpr Ort BERLIN = {52.31, -13.24};
 
-// An observation as the input dialog leaves it, with the Julian date and the
-// sidereal time computed. Without a place the longitude is 0 and the latitude
-// stays as it is.
+// An observation as the input dialog leaves it (astronomical year), with the
+// Julian date computed. Without a place the longitude is 0 and the latitude
+// and the place's name stay as they are.
 inline void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, double tag, double zeit, double zone = 0,
                         std::optional<Ort> ort = std::nullopt) {
-  a.JJ = static_cast<int16_t>(jahr);
-  a.EINGABE_MONAT = static_cast<int16_t>(monat);
-  a.TAG = tag;
-  a.EINGABE_ZEIT = zeit;
-  a.DIFF_ZU_UTC = zone;
-  if (ort) a.EINGABE_BREITE = ort->breite;
-  a.GEOGR_LAENGE = ort ? ort->laenge : 0;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  testhilfen::Eintragen(a, {.jahr = testhilfen::JahrWieEingegeben(jahr), .monat = monat, .tag = tag, .zeit = zeit,
+                            .zone = zone, .breite = ort ? ort->breite : a.EINGABE_BREITE,
+                            .laenge = ort ? ort->laenge : 0, .ort = a.STADT_NAME});
 }
 
 // The rows of a reference table under tests/daten, comment lines skipped.

@@ -118,7 +118,7 @@ TEST_P(Datumsgrenze, HaeltOhneNaN) {
   const auto& a = t.k.astro;
   for (int i = 1; i <= 10; ++i) EXPECT_TRUE(std::isfinite(a.REKT_LISTE[i]) && std::isfinite(a.DEKL_LISTE[i])) << i;
   EXPECT_EQ(a.JULIANISCHES_DATUM, t.vorher.JULIANISCHES_DATUM);
-  EXPECT_EQ(t.Schnappschuss(1).pixel, t.Schnappschuss(2).pixel) << "no step beyond the end";
+  EXPECT_EQ(t.Bild(1).pixel, t.Bild(2).pixel) << "no step beyond the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Datumsgrenze,
@@ -153,7 +153,7 @@ TEST_P(AnimationWieDieDatenblaetter, MondNachDemErstenSchritt) {
   const nb4::ecliptic::Punkt soll = nb4::ecliptic::Projektion(t.k, a.REKT_LISTE[10], a.DEKL_LISTE[10], 160);
   ASSERT_GT(std::abs(soll.x - alt.x), 5) << "the step moves the disc off its old place";
   const uint8_t scheibe = t.bild_vorher.bei(alt.x + 4, alt.y - 4);
-  const auto [x, y] = Schwerpunkt(t.Schnappschuss(1), soll.x, soll.y, scheibe);
+  const auto [x, y] = Schwerpunkt(t.Bild(1), soll.x, soll.y, scheibe);
   EXPECT_NEAR(x, soll.x, 1.5);
   EXPECT_NEAR(y, soll.y, 1.5);
 }

@@ -94,7 +94,7 @@ TEST(Fadenkreuz, WirdGezeigtUndDanachEntfernt) {
   Identifizierung t("{Bild}{Esc}");
   const plattform::Bild vorher = t.Gezeigt();
   t.Einmal();
-  const plattform::Bild mit = t.Schnappschuss(1);
+  const plattform::Bild mit = t.Bild(1);
   EXPECT_EQ(mit.bei(400, 280 - 7), 11) << "vertical line of the crosshair";
   EXPECT_EQ(mit.bei(400 - 9, 280), 11) << "horizontal line";
   EXPECT_EQ(t.Gezeigt().pixel, vorher.pixel) << "the picture as it was";
@@ -158,6 +158,7 @@ TEST(EkliptikBefehle, ADieZiffernTasteUnterDemFadenkreuz) {
 
 TEST(EkliptikBefehle, DruckknopfOhneDruckerPieptUndIdentifiziert) {
   Identifizierung t("{Maus 230 340}", true);
+  t.DruckerSperren();
   t.Einmal();
   EXPECT_FALSE(t.e().ENDE);
   EXPECT_EQ(t.e().CH, ' ');

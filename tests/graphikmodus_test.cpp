@@ -4,19 +4,17 @@
 
 #include <filesystem>
 
-#include "nb4/kontext.h"
-#include "platform/headless.h"
 #include "testnamen.h"
-#include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/ansicht.h"
 
 namespace {
 
 using namespace plattform;
+using testhilfen::AnsichtOptionen;
 
-struct Lauf {
-  explicit Lauf(HeadlessOptionen o = {}) : p(std::make_unique<HeadlessBackend>(std::move(o))), k(p) {}
-  Plattform p;
-  nb4::Kontext k;
+// Without snapshots unless a test asks for them.
+struct Lauf : testhilfen::Ansicht {
+  explicit Lauf(const std::string& tasten = "", AnsichtOptionen o = {.ordner = false}) : Ansicht(tasten, o) {}
 };
 
 TEST(Graphikmodus, EinschaltenSetztModusUndMassstab) {
@@ -76,9 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Graphikmodus, Initialisierung,
                          [](const auto& i) { return testnamen::Text(i.param.monitor); });
 
 TEST(Graphikmodus, SchnappschussZeigtDieSichtbareSeite) {
-  const std::string ordner = ::testing::TempDir() + "/graphikmodus_bild";
-  std::filesystem::remove_all(ordner);
-  Lauf l(HeadlessOptionen{"{Bild}x", ordner, {}, false});
+  Lauf l("{Bild}x", {.ordner = true});
+  const std::string ordner = (l.ordner / "aus").string();
   l.k.text.HINTERGRUNDFARBE = 1;
   nb4::sky::GRAPHIK_EIN(l.k);
   l.p.grafik.PutPixel(10, 20, 14);

@@ -9,14 +9,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ansicht_hilfe.h"
+#include "hilfen/ansicht.h"
+#include "hilfen/tinte.h"
 #include "astro_umgebung.h"
 #include "platform/cp437.h"
 
 namespace {
 
-using ansicht_test::Lauf;
-using ansicht_test::TextDa;
+using Lauf = testhilfen::Ansicht;
+using testhilfen::TextDa;
 
 constexpr std::array<int, 4> FARBEN = {15, 11, 13, 3};  // Io, Europa, Ganymede, Callisto
 
@@ -81,7 +82,7 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
   int groesster = 0;
   for (const auto& [jahr, monat] : {std::pair{2024, 3}, std::pair{1995, 11}}) {
     Lauf l("{Bild}x");
-    l.Beobachtung(jahr, monat, 14);
+    l.Beobachte({jahr, monat, 14});
     EXPECT_EQ(l.Starte(nb4::views::JU_MONDE), -1);
     const plattform::Bild bild = l.Bild(1);
     for (const Referenz& r : ReferenzLesen()) {
@@ -120,7 +121,7 @@ TEST_P(Tageszahl, WieDerKalender) {
   EXPECT_DOUBLE_EQ(nb4::views::JupiterTage(f.modelljahr, static_cast<int16_t>(f.monat), 1),
                    Monatsanfang(f.jahr, f.monat) - 2415020);
   Lauf l("x");
-  l.Beobachtung(f.jahr, f.monat, 14);
+  l.Beobachte({f.jahr, f.monat, 14});
   l.Starte(nb4::views::JU_MONDE);
   EXPECT_EQ(l.k.views.MONDE_JAHR, f.modelljahr);
 }
@@ -148,7 +149,7 @@ class ErsteLinie : public testing::TestWithParam<ErsteLinieFall> {};
 TEST_P(ErsteLinie, AmTagNullDesMonats) {
   const ErsteLinieFall f = GetParam();
   Lauf l("{Bild}x");
-  l.Beobachtung(f.jahr, f.monat, 20);
+  l.Beobachte({f.jahr, f.monat, 20});
   l.Starte(nb4::views::JU_MONDE);
   const plattform::Bild bild = l.Bild(1);
   const std::array<double, 4> x = nb4::views::MondVersaetze(Monatsanfang(f.jahr, f.monat) - 1 - 2415020);
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(JupiterMonde, ErsteLinie,
 // line 384 (the 32nd day) has none.
 TEST(JupiterMonde, TagesmarkenBeiDenLinien12Bis372) {
   Lauf l("{Bild}x");
-  l.Beobachtung(2024, 2, 14);
+  l.Beobachte({2024, 2, 14});
   l.Starte(nb4::views::JU_MONDE);
   const plattform::Bild bild = l.Bild(1);
   for (int tag = 1; tag <= 31; ++tag) {
@@ -184,7 +185,7 @@ TEST(JupiterMonde, TagesmarkenBeiDenLinien12Bis372) {
 
 TEST(JupiterMonde, FesteTexte) {
   Lauf l("{Bild}x");
-  l.Beobachtung(2024, 3, 14);
+  l.Beobachte({2024, 3, 14});
   l.Starte(nb4::views::JU_MONDE);
   const plattform::Bild bild = l.Bild(1);
   EXPECT_TRUE(TextDa(bild, 490, 20, "NACHTBLICK  4.1", 15, plattform::SANS_SERIF_FONT, 4));
@@ -221,21 +222,21 @@ TEST_P(Tasten, PDrucktJedeAndereEndet) {
   const TastenFall& f = GetParam();
   Lauf l("{Bild}" + f.tasten + "{Bild}");
   l.DruckerSperren();
-  l.Beobachtung(2024, 3, 14);
+  l.Beobachte({2024, 3, 14});
   EXPECT_EQ(l.Starte(nb4::views::JU_MONDE), 3) << "still waiting";
   EXPECT_TRUE(l.k.sky.GRAPHIK_AN);
   EXPECT_EQ(l.Bild(2).pixel, l.Bild(1).pixel);
   EXPECT_EQ(l.Toene(), f.toene);
   Lauf ende("{Bild}" + f.tasten + "{Rechts}");
   ende.DruckerSperren();
-  ende.Beobachtung(2024, 3, 14);
+  ende.Beobachte({2024, 3, 14});
   EXPECT_EQ(ende.Starte(nb4::views::JU_MONDE), -1);
   EXPECT_FALSE(ende.k.sky.GRAPHIK_AN);
 }
 
 TEST(JupiterMonde, DruckerBereitDrucktDasBild) {
   Lauf l("{Bild}P{Bild}");
-  l.Beobachtung(2024, 3, 14);
+  l.Beobachte({2024, 3, 14});
   EXPECT_EQ(l.Starte(nb4::views::JU_MONDE), 3);
   EXPECT_EQ(l.Toene(), "");
   EXPECT_EQ(l.Drucke(), 1);
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(JupiterMonde, Tasten,
 
 TEST(JupiterMonde, GetippteTastenVorherZaehlenNicht) {
   Lauf l("x");
-  l.Beobachtung(2024, 3, 14);
+  l.Beobachte({2024, 3, 14});
   l.p.KeyPressed();  // "x" typed before the picture is done
   EXPECT_EQ(l.Starte(nb4::views::JU_MONDE), 3);
 }

@@ -11,11 +11,11 @@
 #include <numbers>
 
 #include "astro_umgebung.h"
-#include "lauf.h"
+#include "hilfen/ansicht.h"
+#include "hilfen/tinte.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/views/astro_kalender.h"
-#include "platform/drucker.h"
 #include "tests/hilfen/png_lesen.h"
 
 namespace {
@@ -67,41 +67,15 @@ TEST(AstroKalender, DatumstextZweiZweiFuenf) {
 // ---- The view in this process on a headless screen ----
 
 // One run of ASTRO_K for an observation at 12.00 UT of a day (historical
-// year), with the key sequence; snapshots land in the test's own folder.
-struct Lauf {
-  Lauf(int jahr, int monat, int tag, const std::string& tasten)
-      : p(std::make_unique<plattform::HeadlessBackend>(
-              plattform::HeadlessOptionen{tasten, ordner.ausgabe().string(), {}, false}),
-          plattform::OrdnerDrucker((ordner.pfad() / "Drucke").string())),
-        k(p) {
-    k.text.HINTERGRUNDFARBE = 1;
-    nb4::astro::Zustand& a = k.astro;
-    a.AKTUELLES_JAHR = static_cast<int16_t>(jahr);
-    a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);  // the dialog's astronomical year
-    a.EINGABE_MONAT = static_cast<int16_t>(monat);
-    a.TAG = tag;
-    a.EINGABE_ZEIT = 12.00;
-    a.DIFF_ZU_UTC = 0;
-    a.STADT_NAME = " ";
-    nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-    nb4::astro::BERECHNUNGEN(k);  // as the menu does; JJ historical from here on
+// year) at the place the program starts with, with the key sequence.
+struct Lauf : testhilfen::Ansicht {
+  Lauf(int jahr, int monat, int tag, const std::string& tasten) : Ansicht(tasten) {
+    Beobachte({.jahr = jahr, .monat = monat, .tag = double(tag), .zeit = 12.00, .zone = 0, .breite = 52.0,
+               .laenge = -7.0, .ort = " "},
+              false);
   }
   // 3 when the view waits for a key at the end of the keys, -1 when it returned.
-  int Starte() {
-    return lauf::BisZumEnde([&] { nb4::views::ASTRO_K(k); });
-  }
-  Bild Png(int nummer) const {
-    char name[16];
-    std::snprintf(name, sizeof name, "/%03d.png", nummer);
-    const auto bild = testhilfen::LiesPng(ordner.ausgabe().string() + name);
-    EXPECT_TRUE(bild) << name;
-    return bild ? *bild : Bild{};
-  }
-  std::string Toene() const { return ordner.Toene(); }
-
-  lauf::Ordner ordner;
-  plattform::Plattform p;
-  nb4::Kontext k;
+  int Starte() { return Ansicht::Starte(nb4::views::ASTRO_K); }
 };
 
 // The keys that stop a page after row `zeile` and take its snapshot first.
@@ -109,12 +83,7 @@ std::string BisZeile(int zeile) { return "{Warte " + std::to_string(zeile - 16) 
 // Enough program time for a whole page (each row polls the keyboard once).
 const std::string GANZE_SEITE = "{Warte 400}";
 
-int Weisse(const Bild& bild, int x1, int x2, int y1, int y2) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += bild.bei(x, y) == 15;
-  return n;
-}
+int Weisse(const Bild& bild, int x1, int x2, int y1, int y2) { return testhilfen::Tinte(bild, x1, y1, x2, y2, 15); }
 
 // ---- Date labels ----
 
@@ -125,16 +94,10 @@ int Tage(std::chrono::year_month_day von, std::chrono::year_month_day bis) {
 
 // The label as it must stand, drawn alone on a fresh screen.
 Bild Beschriftung(int zeile, const std::string& text) {
-  astro_test::Umgebung u;
-  plattform::Grafik& g = u.p.grafik;
-  int treiber = plattform::VGA, modus = plattform::EGAHI;
-  g.InitGraph(treiber, modus);
-  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.SetColor(15);
-  g.OutTextXY(582, zeile, text);
-  Bild bild;
-  g.Male(bild);
-  return bild;
+  return testhilfen::Allein([&](plattform::Grafik& g) {
+    g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+    g.OutTextXY(582, zeile, text);
+  });
 }
 
 // The date label of row `zeile`: the text right of the chart and the dark
@@ -172,7 +135,7 @@ TEST_P(Datumsmarken, StehenAufIhrenTagen) {
   const BeschriftungsFall& f = GetParam();
   Lauf l(2024, 3, 14, f.taste + GANZE_SEITE + "{Bild}");
   EXPECT_EQ(l.Starte(), 3);
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   constexpr year_month_day ANFANG{2024y, March, 14d};
   std::vector<bool> beschriftet(348, false);
   for (sys_days d = sys_days(ANFANG);; d += days(1)) {
@@ -204,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AstroKalender, VorChristusMitDemEingegebenenJahr) {
   Lauf l(-100, 1, 1, "J" + GANZE_SEITE + "{Bild}");
   EXPECT_EQ(l.Starte(), 3);
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   EXPECT_TRUE(Grauzeile(seite, 16));
   ErwarteBeschriftung(seite, 16 + 31, " 1. 2.  -99");
   ErwarteBeschriftung(seite, 16 + 31 + 28, " 1. 3.  -99");
@@ -224,7 +187,7 @@ class Jahreszahlen : public testing::TestWithParam<JahreszahlFall> {};
 TEST_P(Jahreszahlen, OhneDoppeltesJahr) {
   Lauf l(GetParam().jahr, 1, 1, "J" + GANZE_SEITE + "{Bild}");
   EXPECT_EQ(l.Starte(), 3);
-  ErwarteBeschriftung(l.Png(1), 16 + 31, GetParam().marke);
+  ErwarteBeschriftung(l.Bild(1), 16 + 31, GetParam().marke);
 }
 
 INSTANTIATE_TEST_SUITE_P(AstroKalender, Jahreszahlen,
@@ -253,7 +216,7 @@ TEST(AstroKalender, SonneBei0UhrInSpalte530Bei23Uhr59InSpalte50) {
   EXPECT_EQ(l.Starte(), -1);
   // Row 38: the circle of radius 2 around column 50; row 39 around 530: its
   // left point at 528, 529 and 530 free inside.
-  ErwartePunkte(l.Png(1), {{48, 38, true},
+  ErwartePunkte(l.Bild(1), {{48, 38, true},
                            {52, 38, true},
                            {53, 38, false},
                            {528, 39, true},
@@ -267,7 +230,7 @@ TEST(AstroKalender, SonneBei0UhrInSpalte530Bei23Uhr59InSpalte50) {
 TEST(AstroKalender, MitternachtFuerSonne13UhrInSpalte510) {
   Lauf l(2024, 10, 1, "V" + BisZeile(47));
   EXPECT_EQ(l.Starte(), -1);
-  ErwartePunkte(l.Png(1), {{510, 46, true},
+  ErwartePunkte(l.Bild(1), {{510, 46, true},
                            {509, 46, false},
                            {511, 46, false},
                            {510, 47, true},
@@ -282,7 +245,7 @@ TEST(AstroKalender, MitternachtFuerSonne13UhrInSpalte510) {
 TEST(AstroKalender, PlanetenpunkteInJederZeile) {
   Lauf l(2024, 3, 14, "J" + GANZE_SEITE + "{Bild}");
   EXPECT_EQ(l.Starte(), 3);
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   for (const int farbe : {3, 13, 7, 9, 11}) {
     int zeilen = 0;
     for (int y = 16; y <= 347; ++y) {
@@ -337,7 +300,7 @@ TEST(AstroKalender, SonneUndMondGegenDieReferenz) {
     zeile >> jahr >> monat >> tag >> schritt >> z >> jd >> sonne >> mond;
     Lauf l(jahr, monat, tag, std::string(schritt == 1.0 ? "J" : "V") + BisZeile(z));
     ASSERT_EQ(l.Starte(), -1);
-    const Bild seite = l.Png(1);
+    const Bild seite = l.Bild(1);
     const std::string fall = std::to_string(jahr) + "-" + std::to_string(monat) + "-" + std::to_string(tag) +
                              " Schritt " + std::to_string(schritt) + " Zeile " + std::to_string(z);
     EXPECT_EQ(Weisse(seite, 50, 530, z + 2, 347), 0) << fall << ": nothing below the row";
@@ -370,7 +333,7 @@ TEST_P(ErsteZeile, WieDieDatenblaetter) {
   Lauf l(GetParam(), 3, 1, "J" + BisZeile(16));
   const double sonne = l.k.astro.REKT_LISTE[1], mond = l.k.astro.REKT_LISTE[10];
   ASSERT_EQ(l.Starte(), -1);
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   for (const auto& [rekt_h, breite] : {std::pair{sonne, 3}, std::pair{mond, 1}}) {
     const double x = Spalte(rekt_h);
     ASSERT_TRUE(x > 53 && x < 527) << x;
@@ -395,7 +358,7 @@ TEST(AstroKalender, EscapeBeendetDieSeiteSofort) {
   const uint64_t vorher = l.p.Millisekunden();
   EXPECT_EQ(l.Starte(), -1);
   EXPECT_LT(l.p.Millisekunden() - vorher, 5u);
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   EXPECT_GT(Weisse(seite, 50, 530, 15, 17), 0);
   EXPECT_EQ(Weisse(seite, 50, 530, 18, 347), 0);
   EXPECT_EQ(l.Toene(), "");
@@ -407,7 +370,7 @@ TEST(AstroKalender, BildAbSetztMitDerErreichtenZeitFort) {
   EXPECT_EQ(l.Starte(), 3);
   // Page 2 starts 332 days on, at 9.2.2025: the first of March 20 rows later.
   EXPECT_EQ(Tage(year_month_day{2024y, March, 14d}, year_month_day{2025y, February, 9d}), 332);
-  ErwarteBeschriftung(l.Png(1), 36, " 1. 3. 2025");
+  ErwarteBeschriftung(l.Bild(1), 36, " 1. 3. 2025");
 }
 
 struct TastenFall {
@@ -425,11 +388,11 @@ class Seitentasten : public testing::TestWithParam<TastenFall> {};
 TEST_P(Seitentasten, EndenOderBleiben) {
   const TastenFall& f = GetParam();
   Lauf l(2024, 3, 14, "J" + GANZE_SEITE + "{Bild}" + f.taste + "{Bild}");
-  l.ordner.Schreibe("Drucke", "");
+  l.DruckerSperren();
   EXPECT_EQ(l.Starte(), f.endet ? -1 : 3);
   EXPECT_EQ(l.Toene(), f.toene);
   if (!f.endet) {
-    EXPECT_EQ(l.Png(1).pixel, l.Png(2).pixel);
+    EXPECT_EQ(l.Bild(1).pixel, l.Bild(2).pixel);
   }
   EXPECT_FALSE(l.k.sky.GRAPHIK_AN == f.endet);
 }
@@ -440,11 +403,11 @@ TEST(AstroKalender, DruckenSchreibtDieSeite) {
   EXPECT_EQ(l.Starte(), 3);
   EXPECT_EQ(l.Toene(), "");
   int drucke = 0;
-  for (const auto& datei : std::filesystem::directory_iterator(l.ordner.pfad() / "Drucke")) {
+  for (const auto& datei : std::filesystem::directory_iterator(l.ordner / "Drucke")) {
     ++drucke;
     const auto druck = testhilfen::LiesPng(datei.path().string());
     ASSERT_TRUE(druck);
-    EXPECT_EQ(druck->pixel, l.Png(1).pixel);
+    EXPECT_EQ(druck->pixel, l.Bild(1).pixel);
   }
   EXPECT_EQ(drucke, 1);
 }
@@ -476,10 +439,10 @@ TEST_P(Bereichsende, SeiteHaeltMitPiepton) {
   Lauf l(30000, 12, f.tag, f.taste + GANZE_SEITE + "{Bild}{BildAb}{Bild}{Esc}");
   EXPECT_EQ(l.Starte(), -1);
   EXPECT_EQ(l.Toene(), "440 25\n440 25\n");
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   EXPECT_GT(Weisse(seite, 50, 530, f.letzte_zeile, f.letzte_zeile), 0);
   EXPECT_EQ(Weisse(seite, 50, 530, f.letzte_zeile + 2, 347), 0);
-  EXPECT_EQ(seite.pixel, l.Png(2).pixel);
+  EXPECT_EQ(seite.pixel, l.Bild(2).pixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(AstroKalender, Bereichsende,
@@ -495,10 +458,10 @@ TEST(AstroKalender, SeiteBisZumLetztenTagBlaettertNichtWeiter) {
   Lauf l(30000, 2, 4, "J" + GANZE_SEITE + "{Bild}{BildAb}{Bild}{Esc}");
   EXPECT_EQ(l.Starte(), -1);
   EXPECT_EQ(l.Toene(), "440 25\n");
-  const Bild seite = l.Png(1);
+  const Bild seite = l.Bild(1);
   ErwarteBeschriftung(seite, 347 - 30, " 1.12.30000");
   EXPECT_GT(Weisse(seite, 50, 530, 347, 347), 0);
-  EXPECT_EQ(seite.pixel, l.Png(2).pixel);
+  EXPECT_EQ(seite.pixel, l.Bild(2).pixel);
 }
 
 // ---- The state given back ----

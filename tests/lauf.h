@@ -212,15 +212,19 @@ class Ordner {
   unsigned frist_sekunden_ = 0;
 };
 
-// A headless platform in this process with the key sequence `tasten`;
-// snapshots and tones go to `ausgabe` when it is given.
+// The headless backend of the tests in this process: the key sequence
+// `tasten`, the clock at 2024-03-14 14:05; snapshots and tones go to `ausgabe`
+// when it is given.
+inline std::unique_ptr<plattform::HeadlessBackend> HeadlessBackend(const std::string& tasten,
+                                                                   const std::string& ausgabe = "",
+                                                                   bool maus = false) {
+  return std::make_unique<plattform::HeadlessBackend>(
+      plattform::HeadlessOptionen{tasten, ausgabe, plattform::Systemzeit{2024, 3, 14, 14, 5, 0}, maus});
+}
+// A platform on it.
 inline std::unique_ptr<plattform::Plattform> Headless(const std::string& tasten,
                                                       const std::string& ausgabe = "") {
-  plattform::HeadlessOptionen o;
-  o.tasten = tasten;
-  o.ausgabe = ausgabe;
-  o.uhr = plattform::Systemzeit{2024, 3, 14, 14, 5, 0};
-  return std::make_unique<plattform::Plattform>(std::make_unique<plattform::HeadlessBackend>(o));
+  return std::make_unique<plattform::Plattform>(HeadlessBackend(tasten, ausgabe));
 }
 
 // Runs `schritt` until the program ends (by Halt, or the keys running out) and

@@ -6,28 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "nb4/astro/berechnungen.h"
-#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/planetarium_himmel.h"
-#include "nb4/sky/sternkatalog.h"
-#include "platform/headless.h"
-#include "platform/plattform.h"
+#include "tests/hilfen/ansicht.h"
 
 namespace planetarium_test {
 
-struct Himmel {
-  plattform::Plattform p;
-  nb4::Kontext k{p};
-
-  // `tasten` as the headless key sequence; snapshots go to `ausgabe` when it is given.
-  explicit Himmel(std::string tasten = "", std::string ausgabe = "", bool maus = false)
-      : p(std::make_unique<plattform::HeadlessBackend>(
-            plattform::HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, maus})) {
-    k.text.HINTERGRUNDFARBE = 1;
+struct Himmel : testhilfen::Ansicht {
+  // `tasten` as the headless key sequence; by default no snapshots are kept.
+  explicit Himmel(const std::string& tasten = "", testhilfen::AnsichtOptionen o = {.ordner = false})
+      : Ansicht(tasten, o) {
     nb4::sky::GRAPHIK_EIN(k);
     k.sky.WURZEL = Knoten("KOPF", 0, 0, 0);
     k.sky.P1 = k.sky.WURZEL;
@@ -52,26 +42,12 @@ struct Himmel {
     ++k.sky.STERNE;
     return s;
   }
-  // The whole catalogue of daten/ instead of the test's stars.
-  void Katalog() {
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
-  }
-  // Observation at `ut` hours universal time, latitude and longitude in degrees (west positive).
+  // Observation at `ut` hours universal time of a day (astronomical year), latitude and longitude
+  // in degrees (west positive); no place name.
   void Beobachtung(int jahr, int monat, int tag, double ut, double breite, double laenge) {
-    auto& a = k.astro;
-    a.AKTUELLES_JAHR = static_cast<int16_t>(jahr);
-    a.JJ = static_cast<int16_t>(jahr);
-    a.EINGABE_MONAT = a.MONAT = static_cast<int16_t>(monat);
-    a.TAG = tag;
-    a.INTEGER_TAG = static_cast<int16_t>(tag);
-    a.DIFF_ZU_UTC = 0;
-    a.EINGABE_ZEIT = ut;
-    a.EINGABE_BREITE = breite;
-    a.GEOGR_LAENGE = laenge;
-    nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-    nb4::astro::BERECHNUNGEN(k);
+    Beobachte({.jahr = testhilfen::JahrWieEingegeben(jahr), .monat = monat, .tag = double(tag), .zeit = ut, .zone = 0,
+               .breite = breite, .laenge = laenge, .ort = ""},
+              false);
     k.sky.BREITE_SIN = static_cast<float>(std::sin(breite * nb4::astro::GRAD_ZU_BOGEN));
     k.sky.BREITE_COS = static_cast<float>(std::cos(breite * nb4::astro::GRAD_ZU_BOGEN));
   }

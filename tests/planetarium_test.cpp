@@ -21,8 +21,10 @@ using namespace nb4::sky;
 using planetarium_test::Himmel;
 
 // A fresh context with the whole catalogue, an observation and the keys.
-std::unique_ptr<Himmel> Planetarium(const std::string& tasten, double zeit = 21.05, const std::string& ausgabe = "") {
-  auto h = std::make_unique<Himmel>(tasten, ausgabe);
+// By default no snapshots are kept.
+std::unique_ptr<Himmel> Planetarium(const std::string& tasten, double zeit = 21.05,
+                                    testhilfen::AnsichtOptionen o = {.ordner = false}) {
+  auto h = std::make_unique<Himmel>(tasten, o);
   h->Katalog();
   h->Beobachtung(2024, 3, 14, zeit, 52, -7);
   h->k.views.MAGNITUDO = 'S';
@@ -101,15 +103,12 @@ class Zeitschritt : public testing::TestWithParam<Schritt> {};
 // written by itself: clock time and sidereal time, centred on (574, 32).
 TEST_P(Zeitschritt, UhrzeitImInfofeld) {
   const Schritt& c = GetParam();
-  const std::filesystem::path aus =
-      std::filesystem::temp_directory_path() / ("nb_zeitschritt_" + std::string(c.name) + std::to_string(getpid()));
-  std::filesystem::remove_all(aus);
-  const auto h = Planetarium(std::string("PA") + c.tasten + "M", c.zeit, aus.string());
+  const auto h = Planetarium(std::string("PA") + c.tasten + "M", c.zeit, {.ordner = true});
   const double sternzeit = h->k.astro.STERN_ZEIT;
   HIMMEL_MALEN(h->k);
   for (std::size_t n = 0; n < c.gezeigt.size(); ++n) {
     const std::string name = std::string(n < 9 ? "00" : "0") + std::to_string(n + 1) + ".png";
-    const auto bild = testhilfen::LiesPng((aus / name).string());
+    const auto bild = h->Schnappschuss(static_cast<int>(n) + 1);
     ASSERT_TRUE(bild) << name;
     Himmel soll;
     auto& g = soll.p.grafik;
@@ -125,7 +124,6 @@ TEST_P(Zeitschritt, UhrzeitImInfofeld) {
   EXPECT_DOUBLE_EQ(h->k.astro.EINGABE_ZEIT, c.zeit) << "the observation time is back";
   EXPECT_DOUBLE_EQ(h->k.astro.STERN_ZEIT, sternzeit);
   EXPECT_FALSE(h->k.sky.AZIMUT_UND_HOEHE_BERECHNET) << "the stars belong to the stepped time";
-  std::filesystem::remove_all(aus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitschritt,
@@ -139,12 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitschritt,
 // "+" keeps the picture and leaves the old places in cyan; "*" draws anew.
 TEST(Planetarium, CyanSpurenNurBeimBehaltenden) {
   for (const auto& [taste, spuren] : {std::pair{'+', true}, {'*', false}}) {
-    const std::filesystem::path aus =
-        std::filesystem::temp_directory_path() / ("nb_spuren_" + std::to_string(getpid()) + taste);
-    std::filesystem::remove_all(aus);
-    const auto h = Planetarium(std::string("PB") + taste + "{Bild}M", 21.05, aus.string());
+    const auto h = Planetarium(std::string("PB") + taste + "{Bild}M", 21.05, {.ordner = true});
     HIMMEL_MALEN(h->k);
-    const auto bild = testhilfen::LiesPng((aus / "001.png").string());
+    const auto bild = h->Schnappschuss(1);
     ASSERT_TRUE(bild);
     int cyan = 0;
     for (uint8_t c : bild->pixel) cyan += c == 3;
@@ -152,7 +147,6 @@ TEST(Planetarium, CyanSpurenNurBeimBehaltenden) {
       EXPECT_GT(cyan, 100) << taste;
     else
       EXPECT_EQ(cyan, 0) << taste;
-    std::filesystem::remove_all(aus);
   }
 }
 
@@ -239,23 +233,9 @@ namespace {
 // The headless script takes all steps up to the next key at once, so a click
 // is followed by a wait of program time before the next snapshot or click.
 struct MausLauf {
-  std::filesystem::path aus;
   std::unique_ptr<Himmel> h;
-  explicit MausLauf(const std::string& tasten) {
-    aus = std::filesystem::temp_directory_path() /
-          ("nb_maus_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           std::to_string(getpid()));
-    std::filesystem::remove_all(aus);
-    h = std::make_unique<Himmel>(tasten, aus.string(), true);
-    h->Katalog();
-    h->Beobachtung(2024, 3, 14, 21.05, 52, -7);
-    h->k.views.MAGNITUDO = 'S';
-    nb4::sky::GRAPHIK_AUS(h->k);
-  }
-  ~MausLauf() { std::filesystem::remove_all(aus); }
-  std::optional<plattform::Bild> Bild(int n) const {
-    return testhilfen::LiesPng((aus / ("00" + std::to_string(n) + ".png")).string());
-  }
+  explicit MausLauf(const std::string& tasten) : h(Planetarium(tasten, 21.05, {.maus = true})) {}
+  std::optional<plattform::Bild> Bild(int n) const { return h->Schnappschuss(n); }
 };
 
 int Farbpixel(const plattform::Bild& b, uint8_t farbe) {
@@ -355,13 +335,10 @@ class SternzeitImInfofeld : public testing::TestWithParam<Sternzeit> {};
 // The sidereal time is shown as hh.mm of the day, however far the steps took it.
 TEST_P(SternzeitImInfofeld, ImmerEineUhrzeitDesTages) {
   const Sternzeit& c = GetParam();
-  const std::filesystem::path aus =
-      std::filesystem::temp_directory_path() / ("nb_sternzeit_" + std::string(c.name) + std::to_string(getpid()));
-  std::filesystem::remove_all(aus);
-  const auto h = Planetarium(std::string("PA") + c.taste + "{Bild}M", 21.05, aus.string());
+  const auto h = Planetarium(std::string("PA") + c.taste + "{Bild}M", 21.05, {.ordner = true});
   h->k.astro.STERN_ZEIT = c.sternzeit;
   HIMMEL_MALEN(h->k);
-  const auto bild = testhilfen::LiesPng((aus / "001.png").string());
+  const auto bild = h->Schnappschuss(1);
   ASSERT_TRUE(bild);
   Himmel soll;
   soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
@@ -369,7 +346,6 @@ TEST_P(SternzeitImInfofeld, ImmerEineUhrzeitDesTages) {
   for (int y = 28; y <= 34; ++y)
     for (int x = 516; x <= 634; ++x)
       ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.gezeigt << " " << x << "," << y;
-  std::filesystem::remove_all(aus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, SternzeitImInfofeld,
@@ -445,10 +421,7 @@ class DatumUeberMitternacht : public testing::TestWithParam<Mitternacht> {};
 // across the end of a month); after the call the observation is untouched.
 TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
   const Mitternacht& c = GetParam();
-  const std::filesystem::path aus =
-      std::filesystem::temp_directory_path() / ("nb_mitternacht_" + std::string(c.name) + std::to_string(getpid()));
-  std::filesystem::remove_all(aus);
-  auto h = std::make_unique<Himmel>(std::string("PA") + c.tasten + "M", aus.string());
+  auto h = std::make_unique<Himmel>(std::string("PA") + c.tasten + "M", testhilfen::AnsichtOptionen{.ordner = true});
   h->Katalog();
   h->Beobachtung(2024, 2, 29, c.zeit, 52, -7);
   h->k.views.MAGNITUDO = 'S';
@@ -456,7 +429,7 @@ TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
   const auto vorher = h->k.astro;
   HIMMEL_MALEN(h->k);
   for (std::size_t n = 0; n < c.datum.size(); ++n) {
-    const auto bild = testhilfen::LiesPng((aus / ("00" + std::to_string(n + 1) + ".png")).string());
+    const auto bild = h->Schnappschuss(static_cast<int>(n) + 1);
     ASSERT_TRUE(bild) << n;
     Himmel soll;
     soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
@@ -470,7 +443,6 @@ TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
   EXPECT_EQ(h->k.astro.JM, vorher.JM);
   EXPECT_EQ(h->k.astro.JR, vorher.JR);
   EXPECT_EQ(h->k.astro.WTAG, vorher.WTAG);
-  std::filesystem::remove_all(aus);
 }
 
 INSTANTIATE_TEST_SUITE_P(

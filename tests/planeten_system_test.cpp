@@ -8,16 +8,17 @@
 #include <cmath>
 #include <map>
 
-#include "ansicht_hilfe.h"
+#include "hilfen/ansicht.h"
+#include "hilfen/tinte.h"
 #include "astro_umgebung.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sky/graphikmodus.h"
 
 namespace {
 
-using ansicht_test::KreisAnteil;
-using ansicht_test::Lauf;
-using ansicht_test::TextDa;
+using testhilfen::KreisAnteil;
+using Lauf = testhilfen::Ansicht;
+using testhilfen::TextDa;
 using nb4::astro::GRAD_ZU_BOGEN;
 
 constexpr int DATUM_X = 390, DATUM_Y = 342;  // Round(440 x 639 / 720)
@@ -43,8 +44,8 @@ void Setzen(nb4::Kontext& k, const Tafel& t) {
 
 // Runs the view for 14 March 2024 14.05 with the tables `t` and the keys.
 struct Ansicht : Lauf {
-  explicit Ansicht(const std::string& tasten, bool maus = false) : Lauf(tasten, maus) {
-    Beobachtung(2024, 3, 14);
+  explicit Ansicht(const std::string& tasten, bool maus = false) : Lauf(tasten, {.maus = maus}) {
+    Beobachte({2024, 3, 14});
   }
   int Mit(const Tafel& t) {
     Setzen(k, t);
@@ -301,11 +302,11 @@ class TausendTage : public testing::TestWithParam<int> {};
 
 TEST_P(TausendTage, WieDasEingegebeneDatum) {
   Lauf gestuft("I77{Bild}");
-  gestuft.Beobachtung(GetParam(), 3, 14);
+  gestuft.Beobachte({GetParam(), 3, 14});
   ASSERT_EQ(gestuft.Starte(nb4::views::PLANETEN_SYSTEM), 3);
   const nb4::astro::Zustand& a = gestuft.k.astro;
   Lauf eingegeben("I{Bild}");
-  eingegeben.Beobachtung(a.JR, a.JM, a.JT);
+  eingegeben.Beobachte({int(a.JR), int(a.JM), double(int(a.JT))});  // whole days, as entered
   ASSERT_EQ(eingegeben.Starte(nb4::views::PLANETEN_SYSTEM), 3);
   const nb4::astro::Zustand& b = eingegeben.k.astro;
   EXPECT_NEAR(a.T, b.T, 1e-12);
@@ -372,7 +373,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
         soll[k] = {ex + v.r * abstand * std::cos(laenge + M_PI / 2),
                    ey - v.r * abstand * std::sin(laenge + M_PI / 2) * plattform::ASPEKT};
       }
-      const auto ring = ansicht_test::Tinte([&](plattform::Grafik& g) { g.Circle(100, 100, v.scheibe); });
+      const auto ring = testhilfen::Punkte([&](plattform::Grafik& g) { g.Circle(100, 100, v.scheibe); });
       for (const auto& [k, p] : soll) {
         const auto [x, y] = p;
         // Only discs well inside the plot, off the axes, away from the Sun,
@@ -496,7 +497,7 @@ class Bereich : public testing::TestWithParam<BereichFall> {};
 TEST_P(Bereich, SchrittHinausPiepst) {
   const BereichFall& f = GetParam();
   Lauf l("I" + f.tasten + "{Bild}M");
-  l.Beobachtung(f.jahr, f.monat, f.tag);
+  l.Beobachte({f.jahr, f.monat, double(f.tag)});
   EXPECT_EQ(l.Starte(nb4::views::PLANETEN_SYSTEM), -1);
   EXPECT_EQ(l.Toene(), "440 25\n");
   EXPECT_TRUE(TextDa(l.Bild(1), DATUM_X, DATUM_Y, f.datum, 11));
@@ -512,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanetenSystem, BisZumRandDesBereichs) {
   Lauf l("I2{Bild}1{Bild}M");
-  l.Beobachtung(-4713, 1, 2);
+  l.Beobachte({-4713, 1, 2});
   EXPECT_EQ(l.Starte(nb4::views::PLANETEN_SYSTEM), -1);
   EXPECT_TRUE(TextDa(l.Bild(1), DATUM_X, DATUM_Y, " 1.  1.-4713  14.05 h", 11));
   EXPECT_EQ(l.Toene(), "");

@@ -69,7 +69,7 @@ class UngenauHinweis : public testing::TestWithParam<JahrFall> {};
 
 TEST_P(UngenauHinweis, NurFuerUranusBisPlutoAusserhalb1900Bis2040) {
   const JahrFall& f = GetParam();
-  sheets_test::Beobachtung b;
+  testhilfen::Beobachtung b = sheets_test::BERLIN_1992;
   b.jahr = f.jahr;
   Umgebung u("N", b);
   u.k.astro.I = f.koerper;
@@ -142,7 +142,7 @@ class SternBlatt : public testing::TestWithParam<SternFall> {};
 
 TEST_P(SternBlatt, ZeigtDenWertSo) {
   const SternFall& f = GetParam();
-  sheets_test::Beobachtung b;
+  testhilfen::Beobachtung b = sheets_test::BERLIN_1992;
   b.jahr = 2000;
   Umgebung u(std::string("0{Enter}") + f.tasten + "N", b);
   nb4::sheets::ALLE_ZEIGEN(u.k);
@@ -170,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // other keys beep and are no answer. Returns the number of error beeps of
 // the Venus sheet run with `tasten` and whether keys were left over after it.
 std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
-  lauf::Ordner o;
-  Umgebung u(tasten, {}, o.pfad().string());
+  Umgebung u(tasten, sheets_test::BERLIN_1992, {.ordner = true});
   u.k.astro.I = 3;
   nb4::sheets::AUSGABE(u.k);
   // J shows the chart, which leaves a fresh text screen behind it.
@@ -182,7 +181,7 @@ std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
     EXPECT_FALSE(u.k.sky.GRAPHIK_AN);
   }
   const bool rest = u.p.KeyPressed();
-  std::istringstream toene(o.Lies("toene.txt"));
+  std::istringstream toene(u.Toene());
   int anzahl = 0;
   for (std::string zeile; std::getline(toene, zeile);) anzahl += zeile == "440 25";
   return {anzahl, rest};
