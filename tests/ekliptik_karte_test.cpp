@@ -300,3 +300,59 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
 }
 
 }  // namespace
+
+// The whole chart's stars north of about +67 degrees: the rows of the title
+// and the meridian scale, down to the frame line under them, stay as an
+// empty star list leaves them.
+TEST(EkliptikKarte, GanzeKarteSterneNichtUeberDerKopfzeile) {
+  Karte leer, voll;
+  voll.Katalog();
+  EKLIPTIK(leer.k);
+  EKLIPTIK(voll.k);
+  const Bild ohne = leer.Gezeigt(), mit = voll.Gezeigt();
+  int anders = 0;
+  for (int y = 0; y <= 26; ++y)
+    for (int x = 0; x < plattform::BILD_BREITE; ++x) anders += ohne.bei(x, y) != mit.bei(x, y);
+  EXPECT_EQ(anders, 0);
+}
+
+struct KopfFall {
+  const char* name;
+  int16_t dekl;  // +dd.mm at 6 h
+  int8_t magn;
+  bool gezeigt;
+};
+void PrintTo(const KopfFall& f, std::ostream* os) { *os << f.name; }
+class SternUnterDemKopf : public testing::TestWithParam<KopfFall> {};
+
+// A star of the whole chart is drawn and found, or neither: at 6 h in
+// column 469, row 160 - 2 Dec; the frame line under the scale is row 26.
+TEST_P(SternUnterDemKopf, GezeigtUndGefunden) {
+  const KopfFall& f = GetParam();
+  Karte t;
+  nb4::sky::STERN& s = t.Stern("S", 0, 0, 600, f.dekl);
+  s.MAGN = f.magn;
+  t.Stern("Ende", 0, 0);
+  EKLIPTIK(t.k);
+  const int y = nb4::ecliptic::Projektion(t.k, 6, nb4::astro::Dezimal(f.dekl / 100.0), 160).y;
+  EXPECT_EQ(t.Gezeigt().bei(469, y) == 15, f.gezeigt);
+  EXPECT_EQ(s.STERN_POS_X, f.gezeigt ? 469 : 0);
+  EXPECT_EQ(s.STERN_POS_Y, f.gezeigt ? y : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SternUnterDemKopf,
+                         testing::Values(KopfFall{"Plus66Grad", 6600, 60, true},           // row 28
+                                         KopfFall{"Plus66GradMitRingen", 6600, -21, false},  // rings to row 24
+                                         KopfFall{"Plus64GradMitRingen", 6400, -21, true},   // row 32, rings to 28
+                                         KopfFall{"Plus70Grad", 7000, 60, false}),           // row 20
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The figure line from a star under the scale to one above it is left out.
+TEST(EkliptikKarte, GanzeKarteFigurLinieNichtInDieKopfzeile) {
+  Karte t;
+  t.Stern("A", 0, 0, 600, 6000).MAGN = 61;  // row 40
+  t.Stern("B", 0, 0, 640, 7500).MAGN = 60;  // row 10
+  t.Stern("Ende", 0, 0);
+  EKLIPTIK(t.k);
+  EXPECT_EQ(Tinte(t.Gezeigt(), 440, 27, 480, 38, 15), 0);
+}

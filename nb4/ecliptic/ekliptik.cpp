@@ -21,6 +21,7 @@ using astro::Round;
 using plattform::Grafik;
 
 constexpr int LINKER_RAND = 30;      // column of the chart's left frame line
+constexpr int KOPF_UNTEN = 26;       // row of the frame line under the title and the meridian scale
 constexpr double LAYOUT_BREITE = 720;
 constexpr int PLANETEN_MITTE = 160;  // the bodies are put with this equator row
 constexpr int GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
@@ -291,6 +292,16 @@ bool ImBild(const Zustand& e, int x, int y, int oben) {
   return oben < y && y < e.UNTERER_RAND && LINKER_RAND < x && x < e.MAXX;
 }
 
+// Rows a star symbol of the whole chart reaches above its centre: the plus, or its rings by MAGN.
+int Reichweite(const sky::STERN& stern) { return stern.MAGN < 0 ? 4 : stern.MAGN < 20 ? 2 : 1; }
+
+// Whether the pass draws the star at (x, y). The whole chart keeps its
+// symbols below the title and the meridian scale, which stars north of
+// about +67 degrees would cover.
+bool SternGezeigt(const Zustand& e, const sky::STERN& stern, int y) {
+  return e.X_ACHSEN_FAKTOR != 1 || y - Reichweite(stern) > KOPF_UNTEN;
+}
+
 // Step 22, 7 and 8: a star of the whole chart as a plus with rings by MAGN;
 // in the sections the symbol of the planetarium.
 void SternZeichnen(Kontext& k, const sky::STERN& stern) {
@@ -299,6 +310,7 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern) {
   Grafik& g = k.p.grafik;
   const int x = s.X_KOORDINATE, y = s.Y_KOORDINATE;
   if (e.X_ACHSEN_FAKTOR == 1) {
+    if (!SternGezeigt(e, stern, y)) return;
     if (y < e.UNTERER_RAND)
       for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         g.PutPixel(x + dx, y + dy, s.PIXELFARBE);
@@ -325,7 +337,10 @@ void FigurLinie(Kontext& k, const sky::STERN& stern, float ra0) {
   if (!s.P2_NEU) return;
   SternOrt(k, *s.P2_NEU);
   if (std::abs(a.REKTASZ - ra0) > FIGUR_RA_GRENZE) return;
-  const Punkt ziel = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), k.ekliptik.MITTE);
+  const Zustand& e = k.ekliptik;
+  const Punkt ziel = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), e.MITTE);
+  // On the whole chart no line runs up into the title and the meridian scale.
+  if (e.X_ACHSEN_FAKTOR == 1 && ziel.y <= KOPF_UNTEN) return;
   g.LineTo(ziel.x, ziel.y);
 }
 
@@ -349,7 +364,8 @@ void SternDurchgang(Kontext& k) {
     const Punkt p = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), e.MITTE);
     s.X_KOORDINATE = p.x;
     s.Y_KOORDINATE = p.y;
-    if (p.y < 330 && p.x > 20) {
+    // A star the whole chart leaves out under its title cannot be found either.
+    if (p.y < 330 && p.x > 20 && SternGezeigt(e, stern, p.y)) {
       if (p.x < 720) stern.STERN_POS_X = p.x;
       if (p.y > 0) stern.STERN_POS_Y = p.y;
     }
