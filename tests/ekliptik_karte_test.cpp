@@ -356,3 +356,34 @@ TEST(EkliptikKarte, GanzeKarteFigurLinieNichtInDieKopfzeile) {
   EKLIPTIK(t.k);
   EXPECT_EQ(Tinte(t.Gezeigt(), 440, 27, 480, 38, 15), 0);
 }
+
+// The meridian label nearest the right frame line is whole or left out: at
+// 6 h the "4" would stand on column 639, at 18.14 h the "16" on 636.
+class MeridianRechts : public testing::TestWithParam<double> {};
+
+TEST_P(MeridianRechts, LetzteBeschriftungGanz) {
+  Karte t;
+  t.k.shell.REKT_SONNE = GetParam();
+  EKLIPTIK(t.k);
+  const Bild b = t.Gezeigt();
+  const int xs = nb4::ecliptic::Projektion(t.k, GetParam(), 0, 160).x;
+  const double schritt = 24 * 639.0 / 720;
+  for (int k = 1; k <= 24; ++k) {
+    const int c = nb4::astro::Round(xs + k * schritt);
+    if (c > 660) break;
+    const std::string stunde = std::to_string((12 - k + 48) % 24 == 0 ? 24 : (12 - k + 48) % 24);
+    const auto punkte = testhilfen::Punkte([&](plattform::Grafik& g) {
+      g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+      g.OutTextXY(c, 20, stunde);
+    });
+    int weiss = 0;
+    for (const auto& [x, y] : punkte) weiss += b.bei(x, y) == 15;
+    if (weiss == 0) continue;  // left out
+    const int breite = 8 * static_cast<int>(stunde.size());  // the 8 x 8 font
+    EXPECT_LT(c - breite / 2 + breite - 1, 639) << stunde << " at " << c << " reaches the frame line";
+    EXPECT_EQ(weiss, static_cast<int>(punkte.size())) << stunde << " at " << c;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, MeridianRechts, testing::Values(6.0, 18.14),
+                         [](const auto& info) { return info.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });

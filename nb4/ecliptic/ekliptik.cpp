@@ -212,7 +212,10 @@ void MeridianSkala(Kontext& k, int xs) {
   const double b_f = k.sky.B_F;
   const auto beschriften = [&](int schritt) {
     const int c = Round(xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR * b_f);
-    if (c > LINKER_RAND) Text(g, c, 20, std::to_string(StundeEinsBisVierundzwanzig(12 + schritt)));
+    const std::string stunde = std::to_string(StundeEinsBisVierundzwanzig(12 + schritt));
+    // A label that would run into the right frame line is left out rather than cut.
+    const int breite = g.TextWidth(stunde), rechts = c - breite / 2 + breite - 1;
+    if (c > LINKER_RAND && rechts < e.MAXX) Text(g, c, 20, stunde);
     return c;
   };
   // Each way the label that fails the test is still written.
@@ -295,7 +298,7 @@ bool ImBild(const Zustand& e, int x, int y, int oben) {
 // Rows a star symbol of the whole chart reaches above its centre: the plus, or its rings by MAGN.
 int Reichweite(const sky::STERN& stern) { return stern.MAGN < 0 ? 4 : stern.MAGN < 20 ? 2 : 1; }
 
-// Whether the pass draws the star at (x, y). The whole chart keeps its
+// Whether the pass draws the star in row y. The whole chart keeps its
 // symbols below the title and the meridian scale, which stars north of
 // about +67 degrees would cover.
 bool SternGezeigt(const Zustand& e, const sky::STERN& stern, int y) {
