@@ -475,12 +475,7 @@ TEST_P(Zurueckgegeben, JederGesicherteWert) {
   const nb4::astro::Zustand vorher = l.k.astro;
   EXPECT_EQ(l.Starte(), -1);
   const nb4::astro::Zustand& a = l.k.astro;
-  EXPECT_EQ(a.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
-  EXPECT_EQ(a.SUMME, vorher.SUMME);
-  EXPECT_EQ(a.T, vorher.T);
-  EXPECT_EQ(a.DT, vorher.DT);
-  EXPECT_EQ(a.EP, vorher.EP);
-  EXPECT_EQ(a.JJ, vorher.JJ);
+  testhilfen::ErwarteZeitWieVorher(a, vorher);
   EXPECT_EQ(a.REKT_LISTE, vorher.REKT_LISTE);
   EXPECT_EQ(a.DEKL_LISTE, vorher.DEKL_LISTE);
   EXPECT_EQ(a.DISTANZ, vorher.DISTANZ);

@@ -405,20 +405,26 @@ struct Koerper {
 class KoerperSymbol : public testing::TestWithParam<Koerper> {};
 
 // Body n alone on the meridian at altitude 20 of a narrow southern view; the
-// others on the northern one, off the strip.
-TEST_P(KoerperSymbol, KreiseUndMarke) {
-  const Koerper& c = GetParam();
-  Himmel h;
+// others on the northern one, off the strip. Draws the picture.
+void AmSuedmeridianZeichnen(Himmel& h, int n) {
   h.k.sky.BREITE_SIN = static_cast<float>(std::sin(52 * nb4::astro::GRAD_ZU_BOGEN));
   h.k.sky.BREITE_COS = static_cast<float>(std::cos(52 * nb4::astro::GRAD_ZU_BOGEN));
   auto& a = h.k.astro;
   a.STERN_ZEIT = 6;
-  for (int n = 1; n <= 10; ++n) {
-    a.REKT_LISTE[n] = n == c.n ? 6 : 18;
-    a.DEKL_LISTE[n] = -18;  // altitude 20 on the meridian at latitude 52
+  for (int m = 1; m <= 10; ++m) {
+    a.REKT_LISTE[m] = m == n ? 6 : 18;
+    a.DEKL_LISTE[m] = -18;  // altitude 20 on the meridian at latitude 52
   }
   h.Kartesisch(180, 10, 20);
   HIMMEL_ZEICHNEN(h.k);
+}
+
+// Each body's circles and mark.
+TEST_P(KoerperSymbol, KreiseUndMarke) {
+  const Koerper& c = GetParam();
+  Himmel h;
+  AmSuedmeridianZeichnen(h, c.n);
+  auto& a = h.k.astro;
   a.REKTASZ = 6;
   h.k.sky.DEKL_BOGEN = -18 * nb4::astro::GRAD_ZU_BOGEN;
   STERN_AZIMUT_GENAU(h.k);
@@ -443,16 +449,7 @@ TEST(Planetarium, BuchstabenDerKoerper) {
   constexpr std::pair<int, int> MARKE[] = {{2, 10}, {5, 15}, {6, 15}, {7, 10}, {8, -10}, {9, -10}};
   for (const auto& [n, dy] : MARKE) {
     Himmel h;
-    h.k.sky.BREITE_SIN = static_cast<float>(std::sin(52 * nb4::astro::GRAD_ZU_BOGEN));
-    h.k.sky.BREITE_COS = static_cast<float>(std::cos(52 * nb4::astro::GRAD_ZU_BOGEN));
-    auto& a = h.k.astro;
-    a.STERN_ZEIT = 6;
-    for (int m = 1; m <= 10; ++m) {
-      a.REKT_LISTE[m] = m == n ? 6 : 18;
-      a.DEKL_LISTE[m] = -18;
-    }
-    h.Kartesisch(180, 10, 20);
-    HIMMEL_ZEICHNEN(h.k);
+    AmSuedmeridianZeichnen(h, n);
     const Punkt p = KartesischerPunkt(h.k.sky, 180, 20);
     int punkte = 0;
     for (int y = p.y + dy - 3; y <= p.y + dy + 3; ++y)

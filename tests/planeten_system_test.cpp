@@ -428,12 +428,7 @@ TEST_P(Zurueck, MitDemDatumVonVorher) {
   const nb4::astro::Zustand vorher = l.k.astro;
   EXPECT_EQ(l.Starte(nb4::views::PLANETEN_SYSTEM), -1);
   const nb4::astro::Zustand& a = l.k.astro;
-  EXPECT_EQ(a.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
-  EXPECT_EQ(a.SUMME, vorher.SUMME);
-  EXPECT_EQ(a.T, vorher.T);
-  EXPECT_EQ(a.DT, vorher.DT);
-  EXPECT_EQ(a.EP, vorher.EP);
-  EXPECT_EQ(a.JJ, vorher.JJ);
+  testhilfen::ErwarteZeitWieVorher(a, vorher);
   EXPECT_EQ(a.JR, vorher.JR);
   EXPECT_EQ(a.JM, vorher.JM);
   EXPECT_EQ(a.JT, vorher.JT);

@@ -155,4 +155,15 @@ class Ansicht {
   }
 };
 
+// After a view that steps through time: the observation's time and year as
+// they were before it.
+inline void ErwarteZeitWieVorher(const nb4::astro::Zustand& a, const nb4::astro::Zustand& vorher) {
+  EXPECT_EQ(a.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
+  EXPECT_EQ(a.SUMME, vorher.SUMME);
+  EXPECT_EQ(a.T, vorher.T);
+  EXPECT_EQ(a.DT, vorher.DT);
+  EXPECT_EQ(a.EP, vorher.EP);
+  EXPECT_EQ(a.JJ, vorher.JJ);
+}
+
 }  // namespace testhilfen
