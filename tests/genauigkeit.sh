@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The accuracy table in the README against what tools/referenz/genauigkeit.js
-# writes for the current code (the far years; the long 1900-2100 run is left
-# to the script). Without node or the reference package it is skipped (77),
+# writes for the current code, row by row. Without node or the reference package it is skipped (77),
 # except in CI, where bau.sh testen installs both.
 #   genauigkeit.sh PROGRAMMWERTE
 set -euo pipefail

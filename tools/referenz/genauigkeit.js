@@ -5,8 +5,8 @@
 //   cd tools/referenz && npm ci
 //   node genauigkeit.js PROGRAMMWERTE                   die Tabellen nach stdout
 //   node genauigkeit.js PROGRAMMWERTE --readme DATEI    die Tabellen in DATEI ersetzen
-//   node genauigkeit.js PROGRAMMWERTE --pruefen DATEI   nur die ferne Tabelle; jede
-//                                                        ihrer Zeilen muss in DATEI stehen
+//   node genauigkeit.js PROGRAMMWERTE --pruefen DATEI   jede Zeile der Tabellen muss
+//                                                        in DATEI stehen
 'use strict';
 const fs = require('fs');
 const {spawnSync} = require('child_process');
@@ -177,7 +177,7 @@ function main() {
   }
   if (schalter === '--pruefen') {
     const text = fs.readFileSync(datei, 'utf8').split('\n');
-    const fehlend = fern(werkzeug).split('\n').filter((z) => !text.includes(z));
+    const fehlend = alles(werkzeug).split('\n').filter((z) => !text.includes(z));
     for (const z of fehlend) console.error(`Nicht in ${datei}: ${z}`);
     if (fehlend.length) {
       console.error('Die Tabelle neu schreiben: cd tools/referenz && node genauigkeit.js PROGRAMMWERTE --readme ../../README.md');
