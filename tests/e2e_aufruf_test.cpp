@@ -75,9 +75,7 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
   };
   for (const Fall& f : faelle) {
     std::vector<std::string> umgebung = f.umgebung;
-    // D-Bus, which SDL starts before it looks for X11, keeps a block when no
-    // display answers: the sanitizer build's leak check would report it.
-    umgebung.insert(umgebung.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "ASAN_OPTIONS=detect_leaks=0"});
+    umgebung.insert(umgebung.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
     const auto anfang = std::chrono::steady_clock::now();
     const lauf::Ergebnis e = Rufe({}, umgebung);
     const auto dauer = std::chrono::steady_clock::now() - anfang;
