@@ -47,10 +47,11 @@ TEST_P(Aufruf, VersionUndLizenz) {
   ASSERT_TRUE(e.ausgabe.starts_with("NACHTBLICK 4.1 (Version 4.1.0, Commit ")) << e.ausgabe;
   const std::size_t erste = e.ausgabe.find(")\n");
   ASSERT_NE(erste, std::string::npos) << e.ausgabe;
-  EXPECT_EQ(e.ausgabe.substr(erste + 2),
-            "Lizenz: GPL-3.0-or-later (GNU GPL Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n"
-            "Dies ist freie Software: Sie d\u00fcrfen sie ver\u00e4ndern und weitergeben.\n"
-            "Es gibt KEINE GARANTIE, soweit gesetzlich zul\u00e4ssig.\n");
+  EXPECT_EQ(
+      e.ausgabe.substr(erste + 2),
+      "Lizenz: GPL-3.0-or-later (GNU GPL Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+      "Dies ist freie Software: Sie d\u00fcrfen sie ver\u00e4ndern und weitergeben.\n"
+      "Es gibt KEINE GARANTIE, soweit gesetzlich zul\u00e4ssig.\n");
 }
 
 TEST_P(Aufruf, UnbekannteOptionWirdAbgelehnt) {

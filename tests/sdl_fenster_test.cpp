@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/text.h"
-#include "tests/hilfen/x_server.h"
 #include "lauf.h"
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/hilfen/x_server.h"
 
 namespace {
 

@@ -18,8 +18,8 @@ XServer::XServer(int breite, int hoehe) {
     close(rohr[0]);
     const std::string fd = std::to_string(rohr[1]);
     const std::string schirm = std::to_string(breite) + "x" + std::to_string(hoehe) + "x24";
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp", "-br",
-           static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp",
+           "-br", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(rohr[1]);
