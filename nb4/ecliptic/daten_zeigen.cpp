@@ -51,10 +51,10 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   astro::Zustand& a = k.astro;
   sky::GRAPHIK_EIN(k);
   if (k.sky.FEHLERCODE != 0) return;
-  // The star pass precesses through I = 11 and REKT_LISTE[11]: the marked
-  // body is kept apart before it.
+  // The star pass precesses through I = 11 and REKT_LISTE[11]: both are
+  // kept apart before it.
   const int16_t koerper = a.I;
-  const double rekt = a.REKT_LISTE[koerper], dekl = a.DEKL_LISTE[koerper];
+  const auto rekt_liste = a.REKT_LISTE;
   const bool praezession = a.PRAEZESSION_BERUECKSICHTIGEN;
   a.PRAEZESSION_BERUECKSICHTIGEN = m.sterne_des_datums;
   k.ekliptik.ZEIGEN = true;
@@ -62,11 +62,11 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   k.ekliptik.ZEIGEN = false;
   a.PRAEZESSION_BERUECKSICHTIGEN = praezession;
   a.I = koerper;
-  a.REKT_LISTE[koerper] = rekt;
+  a.REKT_LISTE = rekt_liste;
   DATEN_ZEIGEN(k);
   HORIZONT_U_BREITE(k);
-  a.REKTASZ = rekt;
-  a.DEKLINATION = dekl;
+  a.REKTASZ = a.REKT_LISTE[a.I];
+  a.DEKLINATION = a.DEKL_LISTE[a.I];
   const Punkt p = Projektion(k, a.REKTASZ, a.DEKLINATION, 160);
   k.sky.X_KOORDINATE = p.x;
   k.sky.Y_KOORDINATE = p.y;

@@ -347,8 +347,9 @@ bool SternGezeigt(const Zustand& e, const sky::STERN& stern, int y) {
   return e.X_ACHSEN_FAKTOR != 1 || y - Reichweite(stern) > KOPF_UNTEN;
 }
 
-// Step 22, 6: where the identification finds the star drawn at screen place p.
-// Of the copies beyond 0 h only one that lies on the screen counts.
+// Where the identification finds the star drawn at screen place p. A star
+// the whole chart leaves out under its title cannot be found either; of the
+// copies beyond 0 h only one on the screen counts.
 void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
   if (p.y >= 330 || p.x <= 20 || !SternGezeigt(e, stern, p.y)) return;
   if (kopie && p.x >= 720) return;
@@ -518,7 +519,8 @@ void KoerperSetzen(Kontext& k, int i, Punkt p) {
       {&e.LINIEN_BILD_MITTEL, 0, &e.JU_TEXT, 35},
       {&e.LINIEN_BILD_MITTEL, -40, &e.SA_TEXT, -55},
   }};
-  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {{{"U", 10}, {"N", -10}, {"P", -10}}};
+  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {
+      {{"U", 10}, {"N", -10}, {"P", -10}}};
   const int x = p.x, y = p.y;
   if (i == SONNE || i == MOND) {
     g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);

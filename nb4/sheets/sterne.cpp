@@ -109,7 +109,8 @@ void PraezessionsHinweis(Kontext& k) {
 // date; REKTASZ and DEKLINATION stay in hh.mm and dd.mm. True when it was carried.
 bool PositionDesDatums(Kontext& k) {
   auto& a = k.astro;
-  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS) return false;
+  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS)
+    return false;
   if (k.sheets.STERN_NR != EIGENE_EINGABE) {
     ListenpositionLaden(k);
   } else {
