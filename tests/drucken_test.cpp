@@ -18,6 +18,7 @@
 #include "platform/drucker.h"
 #include "platform/headless.h"
 #include "platform/pdf.h"
+#include "platform/png.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/lauf.h"
 
@@ -222,10 +223,12 @@ TEST(Drucken, VollePlatteLaesstKeineHalbeDateiUndPiept) {
   lauf::Ordner o;
   Aufrufer a(o, o.pfad() / "Drucke");
   fs::create_directories(o.pfad() / "Drucke");
+  Bild bild;
+  a.p.grafik.Male(bild);
   const auto alter_umgang = std::signal(SIGXFSZ, SIG_IGN);
   rlimit alt{};
   getrlimit(RLIMIT_FSIZE, &alt);
-  const rlimit knapp{16 * 1024, alt.rlim_max};
+  const rlimit knapp{PngDaten(bild).size() / 2, alt.rlim_max};  // half the print fits
   setrlimit(RLIMIT_FSIZE, &knapp);
   PRINTEKLIPTIK(a.k);
   setrlimit(RLIMIT_FSIZE, &alt);
