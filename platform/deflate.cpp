@@ -10,6 +10,10 @@ namespace {
 constexpr std::size_t FENSTER = 32768;  // bytes a match may reach back
 constexpr std::size_t KUERZESTE = 3, LAENGSTE = 258;
 constexpr int KETTE = 128;  // earlier places looked at for one match
+// A match of three bytes from farther back costs more than three literals.
+constexpr std::size_t KURZ_NUR_BIS = 4096;
+// Only a match shorter than this waits for a longer one one byte later.
+constexpr std::size_t AUFSCHIEBEN_UNTER = 32;
 constexpr int HASH_BITS = 15;
 constexpr std::size_t SYMBOLE_JE_BLOCK = 1 << 15;  // one set of codes for so many symbols
 constexpr int LAENGSTER_CODE = 15, LAENGSTER_LAENGEN_CODE = 7;
@@ -134,42 +138,64 @@ std::vector<uint16_t> Codes(const std::vector<uint8_t>& laengen) {
 }
 
 // LZ77 over `d`: at every place the longest match among the last KETTE places
-// with the same three bytes, found through chains of a hash table.
+// with the same three bytes, found through chains of a hash table. A match is
+// put off by one byte when the next place has a longer one.
 std::vector<Symbol> Treffer(std::span<const uint8_t> d) {
   constexpr std::size_t MASKE = (std::size_t{1} << HASH_BITS) - 1;
   std::vector<int64_t> kopf(MASKE + 1, -1), vorher(FENSTER, -1);
-  const auto hash = [&](std::size_t i) { return ((std::size_t{d[i]} << 10) ^ (std::size_t{d[i + 1]} << 5) ^ d[i + 2]) & MASKE; };
+  const auto hash = [&](std::size_t i) {
+    return ((std::size_t{d[i]} << 10) ^ (std::size_t{d[i + 1]} << 5) ^ d[i + 2]) & MASKE;
+  };
   const auto eintragen = [&](std::size_t i) {
     if (i + KUERZESTE > d.size()) return;
     const std::size_t h = hash(i);
     vorher[i % FENSTER] = kopf[h];
     kopf[h] = static_cast<int64_t>(i);
   };
-  std::vector<Symbol> symbole;
-  for (std::size_t i = 0; i < d.size();) {
+  struct Fund {
+    std::size_t laenge = 0, abstand = 0;
+  };
+  // The best match for place `i`, among the places before it already entered.
+  const auto suche = [&](std::size_t i) {
+    Fund bester;
     const std::size_t hoechstens = std::min(LAENGSTE, d.size() - i);
-    std::size_t beste = 0, abstand = 0;
-    if (hoechstens >= KUERZESTE) {
-      int64_t kandidat = kopf[hash(i)];
-      for (int n = 0; n < KETTE && kandidat >= 0 && i - static_cast<std::size_t>(kandidat) < FENSTER; ++n) {
-        const auto k = static_cast<std::size_t>(kandidat);
-        std::size_t l = 0;
-        while (l < hoechstens && d[k + l] == d[i + l]) ++l;
-        if (l > beste) {
-          beste = l;
-          abstand = i - k;
-          if (l == hoechstens) break;
-        }
-        kandidat = vorher[k % FENSTER];
+    if (hoechstens < KUERZESTE) return bester;
+    int64_t kandidat = kopf[hash(i)];
+    for (int n = 0; n < KETTE && kandidat >= 0 && i - static_cast<std::size_t>(kandidat) < FENSTER; ++n) {
+      const auto k = static_cast<std::size_t>(kandidat);
+      std::size_t l = 0;
+      while (l < hoechstens && d[k + l] == d[i + l]) ++l;
+      if (l > bester.laenge) {
+        bester = {l, i - k};
+        if (l == hoechstens) break;
       }
+      kandidat = vorher[k % FENSTER];
     }
-    if (beste < KUERZESTE) {
-      symbole.push_back({d[i], 0});
+    if (bester.laenge < KUERZESTE || (bester.laenge == KUERZESTE && bester.abstand > KURZ_NUR_BIS)) return Fund{};
+    return bester;
+  };
+  std::vector<Symbol> symbole;
+  const auto literal = [&](std::size_t i) { symbole.push_back({d[i], 0}); };
+  std::size_t i = 0;
+  Fund f = d.empty() ? Fund{} : suche(0);
+  while (i < d.size()) {
+    if (f.laenge == 0) {
+      literal(i);
       eintragen(i++);
+      if (i < d.size()) f = suche(i);
       continue;
     }
-    symbole.push_back({static_cast<uint16_t>(beste), static_cast<uint16_t>(abstand)});
-    for (const std::size_t ende = i + beste; i < ende; ++i) eintragen(i);
+    eintragen(i);
+    const Fund naechster = f.laenge < AUFSCHIEBEN_UNTER && i + 1 < d.size() ? suche(i + 1) : Fund{};
+    if (naechster.laenge > f.laenge) {
+      literal(i++);
+      f = naechster;
+      continue;
+    }
+    symbole.push_back({static_cast<uint16_t>(f.laenge), static_cast<uint16_t>(f.abstand)});
+    for (std::size_t j = i + 1; j < i + f.laenge; ++j) eintragen(j);
+    i += f.laenge;
+    if (i < d.size()) f = suche(i);
   }
   return symbole;
 }
