@@ -22,13 +22,14 @@ constexpr std::size_t LITERALE_UND_LAENGEN = 286, ABSTAENDE = 30, LAENGEN_SYMBOL
 constexpr uint8_t WIEDERHOLEN = 16, NULLEN_KURZ = 17, NULLEN_LANG = 18;  // run codes of the code lengths
 
 // The match lengths and distances of the codes, each a base and its extra bits.
-constexpr std::array<uint16_t, 29> LAENGE_BASIS = {3,  4,  5,  6,  7,  8,  9,  10,  11,  13,  15,  17,  19,  23, 27,
-                                                   31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<uint16_t, 29> LAENGE_BASIS = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                   15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                   67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<uint8_t, 29> LAENGE_EXTRA = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<uint16_t, 30> ABSTAND_BASIS = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                                    33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
-                                                    1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
+constexpr std::array<uint16_t, 30> ABSTAND_BASIS = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<uint8_t, 30> ABSTAND_EXTRA = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order in which the block header lists the lengths of the length codes.
@@ -73,19 +74,21 @@ class Bitstrom {
 std::vector<uint8_t> HuffmanLaengen(const std::vector<uint32_t>& haeufigkeit) {
   struct Knoten {
     uint64_t gewicht;
-    int oben = -1;       // parent
-    int symbol = -1;     // leaves only
+    int oben = -1;    // parent
+    int symbol = -1;  // leaves only
   };
   std::vector<Knoten> knoten;
   for (std::size_t s = 0; s < haeufigkeit.size(); ++s)
     if (haeufigkeit[s] > 0) knoten.push_back({haeufigkeit[s], -1, static_cast<int>(s)});
-  std::stable_sort(knoten.begin(), knoten.end(), [](const Knoten& a, const Knoten& b) { return a.gewicht < b.gewicht; });
+  std::stable_sort(knoten.begin(), knoten.end(),
+                   [](const Knoten& a, const Knoten& b) { return a.gewicht < b.gewicht; });
   // Two queues: the sorted leaves, and the inner nodes in the order they are made (also sorted).
   const std::size_t blaetter = knoten.size();
   std::size_t naechstes_blatt = 0, naechster_innen = blaetter;
   const auto kleinster = [&]() {
-    const bool blatt = naechstes_blatt < blaetter &&
-                       (naechster_innen >= knoten.size() || knoten[naechstes_blatt].gewicht <= knoten[naechster_innen].gewicht);
+    const bool blatt =
+        naechstes_blatt < blaetter && (naechster_innen >= knoten.size() ||
+                                       knoten[naechstes_blatt].gewicht <= knoten[naechster_innen].gewicht);
     return blatt ? naechstes_blatt++ : naechster_innen++;
   };
   while (knoten.size() < 2 * blaetter - 1) {
@@ -97,7 +100,8 @@ std::vector<uint8_t> HuffmanLaengen(const std::vector<uint32_t>& haeufigkeit) {
   std::vector<uint8_t> laengen(haeufigkeit.size(), 0);
   for (std::size_t i = knoten.size(); i-- > 0;) {
     if (knoten[i].oben >= 0) tiefe[i] = tiefe[static_cast<std::size_t>(knoten[i].oben)] + 1;
-    if (knoten[i].symbol >= 0) laengen[static_cast<std::size_t>(knoten[i].symbol)] = static_cast<uint8_t>(tiefe[i]);
+    if (knoten[i].symbol >= 0)
+      laengen[static_cast<std::size_t>(knoten[i].symbol)] = static_cast<uint8_t>(tiefe[i]);
   }
   return laengen;
 }
@@ -130,7 +134,8 @@ std::vector<uint16_t> Codes(const std::vector<uint8_t>& laengen) {
   for (uint8_t l : laengen) ++anzahl[l];
   anzahl[0] = 0;
   std::array<int, LAENGSTER_CODE + 1> naechster{};
-  for (int bits = 1, code = 0; bits <= LAENGSTER_CODE; ++bits) naechster[bits] = code = (code + anzahl[bits - 1]) << 1;
+  for (int bits = 1, code = 0; bits <= LAENGSTER_CODE; ++bits)
+    naechster[bits] = code = (code + anzahl[bits - 1]) << 1;
   std::vector<uint16_t> codes(laengen.size(), 0);
   for (std::size_t s = 0; s < laengen.size(); ++s)
     if (laengen[s] > 0) codes[s] = Umgekehrt(static_cast<uint16_t>(naechster[laengen[s]]++), laengen[s]);
@@ -171,7 +176,8 @@ std::vector<Symbol> Treffer(std::span<const uint8_t> d) {
       }
       kandidat = vorher[k % FENSTER];
     }
-    if (bester.laenge < KUERZESTE || (bester.laenge == KUERZESTE && bester.abstand > KURZ_NUR_BIS)) return Fund{};
+    if (bester.laenge < KUERZESTE || (bester.laenge == KUERZESTE && bester.abstand > KURZ_NUR_BIS))
+      return Fund{};
     return bester;
   };
   std::vector<Symbol> symbole;
@@ -211,7 +217,8 @@ std::vector<Lauf> LaengenLaeufe(const std::vector<uint8_t>& l) {
     while (i + gleich < l.size() && l[i + gleich] == l[i]) ++gleich;
     if (l[i] == 0 && gleich >= 3) {
       const std::size_t n = std::min<std::size_t>(gleich, 138);
-      laeufe.push_back(n >= 11 ? Lauf{NULLEN_LANG, static_cast<uint8_t>(n - 11)} : Lauf{NULLEN_KURZ, static_cast<uint8_t>(n - 3)});
+      laeufe.push_back(n >= 11 ? Lauf{NULLEN_LANG, static_cast<uint8_t>(n - 11)}
+                               : Lauf{NULLEN_KURZ, static_cast<uint8_t>(n - 3)});
       i += n;
     } else if (l[i] != 0 && gleich >= 4) {
       const std::size_t n = std::min<std::size_t>(gleich - 1, 6);
@@ -247,7 +254,8 @@ void Block(Bitstrom& b, std::span<const Symbol> symbole, bool letzter) {
       ++abstaende[CodeVon(ABSTAND_BASIS, s.abstand)];
     }
   ++literale[BLOCK_ENDE];
-  const std::vector<uint8_t> ll = CodeLaengen(literale, LAENGSTER_CODE), al = CodeLaengen(abstaende, LAENGSTER_CODE);
+  const std::vector<uint8_t> ll = CodeLaengen(literale, LAENGSTER_CODE),
+                             al = CodeLaengen(abstaende, LAENGSTER_CODE);
   const std::size_t hlit = OhneLeereEnden(ll, ERSTER_LAENGEN_CODE), hdist = OhneLeereEnden(al, 1);
   std::vector<uint8_t> alle(ll.begin(), ll.begin() + static_cast<std::ptrdiff_t>(hlit));
   alle.insert(alle.end(), al.begin(), al.begin() + static_cast<std::ptrdiff_t>(hdist));

@@ -41,7 +41,8 @@ Bytes Zufallsbytes(std::size_t n, uint32_t verschieden) {
 // plain Huffman code would need more than 15 bits.
 Bytes Fibonacci() {
   Bytes b;
-  for (uint32_t i = 0, f0 = 1, f1 = 1; i < 23; ++i, f1 = f0 + f1, f0 = f1 - f0) b.insert(b.end(), f0, static_cast<uint8_t>(i));
+  for (uint32_t i = 0, f0 = 1, f1 = 1; i < 23; ++i, f1 = f0 + f1, f0 = f1 - f0)
+    b.insert(b.end(), f0, static_cast<uint8_t>(i));
   Zufall z;
   for (std::size_t i = b.size(); i > 1; --i) std::swap(b[i - 1], b[z() % i]);
   return b;
@@ -81,27 +82,32 @@ TEST_P(Deflate, ZlibPacktGenauDieBytesAus) {
   EXPECT_EQ(ZlibDaten(roh), z) << "the same input gives the same bytes";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formen, Deflate,
-    testing::Values(Fall{"leer", [] { return Bytes{}; }}, Fall{"ein_byte", [] { return Bytes{42}; }},
-                    Fall{"drei_gleiche", [] { return Bytes{9, 9, 9}; }},
-                    Fall{"nullen_300k", [] { return Bytes(300000, 0); }},
-                    Fall{"zufall_alle_bytes", [] { return Zufallsbytes(100000, 256); }},
-                    Fall{"zufall_16_farben", [] { return Zufallsbytes(112000, 16); }},
-                    Fall{"text_wiederholt",
-                         [] {
-                           const std::string satz = "Der NACHTBLICK zeigt den Himmel. ";
-                           Bytes b;
-                           for (int i = 0; i < 2000; ++i) b.insert(b.end(), satz.begin(), satz.end());
-                           return b;
-                         }},
-                    Fall{"fibonacci_haeufigkeiten", Fibonacci}, Fall{"weit_weg", WeitWeg},
-                    Fall{"alle_laengen", AlleLaengen}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formen, Deflate,
+                         testing::Values(Fall{"leer", [] { return Bytes{}; }},
+                                         Fall{"ein_byte", [] { return Bytes{42}; }},
+                                         Fall{"drei_gleiche",
+                                              [] {
+                                                return Bytes{9, 9, 9};
+                                              }},
+                                         Fall{"nullen_300k", [] { return Bytes(300000, 0); }},
+                                         Fall{"zufall_alle_bytes", [] { return Zufallsbytes(100000, 256); }},
+                                         Fall{"zufall_16_farben", [] { return Zufallsbytes(112000, 16); }},
+                                         Fall{"text_wiederholt",
+                                              [] {
+                                                const std::string satz = "Der NACHTBLICK zeigt den Himmel. ";
+                                                Bytes b;
+                                                for (int i = 0; i < 2000; ++i)
+                                                  b.insert(b.end(), satz.begin(), satz.end());
+                                                return b;
+                                              }},
+                                         Fall{"fibonacci_haeufigkeiten", Fibonacci},
+                                         Fall{"weit_weg", WeitWeg}, Fall{"alle_laengen", AlleLaengen}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Deflate, PacktWirklich) {
   EXPECT_LT(ZlibDaten(Bytes(300000, 0)).size(), 1000u);
-  EXPECT_LT(ZlibDaten(Zufallsbytes(112000, 16)).size(), 112000u * 6 / 10) << "16 values need about 4 of 8 bits";
+  EXPECT_LT(ZlibDaten(Zufallsbytes(112000, 16)).size(), 112000u * 6 / 10)
+      << "16 values need about 4 of 8 bits";
 }
 
 // The bytes themselves for one fixed input: every build (the browser's too)

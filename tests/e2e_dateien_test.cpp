@@ -94,11 +94,13 @@ TEST_P(DruckWieSchirm, GleicheBildpunkteUndKlein) {
       const uint8_t d = gedruckt->bei(x, y), s = schirm->bei(x, y);
       if (d == s) continue;
       ++anders;
-      if (!f.erlaubt(x, y, d, s) && ++unerlaubt <= 5) ADD_FAILURE() << x << "," << y << ": " << +d << " " << +s;
+      if (!f.erlaubt(x, y, d, s) && ++unerlaubt <= 5)
+        ADD_FAILURE() << x << "," << y << ": " << +d << " " << +s;
     }
   EXPECT_EQ(unerlaubt, 0);
   EXPECT_EQ(anders > 0, f.mit_unterschied) << anders << " pixels differ";
-  for (int farbe = 0; farbe < 16; ++farbe) EXPECT_EQ(gedruckt->palette[farbe].g, schirm->palette[farbe].g) << farbe;
+  for (int farbe = 0; farbe < 16; ++farbe)
+    EXPECT_EQ(gedruckt->palette[farbe].g, schirm->palette[farbe].g) << farbe;
 }
 
 // The ecliptic chart prints without the crosshair, which stands at the
@@ -196,7 +198,8 @@ TEST(Abbruch, KillWaehrendEinerDruckserieLaesstNurGanzeDrucke) {
     const std::vector<std::string> namen = Namen(ordner);
     EXPECT_FALSE(namen.empty()) << nach_ms << " ms";
     for (const std::string& name : namen) {
-      EXPECT_TRUE(name.starts_with("NB4-") && name.ends_with(".png")) << name << " after " << nach_ms << " ms";
+      EXPECT_TRUE(name.starts_with("NB4-") && name.ends_with(".png"))
+          << name << " after " << nach_ms << " ms";
       EXPECT_TRUE(testhilfen::LiesPng((ordner / name).string()).has_value()) << name << " is complete";
     }
   }
