@@ -180,17 +180,7 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
     return KEIN_BILDSCHIRM;
   }
   Plattform p(std::move(backend), DruckerFuer(o.drucker));
-  int code = 0;
-  Halten halten = Halten::Nein;
-  try {
-    programm(p, o.rest);
-  } catch (const ProgrammEnde& ende) {
-    code = ende.code;
-    halten = ende.halten;
-  }
-  p.NoSound();
-  p.Geraet().Ende(p, code, halten);
-  return code;
+  return Laufen(p, programm, o.rest);
 }
 
 }  // namespace plattform
