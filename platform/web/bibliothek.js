@@ -1,9 +1,10 @@
 // The page's side of the web backend (web_backend.cpp). The state lives in
 // Module.nb, made by seite.js.
 mergeInto(LibraryManager.library, {
-  // Sleeps until an event of the page wakes it or `ms` pass.
-  nb_warten: function(ms) {
-    return Asyncify.handleSleep(function(weiter) { Module.nb.schlafen(ms, weiter); });
+  // Sleeps until an event of the page wakes it or `ms` pass; `auf_eingabe`:
+  // the program waits for a key or the mouse.
+  nb_warten: function(ms, auf_eingabe) {
+    return Asyncify.handleSleep(function(weiter) { Module.nb.schlafen(ms, auf_eingabe, weiter); });
   },
 
   // The next key as "1" or "0" (Ctrl held) and KeyboardEvent.key, UTF-8;

@@ -19,12 +19,12 @@ Module.nb = (function() {
   var nb = {
     tasten: [],  // "1" or "0" for Ctrl, then KeyboardEvent.key
     maus: {x: 0, y: 0, knoepfe: 0, links: {anzahl: 0, x: 0, y: 0}, rechts: {anzahl: 0, x: 0, y: 0}},
-    ruht: false,  // asleep in a wait with nothing to do
+    ruht: false,  // asleep, waiting for a key or the mouse
     beendet_: false,
 
-    schlafen: function(ms, weiter) {
+    schlafen: function(ms, auf_eingabe, weiter) {
       wecker = weiter;
-      nb.ruht = ms > 0;
+      nb.ruht = !!auf_eingabe;
       if (ms > 0) zeitgeber = setTimeout(nb.wecken, ms);
       else kanal.port2.postMessage(0);
     },
@@ -66,7 +66,9 @@ Module.nb = (function() {
     beendet: function() {
       nb.beendet_ = true;
       document.getElementById('ende').hidden = false;
-      document.getElementById('neustart').focus();
+      // #setup typed into the address of the open page starts setup.
+  window.addEventListener('hashchange', function() { if (location.hash === '#setup') location.reload(); });
+  document.getElementById('neustart').focus();
     },
   };
 
@@ -121,19 +123,23 @@ Module.nb = (function() {
   });
   schirm.addEventListener('contextmenu', function(e) { e.preventDefault(); });
 
+  // #setup typed into the address of the open page starts setup.
+  window.addEventListener('hashchange', function() { if (location.hash === '#setup') location.reload(); });
   document.getElementById('neustart').addEventListener('click', function() {
     history.replaceState(null, '', location.pathname + location.search);  // without #setup
     location.reload();
   });
 
-  // The working folder from IndexedDB before the program starts.
-  Module.preRun = [function() {
+  // The working folder from IndexedDB before the program starts (after the
+  // preload package, which has its own step here).
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function() {
     FS.mkdirTree(ORDNER);
     FS.mount(IDBFS, {}, ORDNER);
     FS.chdir(ORDNER);
     addRunDependency('nb-ordner');
     FS.syncfs(true, function() { removeRunDependency('nb-ordner'); });
-  }];
+  });
   schirm.focus();
   return nb;
 })();

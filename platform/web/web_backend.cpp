@@ -20,7 +20,7 @@
 // The page's side (bibliothek.js). Waits and the write-through to IndexedDB
 // yield to the browser and resume through ASYNCIFY.
 extern "C" {
-void nb_warten(int ms);
+void nb_warten(int ms, int auf_eingabe);
 int nb_taste(char* puffer, int laenge);
 void nb_tasten_verwerfen();
 void nb_maus(int* werte);
@@ -159,11 +159,11 @@ void WebBackend::Zeige(const Anzeige& anzeige) {
   geaendert_ = true;
 }
 
-void WebBackend::Schlafen(int ms) {
+void WebBackend::Schlafen(int ms, bool auf_eingabe) {
   Praesentiere(false);
   const double jetzt = emscripten_get_now() - start_;
   const double bis_blink = BLINK_MS - std::fmod(jetzt, BLINK_MS);
-  nb_warten(static_cast<int>(std::min<double>(std::max(ms, 0), std::ceil(bis_blink))));
+  nb_warten(static_cast<int>(std::min<double>(std::max(ms, 0), std::ceil(bis_blink))), auf_eingabe);
   letzte_pause_ = emscripten_get_now();
   Abholen();
   Praesentiere(false);
@@ -227,7 +227,7 @@ void WebBackend::Ende(const Anzeige& anzeige, int, Halten halten) {
   if (!BisTasteHalten(halten)) return;
   // The last screen stays readable until a key.
   tasten_.clear();
-  while (tasten_.empty()) Schlafen(WARTEN_MS);
+  while (tasten_.empty()) Schlafen(WARTEN_MS, true);
 }
 
 std::unique_ptr<Drucker> DownloadDrucker() { return std::make_unique<Download>(); }

@@ -18,7 +18,7 @@ class WebBackend final : public Backend {
   WebBackend();
 
   std::optional<uint8_t> Taste() override;
-  void WarteAufTaste(int ms) override { Schlafen(ms); }
+  void WarteAufTaste(int ms) override { Schlafen(ms, true); }
   void Abgefragt() override;
   void TastenVerwerfen() override;
 
@@ -28,7 +28,7 @@ class WebBackend final : public Backend {
   void TonAus() override { Ton(0); }
   void Delay(int ms) override;
   // Every event wakes it, so the pause asked for does not matter.
-  void Ruhen(int) override { Schlafen(WARTEN_MS); }
+  void Ruhen(int) override { Schlafen(WARTEN_MS, true); }
   uint64_t Millisekunden() override;
   Systemzeit Uhr() override;
 
@@ -48,8 +48,9 @@ class WebBackend final : public Backend {
   static constexpr int WARTEN_MS = 1000;  // longest sleep; events and the blink phase wake it earlier
 
   // Sleeps up to `ms` (less until the next blink phase), then takes the
-  // events and presents what changed.
-  void Schlafen(int ms);
+  // events and presents what changed; `auf_eingabe`: the program waits for
+  // a key or the mouse (and not for time to pass).
+  void Schlafen(int ms, bool auf_eingabe = false);
   void Abholen();  // keys and mouse the browser has queued
   void Praesentiere(bool erzwingen);
 
