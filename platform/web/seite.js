@@ -11,6 +11,7 @@ Module.nb = (function() {
   var kanal = new MessageChannel();
   kanal.port1.onmessage = function() { nb.wecken(); };
   var audio = null, oszillator = null;
+  var taste_um = 0;  // performance.now() of the last key
 
   // Tests start the clock at a fixed local time: ?uhr=JJJJ-MM-TT HH:MM; it runs on from there.
   var uhr = /^(\d+)-(\d+)-(\d+)[ T](\d+):(\d+)$/.exec(new URLSearchParams(location.search).get('uhr') || '');
@@ -20,11 +21,15 @@ Module.nb = (function() {
     tasten: [],  // "1" or "0" for Ctrl, then KeyboardEvent.key
     maus: {x: 0, y: 0, knoepfe: 0, links: {anzahl: 0, x: 0, y: 0}, rechts: {anzahl: 0, x: 0, y: 0}},
     ruht: false,  // asleep, waiting for a key or the mouse
+    antwort_ms: 0,  // from the last key to the next wait for input: how long the program took
+
     beendet_: false,
 
     schlafen: function(ms, auf_eingabe, weiter) {
       wecker = weiter;
       nb.ruht = !!auf_eingabe;
+      if (nb.ruht && taste_um) nb.antwort_ms = performance.now() - taste_um;
+      if (nb.ruht) taste_um = 0;
       if (ms > 0) zeitgeber = setTimeout(nb.wecken, ms);
       else kanal.port2.postMessage(0);
     },
@@ -95,6 +100,7 @@ Module.nb = (function() {
     // The browser keeps its own Ctrl shortcuts but Ctrl+C, the program's break.
     if (!strg || !buchstabe || e.key.toLowerCase() === 'c') e.preventDefault();
     nb.tasten.push((strg ? '1' : '0') + e.key);
+    taste_um = performance.now();
     nb.wecken();
   });
 
