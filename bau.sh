@@ -14,13 +14,12 @@ cd "$(dirname "$0")"
 JOBS=${NB_JOBS:-$(nproc)}
 
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libcups2-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db lintian)
+        libcups2-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db lintian
+        nodejs xvfb libx11-dev)
 # The page: Debian's emscripten (no ports: neither SDL nor zlib), its
-# optimizer's parser, python3 to serve it; Chromium and Node for its tests
-# (npm only where Node came without it).
+# optimizer's parser, python3 to serve it; Chromium for its tests.
 WEB_PAKETE=(emscripten binaryen node-acorn python3)
-WEB_TEST_PAKETE=(chromium nodejs)
-command -v npm >/dev/null 2>&1 || WEB_TEST_PAKETE+=(npm)
+WEB_TEST_PAKETE=(chromium)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
@@ -28,6 +27,8 @@ installieren() {
   for paket in "${PAKETE[@]}" "$@"; do
     dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
   done
+  # npm comes with some builds of nodejs; Debian's own is a package of its own.
+  command -v npm >/dev/null || fehlend+=(npm)
   [ ${#fehlend[@]} -eq 0 ] && return
   local als_root=()
   [ "$(id -u)" -ne 0 ] && als_root=(sudo)
@@ -54,8 +55,16 @@ paket() {
   ls build/nachtblick_*_amd64.deb
 }
 
+# The reference ephemeris for the accuracy table's test, as the lock file pins it.
+referenz_installieren() {
+  local ordner=tools/referenz
+  [ "$ordner/node_modules/.package-lock.json" -nt "$ordner/package-lock.json" ] && return
+  (cd "$ordner" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 testen() {
   installieren
+  referenz_installieren
   cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON >/dev/null
   cmake --build build-test -j"$JOBS"
   # The window backend runs without a display in the tests.
