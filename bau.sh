@@ -4,6 +4,9 @@
 #   bash bau.sh testen             installiert, baut mit Sanitizern und führt alle Tests aus
 #   bash bau.sh fuzz [SEKUNDEN]    baut die libFuzzer-Ziele mit clang und lässt jedes SEKUNDEN lang laufen (60)
 #   bash bau.sh paket              installiert, baut und schnürt das Debian-Paket build/nachtblick_*.deb
+#   bash bau.sh web                installiert emscripten und baut die Seite nach build-web/
+#   bash bau.sh web-starten        baut die Seite und bietet sie auf http://127.0.0.1:8080/ an
+#   bash bau.sh web-testen         testet die Seite im kopflosen Chromium gegen build-test/ (nach testen)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,11 +16,15 @@ JOBS=${NB_JOBS:-$(nproc)}
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
         libcups2-dev zlib1g-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db
         lintian nodejs xvfb libx11-dev)
+# The page: Debian's emscripten (no ports: neither SDL nor zlib), its
+# optimizer's parser, python3 to serve it; Chromium for its tests.
+WEB_PAKETE=(emscripten binaryen node-acorn python3)
+WEB_TEST_PAKETE=(chromium)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
   local fehlend=()
-  for paket in "${PAKETE[@]}"; do
+  for paket in "${PAKETE[@]}" "$@"; do
     dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
   done
   # npm comes with some builds of nodejs; Debian's own is a package of its own.
@@ -90,10 +97,37 @@ fuzz() {
   return "$fund"
 }
 
+# Debian's emscripten 3.1.6 finds its JavaScript optimizer's modules only there.
+web() {
+  installieren "${WEB_PAKETE[@]}"
+  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web-bau -DCMAKE_BUILD_TYPE=Release \
+    -DNB_WEB_ORDNER="$PWD/build-web" >/dev/null
+  NODE_PATH=/usr/share/nodejs cmake --build build-web-bau -j"$JOBS"
+  ls -l build-web
+}
+
+web_starten() {
+  web
+  echo "NACHTBLICK im Browser: http://127.0.0.1:8080/nachtblick.html"
+  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
+}
+
+# The page against the headless programs of build-test (bash bau.sh testen).
+web_testen() {
+  installieren "${WEB_PAKETE[@]}" "${WEB_TEST_PAKETE[@]}"
+  web
+  cmake --build build-test -j"$JOBS" --target nb4 setup nb_textbild
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error &&
+     NB_WEB="$PWD/../../build-web" NB_BAU="$PWD/../../build-test" node --test --test-concurrency=1)
+}
+
 case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
   fuzz) shift; fuzz "$@" ;;
   paket) paket ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket" >&2; exit 2 ;;
+  web) web ;;
+  web-starten) web_starten ;;
+  web-testen) web_testen ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten | bash bau.sh web-testen" >&2; exit 2 ;;
 esac

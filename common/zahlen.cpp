@@ -1,7 +1,7 @@
 #include "common/zahlen.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace common {
@@ -34,8 +34,9 @@ Umwandlung ReelleZahl(std::string_view text) {
   if (i < text.size() || (ganz.empty() && !punkt)) return {0, Stelle(i)};
   // Written out in full, so that "." and "5." read like "0.0" and "5.0".
   const std::string zahl = (ganz.empty() ? "0" : ganz) + "." + (bruch.empty() ? "0" : bruch);
-  double wert = 0;
-  std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+  // The programs keep the "C" locale, so strtod reads the point; it rounds
+  // correctly like from_chars, which the browser build's library lacks for reals.
+  const double wert = std::strtod(zahl.c_str(), nullptr);
   return {negativ ? -wert : wert, 0};
 }
 

@@ -28,23 +28,15 @@ std::string EntwurfsName(int prozess, int versuch) {
 
 // Gives `von` the name `nach` unless a file already has it.
 Umbenannt UmbenennenOhneUeberschreiben(const fs::path& von, const fs::path& nach) {
+#ifdef RENAME_NOREPLACE  // the browser's C library has no renameat2
   if (renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) return Umbenannt::Ja;
   if (errno == EEXIST) return Umbenannt::Besetzt;
   if (errno != EINVAL) return Umbenannt::Fehler;
+#endif
   // A file system without that kind of rename: a second link is just as safe.
   if (link(von.c_str(), nach.c_str()) != 0) return errno == EEXIST ? Umbenannt::Besetzt : Umbenannt::Fehler;
   unlink(von.c_str());
   return Umbenannt::Ja;
-}
-
-// NB4-JJJJMMTT-HHMMSS.png, from the second print of that second on with -2, -3 ...
-std::string DateiName(const Systemzeit& z, int nummer) {
-  char name[64];
-  std::snprintf(name, sizeof name, "NB4-%04d%02d%02d-%02d%02d%02d", z.jahr, z.monat, z.tag, z.stunde, z.minute,
-                z.sekunde);
-  std::string datei = name;
-  if (nummer > 1) datei += "-" + std::to_string(nummer);
-  return datei + ".png";
 }
 
 class Ordner final : public Drucker {
@@ -82,7 +74,7 @@ class Ordner final : public Drucker {
         dateien_.Sichern(datei);
     bool benannt = false;
     for (int nummer = 1; geschrieben && !benannt && nummer <= MEISTE_IM_SELBEN_AUGENBLICK; ++nummer) {
-      const Umbenannt u = Benennen(datei, vorlaeufig, ordner_ / DateiName(zeit, nummer));
+      const Umbenannt u = Benennen(datei, vorlaeufig, ordner_ / DruckDateiName(zeit, nummer));
       benannt = u == Umbenannt::Ja;
       geschrieben = u != Umbenannt::Fehler;
     }
@@ -130,6 +122,15 @@ class Ordner final : public Drucker {
 };
 
 }  // namespace
+
+std::string DruckDateiName(const Systemzeit& z, int nummer) {
+  char name[64];
+  std::snprintf(name, sizeof name, "NB4-%04d%02d%02d-%02d%02d%02d", z.jahr, z.monat, z.tag, z.stunde, z.minute,
+                z.sekunde);
+  std::string datei = name;
+  if (nummer > 1) datei += "-" + std::to_string(nummer);
+  return datei + ".png";
+}
 
 std::unique_ptr<Drucker> OrdnerDrucker(std::string ordner) { return std::make_unique<Ordner>(std::move(ordner)); }
 

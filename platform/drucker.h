@@ -25,6 +25,10 @@ class Drucker {
 // The folder of the default destination, inside the working folder.
 inline constexpr const char* DRUCK_ORDNER = "Drucke";
 
+// The name of a print: NB4-JJJJMMTT-HHMMSS.png at the time `z`, from the
+// second print of that second on with -2, -3 ...
+std::string DruckDateiName(const Systemzeit& z, int nummer);
+
 // Each print one file NB4-JJJJMMTT-HHMMSS.png (then -2, -3 ... within the
 // same second) in `ordner`, which is made on the first print.
 std::unique_ptr<Drucker> OrdnerDrucker(std::string ordner);

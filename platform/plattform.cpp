@@ -151,6 +151,20 @@ void Plattform::Halt(int code, Halten halten) {
   throw ProgrammEnde{code, halten};
 }
 
+int Laufen(Plattform& p, const Programm& programm, const std::vector<std::string>& argumente) {
+  int code = 0;
+  Halten halten = Halten::Nein;
+  try {
+    programm(p, argumente);
+  } catch (const ProgrammEnde& ende) {
+    code = ende.code;
+    halten = ende.halten;
+  }
+  p.NoSound();
+  p.Geraet().Ende(p, code, halten);
+  return code;
+}
+
 bool Plattform::GrafikAn() const { return grafik.Aktiv(); }
 
 void Plattform::MaleBild(Bild& bild, bool blinkphase) const {

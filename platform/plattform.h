@@ -126,4 +126,8 @@ std::string Versionszeile();
 using Programm = std::function<void(Plattform&, const std::vector<std::string>& argumente)>;
 int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& aufruf = {});
 
+// Runs `programm` on `p` with `argumente` to its end, which the backend then
+// shows; returns the exit code.
+int Laufen(Plattform& p, const Programm& programm, const std::vector<std::string>& argumente);
+
 }  // namespace plattform

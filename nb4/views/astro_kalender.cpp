@@ -40,7 +40,7 @@ constexpr int SONNE = 1, MOND = 10;
 
 template <std::size_t N>
 bool Unter(int zeile, const std::array<int, N>& zeilen) {
-  return std::ranges::find(zeilen, zeile) != zeilen.end();
+  return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
 }
 
 // Day number of 31.12. of the last year of the range.

@@ -191,17 +191,7 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
   // every writer reports it, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   Plattform p(std::move(backend), DruckerFuer(o.drucker));
-  int code = 0;
-  Halten halten = Halten::Nein;
-  try {
-    programm(p, o.rest);
-  } catch (const ProgrammEnde& ende) {
-    code = ende.code;
-    halten = ende.halten;
-  }
-  p.NoSound();
-  p.Geraet().Ende(p, code, halten);
-  return code;
+  return Laufen(p, programm, o.rest);
 }
 
 }  // namespace plattform
