@@ -150,9 +150,9 @@ function referenz(ordner, nummer) {
   return rgbAusPng(fs.readFileSync(`${basis}.png`));
 }
 
-// An 8-bit indexed PNG (what the program writes) as RGB bytes.
+// An indexed PNG of 1 to 8 bits a pixel (the program writes 4) as RGB bytes.
 function rgbAusPng(png) {
-  let breite = 0, hoehe = 0, palette = null;
+  let breite = 0, hoehe = 0, tiefe = 0, palette = null;
   const daten = [];
   for (let p = 8; p < png.length;) {
     const laenge = png.readUInt32BE(p), art = png.toString('latin1', p + 4, p + 8);
@@ -160,7 +160,8 @@ function rgbAusPng(png) {
     if (art === 'IHDR') {
       breite = inhalt.readUInt32BE(0);
       hoehe = inhalt.readUInt32BE(4);
-      assert.equal(inhalt[8], 8, 'bits per pixel');
+      tiefe = inhalt[8];
+      assert.ok([1, 2, 4, 8].includes(tiefe), 'bits per pixel');
       assert.equal(inhalt[9], 3, 'indexed colour');
     } else if (art === 'PLTE') {
       palette = inhalt;
@@ -170,22 +171,31 @@ function rgbAusPng(png) {
     p += 12 + laenge;
   }
   const roh = zlib.inflateSync(Buffer.concat(daten));
-  const indizes = Buffer.alloc(breite * hoehe);
+  // The filters work on bytes; with at most 8 bits a pixel the left neighbour is one byte back.
+  const zeile = Math.ceil(breite * tiefe / 8);
+  const bytes = Buffer.alloc(zeile * hoehe);
   for (let y = 0; y < hoehe; ++y) {
-    const filter = roh[y * (breite + 1)];
-    for (let x = 0; x < breite; ++x) {
-      const a = x > 0 ? indizes[y * breite + x - 1] : 0, b = y > 0 ? indizes[(y - 1) * breite + x] : 0;
-      const c = x > 0 && y > 0 ? indizes[(y - 1) * breite + x - 1] : 0;
+    const filter = roh[y * (zeile + 1)];
+    for (let x = 0; x < zeile; ++x) {
+      const a = x > 0 ? bytes[y * zeile + x - 1] : 0, b = y > 0 ? bytes[(y - 1) * zeile + x] : 0;
+      const c = x > 0 && y > 0 ? bytes[(y - 1) * zeile + x - 1] : 0;
       const paeth = () => {
         const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
         return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
       };
       const vorher = [0, a, b, (a + b) >> 1, paeth()][filter];
-      indizes[y * breite + x] = (roh[y * (breite + 1) + 1 + x] + vorher) & 0xFF;
+      bytes[y * zeile + x] = (roh[y * (zeile + 1) + 1 + x] + vorher) & 0xFF;
     }
   }
   const rgb = Buffer.alloc(breite * hoehe * 3);
-  for (let i = 0; i < indizes.length; ++i) palette.copy(rgb, i * 3, indizes[i] * 3, indizes[i] * 3 + 3);
+  const maske = (1 << tiefe) - 1;
+  for (let y = 0; y < hoehe; ++y) {
+    for (let x = 0; x < breite; ++x) {
+      const bit = x * tiefe;
+      const index = (bytes[y * zeile + (bit >> 3)] >> (8 - tiefe - (bit & 7))) & maske;
+      palette.copy(rgb, (y * breite + x) * 3, index * 3, index * 3 + 3);
+    }
+  }
   return rgb;
 }
 
