@@ -45,7 +45,7 @@ TEST(Referenz, AufKulminationUntergang) {
     Umgebung u;
     auto& a = u.k.astro;
     Beobachtung(a, jahr, monat, tag, 12.00, 0, {breite, laenge});
-    nb4::astro::BERECHNUNGEN(u.k);
+    nb4::astro::BERECHNUNGEN(u.k.astro);
     a.I = static_cast<int16_t>(koerper);
     nb4::astro::AUF_UND_UNTERGANG(u.k);
     const double fehler[] = {Tagesdifferenz(Minuten(u, 17, 16), 60 * auf),
@@ -147,7 +147,7 @@ double Finsternis(double jd_ut, double versatz) {
   a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
   a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
   a.FINSTERNIS_FRAGE = true;
-  nb4::astro::MOND_BERECHNUNGEN(u.k);
+  nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
   return a.FINSTERNIS_GROESSE;
 }
 

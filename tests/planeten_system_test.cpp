@@ -358,7 +358,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
       a.T = (jd - 2415020.0) / 36525;
       a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
-      nb4::astro::BERECHNUNGEN(l.k);
+      nb4::astro::BERECHNUNGEN(l.k.astro);
       l.k.views.BAHN_ANSICHT = v.taste;
       nb4::sky::GRAPHIK_EIN(l.k);
       nb4::views::PlanetenBildMalen(l.k);

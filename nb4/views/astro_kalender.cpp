@@ -127,7 +127,7 @@ Seitenende Zeilen(Kontext& k) {
     astro::JULIA_WIRD_BUERGERLICH(a);
     KALENDER_DATUM(k, zeile);
     astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
-    astro::OrteBerechnen(k);
+    astro::OrteBerechnen(k.astro);
     a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
@@ -194,7 +194,7 @@ void Zurueck(Kontext& k) {
   astro::Zustand& a = k.astro;
   const Zustand& v = k.views;
   astro::ZeitpunktZurueck(a, v.BEOBACHTUNG_ALT);
-  astro::BerechnungenImJahr(k, a.JJ);
+  astro::BerechnungenImJahr(k.astro, a.JJ);
   sky::GRAPHIK_AUS(k);
   for (int i = SONNE; i <= MOND; ++i) {
     a.REKT_LISTE[i] = v.REKT_LISTE_ALT[i];
@@ -291,7 +291,7 @@ void ASTRO_K(Kontext& k) {
   // date is in ephemeris time).
   astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
   a.SUMME = astro::Round(a.SUMME);
-  astro::BerechnungenImJahr(k, a.JJ);
+  astro::BerechnungenImJahr(k.astro, a.JJ);
   sky::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
   for (;;) {

@@ -391,7 +391,7 @@ void Neuberechnen(Kontext& k) {
   astro::Zustand& a = k.astro;
   a.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(a);
-  astro::BerechnungenKurzImJahr(k, a.JR);
+  astro::BerechnungenKurzImJahr(k.astro, a.JR);
   k.p.grafik.ClearDevice();
 }
 

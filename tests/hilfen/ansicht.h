@@ -59,7 +59,7 @@ inline void Eintragen(nb4::astro::Zustand& a, const Beobachtung& b) {
 // `buergerlich` false stops before the date is turned back into the civil one.
 inline void Beobachten(nb4::Kontext& k, const Beobachtung& b, bool buergerlich = true) {
   Eintragen(k.astro, b);
-  nb4::astro::BERECHNUNGEN(k);
+  nb4::astro::BERECHNUNGEN(k.astro);
   if (buergerlich) nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
 }
 

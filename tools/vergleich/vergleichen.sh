@@ -25,18 +25,23 @@ DATEN=(
 )
 
 # Stand $1 nach $2 bauen: ein eigener Arbeitsbaum (oder der Quellbaum bei ".").
+# Ein Commit, der dort schon gebaut liegt, wird nicht neu gebaut.
 bauen() {
-  local stand=$1 ziel=$2 baum
+  local stand=$1 ziel=$2 baum commit=
   if [ "$stand" = . ]; then
     baum=$QUELLE
   else
+    commit=$(git rev-parse "$stand^{commit}")
+    [ -x "$ziel/nb4" ] && [ "$(cat "$ziel/commit" 2>/dev/null)" = "$commit" ] && return
     baum=$ORDNER/baum-$(basename "$ziel")
     git worktree remove --force "$baum" 2>/dev/null || rm -rf "$baum"
     git worktree add --detach "$baum" "$stand" >/dev/null 2>&1
   fi
   cmake -S "$baum" -B "$ziel" -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=OFF >/dev/null
   cmake --build "$ziel" -j"$JOBS" --target nb4 setup >/dev/null
-  [ "$stand" = . ] || git worktree remove --force "$baum"
+  [ "$stand" = . ] && return
+  git worktree remove --force "$baum"
+  echo "$commit" >"$ziel/commit"
 }
 
 # Alle Läufe eines Baus nach $2.
@@ -65,10 +70,10 @@ laufen() {
 mkdir -p "$ORDNER"
 echo "Baue $ALT und $NEU ..."
 bauen "$ALT" "$ORDNER/bau-alt"
-bauen "$NEU" "$ORDNER/bau-neu"
+if [ "$NEU" = . ]; then bauen . "$ORDNER/bau-hier"; NEU_BAU=$ORDNER/bau-hier; else bauen "$NEU" "$ORDNER/bau-neu"; NEU_BAU=$ORDNER/bau-neu; fi
 echo "Läufe ..."
 laufen "$ORDNER/bau-alt" "$ORDNER/laeufe-alt"
-laufen "$ORDNER/bau-neu" "$ORDNER/laeufe-neu"
+laufen "$NEU_BAU" "$ORDNER/laeufe-neu"
 
 anzahl=$(find "$ORDNER/laeufe-alt" -type f -not -path '*/arbeit/*' | wc -l)
 bilder=$(find "$ORDNER/laeufe-alt" -name '*.png' | wc -l)
