@@ -12,6 +12,17 @@ namespace nb4::astro {
 // declination. Zero horizontal components are replaced by 0.00001.
 Richtung HorizontDrehung(double winkel, double abstand, double phi);
 
+// A body at `rekt_stunden`, `dekl_grad` (decimal degrees) seen at the
+// latitude `breite_grad` (the dd.mm number) at the local sidereal time
+// `sternzeit_stunden`; the declination enters in dd.mm, as the sheet has it.
+struct AzimutUndHoehe {
+  double azimut_grad;  // from north through east
+  double hoehe_grad;
+  double kulminations_hoehe_grad;  // folded at the zenith
+};
+AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, double breite_grad,
+                                       double sternzeit_stunden);
+
 // Body I at the observation time: azimuth, altitude and culmination altitude
 // on the data sheet (rows 13/14/21, on the Moon sheet 15/16/23). Leaves
 // DEKLINATION in dd.mm and REKTASZ in radians.

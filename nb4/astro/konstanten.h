@@ -37,6 +37,13 @@ inline constexpr double SONNENZEIT_JE_STERNZEIT = 0.997269566;
 // own truncation, not SONNENZEIT_JE_STERNZEIT / 15.
 inline constexpr double LAENGE_ZU_STERNSTUNDE = 0.06648418;
 
+// Sidereal hours a Julian century, the linear term of the Greenwich sidereal
+// time at 0h UT: the local sidereal time of the observation is written with
+// five decimals, the rise and set times with six. Both stay, so that neither
+// the sidereal time of the sheets nor their rise times move.
+inline constexpr double STERNSTUNDEN_JE_JAHRHUNDERT = 2400.05126;
+inline constexpr double STERNSTUNDEN_JE_JAHRHUNDERT_AUF_UNTERGANG = 2400.051262;
+
 // Natural to common logarithms (the magnitudes): log10 x = ln x / LN_ZEHN.
 inline constexpr double LN_ZEHN = 2.3025851;
 
