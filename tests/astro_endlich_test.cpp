@@ -36,7 +36,7 @@ TEST(Endlich, UeberDenGanzenBereich) {
     for (double breite : BREITEN) {
       astro_test::Umgebung u;
       auto& a = u.k.astro;
-      a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);
+      a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(jahr));
       a.EINGABE_MONAT = static_cast<int16_t>(1 + (jahr + 4713) % 12);
       a.TAG = 1 + (jahr + 4713) % 28;
       a.EINGABE_ZEIT = 0.30;

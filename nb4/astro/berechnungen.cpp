@@ -31,10 +31,8 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
   }
 }
 
-int16_t AstronomischesJahr(int16_t historisch) { return static_cast<int16_t>(historisch < 0 ? historisch + 1 : historisch); }
-
 void Abschliessen(Zustand& a) {
-  if (a.JJ <= 0) a.JJ -= 1;  // back to historical numbering
+  a.JJ = HistorischesJahr(a.JJ);
   a.BERECHNET = true;
 }
 

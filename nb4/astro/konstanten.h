@@ -51,6 +51,12 @@ inline constexpr double LN_ZEHN = 2.3025851;
 // centuries of the theories) and 2000 January 1.5 (the Moon phase series).
 inline constexpr double EPOCHE_1900_JD = 2415020.0;
 inline constexpr double EPOCHE_2000_JD = 2451545.0;
+// The offset of the calendar's day count (days of the years and months from
+// March of year 0, Julian calendar): the Julian date at 0h it starts from,
+// and the same at noon for the day numbers of the civil date. 1 March of
+// year 0 (1 BC) is day 123 of the count.
+inline constexpr double JD_DER_TAGESZAEHLUNG = 1720994.5;
+inline constexpr double TAGESZAHL_DER_ZAEHLUNG = 1720995;
 // Days in a Julian century, minutes in a day.
 inline constexpr double TAGE_JE_JAHRHUNDERT = 36525;
 inline constexpr int MINUTEN_JE_TAG = 1440;

@@ -55,7 +55,7 @@ void JahrEingeben(Kontext& k) {
     if (jahr >= -4713 && jahr <= 30000) {
       Hinweis(k, 16, UNISTR(33, ' '));
       a.AKTUELLES_JAHR = jahr;
-      a.JJ = jahr < 0 ? jahr + 1 : jahr;  // astronomical numbering: 1 BC is year 0
+      a.JJ = astro::AstronomischesJahr(jahr);
       return;
     }
     Hinweis(k, 15, "\aDie Eingabe liegt nicht im ");

@@ -38,12 +38,12 @@ struct Beobachtung {
 };
 
 // The year as entered for the astronomical year `jahr` (0 is 1 BC).
-constexpr int JahrWieEingegeben(int jahr) { return jahr <= 0 ? jahr - 1 : jahr; }
+constexpr int JahrWieEingegeben(int jahr) { return nb4::astro::HistorischesJahr(static_cast<int16_t>(jahr)); }
 
 // `b` entered as the dialog leaves it, with the Julian date computed.
 inline void Eintragen(nb4::astro::Zustand& a, const Beobachtung& b) {
   a.AKTUELLES_JAHR = static_cast<int16_t>(b.jahr);
-  a.JJ = static_cast<int16_t>(b.jahr < 0 ? b.jahr + 1 : b.jahr);  // astronomical while computing
+  a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(b.jahr));  // astronomical while computing
   a.EINGABE_MONAT = a.MONAT = static_cast<int16_t>(b.monat);
   a.TAG = a.EINGABE_TAG = b.tag;
   a.INTEGER_TAG = static_cast<int16_t>(b.tag);
