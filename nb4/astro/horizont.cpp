@@ -9,20 +9,6 @@
 
 namespace nb4::astro {
 
-namespace {
-
-double ErsatzFuerNull(double x) { return x == 0 ? 0.00001 : x; }
-
-}  // namespace
-
-Richtung HorizontDrehung(double winkel, double abstand, double phi) {
-  const double e = ErsatzFuerNull(-std::sin(winkel) * std::cos(abstand));
-  const double n =
-      ErsatzFuerNull(std::cos(phi) * std::sin(abstand) - std::sin(phi) * std::cos(winkel) * std::cos(abstand));
-  const double u = std::cos(phi) * std::cos(winkel) * std::cos(abstand) + std::sin(phi) * std::sin(abstand);
-  return {Vollwinkel(e, n), std::atan2(u, std::hypot(n, e))};
-}
-
 AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, double breite_grad,
                                        double sternzeit_stunden) {
   const double dekl_ddmm = Sexagesimal(dekl_grad);
