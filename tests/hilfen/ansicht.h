@@ -13,6 +13,7 @@
 #include <string>
 
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/beobachtung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "nb4/sky/sternkatalog.h"
@@ -30,7 +31,7 @@ namespace testhilfen {
 // positive), the zone's hours ahead of universal time.
 struct Beobachtung {
   int jahr = 2024, monat = 3;
-  double tag = 14;
+  double tag = 14;  // whole days
   double zeit = 14.05;
   double zone = 1;
   double breite = 52, laenge = -7.36;
@@ -42,17 +43,8 @@ constexpr int JahrWieEingegeben(int jahr) { return nb4::astro::HistorischesJahr(
 
 // `b` entered as the dialog leaves it, with the Julian date computed.
 inline void Eintragen(nb4::astro::Zustand& a, const Beobachtung& b) {
-  a.AKTUELLES_JAHR = static_cast<int16_t>(b.jahr);
-  a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(b.jahr));  // astronomical while computing
-  a.EINGABE_MONAT = a.MONAT = static_cast<int16_t>(b.monat);
-  a.TAG = a.EINGABE_TAG = b.tag;
-  a.INTEGER_TAG = static_cast<int16_t>(b.tag);
-  a.EINGABE_ZEIT = b.zeit;
-  a.DIFF_ZU_UTC = b.zone;
-  a.EINGABE_BREITE = b.breite;
-  a.GEOGR_LAENGE = b.laenge;
-  a.STADT_NAME = b.ort;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  nb4::astro::BeobachtungEintragen(a, {static_cast<int16_t>(b.jahr), static_cast<int16_t>(b.monat),
+                                       static_cast<int16_t>(b.tag), b.zeit, b.zone, b.breite, b.laenge, b.ort});
 }
 
 // `b` entered and computed as the menu does before it calls a view;
