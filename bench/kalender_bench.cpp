@@ -35,7 +35,7 @@ void KalenderSeite(benchmark::State& state, double schritt) {
     a.JULIANISCHES_DATUM = anfang.JULIANISCHES_DATUM;
     a.SUMME = anfang.SUMME;
     a.PLANETENBEWEGUNG = true;
-    benchmark::DoNotOptimize(nb4::views::KalenderSeite(k));
+    benchmark::DoNotOptimize(nb4::views::KalenderSeite(k, k.astro));
   }
 }
 BENCHMARK_CAPTURE(KalenderSeite, Vierteljahr, 0.25)->Unit(benchmark::kMicrosecond);

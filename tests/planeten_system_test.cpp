@@ -303,8 +303,20 @@ class TausendTage : public testing::TestWithParam<int> {};
 TEST_P(TausendTage, WieDasEingegebeneDatum) {
   Lauf gestuft("I77{Bild}");
   gestuft.Beobachte({GetParam(), 3, 14});
+  const nb4::astro::Zustand vorher = gestuft.k.astro;
   ASSERT_EQ(gestuft.Starte(nb4::views::PLANETEN_SYSTEM), 3);
-  const nb4::astro::Zustand& a = gestuft.k.astro;
+  // Left while it waits (the keys ran out), the view has put the time back
+  // (the year is the menu's to restore).
+  EXPECT_EQ(gestuft.k.astro.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
+  EXPECT_EQ(gestuft.k.astro.SUMME, vorher.SUMME);
+  EXPECT_EQ(gestuft.k.astro.T, vorher.T);
+  // The tables of the date shown: the observation stepped as the view steps it.
+  nb4::astro::Zustand a = vorher;
+  a.SUMME += 0.5;
+  nb4::astro::BeobachtungszeitSchreiten(a, 2000);
+  a.PLANETENBEWEGUNG = true;
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::BerechnungenKurzImJahr(a, static_cast<int16_t>(a.JR));
   Lauf eingegeben("I{Bild}");
   eingegeben.Beobachte({int(a.JR), int(a.JM), double(int(a.JT))});  // whole days, as entered
   ASSERT_EQ(eingegeben.Starte(nb4::views::PLANETEN_SYSTEM), 3);
