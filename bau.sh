@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 JOBS=${NB_JOBS:-$(nproc)}
 
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libcups2-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db lintian)
+        libcups2-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db lintian
+        nodejs xvfb libx11-dev)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
@@ -19,6 +20,8 @@ installieren() {
   for paket in "${PAKETE[@]}"; do
     dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
   done
+  # npm comes with some builds of nodejs; Debian's own is a package of its own.
+  command -v npm >/dev/null || fehlend+=(npm)
   [ ${#fehlend[@]} -eq 0 ] && return
   local als_root=()
   [ "$(id -u)" -ne 0 ] && als_root=(sudo)
@@ -45,8 +48,16 @@ paket() {
   ls build/nachtblick_*_amd64.deb
 }
 
+# The reference ephemeris for the accuracy table's test, as the lock file pins it.
+referenz_installieren() {
+  local ordner=tools/referenz
+  [ "$ordner/node_modules/.package-lock.json" -nt "$ordner/package-lock.json" ] && return
+  (cd "$ordner" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 testen() {
   installieren
+  referenz_installieren
   cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON >/dev/null
   cmake --build build-test -j"$JOBS"
   # The window backend runs without a display in the tests.

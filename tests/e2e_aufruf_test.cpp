@@ -39,11 +39,19 @@ TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
   }
 }
 
-TEST_P(Aufruf, VersionIstEineZeile) {
+// The version in the first line, the licence of the code after it.
+TEST_P(Aufruf, VersionUndLizenz) {
   const lauf::Ergebnis e = Rufe({"--version"});
   EXPECT_EQ(e.code, 0);
-  EXPECT_TRUE(e.ausgabe.starts_with("NACHTBLICK 4.1 (Version 4.1.0, Commit ")) << e.ausgabe;
-  EXPECT_EQ(e.ausgabe.find('\n'), e.ausgabe.size() - 1);
+  EXPECT_EQ(e.fehlerausgabe, "");
+  ASSERT_TRUE(e.ausgabe.starts_with("NACHTBLICK 4.1 (Version 4.1.0, Commit ")) << e.ausgabe;
+  const std::size_t erste = e.ausgabe.find(")\n");
+  ASSERT_NE(erste, std::string::npos) << e.ausgabe;
+  EXPECT_EQ(
+      e.ausgabe.substr(erste + 2),
+      "Lizenz: GPL-3.0-or-later (GNU GPL Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+      "Dies ist freie Software: Sie d\u00fcrfen sie ver\u00e4ndern und weitergeben.\n"
+      "Es gibt KEINE GARANTIE, soweit gesetzlich zul\u00e4ssig.\n");
 }
 
 TEST_P(Aufruf, UnbekannteOptionWirdAbgelehnt) {
@@ -75,9 +83,7 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
   };
   for (const Fall& f : faelle) {
     std::vector<std::string> umgebung = f.umgebung;
-    // D-Bus, which SDL starts before it looks for X11, keeps a block when no
-    // display answers: the sanitizer build's leak check would report it.
-    umgebung.insert(umgebung.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "ASAN_OPTIONS=detect_leaks=0"});
+    umgebung.insert(umgebung.end(), {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
     const auto anfang = std::chrono::steady_clock::now();
     const lauf::Ergebnis e = Rufe({}, umgebung);
     const auto dauer = std::chrono::steady_clock::now() - anfang;

@@ -387,3 +387,139 @@ TEST_P(MeridianRechts, LetzteBeschriftungGanz) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, MeridianRechts, testing::Values(6.0, 18.14),
                          [](const auto& info) { return info.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });
+
+namespace {
+
+struct JenseitsFall {
+  const char* name;
+  char taste;
+  int16_t rekt;    // hhmm, at +10 degrees
+  double versatz;  // hours: the copy the section shows
+};
+void PrintTo(const JenseitsFall& f, std::ostream* os) { *os << f.name; }
+class JenseitsNullUhr : public testing::TestWithParam<JenseitsFall> {};
+
+// Sections 1 and 5 reach past 0 h: a star there is drawn, with its figure
+// line, at RA + 24 h or RA - 24 h, and found there.
+TEST_P(JenseitsNullUhr, SternUndFigurlinie) {
+  const JenseitsFall& f = GetParam();
+  Karte t;
+  Ausschnitt(t.k.ekliptik, f.taste);
+  nb4::sky::STERN& s = t.Stern("S", 0, 0, f.rekt, 1000);
+  s.MAGN = 21;  // odd: a line to the next star
+  t.Stern("Nachbar", 0, 0, f.rekt + 10, 2000).MAGN = 60;
+  t.Stern("Ende", 0, 0);
+  EKLIPTIK(t.k);
+  const double ra = nb4::astro::Dezimal(f.rekt / 100.0) + f.versatz;
+  const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, ra, 10, 160);
+  const nb4::ecliptic::Punkt q = nb4::ecliptic::Projektion(t.k, ra + 1 / 6.0, 20, 160);
+  ASSERT_GT(p.x, 40);
+  ASSERT_LT(p.x, 630);
+  const Bild b = t.Gezeigt();
+  EXPECT_EQ(b.bei(p.x, p.y), 15) << "the star at " << p.x << ", " << p.y;
+  EXPECT_GE(Tinte(b, std::min(p.x, q.x) - 1, q.y + 4, std::max(p.x, q.x) + 1, p.y - 4, 15), 4)
+      << "its figure line";
+  EXPECT_EQ(s.STERN_POS_X, p.x);
+  EXPECT_EQ(s.STERN_POS_Y, p.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, JenseitsNullUhr,
+                         testing::Values(JenseitsFall{"Eins_Null30", '1', 30, 24},
+                                         JenseitsFall{"Eins_Zwei00", '1', 200, 24},
+                                         JenseitsFall{"Fuenf_Dreiundzwanzig30", '5', 2330, -24},
+                                         JenseitsFall{"Fuenf_Zweiundzwanzig10", '5', 2210, -24}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Sun at 23.6 h lies in section 5 at -0.4 h: disc and arrow are there.
+// Venus at 1 h lies in section 1 at 25 h, with its label.
+TEST(EkliptikKarte, KoerperJenseitsNullUhr) {
+  {
+    Karte t;
+    Ausschnitt(t.k.ekliptik, '5');
+    t.k.astro.REKT_LISTE[1] = t.k.shell.REKT_SONNE = 23.6;
+    t.k.astro.DEKL_LISTE[1] = t.k.shell.DEKL_SONNE = -3;
+    EKLIPTIK(t.k);
+    const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, 23.6 - 24, -3, 160);
+    const Bild b = t.Gezeigt();
+    EXPECT_GT(Tinte(b, p.x - 8, p.y - 5, p.x + 8, p.y + 5, 14), 100) << "the Sun's yellow disc";
+    // The info box (rows 31 to 43) lies over it.
+    EXPECT_EQ(Tinte(b, p.x, 44, p.x, p.y - 13, 3), p.y - 13 - 44 + 1) << "the arrow down to it";
+  }
+  {
+    Karte t;
+    Ausschnitt(t.k.ekliptik, '1');
+    t.k.astro.REKT_LISTE[3] = 1, t.k.astro.DEKL_LISTE[3] = 10;
+    EKLIPTIK(t.k);
+    const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, 25, 10, 160);
+    const Bild b = t.Gezeigt();
+    EXPECT_EQ(b.bei(p.x, p.y), 13) << "Venus's marker";
+    EXPECT_GE(Tinte(b, p.x - 3, p.y - 3, p.x + 3, p.y + 3, 15), 20) << "its disc";
+    EXPECT_GE(Tinte(b, p.x - 40, p.y + 25, p.x + 39, p.y + 44, 15), 30) << "its label";
+  }
+}
+
+// The horizon of section 1 runs on beyond 0 h, left of the 0 h line.
+TEST(EkliptikKarte, HorizontJenseitsNullUhr) {
+  Karte t;
+  Ausschnitt(t.k.ekliptik, '1');
+  EKLIPTIK(t.k);
+  const int null_uhr = nb4::ecliptic::Projektion(t.k, 24, 0, 160).x;
+  EXPECT_GT(Tinte(t.Gezeigt(), 31, 27, null_uhr - 2, 320, 10), 50);
+}
+
+// Pixels outside the inside of the frame (columns 31 to 638, rows 27 to 320)
+// that differ between two pictures.
+int AnderswoAlsImRahmen(const Bild& a, const Bild& b) {
+  int anders = 0;
+  for (int y = 0; y < plattform::BILD_HOEHE; ++y)
+    for (int x = 0; x < plattform::BILD_BREITE; ++x)
+      if ((x <= 30 || x >= 639 || y <= 26 || y >= 321) && a.bei(x, y) != b.bei(x, y)) ++anders;
+  return anders;
+}
+
+struct RahmenFall {
+  const char* name;
+  char taste;
+  void (*himmel)(Karte&);
+};
+void PrintTo(const RahmenFall& f, std::ostream* os) { *os << f.name; }
+class ImRahmen : public testing::TestWithParam<RahmenFall> {};
+
+// What a section draws of the sky stays inside its frame: the title, the
+// scales and the footer look as without it.
+TEST_P(ImRahmen, NichtsDarueberHinaus) {
+  const RahmenFall& f = GetParam();
+  Karte ohne, mit;
+  for (Karte* t : {&ohne, &mit}) {
+    Ausschnitt(t->k.ekliptik, f.taste);
+    t->Stern("Ende", 0, 0);
+  }
+  f.himmel(mit);
+  EKLIPTIK(ohne.k);
+  EKLIPTIK(mit.k);
+  EXPECT_EQ(AnderswoAlsImRahmen(ohne.Gezeigt(), mit.Gezeigt()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ImRahmen,
+                         testing::Values(RahmenFall{"FigurlinieInDieFusszeile", '3',
+                                                    [](Karte& t) {
+                                                      // From -40 degrees (row 296) down to -55 (row 347),
+                                                      // through the footer; the last star of the list is only
+                                                      // the line's end.
+                                                      t.Stern("A", 0, 0, 1200, -4000).MAGN = 21;
+                                                      t.Stern("B", 0, 0, 1210, -5500).MAGN = 60;
+                                                    }},
+                                         RahmenFall{"MerkurUeberDieSkala", '3',
+                                                    [](Karte& t) {
+                                                      t.k.astro.REKT_LISTE[2] = 17.4,
+                                                      t.k.astro.DEKL_LISTE[2] = 10;
+                                                    }},
+                                         RahmenFall{"HorizontDesSuedensUeberDenTitel", '3',
+                                                    [](Karte& t) {
+                                                      t.k.astro.EINGABE_BREITE =
+                                                          -33.52;  // its north point at 12.5 h, +56.5 degrees
+                                                      t.k.astro.STERN_ZEIT = 0.5;
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

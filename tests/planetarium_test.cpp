@@ -1,16 +1,19 @@
 // The planetarium's interaction: the option screen, the field of view, the
 // time steps with the info panel, zoom, the cyan traces, the end of a call
 // with the observation time put back, and many calls without a leak.
+#include "nb4/sky/planetarium.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "hilfen/png_lesen.h"
 #include "nb4/astro/reell.h"
-#include "nb4/sky/planetarium.h"
 #include "planetarium_hilfe.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
@@ -30,6 +33,19 @@ std::unique_ptr<Himmel> Planetarium(const std::string& tasten, double zeit = 21.
   h->k.views.MAGNITUDO = 'S';
   nb4::sky::GRAPHIK_AUS(h->k);
   return h;
+}
+
+// Whether the info panel shows exactly `text`, written centred on (x, y),
+// in its rows y - 4 to y + 3 between columns 516 and 634.
+testing::AssertionResult InfoText(const plattform::Bild& bild, int x, int y, const std::string& text) {
+  Himmel soll;
+  soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
+  soll.p.grafik.OutTextXY(x, y, text);
+  for (int r = y - 4; r <= y + 3; ++r)
+    for (int c = 516; c <= 634; ++c)
+      if ((bild.bei(c, r) == 15) != (soll.Pixel(c, r) == 15))
+        return testing::AssertionFailure() << text << " differs at " << c << "," << r;
+  return testing::AssertionSuccess();
 }
 
 struct Blickwinkel {
@@ -340,12 +356,7 @@ TEST_P(SternzeitImInfofeld, ImmerEineUhrzeitDesTages) {
   HIMMEL_MALEN(h->k);
   const auto bild = h->Schnappschuss(1);
   ASSERT_TRUE(bild);
-  Himmel soll;
-  soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  soll.p.grafik.OutTextXY(639 - 65, 32, c.gezeigt);
-  for (int y = 28; y <= 34; ++y)
-    for (int x = 516; x <= 634; ++x)
-      ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.gezeigt << " " << x << "," << y;
+  EXPECT_TRUE(InfoText(*bild, 639 - 65, 32, c.gezeigt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, SternzeitImInfofeld,
@@ -431,12 +442,7 @@ TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
   for (std::size_t n = 0; n < c.datum.size(); ++n) {
     const auto bild = h->Schnappschuss(static_cast<int>(n) + 1);
     ASSERT_TRUE(bild) << n;
-    Himmel soll;
-    soll.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-    soll.p.grafik.OutTextXY(639 - 63, 8, c.datum[n]);
-    for (int y = 4; y <= 11; ++y)
-      for (int x = 516; x <= 634; ++x)
-        ASSERT_EQ(bild->bei(x, y) == 15, soll.Pixel(x, y) == 15) << c.datum[n] << " " << x << "," << y;
+    EXPECT_TRUE(InfoText(*bild, 639 - 63, 8, c.datum[n]));
   }
   EXPECT_EQ(h->k.astro.SUMME, vorher.SUMME);
   EXPECT_EQ(h->k.astro.JT, vorher.JT);
@@ -449,6 +455,57 @@ INSTANTIATE_TEST_SUITE_P(
     Planetarium, DatumUeberMitternacht,
     testing::Values(Mitternacht{"Vor", 23.50, "*{Bild}*{Bild}//{Bild}", {"29. 2.2024", "1. 3.2024", "29. 2.2024"}},
                     Mitternacht{"Zurueck", 0.05, "/{Bild}*{Bild}", {"28. 2.2024", "29. 2.2024"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct Bereichsende {
+  const char* name;
+  int jahr, monat, tag;  // astronomical year
+  double zeit;           // universal time, hh.mm
+  char befehl;
+  const char* datum;  // the info panel's first box after the step
+  int piepser;
+};
+
+void PrintTo(const Bereichsende& c, std::ostream* os) { *os << c.name; }
+class AmEndeDesDatumsbereichs : public testing::TestWithParam<Bereichsende> {};
+
+// A time step that would take the clock's date before 1 January 4713 BC or
+// past 31 December 30000 beeps and leaves time and picture as they were.
+TEST_P(AmEndeDesDatumsbereichs, SchrittPieptUndHaeltDieZeit) {
+  const Bereichsende& c = GetParam();
+  auto h = std::make_unique<Himmel>(std::string("PA{Bild}") + c.befehl + "{Bild}M",
+                                    testhilfen::AnsichtOptionen{.ordner = true});
+  h->Katalog();
+  h->Beobachtung(c.jahr, c.monat, c.tag, c.zeit, 52, -7);
+  h->k.views.MAGNITUDO = 'S';
+  nb4::sky::GRAPHIK_AUS(h->k);
+  HIMMEL_MALEN(h->k);
+  const auto vorher = h->Schnappschuss(1), nachher = h->Schnappschuss(2);
+  ASSERT_TRUE(vorher && nachher);
+  EXPECT_TRUE(InfoText(*nachher, 639 - 63, 8, c.datum));
+  int piepser = 0;
+  std::istringstream toene(h->Toene());
+  for (std::string zeile; std::getline(toene, zeile);) piepser += zeile == "440 25";
+  EXPECT_EQ(piepser, c.piepser);
+  if (c.piepser == 0) return;
+  int anders = 0;  // the clock and sidereal time boxes included
+  for (int y = 0; y <= 37; ++y)
+    for (int x = 513; x <= 639; ++x) anders += vorher->bei(x, y) != nachher->bei(x, y);
+  EXPECT_EQ(anders, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planetarium, AmEndeDesDatumsbereichs,
+    testing::Values(Bereichsende{"SternNach30000", 30000, 12, 31, 23.59, '*', "31.12.30000", 1},
+                    Bereichsende{"PlusNach30000", 30000, 12, 31, 23.55, '+', "31.12.30000", 1},
+                    Bereichsende{"SternBis2400Am31_12_30000", 30000, 12, 31, 23.50, '*', "31.12.30000", 0},
+                    Bereichsende{"SchraegVorMinus4713", -4712, 1, 1, 0.00, '/', "1. 1.-4713", 1},
+                    Bereichsende{"MinusVorMinus4713", -4712, 1, 1, 0.05, '-', "1. 1.-4713", 1},
+                    Bereichsende{"SchraegAm1_1_Minus4713", -4712, 1, 1, 0.10, '/', "1. 1.-4713", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

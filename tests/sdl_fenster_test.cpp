@@ -1,18 +1,18 @@
 // The window backend without a display (SDL's offscreen video driver): text
-// and a graphics frame go through the renderer and are read back.
+// and a graphics frame go through the renderer and are read back; and on an
+// X server of its own without a window manager (Xvfb), read back from there.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "common/text.h"
 #include "lauf.h"
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/hilfen/x_server.h"
 
 namespace {
 
@@ -39,10 +39,6 @@ class SdlFenster : public ::testing::Test {
     p->Geraet().Ende(*p, 0, Halten::Nein);  // presents at once
   }
 
-#if defined(__SANITIZE_ADDRESS__)
-  // The video drivers SDL loads keep a few blocks until the process ends.
-  __lsan::ScopedDisabler ohne_leckpruefung;
-#endif
   SdlBackend* backend = nullptr;
   std::unique_ptr<Plattform> p;
 };
@@ -218,6 +214,83 @@ TEST_F(SdlFenster, WarteschleifeRuhtBisZumNaechstenEreignis) {
   for (const uint64_t ende = p->Millisekunden() + 1000; p->Millisekunden() < ende; ++runden)
     if (!p->KeyPressed()) p->Ruhen(common::ABFRAGE_MS);
   EXPECT_LE(runden, 12) << "about four blink phases a second";
+}
+
+unsigned long Farbe(int index) {
+  const Rgb& c = STANDARD_PALETTE[index];
+  return static_cast<unsigned long>(c.r) << 16 | c.g << 8 | c.b;
+}
+
+// The picture, a white frame on blue, fills the window the X server shows:
+// 4:3, as large as fits, centred, black beside it.
+void FuelltDasFenster(const testhilfen::Bildschirm& s, const std::string& zustand) {
+  SCOPED_TRACE(zustand + ": Fenster " + std::to_string(s.breite) + " x " + std::to_string(s.hoehe) + " bei " +
+               std::to_string(s.x) + ", " + std::to_string(s.y));
+  ASSERT_GE(s.breite, BILD_BREITE);
+  int breite = s.breite, hoehe = s.breite * 3 / 4;
+  if (hoehe > s.hoehe) {
+    hoehe = s.hoehe;
+    breite = hoehe * 4 / 3;
+  }
+  const int links = s.x + (s.breite - breite) / 2, oben = s.y + (s.hoehe - hoehe) / 2;
+  const int mitte_x = links + breite / 2, mitte_y = oben + hoehe / 2;
+  EXPECT_EQ(s.bei(links, mitte_y), Farbe(15)) << "left edge";
+  EXPECT_EQ(s.bei(links + breite - 1, mitte_y), Farbe(15)) << "right edge";
+  EXPECT_EQ(s.bei(mitte_x, oben), Farbe(15)) << "top edge";
+  EXPECT_EQ(s.bei(mitte_x, oben + hoehe - 1), Farbe(15)) << "bottom edge";
+  EXPECT_EQ(s.bei(mitte_x, mitte_y), Farbe(1)) << "inside";
+  if (links > s.x) {
+    EXPECT_EQ(s.bei(links - 1, mitte_y), 0u) << "left border";
+  }
+  if (oben > s.y) {
+    EXPECT_EQ(s.bei(mitte_x, oben - 1), 0u) << "top border";
+  }
+}
+
+// F11 without a window manager: the window covers the screen itself, and a
+// second F11 gives it its size from before; after every change of size or
+// of the whole screen the picture fills the window the X server shows.
+TEST(SdlFensterX11, VollbildUndGroesseFuellenDasFenster) {
+  constexpr int SCHIRM_BREITE = 1280, SCHIRM_HOEHE = 720;
+  const testhilfen::XServer server(SCHIRM_BREITE, SCHIRM_HOEHE);
+  ASSERT_FALSE(server.name().empty()) << "Xvfb (Debian package xvfb) does not start";
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  auto b = std::make_unique<SdlBackend>(false);
+  SdlBackend* backend = b.get();
+  Plattform p(std::move(b));
+  int treiber = DETECT, modus = 0;
+  p.grafik.InitGraph(treiber, modus);
+  p.grafik.SetBkColor(1);
+  p.grafik.SetColor(15);
+  p.grafik.Rectangle(0, 0, BILD_BREITE - 1, BILD_HOEHE - 1);
+  const auto zeigen = [&] {
+    backend->Delay(300);  // the X server's answers to the change
+    p.Auffrischen();
+    p.Geraet().Ende(p, 0, Halten::Nein);
+    return testhilfen::Aufnahme(server.name());
+  };
+  const auto vollbild = [&] {
+    Senden({SDLK_F11, 0, nullptr, {}});
+    return zeigen();
+  };
+
+  const testhilfen::Bildschirm anfang = zeigen();
+  FuelltDasFenster(anfang, "am Anfang");
+  const testhilfen::Bildschirm voll = vollbild();
+  FuelltDasFenster(voll, "Vollbild");
+  EXPECT_EQ(voll.breite, SCHIRM_BREITE);
+  EXPECT_EQ(voll.hoehe, SCHIRM_HOEHE);
+  const testhilfen::Bildschirm zurueck = vollbild();
+  FuelltDasFenster(zurueck, "zur\u00fcck");
+  EXPECT_EQ(zurueck.breite, anfang.breite);
+  EXPECT_EQ(zurueck.hoehe, anfang.hoehe);
+
+  backend->GroesseSetzen(1000, 600);
+  FuelltDasFenster(zeigen(), "1000 x 600");
+  FuelltDasFenster(vollbild(), "Vollbild nach 1000 x 600");
+  const testhilfen::Bildschirm wieder = vollbild();
+  FuelltDasFenster(wieder, "wieder 1000 x 600");
+  EXPECT_EQ(wieder.breite, 1000);
 }
 
 struct Desktop {

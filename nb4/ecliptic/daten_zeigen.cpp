@@ -46,14 +46,23 @@ void HORIZONT_U_BREITE(Kontext& k) {
 
 namespace nb4::ecliptic {
 
-void KoerperInDerKarte(Kontext& k, const std::string& name, int kleinster_ring, bool stern) {
+void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   plattform::Grafik& g = k.p.grafik;
   astro::Zustand& a = k.astro;
   sky::GRAPHIK_EIN(k);
   if (k.sky.FEHLERCODE != 0) return;
+  // The star pass precesses through I = 11 and REKT_LISTE[11]: both are
+  // kept apart before it.
+  const int16_t koerper = a.I;
+  const auto rekt_liste = a.REKT_LISTE;
+  const bool praezession = a.PRAEZESSION_BERUECKSICHTIGEN;
+  a.PRAEZESSION_BERUECKSICHTIGEN = m.sterne_des_datums;
   k.ekliptik.ZEIGEN = true;
   EKLIPTIK(k);
   k.ekliptik.ZEIGEN = false;
+  a.PRAEZESSION_BERUECKSICHTIGEN = praezession;
+  a.I = koerper;
+  a.REKT_LISTE = rekt_liste;
   DATEN_ZEIGEN(k);
   HORIZONT_U_BREITE(k);
   a.REKTASZ = a.REKT_LISTE[a.I];
@@ -63,13 +72,13 @@ void KoerperInDerKarte(Kontext& k, const std::string& name, int kleinster_ring, 
   k.sky.Y_KOORDINATE = p.y;
   const Zustand& e = k.ekliptik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.OutTextXY(e.X1 + 62, e.Y1 + 7, name);
-  if (stern) {
+  g.OutTextXY(e.X1 + 62, e.Y1 + 7, m.name);
+  if (m.stern) {
     DATEN_ZEIGEN(k);
     HORIZONT_U_BREITE(k);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-  for (int r = kleinster_ring; r < kleinster_ring + 4; ++r) {
+  for (int r = m.kleinster_ring; r < m.kleinster_ring + 4; ++r) {
     g.SetColor(14);
     g.Circle(p.x, p.y, r);
   }

@@ -14,12 +14,20 @@ void DATEN_ZEIGEN(Kontext& k);
 // line at the meridian's horizon row when it lies inside the chart.
 void HORIZONT_U_BREITE(Kontext& k);
 
+// What a data sheet marks in the chart.
+struct Markierung {
+  std::string name;        // written into the info box
+  int kleinster_ring;      // radius of the innermost of the four yellow rings
+  bool stern;              // a star: the observation data are written again after the name
+  bool sterne_des_datums;  // the marked place is of the equinox of the date: so are the stars
+};
+
 // The data sheets' answer J: the whole chart in display-only mode with body
-// I (REKT_LISTE/DEKL_LISTE) marked by yellow rings of radius `kleinster_ring`
-// to `kleinster_ring` + 3, a dotted cross and an arrow, `name` in the info
-// box; waits for any key but "}", then back to text mode. A star (`stern`)
-// writes the observation data a second time after its name. Nothing happens
-// when graphics cannot start.
-void KoerperInDerKarte(Kontext& k, const std::string& name, int kleinster_ring, bool stern);
+// I (REKT_LISTE/DEKL_LISTE) marked by yellow rings, a dotted cross and an
+// arrow, the name in the info box; waits for any key but "}", then back to
+// text mode. The stars are drawn for the marked place's equinox, precessed
+// like the chart of key E after its question. I and REKT_LISTE/DEKL_LISTE
+// are left as they were. Nothing happens when graphics cannot start.
+void KoerperInDerKarte(Kontext& k, const Markierung& m);
 
 }  // namespace nb4::ecliptic

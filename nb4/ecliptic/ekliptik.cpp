@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/praezession.h"
@@ -55,6 +58,41 @@ constexpr double SCHMALER_SCHIRM = 0.9;  // below this B_F section 1 starts at 2
 constexpr double AUSSCHNITT_1_SCHMAL = 2.9;
 
 void Freigeben(BILD& bild) { BILD{}.swap(bild); }
+
+// The sky of a section stays inside the chart's frame: while this lives the
+// drawing goes through a viewport clipped to the inside of the frame, whose
+// coordinates the call operator makes of screen places. The whole chart draws
+// on the full screen.
+class Himmelsfenster {
+ public:
+  explicit Himmelsfenster(Kontext& k) : g_(k.p.grafik) {
+    const Zustand& e = k.ekliptik;
+    if (e.X_ACHSEN_FAKTOR == 1) return;
+    ecke_ = {LINKER_RAND + 1, KOPF_UNTEN + 1};
+    g_.SetViewPort(ecke_.x, ecke_.y, e.MAXX - 1, e.UNTERER_RAND - 1, true);
+  }
+  ~Himmelsfenster() {
+    if (ecke_.x != 0) g_.SetViewPort(0, 0, g_.GetMaxX(), g_.GetMaxY(), true);
+  }
+  Himmelsfenster(const Himmelsfenster&) = delete;
+  Himmelsfenster& operator=(const Himmelsfenster&) = delete;
+
+  Punkt operator()(Punkt p) const {
+    return {static_cast<int16_t>(p.x - ecke_.x), static_cast<int16_t>(p.y - ecke_.y)};
+  }
+
+ private:
+  Grafik& g_;
+  Punkt ecke_{0, 0};
+};
+
+// Right-ascension shifts (hours) at which the sky is drawn. Sections 1 and 5
+// reach beyond 0 h, so a section also draws everything at RA +- 24 h (at most
+// one of the three places lies inside it); the whole chart draws each thing once.
+std::span<const double> Versaetze(const Zustand& e) {
+  static constexpr std::array<double, 3> VERSAETZE = {0, 24, -24};
+  return std::span(VERSAETZE).first(e.X_ACHSEN_FAKTOR == 1 ? 1 : VERSAETZE.size());
+}
 
 // Step 2 of the drawing: the empty info box, also in display-only mode.
 void InfoKastenBauen(Kontext& k) {
@@ -269,6 +307,7 @@ void AusschnittMarke(Kontext& k) {
 // Step 21: the ecliptic as 23.5 degrees times the sine of an angle running with the column.
 void EkliptikKurve(Kontext& k) {
   const Zustand& e = k.ekliptik;
+  const Himmelsfenster fenster(k);
   const bool ganz = e.X_ACHSEN_FAKTOR == 1;
   const int pixelzahl = ganz ? 680 : 2080, schritt = ganz ? 3 : 6;
   const double zuwachs = ganz ? 0.0327 : 0.0218;
@@ -277,7 +316,10 @@ void EkliptikKurve(Kontext& k) {
     if (i > pixelzahl) i = pixelzahl;
     const int dy = Round(e.Y_ACHSEN_FAKTOR * 2 * 23.5 * std::sin(z_real));
     const int c = Round((e.RECHTER_RAND - i) * k.sky.B_F);
-    if (c > LINKER_RAND) k.p.grafik.PutPixel(c, e.MITTE - dy, HELLCYAN);
+    if (c > LINKER_RAND) {
+      const Punkt p = fenster({static_cast<int16_t>(c), static_cast<int16_t>(e.MITTE - dy)});
+      k.p.grafik.PutPixel(p.x, p.y, HELLCYAN);
+    }
     z_real += zuwachs;
     if (i == pixelzahl) break;
   }
@@ -305,55 +347,73 @@ bool SternGezeigt(const Zustand& e, const sky::STERN& stern, int y) {
   return e.X_ACHSEN_FAKTOR != 1 || y - Reichweite(stern) > KOPF_UNTEN;
 }
 
-// Step 22, 7 and 8: a star of the whole chart as a plus with rings by MAGN;
-// in the sections the symbol of the planetarium.
-void SternZeichnen(Kontext& k, const sky::STERN& stern) {
+// Where the identification finds the star drawn at screen place p. A star
+// the whole chart leaves out under its title cannot be found either; of the
+// copies beyond 0 h only one on the screen counts.
+void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
+  if (p.y >= 330 || p.x <= 20 || !SternGezeigt(e, stern, p.y)) return;
+  if (kopie && p.x >= 720) return;
+  if (p.x < 720) stern.STERN_POS_X = p.x;
+  if (p.y > 0) stern.STERN_POS_Y = p.y;
+}
+
+// Step 22, 7 and 8: a star at screen place p, on the whole chart as a plus
+// with rings by MAGN; in the sections the symbol of the planetarium.
+void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
   sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
-  const int x = s.X_KOORDINATE, y = s.Y_KOORDINATE;
+  const Punkt f = fenster(p);
+  s.X_KOORDINATE = f.x;
+  s.Y_KOORDINATE = f.y;
   if (e.X_ACHSEN_FAKTOR == 1) {
-    if (!SternGezeigt(e, stern, y)) return;
-    if (y < e.UNTERER_RAND)
+    if (!SternGezeigt(e, stern, p.y)) return;
+    if (p.y < e.UNTERER_RAND)
       for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        g.PutPixel(x + dx, y + dy, s.PIXELFARBE);
+        g.PutPixel(f.x + dx, f.y + dy, s.PIXELFARBE);
     if (stern.MAGN < 20) {
       if (stern.MAGN < 0) {
-        g.Circle(x, y, 4);
-        g.Circle(x, y, 1);
+        g.Circle(f.x, f.y, 4);
+        g.Circle(f.x, f.y, 1);
       }
-      g.Circle(x, y, 2);
+      g.Circle(f.x, f.y, 2);
     }
-  } else if (ImBild(e, x, y, 25)) {
+  } else if (ImBild(e, p.x, p.y, 25)) {
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
     sky::PUT_STAR(g, s);
   }
 }
 
-// Step 22, 10: a dotted line to the next star of the figure, unless it crosses 0 h.
-void FigurLinie(Kontext& k, const sky::STERN& stern, float ra0) {
+// Step 22, 10: right ascension and declination (hours, degrees) of the next
+// star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
+std::optional<std::pair<double, double>> FigurZiel(Kontext& k, const sky::STERN& stern, float ra0) {
   sky::Zustand& s = k.sky;
   astro::Zustand& a = k.astro;
-  Grafik& g = k.p.grafik;
-  g.MoveTo(s.X_KOORDINATE, s.Y_KOORDINATE);
   s.P2_NEU = stern.NAECHSTER;
-  if (!s.P2_NEU) return;
+  if (!s.P2_NEU) return std::nullopt;
   SternOrt(k, *s.P2_NEU);
-  if (std::abs(a.REKTASZ - ra0) > FIGUR_RA_GRENZE) return;
-  const Zustand& e = k.ekliptik;
-  const Punkt ziel = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), e.MITTE);
+  if (std::abs(a.REKTASZ - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
+  return std::pair{astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION)};
+}
+
+// A dotted figure line from screen place `von` to `ziel`.
+void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster) {
   // On the whole chart no line runs up into the title and the meridian scale.
-  if (e.X_ACHSEN_FAKTOR == 1 && ziel.y <= KOPF_UNTEN) return;
-  g.LineTo(ziel.x, ziel.y);
+  if (k.ekliptik.X_ACHSEN_FAKTOR == 1 && ziel.y <= KOPF_UNTEN) return;
+  Grafik& g = k.p.grafik;
+  const Punkt a = fenster(von), b = fenster(ziel);
+  g.MoveTo(a.x, a.y);
+  g.LineTo(b.x, b.y);
 }
 
 // Step 22: the stars of the list, their screen places for the identification,
-// and the figure lines.
+// and the figure lines; in a section also their copies beyond 0 h.
 void SternDurchgang(Kontext& k) {
   Zustand& e = k.ekliptik;
   sky::Zustand& s = k.sky;
   astro::Zustand& a = k.astro;
   Grafik& g = k.p.grafik;
+  const Himmelsfenster fenster(k);
   e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : s.STERNE;
   s.P2 = s.WURZEL;
   for (s.I = 1; s.I <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++s.I) {
@@ -364,30 +424,35 @@ void SternDurchgang(Kontext& k) {
     if (s.I >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
     SternOrt(k, stern);
     const float ra0 = static_cast<float>(a.REKTASZ);
-    const Punkt p = Projektion(k, astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION), e.MITTE);
-    s.X_KOORDINATE = p.x;
-    s.Y_KOORDINATE = p.y;
-    // A star the whole chart leaves out under its title cannot be found either.
-    if (p.y < 330 && p.x > 20 && SternGezeigt(e, stern, p.y)) {
-      if (p.x < 720) stern.STERN_POS_X = p.x;
-      if (p.y > 0) stern.STERN_POS_Y = p.y;
+    const double ra = astro::Dezimal(a.REKTASZ), dekl = astro::Dezimal(a.DEKLINATION);
+    const bool figur = s.I < FIGUREN_STERNE && stern.MAGN % 2 != 0;  // odd codes, negative ones too
+    const auto ziel = figur ? FigurZiel(k, stern, ra0) : std::nullopt;
+    for (const double versatz : Versaetze(e)) {
+      const Punkt p = Projektion(k, ra + versatz, dekl, e.MITTE);
+      Fundort(e, stern, p, versatz != 0);
+      SternZeichnen(k, stern, p, fenster);
+      g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_4, 1);
+      if (ziel && ImBild(e, p.x, p.y, LINKER_RAND))
+        FigurLinie(k, p, Projektion(k, ziel->first + versatz, ziel->second, e.MITTE), fenster);
     }
-    SternZeichnen(k, stern);
-    g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_4, 1);
-    const bool figur = stern.MAGN % 2 != 0;  // odd codes, negative ones too
-    if (s.I < FIGUREN_STERNE && figur && ImBild(e, p.x, p.y, LINKER_RAND)) FigurLinie(k, stern, ra0);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
 }
 
-// Step 23: the arrow from the top of the chart down to the Sun.
-void SonnenPfeil(Kontext& k, Punkt sonne) {
+// Step 23: the arrow from the top of the chart down to the Sun, also at its copies.
+void SonnenPfeil(Kontext& k) {
+  const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
+  const Himmelsfenster fenster(k);
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
   g.SetColor(CYAN);
-  g.Line(sonne.x, 28, sonne.x, sonne.y);
-  g.Line(sonne.x, 28, sonne.x + 5, 38);
-  g.Line(sonne.x, 28, sonne.x - 5, 38);
+  for (const double versatz : Versaetze(e)) {
+    const Punkt sonne = Projektion(k, k.shell.REKT_SONNE + versatz, k.shell.DEKL_SONNE, e.MITTE);
+    const Punkt spitze = fenster({sonne.x, 28}), ende = fenster(sonne);
+    g.Line(spitze.x, spitze.y, ende.x, ende.y);
+    g.Line(spitze.x, spitze.y, spitze.x + 5, spitze.y + 10);
+    g.Line(spitze.x, spitze.y, spitze.x - 5, spitze.y + 10);
+  }
   g.SetColor(WEISS);
 }
 
@@ -439,6 +504,50 @@ struct Planetenbilder {
   int text_dy;
 };
 
+constexpr int SONNE = 1, MOND = 10, URANUS = 7;
+
+// Body i with its symbol, line and label at p, in the drawing's coordinates.
+void KoerperSetzen(Kontext& k, int i, Punkt p) {
+  const Zustand& e = k.ekliptik;
+  Grafik& g = k.p.grafik;
+  const std::array<Planetenbilder, 7> PLANETEN = {{
+      {nullptr, 0, nullptr, 0},
+      {nullptr, 0, nullptr, 0},
+      {&e.LINIEN_BILD_LANG, -50, &e.ME_TEXT, -65},
+      {&e.LINIEN_BILD_KURZ, 0, &e.VE_TEXT, 25},
+      {&e.LINIEN_BILD_KURZ, -30, &e.MA_TEXT, -45},
+      {&e.LINIEN_BILD_MITTEL, 0, &e.JU_TEXT, 35},
+      {&e.LINIEN_BILD_MITTEL, -40, &e.SA_TEXT, -55},
+  }};
+  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {
+      {{"U", 10}, {"N", -10}, {"P", -10}}};
+  const int x = p.x, y = p.y;
+  if (i == SONNE || i == MOND) {
+    g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);
+    return;
+  }
+  // The marker is set after the XORed disc: so it shows on the disc, and
+  // when the disc is put again to erase it the plus stays in its colour.
+  const auto marker = [&] {
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+      g.PutPixel(x + dx, y + dy, MarkerFarbe(e, i));
+  };
+  if (i >= URANUS) {
+    marker();
+    const int groesse = 3;
+    g.Circle(x, y, groesse);
+    g.Circle(x, y, groesse + 2);
+    const auto& [buchstabe, dy] = BUCHSTABEN[i - URANUS];
+    g.OutTextXY(x, y + dy, buchstabe);
+    return;
+  }
+  const Planetenbilder& b = PLANETEN[i];
+  g.PutImage(x - 6, y - 6, e.PLANETEN_BILD, plattform::XOR_PUT);
+  g.PutImage(x, y + b.linie_dy, *b.linie, plattform::XOR_PUT);
+  g.PutImage(x - 40, y + b.text_dy, *b.text, plattform::XOR_PUT);
+  marker();
+}
+
 }  // namespace
 
 Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte) {
@@ -466,16 +575,19 @@ void HORIZONT_MALEN(Kontext& k, int farbe) {
   const auto& h = k.astro.HORIZONT_KOORDINATEN;
   Grafik& g = k.p.grafik;
   const int mitte = k.ekliptik.MITTE;
-  const Punkt start = Projektion(k, h[1][1], h[1][2], mitte);
-  g.MoveTo(start.x, start.y);
-  for (int n = 2; n <= HORIZONT_PUNKTE; ++n) {
-    const Punkt p = Projektion(k, h[n][1], h[n][2], mitte);
-    if (std::abs(p.x - g.GetX()) <= HORIZONT_SPRUNG) {
-      g.SetColor(farbe);
-      g.LineTo(p.x, p.y);
-      g.SetColor(WEISS);
-    } else {
-      g.MoveTo(p.x, p.y);
+  const Himmelsfenster fenster(k);
+  for (const double versatz : Versaetze(k.ekliptik)) {
+    const Punkt start = fenster(Projektion(k, h[1][1] + versatz, h[1][2], mitte));
+    g.MoveTo(start.x, start.y);
+    for (int n = 2; n <= HORIZONT_PUNKTE; ++n) {
+      const Punkt p = fenster(Projektion(k, h[n][1] + versatz, h[n][2], mitte));
+      if (std::abs(p.x - g.GetX()) <= HORIZONT_SPRUNG) {
+        g.SetColor(farbe);
+        g.LineTo(p.x, p.y);
+        g.SetColor(WEISS);
+      } else {
+        g.MoveTo(p.x, p.y);
+      }
     }
   }
 }
@@ -484,46 +596,11 @@ void EKLIPTIK_PLANETEN_MALEN(Kontext& k) {
   const Zustand& e = k.ekliptik;
   const astro::Zustand& a = k.astro;
   Grafik& g = k.p.grafik;
-  constexpr int SONNE = 1, MOND = 10, URANUS = 7;
-  const std::array<Planetenbilder, 7> PLANETEN = {{
-      {nullptr, 0, nullptr, 0},
-      {nullptr, 0, nullptr, 0},
-      {&e.LINIEN_BILD_LANG, -50, &e.ME_TEXT, -65},
-      {&e.LINIEN_BILD_KURZ, 0, &e.VE_TEXT, 25},
-      {&e.LINIEN_BILD_KURZ, -30, &e.MA_TEXT, -45},
-      {&e.LINIEN_BILD_MITTEL, 0, &e.JU_TEXT, 35},
-      {&e.LINIEN_BILD_MITTEL, -40, &e.SA_TEXT, -55},
-  }};
-  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {{{"U", 10}, {"N", -10}, {"P", -10}}};
+  const Himmelsfenster fenster(k);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  for (int i = SONNE; i <= MOND; ++i) {
-    const Punkt p = Projektion(k, a.REKT_LISTE[i], a.DEKL_LISTE[i], PLANETEN_MITTE);
-    const int x = p.x, y = p.y;
-    if (i == SONNE || i == MOND) {
-      g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);
-      continue;
-    }
-    // The marker is set after the XORed disc: so it shows on the disc, and
-    // when the disc is put again to erase it the plus stays in its colour.
-    const auto marker = [&] {
-      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        g.PutPixel(x + dx, y + dy, MarkerFarbe(e, i));
-    };
-    if (i >= URANUS) {
-      marker();
-      const int groesse = 3;
-      g.Circle(x, y, groesse);
-      g.Circle(x, y, groesse + 2);
-      const auto& [buchstabe, dy] = BUCHSTABEN[i - URANUS];
-      g.OutTextXY(x, y + dy, buchstabe);
-      continue;
-    }
-    const Planetenbilder& b = PLANETEN[i];
-    g.PutImage(x - 6, y - 6, e.PLANETEN_BILD, plattform::XOR_PUT);
-    g.PutImage(x, y + b.linie_dy, *b.linie, plattform::XOR_PUT);
-    g.PutImage(x - 40, y + b.text_dy, *b.text, plattform::XOR_PUT);
-    marker();
-  }
+  for (int i = SONNE; i <= MOND; ++i)
+    for (const double versatz : Versaetze(e))
+      KoerperSetzen(k, i, fenster(Projektion(k, a.REKT_LISTE[i] + versatz, a.DEKL_LISTE[i], PLANETEN_MITTE)));
 }
 
 void EKLIPTIK(Kontext& k) {
@@ -562,7 +639,7 @@ void EKLIPTIK(Kontext& k) {
   g.SetColor(WEISS);
   EkliptikKurve(k);
   SternDurchgang(k);
-  SonnenPfeil(k, sonne);
+  SonnenPfeil(k);
   astro::HORIZONT_KOORDINATEN_BERECHNEN(k.astro);
   HORIZONT_MALEN(k, HELLGRUEN);
   g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);

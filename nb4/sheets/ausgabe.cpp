@@ -80,7 +80,14 @@ void AUSGABE(Kontext& k) {
   astro::AUF_UND_UNTERGANG(k);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k);
   UngenauHinweis(k);
-  if (ZeigenFrage(k)) ecliptic::KoerperInDerKarte(k, std::string(shell::PLANET[k.astro.I]), 3, false);
+  // The bodies are of the date; outside 1900..2100 (JJ) that differs visibly
+  // from the stars' equinox 2000, so the stars are precessed as well.
+  const bool des_datums = k.astro.JJ < 1900 || k.astro.JJ > 2100;
+  if (ZeigenFrage(k))
+    ecliptic::KoerperInDerKarte(k, {.name = std::string(shell::PLANET[k.astro.I]),
+                                    .kleinster_ring = 3,
+                                    .stern = false,
+                                    .sterne_des_datums = des_datums});
 }
 
 }  // namespace nb4::sheets

@@ -107,10 +107,11 @@ void PraezessionsHinweis(Kontext& k) {
 }
 
 // Outside 1995..2004 the equinox-2000 position is shown and carried to the
-// date; REKTASZ and DEKLINATION stay in hh.mm and dd.mm.
-void PositionDesDatums(Kontext& k) {
+// date; REKTASZ and DEKLINATION stay in hh.mm and dd.mm. True when it was carried.
+bool PositionDesDatums(Kontext& k) {
   auto& a = k.astro;
-  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS) return;
+  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS)
+    return false;
   if (k.sheets.STERN_NR != EIGENE_EINGABE) {
     ListenpositionLaden(k);
   } else {
@@ -119,6 +120,7 @@ void PositionDesDatums(Kontext& k) {
   }
   PraezessionsHinweis(k);
   astro::PRAEZESSION_BERECHNEN(k.astro);
+  return true;
 }
 
 void TitelSchreiben(Kontext& k) {
@@ -185,7 +187,7 @@ void STERN_AUSGABE(Kontext& k) {
   auto& s = k.sheets;
   k.p.text.ClrScr();
   RAHMEN_AUSGABE(k);
-  PositionDesDatums(k);
+  const bool des_datums = PositionDesDatums(k);
 
   a.REKTASZ = astro::Dezimal(a.REKTASZ);  // hours
   a.REKT_LISTE[a.I] = a.REKTASZ;
@@ -204,7 +206,9 @@ void STERN_AUSGABE(Kontext& k) {
   Normalfarbe(k);
   astro::AUF_UND_UNTERGANG(k);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k);
-  if (ZeigenFrage(k)) ecliptic::KoerperInDerKarte(k, s.STERN_NAME, 2, true);
+  if (ZeigenFrage(k))
+    ecliptic::KoerperInDerKarte(
+        k, {.name = s.STERN_NAME, .kleinster_ring = 2, .stern = true, .sterne_des_datums = des_datums});
   a.I = NACH_DEM_STERN;
 }
 

@@ -242,8 +242,41 @@ void BilderFreigeben(Kontext& k) {
     Puffer().swap(*p);
 }
 
+// The clock time `zeit` (hh.mm) ten minutes on in `richtung` (+1, -1), with
+// the carry and borrow of the minutes, and the days that crossed midnight.
+struct Uhrzeit {
+  double zeit;
+  int tage;
+};
+Uhrzeit ZehnMinutenWeiter(double zeit, int richtung) {
+  zeit += richtung * 0.1;
+  int tage = 0;
+  if (richtung > 0) {
+    if (astro::Frac(zeit) > 0.59999) zeit += 0.4;
+    if (zeit > 24) {  // 24.00 stays; 24.10 is 0.10 of the next day
+      zeit -= 24;
+      tage = 1;
+    }
+  } else {
+    if (zeit < 0) {  // from the end of the day before
+      zeit += 24;
+      tage = -1;
+    }
+    const double f = astro::Frac(zeit);
+    if (f > 0.89999 && f < 0.99999) zeit -= 0.4;
+  }
+  return {zeit, tage};
+}
+
 // The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
+
+// The day number of the entered date `versatz` days on.
+double TageszahlDerUhr(const astro::Zustand& a, int versatz) {
+  astro::Zustand tag = a;
+  astro::TAGESZAHL_BERECHNEN(tag);
+  return tag.SUMME + versatz;
+}
 
 // The civil date of the clock time: the entered day, or the day the time steps
 // reached across midnight (the calendar's variables are left as they were).
@@ -252,8 +285,7 @@ std::string DatumText(Kontext& k) {
   if (k.sky.TAG_VERSATZ == 0)
     return std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0);
   const astro::Zustand vorher = a;
-  astro::TAGESZAHL_BERECHNEN(a);
-  a.SUMME += k.sky.TAG_VERSATZ;
+  a.SUMME = TageszahlDerUhr(a, k.sky.TAG_VERSATZ);
   a.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(a);
   const std::string text = FormatReal(a.JT, 1, 0) + "." + FormatReal(a.JM, 2, 0) + "." + FormatReal(a.JR, 2, 0);
@@ -386,6 +418,13 @@ void Spuren(Kontext& k) {
 void ZEITBEFEHL(Kontext& k, char befehl) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
+  const int richtung = befehl == '+' || befehl == '*' ? 1 : -1;
+  // The clock's date stays within the program's date range.
+  const int tage = s.TAG_VERSATZ + ZehnMinutenWeiter(k.astro.EINGABE_ZEIT, richtung).tage;
+  if (!astro::ImDatumsbereich(TageszahlDerUhr(k.astro, tage))) {
+    common::FEHLER_KLICK(k.p, k.text);
+    return;
+  }
   s.ZEIT_GEAENDERT = true;
   g.PutImage(1, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(63, 8, "Neu-Berechnung");
@@ -395,7 +434,7 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
     SHOW_MAUS(k);
   }
   if (befehl == '+' || befehl == '-') Spuren(k);
-  ZEITSCHRITT(k, befehl == '+' || befehl == '*' ? 1 : -1);
+  ZEITSCHRITT(k, richtung);
   if (k.maus.MAUSDA) HIDE_MAUS(k);
 }
 
@@ -546,22 +585,9 @@ void PL_KOPF(Kontext& k) {
 void ZEITSCHRITT(Kontext& k, int richtung) {
   astro::Zustand& a = k.astro;
   a.STERN_ZEIT += richtung * ZEHN_MINUTEN_STERNZEIT;
-  double zeit = a.EINGABE_ZEIT + richtung * 0.1;
-  if (richtung > 0) {
-    if (astro::Frac(zeit) > 0.59999) zeit += 0.4;
-    if (zeit > 24) {  // 24.00 stays; 24.10 is 0.10 of the next day
-      zeit -= 24;
-      ++k.sky.TAG_VERSATZ;
-    }
-  } else {
-    if (zeit < 0) {  // from the end of the day before
-      zeit += 24;
-      --k.sky.TAG_VERSATZ;
-    }
-    const double f = astro::Frac(zeit);
-    if (f > 0.89999 && f < 0.99999) zeit -= 0.4;
-  }
-  a.EINGABE_ZEIT = zeit;
+  const Uhrzeit neu = ZehnMinutenWeiter(a.EINGABE_ZEIT, richtung);
+  k.sky.TAG_VERSATZ += neu.tage;
+  a.EINGABE_ZEIT = neu.zeit;
   astro::BeobachtungszeitSchreiten(a, richtung * ZEHN_MINUTEN_TAGE);
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
   STERNE_HORIZONT(k);

@@ -19,7 +19,9 @@ void HIMMEL_MALEN(Kontext& k);
 void ZEITSCHRITT(Kontext& k, int richtung);
 
 // The commands "+", "-" (the picture kept, the old places left in cyan), "*"
-// and "/": "Neu-Berechnung" in the status box, then ZEITSCHRITT.
+// and "/": "Neu-Berechnung" in the status box, then ZEITSCHRITT. A step that
+// would take the clock's date out of 1 January 4713 BC .. 31 December 30000
+// only beeps.
 void ZEITBEFEHL(Kontext& k, char befehl);
 
 // The zoom of the cartesian strip: "N" nearer, "F" farther; false when

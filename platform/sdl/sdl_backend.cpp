@@ -228,8 +228,7 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
       const SDL_Keycode k = e.key.keysym.mod & KMOD_NUM ? e.key.keysym.sym : OhneNumLock(e.key.keysym.sym);
       const bool strg = e.key.keysym.mod & KMOD_CTRL;
       if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-        const bool voll = SDL_GetWindowFlags(fenster_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(fenster_.get(), voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        VollbildUmschalten();
       } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
         tasten_.push_back(taste::ENTER);
       } else if (k == SDLK_ESCAPE) {
@@ -281,6 +280,29 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+// SDL takes the screen's size for the window's as soon as it asks for the
+// whole screen; without a window manager nobody acts on that request, and
+// the picture, scaled for the screen, was cut at the window's edges. So the
+// window first covers the screen itself, and on the way back gets its place
+// and size from before again (a window manager restores them just the same).
+void SdlBackend::VollbildUmschalten() {
+  SDL_Window* f = fenster_.get();
+  if (SDL_GetWindowFlags(f) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    SDL_SetWindowFullscreen(f, 0);
+    SDL_SetWindowSize(f, vor_vollbild_.w, vor_vollbild_.h);
+    SDL_SetWindowPosition(f, vor_vollbild_.x, vor_vollbild_.y);
+  } else {
+    SDL_Rect schirm{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(f), 0), &schirm) != 0) return;
+    SDL_GetWindowPosition(f, &vor_vollbild_.x, &vor_vollbild_.y);
+    SDL_GetWindowSize(f, &vor_vollbild_.w, &vor_vollbild_.h);
+    SDL_SetWindowPosition(f, schirm.x, schirm.y);
+    SDL_SetWindowSize(f, schirm.w, schirm.h);
+    SDL_SetWindowFullscreen(f, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  Praesentiere(true);
 }
 
 bool SdlBackend::Abholen() {

@@ -115,6 +115,7 @@ class SdlBackend final : public Backend {
   void Ereignisse(int ms);
   bool Abholen();  // handles pending events, nothing else; false when there were none
   void Ereignis(const SDL_Event& e);
+  void VollbildUmschalten();  // F11, Alt+Enter
   // Milliseconds until the picture may change without an event: the next
   // blink phase, or the end of the pause between two pictures.
   int BisZurNaechstenAenderung() const;
@@ -132,6 +133,7 @@ class SdlBackend final : public Backend {
   int flaeche_breite_ = 0, flaeche_hoehe_ = 0;  // the window surface drawn last
   Platz platz_{0, 0, 0, 0};                     // the picture's place on it
   std::vector<int> spalten_;                    // picture column of each window column there
+  SDL_Rect vor_vollbild_{0, 0, 0, 0};           // the window's place and size before the whole screen
   std::atomic<int> ton_hz_{0};
   double ton_phase_ = 0;
   int audio_rate_ = 44100;

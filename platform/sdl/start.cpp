@@ -73,7 +73,7 @@ constexpr Option OPTIONEN[] = {
      [](Optionen& o, const std::string&) { o.headless.maus = true; }},
     {"--hilfe", "--help", "", "diese Hilfe zeigen und beenden",
      [](Optionen& o, const std::string&) { o.hilfe = true; }},
-    {"--version", "", "", "die Version zeigen und beenden",
+    {"--version", "", "", "Version und Lizenz zeigen und beenden",
      [](Optionen& o, const std::string&) { o.version = true; }},
 };
 
@@ -142,6 +142,13 @@ void Hilfe(std::ostream& aus, const std::string& name, const Aufruf& aufruf) {
 
 }  // namespace
 
+// After the version line: the licence of the program's own code (the
+// bundled data's are in the package's copyright file).
+constexpr std::string_view LIZENZ =
+    "Lizenz: GPL-3.0-or-later (GNU GPL Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+    "Dies ist freie Software: Sie d\u00fcrfen sie ver\u00e4ndern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit gesetzlich zul\u00e4ssig.\n";
+
 std::string Versionszeile() {
   return std::string("NACHTBLICK 4.1 (Version ") + NB_VERSION + ", Commit " + NB_COMMIT + ")";
 }
@@ -157,7 +164,7 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
       return AUFRUF_OK;
     }
     if (o.version) {
-      std::cout << Versionszeile() << '\n';
+      std::cout << Versionszeile() << '\n' << LIZENZ;
       return AUFRUF_OK;
     }
     if (o.ohne_fenster)

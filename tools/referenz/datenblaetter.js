@@ -5,10 +5,9 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const A = require('astronomy-engine');
+const {A, KOERPER, version, ort: ortZurZeit, tagesereignisse} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
-const KOERPER = [null, 'Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
 const GRAD = Math.PI / 180;
 const ZONE = 1;  // MEZ - UT, Stunden
 
@@ -18,11 +17,7 @@ const zeit = A.MakeTime(new Date(Date.UTC(1992, 2, 14, 13, 5)));
 function dezimal(ddmm) { return Math.trunc(ddmm) + (ddmm - Math.trunc(ddmm)) / 0.6; }
 const beobachter = new A.Observer(52.30, 13.24, 0);
 
-// Scheinbarer geozentrischer Ort, Äquator und Äquinoktium des Datums.
-function ort(koerper) {
-  const vektor = A.GeoVector(koerper, zeit, true);
-  return A.EquatorFromVector(A.RotateVector(A.Rotation_EQJ_EQD(zeit), vektor));
-}
+const ort = (koerper) => ortZurZeit(koerper, zeit);
 
 // Azimut (von Nord über Ost) und Höhe ohne Refraktion für einen geozentrischen Ort.
 function horizont(ra, dec) {
@@ -51,7 +46,7 @@ function praezession(ra, dec, datum) {
 }
 
 let text = `# Datenblätter 14.3.1992 13.05 UT, Berlin, erzeugt mit astronomy-engine ` +
-  `${JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'))).version}:\n` +
+  `${version()}:\n` +
   `#   cd tools/referenz && npm ci && node datenblaetter.js ../../tests/daten\n` +
   `# koerper k rektaszension_h deklination_grad abstand_ae elongation_grad phasenwinkel_grad azimut_grad hoehe_grad\n` +
   `# zeiten k aufgang_h kulmination_h untergang_h (Zonenzeit MEZ, Mittelpunkt in Höhe 0)\n` +
@@ -65,10 +60,8 @@ for (let k = 1; k <= 10; ++k) {
     `${phase.toFixed(4)} ${horizont(o.ra, o.dec)}\n`;
 }
 for (let k = 1; k <= 9; ++k) {
-  const auf = A.SearchAltitude(KOERPER[k], beobachter, +1, mitternacht, 1, 0);
-  const unter = A.SearchAltitude(KOERPER[k], beobachter, -1, mitternacht, 1, 0);
-  const kulm = A.SearchHourAngle(KOERPER[k], beobachter, 0, mitternacht);
-  text += `zeiten ${k} ${zonenzeit(auf)} ${zonenzeit(kulm.time)} ${zonenzeit(unter)}\n`;
+  const e = tagesereignisse(KOERPER[k], beobachter, mitternacht);
+  text += `zeiten ${k} ${zonenzeit(e.auf)} ${zonenzeit(e.kulm)} ${zonenzeit(e.unter)}\n`;
 }
 // Sirius, Menkar, Sadalmelek, Aldebaran mit den Listenwerten (hh.mm, dd.mm).
 const STERNE = [[44, 6.43, -16.39], [31, 3.00, 3.54], [41, 22.03, -0.34], [5, 4.33, 16.25]];

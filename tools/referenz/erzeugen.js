@@ -5,30 +5,15 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const A = require('astronomy-engine');
+const {A, KOERPER, J2000, ORTE, version, zufallszahlen, ort, tagesereignisse} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
 const BEFEHL = 'cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten';
-const KOERPER = [null, 'Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
-const J2000 = 2451545.0;
-
-// Gleichverteilte, aber feste Zufallszahlen.
-let saat = 20240611;
-function zufall() {
-  saat = (saat * 1103515245 + 12345) % 2147483648;
-  return saat / 2147483648;
-}
+const zufall = zufallszahlen(20240611);
 
 function kopf(name, spalten) {
-  return `# ${name}, erzeugt mit astronomy-engine ${JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'))).version}:\n` +
+  return `# ${name}, erzeugt mit astronomy-engine ${version()}:\n` +
     `#   ${BEFEHL}\n# ${spalten}\n`;
-}
-
-// Scheinbarer geozentrischer Ort, Äquinoktium des Datums.
-function ort(koerper, zeit) {
-  const vektor = A.GeoVector(koerper, zeit, true);
-  const datum = A.RotateVector(A.Rotation_EQJ_EQD(zeit), vektor);
-  return A.EquatorFromVector(datum);
 }
 
 function ephemeride() {
@@ -45,17 +30,6 @@ function ephemeride() {
   return text;
 }
 
-// Orte in dd.mm (Länge westlich positiv), die das Programm unmittelbar als Grad
-// nimmt; der Beobachter steht daher bei diesen Zahlen in Grad.
-const ORTE = [
-  {breite: 52.31, laenge: -13.24},   // Berlin
-  {breite: -33.52, laenge: -151.13}, // Sydney
-  {breite: -0.13, laenge: 78.31},    // Quito
-  {breite: 64.08, laenge: 21.56},    // Reykjavik
-];
-
-function tag(jd) { return A.MakeTime(jd - J2000); }
-
 function aufUntergang() {
   let text = kopf('Auf- und Untergang (Mittelpunkt, Höhe 0, ohne Refraktion), Beobachtung 12 Uhr UT',
     'jahr monat tag breite_ddmm laenge_ddmm_west koerper aufgang_ut_h kulmination_ut_h untergang_ut_h');
@@ -65,12 +39,10 @@ function aufUntergang() {
       const beobachter = new A.Observer(o.breite, -o.laenge, 0);
       const mitternacht = A.MakeTime(new Date(Date.UTC(j, m - 1, t)));
       for (const k of [1, 3, 5, 6]) {
-        const auf = A.SearchAltitude(KOERPER[k], beobachter, +1, mitternacht, 1, 0);
-        const unter = A.SearchAltitude(KOERPER[k], beobachter, -1, mitternacht, 1, 0);
-        const kulm = A.SearchHourAngle(KOERPER[k], beobachter, 0, mitternacht);
-        if (!auf || !unter || kulm.time.ut - mitternacht.ut >= 1) continue;
+        const e = tagesereignisse(KOERPER[k], beobachter, mitternacht);
+        if (!e) continue;
         const stunde = (z) => (24 * (z.ut - mitternacht.ut)).toFixed(4);
-        text += `${j} ${m} ${t} ${o.breite} ${o.laenge} ${k} ${stunde(auf)} ${stunde(kulm.time)} ${stunde(unter)}\n`;
+        text += `${j} ${m} ${t} ${o.breite} ${o.laenge} ${k} ${stunde(e.auf)} ${stunde(e.kulm)} ${stunde(e.unter)}\n`;
       }
     }
   }

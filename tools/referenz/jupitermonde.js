@@ -9,33 +9,12 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const A = require('astronomy-engine');
+const {A, J2000, version, jupiterVersaetze} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
 const BEFEHL = 'cd tools/referenz && npm ci && node jupitermonde.js ../../tests/daten';
-const JUPITER_RADIUS_KM = 71492;
-const J2000 = 2451545.0;
 const MONATE = [[2024, 3], [1995, 11]];
 const LINIEN = [1, 40, 97, 150, 203, 260, 311, 384];  // die Linie n liegt (n - 1) * 2 h nach 0 h des Tages 0
-
-function version() {
-  return JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'))).version;
-}
-
-// Versatz nach Osten am Himmel: die Mondvektoren zur Zeit, zu der das Licht
-// Jupiter verließ, auf die ekliptikale Ostrichtung an Jupiters Ort projiziert.
-function versaetze(zeit) {
-  const ekliptik = A.Rotation_EQJ_ECL();
-  const jupiter = A.RotateVector(ekliptik, A.GeoVector('Jupiter', zeit, true));
-  const abstand = Math.hypot(jupiter.x, jupiter.y, jupiter.z);
-  const aequatorial = A.JupiterMoons(zeit.AddDays(-abstand / A.C_AUDAY));
-  const monde = {};
-  for (const name of ['io', 'europa', 'ganymede', 'callisto']) monde[name] = A.RotateVector(ekliptik, aequatorial[name]);
-  const quer = Math.hypot(jupiter.x, jupiter.y);
-  const osten = {x: -jupiter.y / quer, y: jupiter.x / quer};
-  return [monde.io, monde.europa, monde.ganymede, monde.callisto].map(
-    (m) => (m.x * osten.x + m.y * osten.y) * A.KM_PER_AU / JUPITER_RADIUS_KM);
-}
 
 let text = `# Versatz der Jupitermonde nach Osten, erzeugt mit astronomy-engine ${version()}:\n` +
   `#   ${BEFEHL}\n# jahr monat linie jd_ut io europa ganymed callisto (Jupiterradien)\n`;
@@ -43,7 +22,7 @@ for (const [jahr, monat] of MONATE) {
   const tag0 = A.MakeTime(new Date(Date.UTC(jahr, monat - 1, 1))).AddDays(-1);
   for (const n of LINIEN) {
     const zeit = tag0.AddDays((n - 1) / 12);
-    const x = versaetze(zeit);
+    const x = jupiterVersaetze(zeit);
     text += `${jahr} ${monat} ${n} ${(zeit.ut + J2000).toFixed(5)} ${x.map((w) => w.toFixed(3)).join(' ')}\n`;
   }
 }

@@ -7,16 +7,12 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const A = require('astronomy-engine');
+const {A, J2000, version, ort} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
-const J2000 = 2451545.0;
 
 // Scheinbare Rektaszension, Äquator und Äquinoktium des Datums, Stunden.
-function rektaszension(koerper, zeit) {
-  const vektor = A.GeoVector(koerper, zeit, true);
-  return A.EquatorFromVector(A.RotateVector(A.Rotation_EQJ_EQD(zeit), vektor)).ra;
-}
+const rektaszension = (koerper, zeit) => ort(koerper, zeit).ra;
 
 // Stichtag, Schritt in Tagen, Zeilen. Die Zeilen halten drei Zeilen Abstand
 // hinter jeder Beschriftungszeile, damit unter der letzten Zeile nur Sonne
@@ -31,8 +27,7 @@ const FAELLE = [
   [2024, 10, 1, 0.25, [46, 47]],
 ];
 
-const version = JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'))).version;
-let text = `# Sonne und Mond in Zeilen des astronomischen Kalenders, erzeugt mit astronomy-engine ${version}:\n` +
+let text = `# Sonne und Mond in Zeilen des astronomischen Kalenders, erzeugt mit astronomy-engine ${version()}:\n` +
   '#   cd tools/referenz && npm ci && node kalender.js ../../tests/daten\n' +
   '# jahr monat tag schritt zeile jd_ut sonne_rekt_h mond_rekt_h\n';
 for (const [j, m, t, schritt, zeilen] of FAELLE) {

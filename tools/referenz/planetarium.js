@@ -6,11 +6,9 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const A = require('astronomy-engine');
+const {A, KOERPER, version, ort} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
-const KOERPER = [null, 'Sun', 'Mercury', 'Venus', 'Mars', 'Jupiter', 'Saturn', 'Uranus', 'Neptune', 'Pluto', 'Moon'];
-const version = JSON.parse(fs.readFileSync(path.join(__dirname, 'node_modules/astronomy-engine/package.json'))).version;
 
 // Sterne mit ihren Örtern J2000 aus STERNE.DAT (hhmm, ddmm).
 const STERNE = [
@@ -32,7 +30,7 @@ function horizont(zeit, beobachter, ra, dec) {
   return `${h.azimuth.toFixed(4)} ${h.altitude.toFixed(4)}`;
 }
 
-let text = `# Azimut und Höhe ohne Refraktion, erzeugt mit astronomy-engine ${version}:\n` +
+let text = `# Azimut und Höhe ohne Refraktion, erzeugt mit astronomy-engine ${version()}:\n` +
   '#   cd tools/referenz && npm ci && node planetarium.js ../../tests/daten\n' +
   '# jahr monat tag ut_h breite_grad laenge_grad_west objekt azimut_grad hoehe_grad\n';
 for (const b of BEOBACHTUNGEN) {
@@ -45,8 +43,7 @@ for (const b of BEOBACHTUNGEN) {
     text += `${kopf} ${name} ${horizont(zeit, beobachter, o.ra, o.dec)}\n`;
   }
   for (let k = 1; k <= 10; ++k) {
-    const vektor = A.RotateVector(A.Rotation_EQJ_EQD(zeit), A.GeoVector(KOERPER[k], zeit, true));
-    const o = A.EquatorFromVector(vektor);
+    const o = ort(KOERPER[k], zeit);
     text += `${kopf} ${k} ${horizont(zeit, beobachter, o.ra, o.dec)}\n`;
   }
 }

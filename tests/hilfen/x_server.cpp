@@ -1,0 +1,72 @@
+#include "tests/hilfen/x_server.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace testhilfen {
+
+XServer::XServer(int breite, int hoehe) {
+  int rohr[2];
+  if (pipe(rohr) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(rohr[0]);
+    const std::string fd = std::to_string(rohr[1]);
+    const std::string schirm = std::to_string(breite) + "x" + std::to_string(hoehe) + "x24";
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp",
+           "-br", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(rohr[1]);
+  char nummer[16]{};  // written once the server answers; nothing when it could not start
+  if (read(rohr[0], nummer, sizeof nummer - 1) > 0) name_ = ":" + std::to_string(std::atoi(nummer));
+  close(rohr[0]);
+  for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* wert = std::getenv(variable)) vorher_.emplace_back(variable, wert);
+  setenv("DISPLAY", name_.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+XServer::~XServer() {
+  unsetenv("DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  for (const auto& [variable, wert] : vorher_) setenv(variable.c_str(), wert.c_str(), 1);
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
+
+Bildschirm Aufnahme(const std::string& display) {
+  Bildschirm b;
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) return b;
+  const Window wurzel = DefaultRootWindow(d);
+  Window eltern = 0, oben = 0, *kinder = nullptr;
+  unsigned int anzahl = 0;
+  XQueryTree(d, wurzel, &oben, &eltern, &kinder, &anzahl);
+  for (unsigned int i = 0; i < anzahl; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, kinder[i], &a) && a.map_state == IsViewable && a.c_class == InputOutput) {
+      b.x = a.x;
+      b.y = a.y;
+      b.breite = a.width;
+      b.hoehe = a.height;
+    }
+  }
+  if (kinder) XFree(kinder);
+  b.schirm_breite = DisplayWidth(d, DefaultScreen(d));
+  b.schirm_hoehe = DisplayHeight(d, DefaultScreen(d));
+  XImage* bild = XGetImage(d, wurzel, 0, 0, b.schirm_breite, b.schirm_hoehe, AllPlanes, ZPixmap);
+  for (int py = 0; bild && py < b.schirm_hoehe; ++py)
+    for (int px = 0; px < b.schirm_breite; ++px) b.pixel.push_back(XGetPixel(bild, px, py) & 0xFFFFFF);
+  if (bild) XDestroyImage(bild);
+  XCloseDisplay(d);
+  return b;
+}
+
+}  // namespace testhilfen

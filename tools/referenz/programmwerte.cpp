@@ -1,0 +1,152 @@
+// The program's own figures for the accuracy comparison (genauigkeit.js):
+// reads requests from stdin, one a line, and answers each with one line.
+//   ort JD          -> ort JD DT_s, then per body 1..10: ra_h dec_grad abstand
+//                      (abstand: AU; for the Moon its semidiameter in radians)
+//   zeiten JD B L   -> zeiten, then per body 1..10: rise culmination set in
+//                      minutes of the UT day, or "- - -" where it does not cross
+//   phasen JD       -> phasen, then 7 pairs: kind (1 new Moon .. 4 last quarter) jd_ut
+//   jupiter JD      -> jupiter io europa ganymede callisto (Jupiter radii, east)
+// JD is a Julian date in universal time; the observation for "zeiten" and
+// "phasen" is the day holding it at 12.00 UT, zone 0; B and L are latitude
+// and longitude dd.mm as the dialog takes them (north and west positive).
+// The rise times and phases are read off the text screen as the sheets write them.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/mondphasen.h"
+#include "nb4/kontext.h"
+#include "nb4/views/jupiter_monde.h"
+#include "platform/headless.h"
+
+namespace {
+
+constexpr double JD_1900 = 2415020.0;  // the epoch of the Jupiter model's day count
+
+// A fresh context on a headless platform that shows nothing.
+struct Rechner {
+  Rechner() : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})), k(p) {}
+  plattform::Plattform p;
+  nb4::Kontext k;
+
+  // Whole number at `spalte`, `breite` characters, of screen row `zeile`.
+  int Zahl(int spalte, int zeile, int breite) const {
+    return std::atoi(p.text.ZeileText(zeile).substr(spalte - 1, breite).c_str());
+  }
+};
+
+// The observation on the UT day holding `jd` at 12.00 UT as the dialog
+// leaves it, computed as the menu does.
+void Beobachten(Rechner& r, double jd, double breite, double laenge) {
+  auto& a = r.k.astro;
+  a.SUMME = std::floor(jd + 0.5);
+  a.MONDBERECHNUNG = true;  // SUMME as set
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  a.AKTUELLES_JAHR = static_cast<int16_t>(a.JR);
+  a.JJ = static_cast<int16_t>(a.JR < 0 ? a.JR + 1 : a.JR);
+  a.EINGABE_MONAT = a.MONAT = static_cast<int16_t>(a.JM);
+  a.TAG = a.EINGABE_TAG = a.JT;
+  a.INTEGER_TAG = static_cast<int16_t>(a.JT);
+  a.EINGABE_ZEIT = 12.00;
+  a.DIFF_ZU_UTC = 0;
+  a.EINGABE_BREITE = breite;
+  a.GEOGR_LAENGE = laenge;
+  a.STADT_NAME = " ";
+  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  nb4::astro::BerechnungenImJahr(r.k, a.AKTUELLES_JAHR);
+}
+
+void Orte(double jd) {
+  Rechner r;
+  auto& a = r.k.astro;
+  a.SUMME = std::floor(jd + 0.5);
+  a.MONDBERECHNUNG = true;
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::BeobachtungszeitSetzen(a, jd);
+  nb4::astro::BerechnungenImJahr(r.k, static_cast<int16_t>(a.JR));
+  std::printf("ort %.6f %.3f", jd, a.DT * 86400);
+  for (int i = 1; i <= 10; ++i)
+    std::printf(" %.7f %.7f %.9f", a.REKT_LISTE[i], a.DEKL_LISTE[i], i == 10 ? a.MOND_HALBM : a.DISTANZ[i]);
+  std::printf("\n");
+}
+
+void Zeiten(double jd, double breite, double laenge) {
+  Rechner r;
+  Beobachten(r, jd, breite, laenge);
+  auto& a = r.k.astro;
+  std::printf("zeiten");
+  for (int i = 1; i <= 10; ++i) {
+    a.I = static_cast<int16_t>(i);
+    a.MONDBERECHNUNG = false;  // the block in rows 16..18
+    if (nb4::astro::TAGESBOGEN_BERECHNEN(a) == nb4::astro::Horizont::KreuztNicht) {
+      std::printf(" - - -");
+      continue;
+    }
+    nb4::astro::AUF_UND_UNTERGANG(r.k);
+    for (int zeile = 16; zeile <= 18; ++zeile) std::printf(" %d", 60 * r.Zahl(17, zeile, 2) + r.Zahl(20, zeile, 2));
+  }
+  std::printf("\n");
+}
+
+// The listed phase of row `zeile`: its kind by the text, its instant from
+// date and zone time (zone 0) through the program's calendar.
+void PhaseAusgeben(const Rechner& r, int zeile) {
+  constexpr const char* TEXTE[] = {"Neumond    am ", "1. Viertel am ", "Vollmond   am ", "3. Viertel am "};
+  const std::string text = r.p.text.ZeileText(zeile).substr(39, 14);
+  int art = 0;
+  for (int i = 0; i < 4; ++i)
+    if (text == TEXTE[i]) art = i + 1;
+  nb4::astro::Zustand datum;
+  datum.TAG = r.Zahl(54, zeile, 2);
+  datum.EINGABE_MONAT = static_cast<int16_t>(r.Zahl(57, zeile, 2));
+  datum.JJ = static_cast<int16_t>(r.Zahl(60, zeile, 5));
+  nb4::astro::TAGESZAHL_BERECHNEN(datum);
+  const double stunden = r.Zahl(68, zeile, 2) + r.Zahl(71, zeile, 2) / 60.0;
+  std::printf(" %d %.5f", art, datum.SUMME - 0.5 + stunden / 24);
+}
+
+void Phasen(double jd) {
+  Rechner r;
+  Beobachten(r, jd, 52.31, -13.24);
+  nb4::astro::MOND_PHASEN(r.k);
+  std::printf("phasen");
+  for (int zeile = 17; zeile <= 23; ++zeile) PhaseAusgeben(r, zeile);
+  std::printf("\n");
+}
+
+void Jupiter(double jd) {
+  std::printf("jupiter");
+  for (double x : nb4::views::MondVersaetze(jd - JD_1900)) std::printf(" %.4f", x);
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main() {
+  for (std::string zeile; std::getline(std::cin, zeile);) {
+    std::istringstream ein(zeile);
+    std::string art;
+    double jd = 0, breite = 0, laenge = 0;
+    ein >> art >> jd >> breite >> laenge;
+    if (art == "ort") {
+      Orte(jd);
+    } else if (art == "zeiten") {
+      Zeiten(jd, breite, laenge);
+    } else if (art == "phasen") {
+      Phasen(jd);
+    } else if (art == "jupiter") {
+      Jupiter(jd);
+    } else if (!art.empty()) {
+      std::fprintf(stderr, "programmwerte: unbekannte Anfrage \"%s\"\n", art.c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
