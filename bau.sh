@@ -11,8 +11,8 @@ cd "$(dirname "$0")"
 JOBS=${NB_JOBS:-$(nproc)}
 
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
-        libcups2-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db lintian
-        nodejs xvfb libx11-dev)
+        libcups2-dev zlib1g-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db
+        lintian nodejs xvfb libx11-dev)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {

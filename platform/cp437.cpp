@@ -49,6 +49,31 @@ char32_t NaechsterCodepunkt(std::string_view text, std::size_t& pos) {
   return wert;
 }
 
+// One well-formed UTF-8 sequence at `pos` (no overlong form, no surrogate,
+// nothing above U+10FFFF); nothing for any other bytes.
+std::optional<char32_t> StrengerCodepunkt(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char b0 = byte(pos);
+  if (b0 < 0x80) {
+    ++pos;
+    return char32_t{b0};
+  }
+  const int folge = b0 >= 0xC2 && b0 <= 0xDF ? 1 : b0 >= 0xE0 && b0 <= 0xEF ? 2 : b0 >= 0xF0 && b0 <= 0xF4 ? 3 : 0;
+  if (folge == 0 || pos + static_cast<std::size_t>(folge) >= text.size()) return std::nullopt;
+  // The second byte's range excludes the overlong forms, surrogates and beyond U+10FFFF.
+  const unsigned char b1 = byte(pos + 1);
+  const unsigned char unten = b0 == 0xE0 ? 0xA0 : b0 == 0xF0 ? 0x90 : 0x80;
+  const unsigned char oben = b0 == 0xED ? 0x9F : b0 == 0xF4 ? 0x8F : 0xBF;
+  if (b1 < unten || b1 > oben) return std::nullopt;
+  char32_t wert = b0 & (0x3F >> folge);
+  for (int i = 1; i <= folge; ++i) {
+    if ((byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
+    wert = (wert << 6) | (byte(pos + i) & 0x3F);
+  }
+  pos += folge + 1;
+  return wert;
+}
+
 void HaengeUtf8An(std::string& ziel, char32_t c) {
   if (c < 0x80) {
     ziel += static_cast<char>(c);
@@ -81,6 +106,19 @@ std::string Utf8ZuCp437(std::string_view utf8) {
   ergebnis.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();)
     ergebnis += static_cast<char>(Cp437VonUnicode(NaechsterCodepunkt(utf8, pos)));
+  return ergebnis;
+}
+
+std::optional<std::string> AlsUtf8NachCp437(std::string_view text, std::size_t hoechstens) {
+  std::string ergebnis;
+  bool ueber_ascii = false;
+  for (std::size_t pos = 0; pos < text.size() && ergebnis.size() < hoechstens;) {
+    const std::optional<char32_t> c = StrengerCodepunkt(text, pos);
+    if (!c) return std::nullopt;
+    ueber_ascii |= *c >= 0x80;
+    ergebnis += static_cast<char>(Cp437VonUnicode(*c));
+  }
+  if (!ueber_ascii) return std::nullopt;
   return ergebnis;
 }
 

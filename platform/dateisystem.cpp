@@ -1,17 +1,37 @@
 #include "platform/dateisystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace plattform {
 
 int Dateisystem::Anlegen(const std::string& pfad) {
   ::unlink(pfad.c_str());  // fails for a folder, which O_EXCL then refuses
   return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+int Dateisystem::AnlegenOhneNamen(const std::string& ordner) {
+  return ::open(ordner.empty() ? "." : ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+}
+
+bool Dateisystem::NameFreimachen(const std::string& pfad) {
+  ::unlink(pfad.c_str());
+  struct stat info {};
+  return ::lstat(pfad.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+bool Dateisystem::Benennen(int datei, const std::string& pfad) {
+  // Through /proc any process may link its file; AT_EMPTY_PATH needs a privilege.
+  const std::string selbst = "/proc/self/fd/" + std::to_string(datei);
+  if (::linkat(AT_FDCWD, selbst.c_str(), AT_FDCWD, pfad.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno == EEXIST) return false;
+  return ::linkat(datei, "", AT_FDCWD, pfad.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 bool Dateisystem::Schreiben(int datei, std::string_view bytes) {

@@ -1,7 +1,9 @@
 #pragma once
-// Writing files: the few operations the setup program needs to replace a file
-// so that a break or a power loss leaves either the old or the complete new
-// one. Every operation can be replaced, so that tests can let one fail.
+// Writing files: the few operations the setup program and the prints need to
+// make a file so that a break, a kill or a power loss leaves either nothing
+// or the complete file, and to replace one so that the old one stays until
+// the new one is complete. Every operation can be replaced, so that tests can
+// let one fail.
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,17 @@ class Dateisystem {
   // Creates `pfad` anew for writing: a file left there before (a regular file,
   // a FIFO, a link) is removed first, never followed; -1 when that fails.
   virtual int Anlegen(const std::string& pfad);
+  // A new file in the folder `ordner` ("" the working folder) without a name
+  // (O_TMPFILE): it is gone with the process unless Benennen gives it one;
+  // -1 where the file system cannot make such a file.
+  virtual int AnlegenOhneNamen(const std::string& ordner);
+  // Removes a file left at `pfad` (never following a link); true when the
+  // name is free then (false for a folder there, or a folder not writable).
+  virtual bool NameFreimachen(const std::string& pfad);
+  // Gives the file of AnlegenOhneNamen the name `pfad` in its folder; false
+  // when that fails, with errno EEXIST when a file already has the name
+  // (it is never replaced).
+  virtual bool Benennen(int datei, const std::string& pfad);
   // All of `bytes`; false on a short or failed write.
   virtual bool Schreiben(int datei, std::string_view bytes);
   // Waits until what was written is on the disk (fsync); false when that fails.

@@ -1,12 +1,14 @@
 #include "platform/drucker.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/dateisystem.h"
 #include "platform/png.h"
 
 namespace plattform {
@@ -17,17 +19,12 @@ namespace fs = std::filesystem;
 // More prints than this in one second are refused rather than counted on.
 constexpr int MEISTE_IM_SELBEN_AUGENBLICK = 9999;
 
-bool AllesSchreiben(int datei, const std::vector<uint8_t>& daten) {
-  for (std::size_t geschrieben = 0; geschrieben < daten.size();) {
-    const ssize_t n = write(datei, daten.data() + geschrieben, daten.size() - geschrieben);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    geschrieben += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 enum class Umbenannt { Ja, Besetzt, Fehler };
+
+// .NB4-PID-N.tmp: the hidden temporary file of process PID.
+std::string EntwurfsName(int prozess, int versuch) {
+  return ".NB4-" + std::to_string(prozess) + "-" + std::to_string(versuch) + ".tmp";
+}
 
 // Gives `von` the name `nach` unless a file already has it.
 Umbenannt UmbenennenOhneUeberschreiben(const fs::path& von, const fs::path& nach) {
@@ -68,37 +65,67 @@ class Ordner final : public Drucker {
     }
   }
 
-  // The picture goes into a hidden temporary file first and gets its name
+  // The picture goes into a file without a name first, or where the file
+  // system cannot make one into a hidden temporary file, and gets its name
   // only when it is complete on the disk.
   bool Drucke(const Bild& bild, const Systemzeit& zeit) override {
     std::error_code fehler;
     fs::create_directories(ordner_, fehler);
     if (fehler) return false;
+    AlteEntwuerfeEntfernen();
     fs::path vorlaeufig;
     const int datei = NeueDatei(vorlaeufig);
     if (datei < 0) return false;
-    const bool geschrieben = AllesSchreiben(datei, PngDaten(bild)) && fsync(datei) == 0;
-    if (close(datei) == 0 && geschrieben)
-      for (int nummer = 1; nummer <= MEISTE_IM_SELBEN_AUGENBLICK; ++nummer) {
-        const Umbenannt u = UmbenennenOhneUeberschreiben(vorlaeufig, ordner_ / DateiName(zeit, nummer));
-        if (u == Umbenannt::Ja) return true;
-        if (u == Umbenannt::Fehler) break;
-      }
-    unlink(vorlaeufig.c_str());
-    return false;
+    const std::vector<uint8_t> png = PngDaten(bild);
+    bool geschrieben =
+        dateien_.Schreiben(datei, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())) &&
+        dateien_.Sichern(datei);
+    bool benannt = false;
+    for (int nummer = 1; geschrieben && !benannt && nummer <= MEISTE_IM_SELBEN_AUGENBLICK; ++nummer) {
+      const Umbenannt u = Benennen(datei, vorlaeufig, ordner_ / DateiName(zeit, nummer));
+      benannt = u == Umbenannt::Ja;
+      geschrieben = u != Umbenannt::Fehler;
+    }
+    if (!benannt && !vorlaeufig.empty()) unlink(vorlaeufig.c_str());
+    return dateien_.Schliessen(datei) && benannt;
   }
 
  private:
-  // A new hidden file in the folder, opened for writing; -1 when none can be made.
-  int NeueDatei(fs::path& pfad) const {
+  // The temporary file `vorlaeufig` (empty: the file `datei` without a name)
+  // under the name `nach`, unless a file already has it.
+  Umbenannt Benennen(int datei, const fs::path& vorlaeufig, const fs::path& nach) {
+    if (!vorlaeufig.empty()) return UmbenennenOhneUeberschreiben(vorlaeufig, nach);
+    if (dateien_.Benennen(datei, nach.string())) return Umbenannt::Ja;
+    return errno == EEXIST ? Umbenannt::Besetzt : Umbenannt::Fehler;
+  }
+
+  // A new file in the folder, opened for writing: without a name, or else a
+  // hidden one named in `pfad`; -1 when none can be made.
+  int NeueDatei(fs::path& pfad) {
+    pfad.clear();
+    const int anonym = dateien_.AnlegenOhneNamen(ordner_.string());
+    if (anonym >= 0) return anonym;
     for (int versuch = 0; versuch < 100; ++versuch) {
-      pfad = ordner_ / (".NB4-" + std::to_string(getpid()) + "-" + std::to_string(versuch) + ".tmp");
-      const int datei = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      pfad = ordner_ / EntwurfsName(getpid(), versuch);
+      const int datei = open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (datei >= 0 || errno != EEXIST) return datei;
     }
     return -1;
   }
 
+  // The hidden temporary files that processes killed during a print left.
+  void AlteEntwuerfeEntfernen() const {
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator(ordner_, fehler)) {
+      const std::string name = eintrag.path().filename().string();
+      int prozess = 0, versuch = 0;
+      if (std::sscanf(name.c_str(), ".NB4-%d-%d.tmp", &prozess, &versuch) != 2 || prozess <= 0) continue;
+      if (name != EntwurfsName(prozess, versuch)) continue;
+      if (kill(prozess, 0) != 0 && errno == ESRCH) unlink(eintrag.path().c_str());
+    }
+  }
+
+  Dateisystem dateien_;
   fs::path ordner_;
 };
 

@@ -46,7 +46,7 @@ std::vector<uint8_t> PdfDaten(const Papierseite& seite, int dpi) {
   std::vector<uint8_t> bits;
   const auto breite = static_cast<std::size_t>(seite.breite);
   for (std::size_t y = 0; y < static_cast<std::size_t>(seite.hoehe); ++y)
-    BitsPacken(std::span(seite.pixel).subspan(y * breite, breite), bits);
+    IndizesPacken(std::span(seite.pixel).subspan(y * breite, breite), 1, bits);
   const std::string b = std::to_string((seite.breite * PUNKTE_JE_ZOLL + dpi / 2) / dpi);
   const std::string h = std::to_string((seite.hoehe * PUNKTE_JE_ZOLL + dpi / 2) / dpi);
   Pdf pdf;

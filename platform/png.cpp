@@ -1,6 +1,7 @@
 #include "platform/png.h"
 
-#include <algorithm>
+#include "platform/deflate.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -39,36 +40,10 @@ void Block(std::vector<uint8_t>& datei, const char* art, const std::vector<uint8
   Wort(datei, Crc(geprueft.data(), geprueft.size()));
 }
 
-// zlib stream of stored (uncompressed) deflate blocks: no library needed.
-std::vector<uint8_t> Zlib(const std::vector<uint8_t>& roh) {
-  std::vector<uint8_t> z = {0x78, 0x01};
-  constexpr std::size_t MAX = 65535;
-  for (std::size_t pos = 0; pos < roh.size(); pos += MAX) {
-    const std::size_t n = std::min(MAX, roh.size() - pos);
-    z.push_back(pos + n >= roh.size() ? 1 : 0);
-    z.push_back(static_cast<uint8_t>(n));
-    z.push_back(static_cast<uint8_t>(n >> 8));
-    z.push_back(static_cast<uint8_t>(~n));
-    z.push_back(static_cast<uint8_t>(~n >> 8));
-    z.insert(z.end(), roh.begin() + pos, roh.begin() + pos + n);
-  }
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : roh) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  Wort(z, (b << 16) | a);
-  return z;
-}
-
-// One row as PNG wants it: filter byte 0, then the indices, 8 to a byte at 1 bit.
+// One row as PNG wants it: filter byte 0, then the indices packed at `bits`.
 void Zeile(std::vector<uint8_t>& roh, std::span<const uint8_t> indizes, int bits) {
-  roh.push_back(0);  // filter: none
-  if (bits == 8) {
-    roh.insert(roh.end(), indizes.begin(), indizes.end());
-    return;
-  }
-  BitsPacken(indizes, roh);
+  roh.push_back(0);  // filter: none, the best for indexed pictures
+  IndizesPacken(indizes, bits, roh);
 }
 
 constexpr uint8_t RGB = 2, INDIZIERT = 3;  // PNG colour types
@@ -93,7 +68,7 @@ std::vector<uint8_t> PngAusZeilen(int breite, int hoehe, uint8_t bits, uint8_t f
     aufloesung.push_back(1);  // unit: metre
     Block(datei, "pHYs", aufloesung);
   }
-  Block(datei, "IDAT", Zlib(zeilen));
+  Block(datei, "IDAT", ZlibDaten(zeilen));
   Block(datei, "IEND", {});
   return datei;
 }
@@ -107,11 +82,14 @@ bool DateiSchreiben(const std::string& pfad, const std::vector<uint8_t>& datei) 
 
 }  // namespace
 
-void BitsPacken(std::span<const uint8_t> indizes, std::vector<uint8_t>& ziel) {
-  for (std::size_t x = 0; x < indizes.size(); x += 8) {
+void IndizesPacken(std::span<const uint8_t> indizes, int bits, std::vector<uint8_t>& ziel) {
+  const std::size_t je_byte = 8 / static_cast<std::size_t>(bits);
+  const auto maske = static_cast<uint8_t>((1u << bits) - 1);
+  for (std::size_t x = 0; x < indizes.size(); x += je_byte) {
     uint8_t byte = 0;
-    for (std::size_t b = 0; b < 8 && x + b < indizes.size(); ++b)
-      if (indizes[x + b]) byte |= static_cast<uint8_t>(0x80u >> b);
+    for (std::size_t i = 0; i < je_byte; ++i)
+      if (x + i < indizes.size())
+        byte |= static_cast<uint8_t>((indizes[x + i] & maske) << (8 - bits * static_cast<int>(i + 1)));
     ziel.push_back(byte);
   }
 }
@@ -128,7 +106,7 @@ std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palett
 }
 
 std::vector<uint8_t> PngDaten(const Bild& bild) {
-  return PngDaten(BILD_BREITE, BILD_HOEHE, bild.palette, bild.pixel);
+  return PngDaten(BILD_BREITE, BILD_HOEHE, bild.palette, bild.pixel, BILD_BITS);
 }
 
 bool SchreibePng(const std::string& pfad, const Bild& bild) { return DateiSchreiben(pfad, PngDaten(bild)); }

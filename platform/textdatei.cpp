@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
+
+#include "platform/cp437.h"
 
 namespace plattform {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr int STRG_Z = 0x1A;
 constexpr int CR = '\r', LF = '\n';
 constexpr std::size_t PUFFER = 64 * 1024;
+constexpr std::string_view BOM = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
+constexpr std::size_t UTF8_LAENGSTES = 4;        // bytes of one character
 
 // Where the line in `text` ends (CR, LF or Ctrl-Z), its size when it goes on.
 std::size_t ZeilenEnde(std::string_view text) {
@@ -79,8 +84,19 @@ int TextDatei::NaechstesByte() {
 }
 
 std::string TextDatei::ZeileLesen(std::size_t hoechstens) {
-  std::string zeile;
   const std::size_t laenge = std::min(hoechstens, grenzen_.zeilenlaenge);
+  if (!grenzen_.utf8_erkennen) return Bytes(laenge);
+  const bool am_anfang = gelesen_ == 0;
+  // Room for `laenge` characters of up to four bytes, and the mark.
+  std::string zeile = Bytes(laenge > UNBEGRENZT / 8 ? UNBEGRENZT : UTF8_LAENGSTES * laenge + BOM.size());
+  if (am_anfang && zeile.starts_with(BOM)) zeile.erase(0, BOM.size());
+  if (std::optional<std::string> umgesetzt = AlsUtf8NachCp437(zeile, laenge)) return *umgesetzt;
+  zeile.resize(std::min(zeile.size(), laenge));
+  return zeile;
+}
+
+std::string TextDatei::Bytes(std::size_t laenge) {
+  std::string zeile;
   while (Vorschau() >= 0) {
     // The rest of the line in the buffer, within the byte limit, in one step.
     const std::string_view stueck = std::string_view(puffer_).substr(

@@ -13,11 +13,16 @@ namespace plattform {
 inline constexpr std::size_t ZEILENLAENGE = 255;
 inline constexpr std::size_t UNBEGRENZT = static_cast<std::size_t>(-1);
 
-// How far a file is read: lines up to `zeilenlaenge` bytes, the file up to
-// `hoechstens_bytes` (past it every line is empty, as past the end).
+// How far a file is read: lines up to `zeilenlaenge` characters, the file up
+// to `hoechstens_bytes` (past it every line is empty, as past the end). With
+// `utf8_erkennen` a file saved by a UTF-8 editor reads as the same cp437
+// text: a byte-order mark at its start is skipped, and a line that is
+// well-formed UTF-8 with characters beyond ASCII is converted (a character
+// code page 437 lacks becomes '?'); every other line stays as its bytes.
 struct LeseGrenzen {
   std::size_t zeilenlaenge = ZEILENLAENGE;
   std::size_t hoechstens_bytes = UNBEGRENZT;
+  bool utf8_erkennen = false;
 };
 
 class TextDatei {
@@ -45,6 +50,7 @@ class TextDatei {
 
  private:
   bool Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_regulaer);
+  std::string Bytes(std::size_t laenge);  // the next line's first `laenge` bytes
   int NaechstesByte();  // -1 at the end
   int Vorschau();       // the next byte without taking it, -1 at the end
 

@@ -1,5 +1,7 @@
 #include "setup/ini_datei.h"
 
+#include <filesystem>
+
 namespace setup {
 
 IniDatei::~IniDatei() {
@@ -16,7 +18,12 @@ void IniDatei::Schliessen() {
 bool IniDatei::Anlegen() {
   Schliessen();
   fehler_ = false;
-  datei_ = dateien_.Anlegen(neu_);
+  datei_ = dateien_.AnlegenOhneNamen(std::filesystem::path(neu_).parent_path().string());
+  benannt_ = datei_ < 0;
+  if (benannt_) datei_ = dateien_.Anlegen(neu_);
+  // The name it gets in the end must be free, or that fails now rather than
+  // after the whole dialog.
+  if (!benannt_ && !dateien_.NameFreimachen(neu_)) Schliessen();
   return datei_ >= 0;
 }
 
@@ -26,6 +33,7 @@ void IniDatei::Zeile(std::string_view text) {
 
 bool IniDatei::Uebernehmen() {
   if (datei_ < 0 || !dateien_.Sichern(datei_)) fehler_ = true;
+  if (!fehler_ && !benannt_) fehler_ = !dateien_.NameFreimachen(neu_) || !dateien_.Benennen(datei_, neu_);
   Schliessen();
   if (fehler_ || !dateien_.Umbenennen(neu_, ziel_)) return false;
   uebernommen_ = true;

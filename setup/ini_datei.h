@@ -2,7 +2,9 @@
 // NB4.INI as the setup program writes it: into a new file beside it, which
 // replaces NB4.INI only once the user has confirmed the answers and the new
 // file is on the disk. A break of the program, a power loss, or a file that
-// cannot be written, leaves the old NB4.INI as it was.
+// cannot be written, leaves the old NB4.INI as it was. The new file has no
+// name until then (where the file system allows), so a killed run leaves
+// nothing behind.
 #include <string>
 #include <string_view>
 
@@ -19,13 +21,13 @@ class IniDatei {
   IniDatei(const IniDatei&) = delete;
   IniDatei& operator=(const IniDatei&) = delete;
 
-  // Creates the new file anew (one left by an earlier run is replaced); false
-  // when it cannot be created.
+  // Creates the new file anew, without a name or else as `neu` (one left by
+  // an earlier run is replaced); false when it cannot be created.
   bool Anlegen();
   // One line of cp437 text, ended with CR LF.
   void Zeile(std::string_view text);
-  // Puts the new file on the disk, closes it and moves it over NB4.INI, then
-  // makes the move durable; false when a line could not be written or one of
+  // Puts the new file on the disk, names it `neu`, closes it and moves it
+  // over NB4.INI, then makes the move durable; false when a line could not be written or one of
   // these steps failed (before the move the old NB4.INI then stays).
   bool Uebernehmen();
 
@@ -35,6 +37,7 @@ class IniDatei {
   plattform::Dateisystem& dateien_;
   std::string ziel_, neu_;
   int datei_ = -1;
+  bool benannt_ = false;  // the new file is `neu` already
   bool fehler_ = false;  // a line was not written
   bool uebernommen_ = false;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -18,6 +20,7 @@
 #include "platform/drucker.h"
 #include "platform/headless.h"
 #include "platform/pdf.h"
+#include "platform/png.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/lauf.h"
 
@@ -222,16 +225,39 @@ TEST(Drucken, VollePlatteLaesstKeineHalbeDateiUndPiept) {
   lauf::Ordner o;
   Aufrufer a(o, o.pfad() / "Drucke");
   fs::create_directories(o.pfad() / "Drucke");
+  Bild bild;
+  a.p.grafik.Male(bild);
   const auto alter_umgang = std::signal(SIGXFSZ, SIG_IGN);
   rlimit alt{};
   getrlimit(RLIMIT_FSIZE, &alt);
-  const rlimit knapp{16 * 1024, alt.rlim_max};
+  const rlimit knapp{PngDaten(bild).size() / 2, alt.rlim_max};  // half the print fits
   setrlimit(RLIMIT_FSIZE, &knapp);
   PRINTEKLIPTIK(a.k);
   setrlimit(RLIMIT_FSIZE, &alt);
   std::signal(SIGXFSZ, alter_umgang);
   EXPECT_EQ(Dateien(o.pfad() / "Drucke"), std::vector<std::string>{});
   EXPECT_EQ(o.Toene(), FEHLERTON);
+}
+
+// Where the file system cannot make a file without a name, a print is a
+// hidden temporary file first; a killed process leaves its own behind. The
+// next print removes those of processes that no longer run, and only those.
+TEST(Drucken, EntfernteResteToterProzesse) {
+  lauf::Ordner o;
+  const fs::path ordner = o.pfad() / "Drucke";
+  fs::create_directories(ordner);
+  const pid_t tot = fork();
+  if (tot == 0) _exit(0);
+  waitpid(tot, nullptr, 0);
+  const std::string rest = ".NB4-" + std::to_string(tot) + "-0.tmp";
+  const std::string lebt = ".NB4-" + std::to_string(getppid()) + "-1.tmp";
+  for (const std::string& name : {rest, lebt, std::string(".NB4-x-0.tmp"), std::string("notiz.txt")})
+    lauf::DateiSchreiben(ordner / name, "halb");
+  Aufrufer a(o, ordner);
+  PRINTEKLIPTIK(a.k);
+  std::vector<std::string> erwartet = {lebt, ".NB4-x-0.tmp", ERSTER_DRUCK, "notiz.txt"};
+  std::sort(erwartet.begin(), erwartet.end());
+  EXPECT_EQ(Dateien(ordner), erwartet);
 }
 
 TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {

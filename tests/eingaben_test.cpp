@@ -229,6 +229,12 @@ class Protokoll final : public plattform::Dateisystem {
   Protokoll(std::string fehlschlag, std::vector<std::string>& aufrufe)
       : fehlschlag_(std::move(fehlschlag)), aufrufe_(aufrufe) {}
   int Anlegen(const std::string& pfad) override { return Merke("Anlegen") ? Dateisystem::Anlegen(pfad) : -1; }
+  int AnlegenOhneNamen(const std::string& ordner) override {
+    return Merke("AnlegenOhneNamen") ? Dateisystem::AnlegenOhneNamen(ordner) : -1;
+  }
+  bool Benennen(int datei, const std::string& pfad) override {
+    return Merke("Benennen") && Dateisystem::Benennen(datei, pfad);
+  }
   bool Schreiben(int datei, std::string_view bytes) override {
     return Merke("Schreiben") && Dateisystem::Schreiben(datei, bytes);
   }
@@ -266,6 +272,7 @@ struct SicherungsFall {
   const char* name;
   const char* fehlschlag;  // the operation that fails; "" for none
   bool neue_datei;         // NB4.INI holds the new lines afterwards
+  bool gemeldet;           // the message "Fehler beim Anlegen ..."
   std::vector<std::string> aufrufe;
 };
 
@@ -285,7 +292,7 @@ TEST_P(SetupSichert, DateiVorDemUmbenennenOrdnerDanach) {
     EXPECT_EQ(lauf::BisZumEnde([&] { setup::SETUP(k); }), 0);
   }
   const bool gemeldet = p->text.ZeileText(10).substr(4, 38) == "Fehler beim Anlegen der Datei NB4.INI.";
-  EXPECT_EQ(gemeldet, std::string(f.fehlschlag) != "");
+  EXPECT_EQ(gemeldet, f.gemeldet);
   EXPECT_EQ(o.Lies("NB4.INI") != "alt\r\n", f.neue_datei);
   EXPECT_FALSE(fs::exists(o.pfad() / "NB4.INI.neu"));
   EXPECT_EQ(aufrufe, f.aufrufe);
@@ -297,15 +304,37 @@ INSTANTIATE_TEST_SUITE_P(
         SicherungsFall{"AllesGut",
                        "",
                        true,
-                       {"Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen", "OrdnerSichern"}},
-        SicherungsFall{
-            "FsyncSchlaegtFehl", "Sichern", false, {"Anlegen", "Schreiben", "Sichern", "Schliessen"}},
-        SicherungsFall{
-            "SchreibenSchlaegtFehl", "Schreiben", false, {"Anlegen", "Schreiben", "Sichern", "Schliessen"}},
+                       false,
+                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen",
+                        "OrdnerSichern"}},
+        SicherungsFall{"FsyncSchlaegtFehl",
+                       "Sichern",
+                       false,
+                       true,
+                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Schliessen"}},
+        SicherungsFall{"SchreibenSchlaegtFehl",
+                       "Schreiben",
+                       false,
+                       true,
+                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Schliessen"}},
+        SicherungsFall{"BenennenSchlaegtFehl",
+                       "Benennen",
+                       false,
+                       true,
+                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen"}},
         SicherungsFall{"OrdnerFsyncSchlaegtFehl",
                        "OrdnerSichern",
                        true,
-                       {"Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen", "OrdnerSichern"}}),
+                       true,
+                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen",
+                        "OrdnerSichern"}},
+        // A file system without files that have no name: a named one, as before.
+        SicherungsFall{"OhneNamenloseDateien",
+                       "AnlegenOhneNamen",
+                       true,
+                       false,
+                       {"AnlegenOhneNamen", "Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen",
+                        "OrdnerSichern"}}),
     [](const auto& info) { return NameDes(info.param.name); });
 
 // A NB4.INI.neu left by a killed run: the next setup run replaces it (never

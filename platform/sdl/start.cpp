@@ -1,5 +1,6 @@
 // The single place that reads the command line and chooses the backend (the
 // window, or headless with --ohne-fenster) and the print destination (--drucker).
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -186,6 +187,9 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
     std::cerr << name << ": " << fehler.what() << '\n';
     return KEIN_BILDSCHIRM;
   }
+  // Under a file size limit a write then fails (EFBIG) as on a full disk, and
+  // every writer reports it, instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   Plattform p(std::move(backend), DruckerFuer(o.drucker));
   int code = 0;
   Halten halten = Halten::Nein;

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <zlib.h>
+
+#include "platform/png.h"
+
 namespace testhilfen {
 namespace {
 
@@ -14,6 +18,27 @@ uint32_t Wort(const std::vector<uint8_t>& d, std::size_t pos) {
 }
 
 }  // namespace
+
+std::optional<std::vector<uint8_t>> ZlibEntpackt(const std::vector<uint8_t>& z) {
+  std::vector<uint8_t> roh(1 << 16);
+  z_stream strom{};
+  if (inflateInit(&strom) != Z_OK) return std::nullopt;
+  strom.next_in = const_cast<Bytef*>(z.data());
+  strom.avail_in = static_cast<uInt>(z.size());
+  int ergebnis = Z_OK;
+  while (ergebnis == Z_OK) {
+    if (strom.total_out == roh.size()) roh.resize(2 * roh.size());
+    strom.next_out = roh.data() + strom.total_out;
+    strom.avail_out = static_cast<uInt>(roh.size() - strom.total_out);
+    ergebnis = inflate(&strom, Z_NO_FLUSH);
+  }
+  const bool ganz = ergebnis == Z_STREAM_END && strom.avail_in == 0;
+  roh.resize(strom.total_out);
+  inflateEnd(&strom);
+  if (!ganz) return std::nullopt;
+  return roh;
+}
+
 
 std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
@@ -25,12 +50,14 @@ std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
     const uint32_t laenge = Wort(d, pos);
     const std::string art(d.begin() + pos + 4, d.begin() + pos + 8);
     const std::size_t inhalt = pos + 8;
-    if (inhalt + laenge > d.size()) return std::nullopt;
+    if (inhalt + laenge + 4 > d.size()) return std::nullopt;
+    const std::vector<uint8_t> geprueft(d.begin() + pos + 4, d.begin() + inhalt + laenge);
+    if (crc32(0, geprueft.data(), static_cast<uInt>(geprueft.size())) != Wort(d, inhalt + laenge)) return std::nullopt;
     if (art == "IHDR") {
       bild.breite = static_cast<int>(Wort(d, inhalt));
       bild.hoehe = static_cast<int>(Wort(d, inhalt + 4));
       bild.bits = d[inhalt + 8];
-      if (d[inhalt + 9] != 3 || (bild.bits != 1 && bild.bits != 8)) return std::nullopt;
+      if (d[inhalt + 9] != 3 || bild.bits <= 0 || 8 % bild.bits != 0) return std::nullopt;
     }
     if (art == "PLTE")
       for (std::size_t i = 0; 3 * i + 2 < laenge; ++i)
@@ -39,22 +66,17 @@ std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
     if (art == "IDAT") z.insert(z.end(), d.begin() + inhalt, d.begin() + inhalt + laenge);
     pos = inhalt + laenge + 4;
   }
-  std::vector<uint8_t> roh;
-  for (std::size_t pos = 2; pos + 5 <= z.size();) {  // stored blocks only
-    const bool letzter = z[pos] & 1;
-    const std::size_t n = z[pos + 1] | z[pos + 2] << 8;
-    if (pos + 5 + n > z.size()) return std::nullopt;
-    roh.insert(roh.end(), z.begin() + pos + 5, z.begin() + pos + 5 + n);
-    pos += 5 + n;
-    if (letzter) break;
-  }
+  const auto entpackt = ZlibEntpackt(z);
+  if (!entpackt) return std::nullopt;
+  const std::vector<uint8_t>& roh = *entpackt;
   const std::size_t zeile = (static_cast<std::size_t>(bild.breite) * bild.bits + 7) / 8 + 1;
   if (bild.breite <= 0 || roh.size() != zeile * bild.hoehe) return std::nullopt;
   bild.pixel.reserve(static_cast<std::size_t>(bild.breite) * bild.hoehe);
   for (int y = 0; y < bild.hoehe; ++y)
     for (int x = 0; x < bild.breite; ++x) {
-      const uint8_t byte = roh[y * zeile + 1 + (bild.bits == 8 ? x : x / 8)];
-      bild.pixel.push_back(bild.bits == 8 ? byte : (byte >> (7 - x % 8)) & 1);
+      const int je_byte = 8 / bild.bits;
+      const uint8_t byte = roh[y * zeile + 1 + x / je_byte];
+      bild.pixel.push_back(static_cast<uint8_t>((byte >> (8 - bild.bits * (x % je_byte + 1))) & ((1 << bild.bits) - 1)));
     }
   return bild;
 }
@@ -62,7 +84,7 @@ std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
 std::optional<plattform::Bild> LiesPng(const std::string& pfad) {
   const auto gelesen = LiesIndexPng(pfad);
   if (!gelesen || gelesen->breite != plattform::BILD_BREITE || gelesen->hoehe != plattform::BILD_HOEHE ||
-      gelesen->bits != 8)
+      gelesen->bits != plattform::BILD_BITS)
     return std::nullopt;
   plattform::Bild bild;
   std::copy_n(gelesen->palette.begin(), std::min<std::size_t>(16, gelesen->palette.size()), bild.palette.begin());
