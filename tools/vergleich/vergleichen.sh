@@ -70,7 +70,10 @@ laufen() {
 mkdir -p "$ORDNER"
 echo "Baue $ALT und $NEU ..."
 bauen "$ALT" "$ORDNER/bau-alt"
-if [ "$NEU" = . ]; then bauen . "$ORDNER/bau-hier"; NEU_BAU=$ORDNER/bau-hier; else bauen "$NEU" "$ORDNER/bau-neu"; NEU_BAU=$ORDNER/bau-neu; fi
+# Der Arbeitsbaum baut in einen eigenen Ordner: CMake bindet einen Bauordner an seine Quelle.
+NEU_BAU=$ORDNER/bau-neu
+[ "$NEU" = . ] && NEU_BAU=$ORDNER/bau-hier
+bauen "$NEU" "$NEU_BAU"
 echo "Läufe ..."
 laufen "$ORDNER/bau-alt" "$ORDNER/laeufe-alt"
 laufen "$NEU_BAU" "$ORDNER/laeufe-neu"
