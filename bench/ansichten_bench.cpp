@@ -14,7 +14,7 @@ namespace {
 // The observation computed and shown by the menu, graphics on.
 struct Umgebung : bench::Umgebung {
   Umgebung() : bench::Umgebung(2024) {
-    nb4::astro::BERECHNUNGEN(k);
+    nb4::astro::BERECHNUNGEN(k.astro);
     nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
     nb4::sky::GRAPHIK_EIN(k);
   }

@@ -16,7 +16,7 @@ void Berechnungen(benchmark::State& state) {
   Umgebung u;
   for (auto _ : state) {
     u.k.astro.JJ = 1992;
-    nb4::astro::BERECHNUNGEN(u.k);
+    nb4::astro::BERECHNUNGEN(u.k.astro);
     benchmark::DoNotOptimize(u.k.astro.REKT_LISTE);
   }
 }
@@ -29,7 +29,7 @@ void BahndatenBerechnen(benchmark::State& state) {
   for (auto _ : state) {
     u.k.astro.JULIANISCHES_DATUM = jd + tag;  // one row of the calendar a day further
     tag += 1;
-    nb4::astro::BAHNDATEN_BERECHNEN(u.k);
+    nb4::astro::BAHNDATEN_BERECHNEN(u.k.astro);
     benchmark::DoNotOptimize(u.k.astro.REKT_LISTE);
   }
 }

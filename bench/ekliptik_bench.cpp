@@ -30,7 +30,7 @@ struct Karte {
     a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
     nb4::astro::ZeitargumentBerechnen(a);
     a.JJ = 2024;
-    nb4::astro::BERECHNUNGEN(k);
+    nb4::astro::BERECHNUNGEN(k.astro);
     nb4::astro::JULIA_WIRD_BUERGERLICH(a);
     k.shell.REKT_SONNE = a.REKT_LISTE[1];
     k.shell.DEKL_SONNE = a.DEKL_LISTE[1];

@@ -27,7 +27,7 @@ void KalenderSeite(benchmark::State& state, double schritt) {
   a.EINGABE_ZEIT = 12.00;
   a.DIFF_ZU_UTC = 0;
   nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-  nb4::astro::BERECHNUNGEN(k);
+  nb4::astro::BERECHNUNGEN(k.astro);
   k.views.KALENDER_SCHRITT = schritt;
   nb4::sky::GRAPHIK_EIN(k);
   const nb4::astro::Zustand anfang = a;
@@ -35,7 +35,7 @@ void KalenderSeite(benchmark::State& state, double schritt) {
     a.JULIANISCHES_DATUM = anfang.JULIANISCHES_DATUM;
     a.SUMME = anfang.SUMME;
     a.PLANETENBEWEGUNG = true;
-    benchmark::DoNotOptimize(nb4::views::KalenderSeite(k));
+    benchmark::DoNotOptimize(nb4::views::KalenderSeite(k, k.astro));
   }
 }
 BENCHMARK_CAPTURE(KalenderSeite, Vierteljahr, 0.25)->Unit(benchmark::kMicrosecond);

@@ -34,7 +34,7 @@ struct Himmel {
     a.TAG = 14;
     a.EINGABE_ZEIT = 21.05;
     nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-    nb4::astro::BERECHNUNGEN(k);
+    nb4::astro::BERECHNUNGEN(k.astro);
     k.sky.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
     k.sky.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
     nb4::sky::GRAPHIK_EIN(k);

@@ -36,7 +36,7 @@ TEST(Endlich, UeberDenGanzenBereich) {
     for (double breite : BREITEN) {
       astro_test::Umgebung u;
       auto& a = u.k.astro;
-      a.JJ = static_cast<int16_t>(jahr < 0 ? jahr + 1 : jahr);
+      a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(jahr));
       a.EINGABE_MONAT = static_cast<int16_t>(1 + (jahr + 4713) % 12);
       a.TAG = 1 + (jahr + 4713) % 28;
       a.EINGABE_ZEIT = 0.30;
@@ -45,7 +45,7 @@ TEST(Endlich, UeberDenGanzenBereich) {
       a.GEOGR_LAENGE = -179.59 + (jahr + 4713) % 360;
       a.STADT_NAME = "Ort";
       nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-      nb4::astro::BERECHNUNGEN(u.k);
+      nb4::astro::BERECHNUNGEN(u.k.astro);
       ASSERT_TRUE(Endlich(a.REKT_LISTE) && Endlich(a.DEKL_LISTE) && Endlich(a.DISTANZ) &&
                   Endlich(a.PHASENWINKEL) && Endlich(a.ELONG) && Endlich(a.HELLIGKEIT) && Endlich(a.HALBMESSER) &&
                   Endlich(a.LAENGE_EKLIPT) && Endlich(a.BREITE_EKLIPT))

@@ -49,7 +49,7 @@ TEST(Genauigkeit, OerterGegenModerneEphemeride) {
       a.T = (jd - 2415020.0) / 36525;
       a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
-      nb4::astro::BERECHNUNGEN(u.k);
+      nb4::astro::BERECHNUNGEN(u.k.astro);
       jd_vorher = jd;
     }
     ++zeilen;

@@ -252,3 +252,53 @@ TEST(Horizont, TafelDesHorizonts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rise and set numbers without a sheet: JD 2451545.0 at 12h UT, at
+// Greenwich, in universal time.
+struct LaufFall {
+  const char* name;
+  double dekl, breite;
+  nb4::astro::Tageslauf lauf;
+  double bogen_sternstunden, aufgang_azimut_grad;
+};
+
+class TageslaufTabelle : public testing::TestWithParam<LaufFall> {};
+
+TEST_P(TageslaufTabelle, ZustandBogenUndAzimut) {
+  const LaufFall& f = GetParam();
+  const nb4::astro::AufUndUntergang e =
+      nb4::astro::AufUndUntergangBerechnen(18.7, f.dekl, {f.breite, 0, 0}, 2451545.0, 12);
+  EXPECT_EQ(e.lauf, f.lauf);
+  EXPECT_NEAR(e.halber_tagesbogen_sternstunden, f.bogen_sternstunden, 0.01);
+  EXPECT_NEAR(e.aufgang_azimut_grad, f.aufgang_azimut_grad, 0.01);
+  EXPECT_NEAR(e.aufgang_azimut_grad + e.untergang_azimut_grad, 360, 1e-9);
+  for (const double t : {e.aufgang_stunden, e.kulmination_stunden, e.untergang_stunden}) {
+    EXPECT_GE(t, 0);
+    EXPECT_LT(t, 24);
+  }
+}
+
+using nb4::astro::Tageslauf;
+// Arcs: cos H0 = -tan(dekl) tan(breite), the whole day or none off the horizon;
+// azimuth: cos A = sin(dekl) / cos(breite), 0 where the horizon is not reached.
+constexpr LaufFall LAUF_FAELLE[] = {
+    {"AequatorAmAequator", 0, 0, Tageslauf::AufUndUnter, 6, 90},
+    {"Nord20In52", 20, 52, Tageslauf::AufUndUnter, 7.8581, 56.2493},
+    {"Zirkumpolar62In52", 62, 52, Tageslauf::NieUnter, 12, 0},
+    {"NieAufMinus60In52", -60, 52, Tageslauf::NieAuf, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Koerper, TageslaufTabelle, testing::ValuesIn(LAUF_FAELLE),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Above the horizon for the whole diurnal arc, in mean time.
+TEST(AufUntergang, VomAufgangBisZumUntergangDerTagesbogen) {
+  const nb4::astro::AufUndUntergang e =
+      nb4::astro::AufUndUntergangBerechnen(6.75, -16.7, {52, -7.36, 1}, 2460384.0, 14);
+  const double bogen = 2 * nb4::astro::SONNENZEIT_JE_STERNZEIT * e.halber_tagesbogen_sternstunden;
+  EXPECT_NEAR(e.untergang_stunden - e.aufgang_stunden + (e.untergang_stunden < e.aufgang_stunden ? 24 : 0), bogen,
+              1e-9);
+}
+
+}  // namespace

@@ -93,7 +93,7 @@ TEST(Mond, VollUndNeu) {
   Umgebung u;
   auto& a = u.k.astro;
   Beobachtung(a, 2018, 7, 27, 20.22);  // full Moon (total eclipse)
-  nb4::astro::MOND_BERECHNUNGEN(u.k);
+  nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
   EXPECT_NEAR(a.MOND_ALTER, 14.77, 0.1);
   EXPECT_NEAR(a.MOND_TERMINATOR, 180, 1);
   EXPECT_NEAR(a.REKTASZ, 20.5, 0.2);
@@ -103,7 +103,7 @@ TEST(Mond, VollUndNeu) {
   EXPECT_NEAR(a.MOND_HALBM, 0.00427, 0.00005);  // near apogee
 
   Beobachtung(a, 2000, 1, 6, 18.14);  // new Moon
-  nb4::astro::MOND_BERECHNUNGEN(u.k);
+  nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
   EXPECT_TRUE(a.MOND_ALTER < 0.1 || a.MOND_ALTER > 29.4) << a.MOND_ALTER;
   EXPECT_TRUE(a.MOND_TERMINATOR < 2 || a.MOND_TERMINATOR > 358) << a.MOND_TERMINATOR;
 }
@@ -114,7 +114,7 @@ TEST(Mond, HalbmesserUndOrtImBereich) {
   for (double jd = 2415020; jd < 2488000; jd += 3.37) {
     a.T = (jd - 2415020) / 36525;
     a.EP = nb4::astro::Schiefe(a.T);
-    nb4::astro::MOND_BERECHNUNGEN(u.k);
+    nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
     ASSERT_GT(a.MOND_HALBM, 0.00425) << jd;  // 14.6' at apogee
     ASSERT_LT(a.MOND_HALBM, 0.0049) << jd;
     ASSERT_GE(a.REKTASZ, 0);
@@ -129,7 +129,7 @@ TEST(Berechnungen, SonneUndFesteHelligkeiten) {
   Umgebung u;
   auto& a = u.k.astro;
   Beobachtung(a, 2024, 1, 3, 12.00);
-  nb4::astro::BERECHNUNGEN(u.k);
+  nb4::astro::BERECHNUNGEN(u.k.astro);
   EXPECT_EQ(a.DISTANZ[1], a.RADIUS);
   EXPECT_EQ(a.PHASENWINKEL[1], 0);
   EXPECT_EQ(a.ELONG[1], 0);
@@ -141,7 +141,7 @@ TEST(Berechnungen, SonneUndFesteHelligkeiten) {
   EXPECT_TRUE(a.BERECHNET);
 
   Beobachtung(a, 2024, 7, 5, 12.00);
-  nb4::astro::BERECHNUNGEN(u.k);
+  nb4::astro::BERECHNUNGEN(u.k.astro);
   EXPECT_NEAR(a.HALBMESSER[1], 0.2627, 0.0003);
 }
 
@@ -149,12 +149,12 @@ TEST(Berechnungen, KurzLaesstDieHelligkeitenStehen) {
   Umgebung u;
   auto& a = u.k.astro;
   Beobachtung(a, 1992, 3, 14, 14.05);
-  nb4::astro::BERECHNUNGEN(u.k);
+  nb4::astro::BERECHNUNGEN(u.k.astro);
   const auto helligkeit = a.HELLIGKEIT;
   const double mars = a.REKT_LISTE[4];
   a.T += 0.01;  // a year on
   a.BERECHNET = false;
-  nb4::astro::BERECHNUNGEN_KURZ(u.k);
+  nb4::astro::BERECHNUNGEN_KURZ(u.k.astro);
   EXPECT_EQ(a.HELLIGKEIT, helligkeit);
   EXPECT_NE(a.REKT_LISTE[4], mars);
   EXPECT_TRUE(a.BERECHNET);
@@ -167,14 +167,14 @@ TEST(Berechnungen, JahrZurueckInDieHistorischeZaehlung) {
   for (const auto& f : FAELLE) {
     Umgebung u;
     u.k.astro.JJ = f.vorher;
-    nb4::astro::BERECHNUNGEN(u.k);
+    nb4::astro::BERECHNUNGEN(u.k.astro);
     EXPECT_EQ(u.k.astro.JJ, f.nachher);
     u.k.astro.JJ = f.vorher;
-    nb4::astro::BERECHNUNGEN_KURZ(u.k);
+    nb4::astro::BERECHNUNGEN_KURZ(u.k.astro);
     EXPECT_EQ(u.k.astro.JJ, f.nachher);
     u.k.astro.JJ = f.vorher;
     u.k.astro.BERECHNET = false;
-    nb4::astro::BAHNDATEN_BERECHNEN(u.k);
+    nb4::astro::BAHNDATEN_BERECHNEN(u.k.astro);
     EXPECT_EQ(u.k.astro.JJ, f.vorher);
     EXPECT_FALSE(u.k.astro.BERECHNET);
   }
@@ -183,10 +183,10 @@ TEST(Berechnungen, JahrZurueckInDieHistorischeZaehlung) {
 TEST(Berechnungen, BahndatenAusDemJulianischenDatum) {
   Umgebung u, v;
   Beobachtung(u.k.astro, 2010, 5, 1, 0.00);
-  nb4::astro::BERECHNUNGEN(u.k);
+  nb4::astro::BERECHNUNGEN(u.k.astro);
   v.k.astro.JULIANISCHES_DATUM = 2455317.5;  // 1 May 2010, 0h UT
   v.k.astro.JJ = 2010;
-  nb4::astro::BAHNDATEN_BERECHNEN(v.k);
+  nb4::astro::BAHNDATEN_BERECHNEN(v.k.astro);
   EXPECT_EQ(v.k.astro.JULIANISCHES_DATUM, 2455317.5);
   EXPECT_NEAR(v.k.astro.T, u.k.astro.T, 1e-12);
   EXPECT_NEAR(v.k.astro.EP, u.k.astro.EP, 1e-15);
@@ -203,7 +203,7 @@ TEST(Berechnungen, TabellenInIhrenEinheiten) {
     a.T = (jd - 2415020) / 36525;
     a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
-    nb4::astro::BERECHNUNGEN(u.k);
+    nb4::astro::BERECHNUNGEN(u.k.astro);
     for (int i = 1; i <= 10; ++i) {
       ASSERT_GE(a.REKT_LISTE[i], 0) << jd << " " << i;
       ASSERT_LT(a.REKT_LISTE[i], 24) << jd << " " << i;

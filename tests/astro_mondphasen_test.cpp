@@ -41,7 +41,7 @@ TEST(Mondphasen, SiebenZeilenMitFinsternis) {
   // The eclipse line of the rise block shows it once.
   a.I = 10;
   a.STADT_NAME = " ";
-  nb4::astro::BERECHNUNGEN(u.k);
+  nb4::astro::BERECHNUNGEN(u.k.astro);
   nb4::astro::AUF_UND_UNTERGANG(u.k);
   EXPECT_EQ(u.Text(39, 25, 27), "MONDFINSTERNIS !!  Größe = ");
   EXPECT_EQ(a.FINSTERNIS_GROESSE, 0);

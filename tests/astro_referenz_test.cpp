@@ -22,11 +22,6 @@ void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double ze
   astro_test::Beobachtung(a, jahr, monat, tag, zeit, zone, ort);
 }
 
-// "hh.mm" at column `spalte` of a row, as minutes of the day.
-int Minuten(const Umgebung& u, int spalte, int zeile) {
-  return 60 * std::atoi(u.Text(spalte, zeile, 2).c_str()) + std::atoi(u.Text(spalte + 3, zeile, 2).c_str());
-}
-
 // Difference of two times of day in minutes, across midnight.
 double Tagesdifferenz(double minuten1, double minuten2) { return std::remainder(minuten1 - minuten2, 1440.0); }
 
@@ -45,12 +40,12 @@ TEST(Referenz, AufKulminationUntergang) {
     Umgebung u;
     auto& a = u.k.astro;
     Beobachtung(a, jahr, monat, tag, 12.00, 0, {breite, laenge});
-    nb4::astro::BERECHNUNGEN(u.k);
-    a.I = static_cast<int16_t>(koerper);
-    nb4::astro::AUF_UND_UNTERGANG(u.k);
-    const double fehler[] = {Tagesdifferenz(Minuten(u, 17, 16), 60 * auf),
-                             Tagesdifferenz(Minuten(u, 17, 17), 60 * kulm),
-                             Tagesdifferenz(Minuten(u, 17, 18), 60 * unter)};
+    nb4::astro::BERECHNUNGEN(u.k.astro);
+    const nb4::astro::AufUndUntergang e = nb4::astro::AufUndUntergangBerechnen(
+        a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], nb4::astro::OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+    const double fehler[] = {Tagesdifferenz(60 * e.aufgang_stunden, 60 * auf),
+                             Tagesdifferenz(60 * e.kulmination_stunden, 60 * kulm),
+                             Tagesdifferenz(60 * e.untergang_stunden, 60 * unter)};
     for (double f : fehler) {
       groesster = std::max(groesster, std::abs(f));
       EXPECT_LT(std::abs(f), GRENZE_AUF_UNTERGANG)
@@ -147,7 +142,7 @@ double Finsternis(double jd_ut, double versatz) {
   a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
   a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
   a.FINSTERNIS_FRAGE = true;
-  nb4::astro::MOND_BERECHNUNGEN(u.k);
+  nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
   return a.FINSTERNIS_GROESSE;
 }
 

@@ -70,11 +70,11 @@ TEST(BerechnungenImJahr, VorChristusAstronomischGerechnetJahrBleibt) {
   astro_test::Umgebung soll, u;
   for (nb4::Kontext* k : {&soll.k, &u.k}) astro_test::Beobachtung(k->astro, -99, 3, 1, 0);
   soll.k.astro.JJ = -99;  // 100 BC
-  nb4::astro::BERECHNUNGEN(soll.k);
+  nb4::astro::BERECHNUNGEN(soll.k.astro);
   ASSERT_EQ(soll.k.astro.JJ, -100);
   for (int mal = 0; mal < 3; ++mal) {
-    nb4::astro::BerechnungenKurzImJahr(u.k, -100);
-    nb4::astro::BerechnungenImJahr(u.k, -100);
+    nb4::astro::BerechnungenKurzImJahr(u.k.astro, -100);
+    nb4::astro::BerechnungenImJahr(u.k.astro, -100);
     EXPECT_EQ(u.k.astro.JJ, -100);
   }
   EXPECT_EQ(u.k.astro.REKT_LISTE, soll.k.astro.REKT_LISTE);

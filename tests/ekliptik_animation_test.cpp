@@ -43,7 +43,7 @@ void Beobachtung(nb4::Kontext& k, double jd) {
   nb4::astro::ZeitargumentBerechnen(a);
   a.JULIANISCHES_DATUM += a.DT;
   a.JJ = 2024;
-  nb4::astro::BERECHNUNGEN(k);
+  nb4::astro::BERECHNUNGEN(k.astro);
 }
 
 // A chart of the observation at `jd` (universal time) with the animation run
@@ -86,7 +86,7 @@ TEST(Animation, JahrVorChristusBleibt) {
   auto& a = t.k.astro;
   Beobachtung(t.k, 625700.3);
   a.JJ = -2999;  // astronomical, as the dialog computes
-  nb4::astro::BERECHNUNGEN(t.k);
+  nb4::astro::BERECHNUNGEN(t.k.astro);
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
   const nb4::astro::Zustand vorher = a;
   ASSERT_EQ(vorher.JJ, -3000);

@@ -259,7 +259,7 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
     a.T = (jd - 2415020.0) / 36525;
     a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
-    nb4::astro::BERECHNUNGEN(t.k);
+    nb4::astro::BERECHNUNGEN(t.k.astro);
     t.k.shell.REKT_SONNE = a.REKT_LISTE[1];
     t.k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
     std::map<int, nb4::ecliptic::Punkt> soll;

@@ -303,8 +303,20 @@ class TausendTage : public testing::TestWithParam<int> {};
 TEST_P(TausendTage, WieDasEingegebeneDatum) {
   Lauf gestuft("I77{Bild}");
   gestuft.Beobachte({GetParam(), 3, 14});
+  const nb4::astro::Zustand vorher = gestuft.k.astro;
   ASSERT_EQ(gestuft.Starte(nb4::views::PLANETEN_SYSTEM), 3);
-  const nb4::astro::Zustand& a = gestuft.k.astro;
+  // Left while it waits (the keys ran out), the view has put the time back
+  // (the year is the menu's to restore).
+  EXPECT_EQ(gestuft.k.astro.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
+  EXPECT_EQ(gestuft.k.astro.SUMME, vorher.SUMME);
+  EXPECT_EQ(gestuft.k.astro.T, vorher.T);
+  // The tables of the date shown: the observation stepped as the view steps it.
+  nb4::astro::Zustand a = vorher;
+  a.SUMME += 0.5;
+  nb4::astro::BeobachtungszeitSchreiten(a, 2000);
+  a.PLANETENBEWEGUNG = true;
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::BerechnungenKurzImJahr(a, static_cast<int16_t>(a.JR));
   Lauf eingegeben("I{Bild}");
   eingegeben.Beobachte({int(a.JR), int(a.JM), double(int(a.JT))});  // whole days, as entered
   ASSERT_EQ(eingegeben.Starte(nb4::views::PLANETEN_SYSTEM), 3);
@@ -358,7 +370,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
       a.T = (jd - 2415020.0) / 36525;
       a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
-      nb4::astro::BERECHNUNGEN(l.k);
+      nb4::astro::BERECHNUNGEN(l.k.astro);
       l.k.views.BAHN_ANSICHT = v.taste;
       nb4::sky::GRAPHIK_EIN(l.k);
       nb4::views::PlanetenBildMalen(l.k);

@@ -3,6 +3,7 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "lauf.h"
+#include "nb4/astro/beobachtung.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
@@ -64,6 +65,32 @@ TEST_F(Dialog, EnterUebernimmtDieVorgaben) {
   EXPECT_DOUBLE_EQ(a().UTC_ST_MIN, 13.05);
   EXPECT_NEAR(a().SUMME, 2460384.045139, 1e-6);  // 14 March 2024, 13.05 UT
   EXPECT_TRUE(k_->text.UEBERGABE_ZAHL_STRING.empty());
+}
+
+// What the dialog leaves is what the observation entered in one call leaves.
+TEST_F(Dialog, WieDieEingetrageneBeobachtung) {
+  ASSERT_EQ(Eingabe("-1{Enter}2{Enter}29{Enter}3.45{Enter}N-33.52{Enter}-151.13{Enter}10{Enter}"), -1);
+  nb4::astro::Zustand b;
+  nb4::astro::BeobachtungEintragen(b, {-1, 2, 29, 3.45, 10, -33.52, -151.13, " "});
+  EXPECT_EQ(a().AKTUELLES_JAHR, b.AKTUELLES_JAHR);
+  EXPECT_EQ(a().JJ, b.JJ);
+  EXPECT_EQ(a().EINGABE_MONAT, b.EINGABE_MONAT);
+  EXPECT_EQ(a().MONAT, b.MONAT);
+  EXPECT_EQ(a().LIMIT, b.LIMIT);
+  EXPECT_EQ(a().INTEGER_TAG, b.INTEGER_TAG);
+  EXPECT_EQ(a().TAG, b.TAG);
+  EXPECT_EQ(a().EINGABE_TAG, b.EINGABE_TAG);
+  EXPECT_EQ(a().UTC, b.UTC);
+  EXPECT_EQ(a().UTC_ST_MIN, b.UTC_ST_MIN);
+  EXPECT_EQ(a().STADT_NAME, b.STADT_NAME);
+  EXPECT_EQ(a().JULIANISCHES_DATUM, b.JULIANISCHES_DATUM);
+  EXPECT_EQ(a().SUMME, b.SUMME);
+  EXPECT_EQ(a().T, b.T);
+  EXPECT_EQ(a().DT, b.DT);
+  EXPECT_EQ(a().EP, b.EP);
+  EXPECT_EQ(a().ORTSZEIT, b.ORTSZEIT);
+  EXPECT_EQ(a().STERN_ZEIT, b.STERN_ZEIT);
+  EXPECT_EQ(b.LIMIT, 29);  // 1 BC is a leap year
 }
 
 TEST_F(Dialog, JahrVorChristusBleibtBeimZweitenDialog) {

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/sternzeit.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
 
@@ -95,16 +96,16 @@ void FinsternisZeile(Kontext& k) {
 
 }  // namespace
 
-void ZONENMERIDIAN_BESTIMMEN(Zustand& a) {
-  if (a.GEOGR_LAENGE > -7.5)
-    a.ZONENMERIDIAN = 15 * Int((a.GEOGR_LAENGE + 7.5) / 15);
-  else
-    a.ZONENMERIDIAN = -15 * Int((7.5 - a.GEOGR_LAENGE) / 15);
+double Zonenmeridian(double laenge_grad) {
+  if (laenge_grad > -7.5) return 15 * Int((laenge_grad + 7.5) / 15);
+  return -15 * Int((7.5 - laenge_grad) / 15);
 }
 
-Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
-  const double delta = GRAD_ZU_BOGEN * a.DEKL_LISTE[a.I];
-  const double phi = GRAD_ZU_BOGEN * a.EINGABE_BREITE;
+void ZONENMERIDIAN_BESTIMMEN(Zustand& a) { a.ZONENMERIDIAN = Zonenmeridian(a.GEOGR_LAENGE); }
+
+Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad) {
+  const double delta = GRAD_ZU_BOGEN * dekl_grad;
+  const double phi = GRAD_ZU_BOGEN * breite_grad;
   const double z = std::numbers::pi / 2;
   const double x = (std::cos(z) - std::sin(delta) * std::sin(phi)) / (std::cos(phi) * std::cos(delta));
   double w = 1 - x * x;
@@ -114,54 +115,89 @@ Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
     w = 0.00001;
   }
   const double h0 = std::numbers::pi / 2 - std::atan(x / std::sqrt(w));  // radians
-  a.HALBER_TAGESBOGEN = BOGEN_ZU_STUNDE * h0;
-  return horizont;
+  return {BOGEN_ZU_STUNDE * h0, horizont};
+}
+
+Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
+  const Tagesbogen bogen = HalberTagesbogen(a.DEKL_LISTE[a.I], a.EINGABE_BREITE);
+  a.HALBER_TAGESBOGEN = bogen.halb_sternstunden;
+  return bogen.horizont;
+}
+
+AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort,
+                                         double jd, double utc_stunden) {
+  const double zonenmeridian = Zonenmeridian(ort.laenge_grad);
+  const double zeitkorrektur = zonenmeridian / 15 + ort.zone_stunden;
+
+  const double t0 = (jd - utc_stunden / 24 - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;  // at 0h UT of the day
+  const double g = SternzeitGreenwichNullUhr(t0, STERNSTUNDEN_JE_JAHRHUNDERT_AUF_UNTERGANG);
+
+  const Tagesbogen bogen = HalberTagesbogen(dekl_grad, ort.breite_grad);
+  const double h = bogen.halb_sternstunden;
+
+  // Zone time of the local sidereal time s, 0..24 (UT plus the zone). The
+  // sidereal hours since 0h UT are brought into one sidereal day before they
+  // become mean time: a whole sidereal day is 23 h 56 min.
+  const auto zonenzeit = [&](double s) {
+    const double sternstunden = Tagesstunden(ort.laenge_grad / 15 + s - g);
+    return Tagesstunden(SONNENZEIT_JE_STERNZEIT * sternstunden - zonenmeridian / 15 + zeitkorrektur);
+  };
+  AufUndUntergang e{};
+  double s = rekt_stunden + h;
+  if (s > 24) s -= 24;
+  e.untergang_stunden = zonenzeit(s);
+  s = rekt_stunden + 24 - h;
+  if (s > 24) s -= 24;
+  if (s < 0) s += 24;
+  e.aufgang_stunden = zonenzeit(s);
+  e.kulmination_stunden = e.untergang_stunden - h;
+  if (e.kulmination_stunden > 24) e.kulmination_stunden -= 24;
+  if (e.kulmination_stunden < 0) e.kulmination_stunden += 24;
+  e.halber_tagesbogen_sternstunden = h;
+
+  e.lauf = Tageslauf::AufUndUnter;
+  if (bogen.horizont == Horizont::KreuztNicht) {
+    // The altitude at culmination (degrees; the declination in dd.mm),
+    // folded at the zenith as on the sheet.
+    double c = Sexagesimal(dekl_grad) + 90 - ort.breite_grad;
+    if (c > 90) c = 180 - c;
+    e.lauf = c < 1 ? Tageslauf::NieAuf : Tageslauf::NieUnter;
+  }
+  e.aufgang_azimut_grad = AufgangsAzimutGrad(dekl_grad, ort.breite_grad);
+  e.untergang_azimut_grad = 360 - e.aufgang_azimut_grad;
+  return e;
+}
+
+double AufgangsAzimutGrad(double dekl_grad, double breite_grad) {
+  const double kobreite = GRAD_ZU_BOGEN * (90 - breite_grad);
+  const double polabstand = GRAD_ZU_BOGEN * (90 - dekl_grad);
+  const double z = std::numbers::pi / 2;
+  const double q = (std::cos(polabstand) - std::cos(kobreite) * std::cos(z)) / (std::sin(kobreite) * std::sin(z));
+  const double w = std::max(0.0, 1 - q * q);
+  double azimut = std::numbers::pi / 2;
+  if (std::abs(q) >= 0.001) {
+    azimut = std::atan(std::sqrt(w) / q);
+    if (azimut < 0) azimut += std::numbers::pi;
+  }
+  return azimut / GRAD_ZU_BOGEN;
 }
 
 void AUF_UND_UNTERGANG(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
+  const AufUndUntergang e = AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a),
+                                                     a.JULIANISCHES_DATUM, a.UTC);
   ZONENMERIDIAN_BESTIMMEN(a);
   a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
-
-  // Greenwich sidereal time at 0h UT of the day, hours.
-  const double t0 = (a.JULIANISCHES_DATUM - a.UTC / 24 - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  const double g = 24 * Frac((6.64607 + 2400.051262 * t0 + 2.581e-05 * t0 * t0) / 24);
-
-  const Horizont horizont = TAGESBOGEN_BERECHNEN(a);
+  a.HALBER_TAGESBOGEN = e.halber_tagesbogen_sternstunden;
   a.REKTASZ = a.REKT_LISTE[a.I];  // hours
-  const double bogen = a.HALBER_TAGESBOGEN;
 
-  // Zone time of the local sidereal time s, 0..24 (UT plus DIFF_ZU_UTC). The
-  // sidereal hours since 0h UT are brought into one sidereal day before they
-  // become mean time: a whole sidereal day is 23 h 56 min.
-  const auto zonenzeit = [&](double s) {
-    const double sternstunden = Tagesstunden(a.GEOGR_LAENGE / 15 + s - g);
-    return Tagesstunden(SONNENZEIT_JE_STERNZEIT * sternstunden - a.ZONENMERIDIAN / 15 + a.ZEITKORREKTUR);
-  };
-  double s = a.REKTASZ + bogen;
-  if (s > 24) s -= 24;
-  const double untergang = zonenzeit(s);
-  s = a.REKTASZ + 24 - bogen;
-  if (s > 24) s -= 24;
-  if (s < 0) s += 24;
-  const double aufgang = zonenzeit(s);
-  double kulmination = untergang - bogen;
-  if (kulmination > 24) kulmination -= 24;
-  if (kulmination < 0) kulmination += 24;
-
-  Uhrzeit auf = Zerlegen(aufgang), unter = Zerlegen(untergang);
-  const Uhrzeit kulm = Zerlegen(kulmination);
+  Uhrzeit auf = Zerlegen(e.aufgang_stunden), unter = Zerlegen(e.untergang_stunden);
+  const Uhrzeit kulm = Zerlegen(e.kulmination_stunden);
   Uhrzeit oben = UeberDemHorizont(auf, unter);
-  if (horizont == Horizont::KreuztNicht) {
+  if (e.lauf != Tageslauf::AufUndUnter) {
     auf = unter = {0, 0};
-    // Above or below all day by the altitude at culmination (degrees; the
-    // declination in dd.mm), folded at the zenith as on the sheet.
-    double c = Sexagesimal(a.DEKL_LISTE[a.I]) + 90 - a.EINGABE_BREITE;
-    if (c > 90) c = 180 - c;
-    if (c < 1) oben = {0, 0};
-    if (c > 1) oben = {24, 0};
-    oben.minuten = 0;
+    oben = {e.lauf == Tageslauf::NieUnter ? 24 : 0, 0};
   }
 
   const int zeile = a.MONDBERECHNUNG ? 18 : 16;
@@ -185,17 +221,7 @@ void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
   a.DEKLINATION = a.DEKL_LISTE[a.I];
-  const double kobreite = GRAD_ZU_BOGEN * (90 - a.EINGABE_BREITE);
-  const double polabstand = GRAD_ZU_BOGEN * (90 - a.DEKLINATION);
-  const double z = std::numbers::pi / 2;
-  const double q = (std::cos(polabstand) - std::cos(kobreite) * std::cos(z)) / (std::sin(kobreite) * std::sin(z));
-  const double w = std::max(0.0, 1 - q * q);
-  double azimut = std::numbers::pi / 2;
-  if (std::abs(q) >= 0.001) {
-    azimut = std::atan(std::sqrt(w) / q);
-    if (azimut < 0) azimut += std::numbers::pi;
-  }
-  const double grad = azimut / GRAD_ZU_BOGEN;
+  const double grad = AufgangsAzimutGrad(a.DEKLINATION, a.EINGABE_BREITE);
 
   const int zeile = a.I == 10 ? 18 : 16;
   text.GotoXY(28, zeile);

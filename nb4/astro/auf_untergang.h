@@ -1,5 +1,5 @@
 #pragma once
-// Zone times of rise, culmination and set of body I and the azimuths of rise
+// Zone times of rise, culmination and set of a body and the azimuths of rise
 // and set: one evaluation for the place at the observation time, for the
 // body's centre at a zenith distance of 90 degrees (no refraction).
 #include "nb4/astro/zustand.h"
@@ -7,17 +7,56 @@
 
 namespace nb4::astro {
 
-// ZONENMERIDIAN: the multiple of 15 degrees nearest GEOGR_LAENGE.
+// The place as the dialog takes it: latitude and longitude are the dd.mm
+// numbers, used as degrees (north and west positive); zone time minus UT, hours.
+struct Beobachtungsort {
+  double breite_grad, laenge_grad, zone_stunden;
+};
+
+inline Beobachtungsort OrtDerBeobachtung(const Zustand& a) {
+  return {a.EINGABE_BREITE, a.GEOGR_LAENGE, a.DIFF_ZU_UTC};
+}
+
+// The multiple of 15 degrees nearest the longitude (degrees, west positive).
+double Zonenmeridian(double laenge_grad);
+// ZONENMERIDIAN from GEOGR_LAENGE.
 void ZONENMERIDIAN_BESTIMMEN(Zustand& a);
 
 enum class Horizont { Kreuzt, KreuztNicht };  // circumpolar or never rising
 
-// HALBER_TAGESBOGEN (sidereal hours) of body I at EINGABE_BREITE; a body
-// that does not cross the horizon gets the arc of 1 - x^2 = 0.00001.
+struct Tagesbogen {
+  double halb_sternstunden;  // half the arc above the horizon, sidereal hours
+  Horizont horizont;         // KreuztNicht: the arc of 1 - x^2 = 0.00001
+};
+// The semi-diurnal arc for a declination in decimal degrees.
+Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad);
+// HALBER_TAGESBOGEN of body I at EINGABE_BREITE.
 Horizont TAGESBOGEN_BERECHNEN(Zustand& a);
 
+// How a body runs that does not cross the horizon, judged by its altitude at
+// culmination: above 1 degree it never sets, below it never rises.
+enum class Tageslauf { AufUndUnter, NieAuf, NieUnter };
+
+struct AufUndUntergang {
+  double aufgang_stunden, kulmination_stunden, untergang_stunden;  // zone time, 0 <= t < 24
+  double halber_tagesbogen_sternstunden;
+  Tageslauf lauf;
+  double aufgang_azimut_grad, untergang_azimut_grad;  // from north through east
+};
+
+// Rise, culmination and set of a body at `rekt_stunden`, `dekl_grad`
+// (decimal degrees) on the day of `jd` (ephemeris time) and `utc_stunden`.
+AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort,
+                                         double jd, double utc_stunden);
+
+// Azimuth of rise (degrees, from north through east) for a declination in
+// decimal degrees; the set lies at 360 degrees minus it.
+double AufgangsAzimutGrad(double dekl_grad, double breite_grad);
+
 // Rise block (rows 16..20, on the Moon sheet 18..22), the place line in row
-// 4, the zone-time note and the eclipse line in row 25. Clears FINSTERNIS_GROESSE.
+// 4, the zone-time note and the eclipse line in row 25 for body I. Sets
+// ZONENMERIDIAN, ZEITKORREKTUR, HALBER_TAGESBOGEN and REKTASZ (hours); clears
+// FINSTERNIS_GROESSE.
 void AUF_UND_UNTERGANG(Kontext& k);
 
 // Azimuths of rise and set beside the rise block; DEKLINATION in degrees.

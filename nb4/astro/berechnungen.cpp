@@ -6,7 +6,6 @@
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sonne_planeten.h"
 #include "nb4/astro/transformation.h"
-#include "nb4/kontext.h"
 
 namespace nb4::astro {
 
@@ -14,9 +13,8 @@ namespace {
 
 enum class Umfang { Orte, OhneHelligkeit, Alles };
 
-void KoerperBerechnen(Kontext& k, Umfang umfang) {
-  Zustand& a = k.astro;
-  MOND_BERECHNUNGEN(k);
+void KoerperBerechnen(Zustand& a, Umfang umfang) {
+  MOND_BERECHNUNGEN(a);
   a.T2 = a.T * a.T;
   a.T3 = a.T2 * a.T;
   for (int16_t koerper = 1; koerper <= 9; ++koerper) {
@@ -33,42 +31,40 @@ void KoerperBerechnen(Kontext& k, Umfang umfang) {
   }
 }
 
-int16_t AstronomischesJahr(int16_t historisch) { return static_cast<int16_t>(historisch < 0 ? historisch + 1 : historisch); }
-
 void Abschliessen(Zustand& a) {
-  if (a.JJ <= 0) a.JJ -= 1;  // back to historical numbering
+  a.JJ = HistorischesJahr(a.JJ);
   a.BERECHNET = true;
 }
 
 }  // namespace
 
-void BERECHNUNGEN(Kontext& k) {
-  KoerperBerechnen(k, Umfang::Alles);
-  Abschliessen(k.astro);
+void BERECHNUNGEN(Zustand& a) {
+  KoerperBerechnen(a, Umfang::Alles);
+  Abschliessen(a);
 }
 
-void BERECHNUNGEN_KURZ(Kontext& k) {
-  KoerperBerechnen(k, Umfang::OhneHelligkeit);
-  Abschliessen(k.astro);
+void BERECHNUNGEN_KURZ(Zustand& a) {
+  KoerperBerechnen(a, Umfang::OhneHelligkeit);
+  Abschliessen(a);
 }
 
-void BAHNDATEN_BERECHNEN(Kontext& k) {
-  ZeitargumentBerechnen(k.astro);
-  OrteBerechnen(k);
+void BAHNDATEN_BERECHNEN(Zustand& a) {
+  ZeitargumentBerechnen(a);
+  OrteBerechnen(a);
 }
 
-void OrteBerechnen(Kontext& k) { KoerperBerechnen(k, Umfang::Orte); }
+void OrteBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Orte); }
 
-void BerechnungenImJahr(Kontext& k, int16_t jahr) {
-  k.astro.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN(k);
-  k.astro.JJ = jahr;
+void BerechnungenImJahr(Zustand& a, int16_t jahr) {
+  a.JJ = AstronomischesJahr(jahr);
+  BERECHNUNGEN(a);
+  a.JJ = jahr;
 }
 
-void BerechnungenKurzImJahr(Kontext& k, int16_t jahr) {
-  k.astro.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN_KURZ(k);
-  k.astro.JJ = jahr;
+void BerechnungenKurzImJahr(Zustand& a, int16_t jahr) {
+  a.JJ = AstronomischesJahr(jahr);
+  BERECHNUNGEN_KURZ(a);
+  a.JJ = jahr;
 }
 
 }  // namespace nb4::astro

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/text.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
 
 namespace nb4::astro {
 
@@ -45,21 +43,19 @@ double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUND
 
 }  // namespace
 
-void FINSTERNIS_BERECHNEN(Kontext& k) {
-  Zustand& a = k.astro;
-
+double FinsternisGroesse(double vm_jul_dat, double vm_t) {
   // Move by the Sun-Moon distance in right ascension at the mean synodic rate
   // (0.21277309 radians a day) until the opposition is reached. The step is
   // absolute: T passes through 0 in 1900.
-  double tage = 0;  // from VM_JUL_DAT
-  double t = a.VM_T;
+  double tage = 0;  // from vm_jul_dat
+  double t = vm_t;
   Stellung s = StellungBerechnen(t);
   for (int schritt = 0; schritt < 100; ++schritt) {
     double x = s.sonne.winkel - s.mond.winkel;
     if (x > 0) x -= 2 * PI;
     tage += (PI + x) / 0.21277309;
     const double vorher = t;
-    t = Jahrhunderte(a.VM_JUL_DAT + tage);
+    t = Jahrhunderte(vm_jul_dat + tage);
     s = StellungBerechnen(t);
     if (std::abs(t - vorher) < 1e-8) break;
   }
@@ -83,17 +79,14 @@ void FINSTERNIS_BERECHNEN(Kontext& k) {
   const double kernschatten = 1.02 * (sonne_parallaxe + s.mond_parallaxe - sonne_halbmesser);
   const double psi = std::atan2(-(b_mond + b_sonne), (a_mond - a_sonne) * std::cos(s.sonne.abstand));
   const double abstand = std::abs(std::cos(psi) * (s.sonne.abstand + s.mond.abstand));
-  const double groesse = (mond_halbmesser + kernschatten - abstand) / (2 * mond_halbmesser);
-  if (groesse <= 0) return;
+  return (mond_halbmesser + kernschatten - abstand) / (2 * mond_halbmesser);
+}
 
-  // The console bell, then the mark after the full-Moon line.
-  k.p.Sound(800);
-  k.p.Delay(250);
-  k.p.NoSound();
-  k.p.text.TextColor(common::BLINKEND_HELLROT);
-  k.p.text.Write(" *");
-  k.p.text.TextColor(k.text.TEXTFARBE);
+bool FINSTERNIS_BERECHNEN(Zustand& a) {
+  const double groesse = FinsternisGroesse(a.VM_JUL_DAT, a.VM_T);
+  if (groesse <= 0) return false;
   a.FINSTERNIS_GROESSE = groesse;
+  return true;
 }
 
 }  // namespace nb4::astro

@@ -9,45 +9,37 @@
 
 namespace nb4::astro {
 
-namespace {
-
-double ErsatzFuerNull(double x) { return x == 0 ? 0.00001 : x; }
-
-}  // namespace
-
-Richtung HorizontDrehung(double winkel, double abstand, double phi) {
-  const double e = ErsatzFuerNull(-std::sin(winkel) * std::cos(abstand));
-  const double n =
-      ErsatzFuerNull(std::cos(phi) * std::sin(abstand) - std::sin(phi) * std::cos(winkel) * std::cos(abstand));
-  const double u = std::cos(phi) * std::cos(winkel) * std::cos(abstand) + std::sin(phi) * std::sin(abstand);
-  return {Vollwinkel(e, n), std::atan2(u, std::hypot(n, e))};
+AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, double breite_grad,
+                                       double sternzeit_stunden) {
+  const double dekl_ddmm = Sexagesimal(dekl_grad);
+  const double d = GRAD_ZU_BOGEN * dekl_ddmm;
+  const double phi = GRAD_ZU_BOGEN * breite_grad;
+  const double stundenwinkel = STUNDE_ZU_BOGEN * sternzeit_stunden - STUNDE_ZU_BOGEN * rekt_stunden;
+  const Richtung h = HorizontDrehung(stundenwinkel, d, phi);
+  double kulmination = dekl_ddmm + 90 - breite_grad;
+  if (kulmination > 90) kulmination = 180 - kulmination;
+  return {BOGEN_ZU_GRAD * h.winkel, BOGEN_ZU_GRAD * h.abstand, kulmination};
 }
 
 void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
+  const AzimutUndHoehe h = AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], a.EINGABE_BREITE, a.STERN_ZEIT);
   a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);  // dd.mm
-  const double d = GRAD_ZU_BOGEN * a.DEKLINATION;
-  const double phi = GRAD_ZU_BOGEN * a.EINGABE_BREITE;
-  a.REKTASZ = STUNDE_ZU_BOGEN * a.REKT_LISTE[a.I];
-  const double stundenwinkel = STUNDE_ZU_BOGEN * a.STERN_ZEIT - a.REKTASZ;
-  const Richtung h = HorizontDrehung(stundenwinkel, d, phi);
-
-  double kulmination = a.DEKLINATION + 90 - a.EINGABE_BREITE;  // degrees
-  if (kulmination > 90) kulmination = 180 - kulmination;
+  a.REKTASZ = STUNDE_ZU_BOGEN * a.REKT_LISTE[a.I];  // radians
 
   const int zeile = a.MONDBERECHNUNG ? 15 : 13;
   text.GotoXY(6, zeile);
   text.Write("Azimut     ");
-  text.Write(BOGEN_ZU_GRAD * h.winkel, 7, 1);
+  text.Write(h.azimut_grad, 7, 1);
   text.Write("  Grad");
   text.GotoXY(6, zeile + 1);
   text.Write("Höhe       "_cp);
-  text.Write(BOGEN_ZU_GRAD * h.abstand, 7, 1);
+  text.Write(h.hoehe_grad, 7, 1);
   text.Write("  Grad");
   text.GotoXY(4, zeile + 8);
   text.Write("Kulminations-Höhe = "_cp);
-  text.Write(kulmination, 5, 2);
+  text.Write(h.kulminations_hoehe_grad, 5, 2);
   text.Write(" ° "_cp);
 }
 

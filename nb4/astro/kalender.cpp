@@ -8,14 +8,22 @@ namespace nb4::astro {
 
 namespace {
 
-// Month in the March-based count: January and February are months 13 and 14
-// of the previous year.
-constexpr std::array<int16_t, 13> MONAT_FELD = {0, 13, 14, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-
 constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;  // 15 October 1582
 constexpr double LETZTER_TAG_VOR_CHRISTUS_MAERZ = 1721117;  // 29 February 1 BC
 
 }  // namespace
+
+double KalenderZuJulianischemDatum(double jahr, double monat, double tag, double bruchteil) {
+  const double tage = tag + bruchteil;
+  double j = jahr, m = monat;
+  if (m <= 2) {  // January and February as months 13 and 14 of the year before
+    j -= 1;
+    m += 12;
+  }
+  if (j <= 0) return JD_DER_TAGESZAEHLUNG + tage + Int(30.6001 * (m + 1)) - Int(0.75 - 365.25 * j);
+  const double b = Gregorianisch(jahr, monat, tag) ? GregorianischeKorrektur(Int(j / 100)) : 0;
+  return JD_DER_TAGESZAEHLUNG + b + tage + Int(30.6001 * (m + 1)) + Int(365.25 * j);
+}
 
 bool Gregorianisch(double jahr, double monat, double tag) {
   return jahr + monat / 100 + tag / 10000 >= 1582.1005;
@@ -68,19 +76,7 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   // The day formula is linear: a fraction below 0 or past 1 moves to the neighbour day.
   a.EINGABE_TAG = a.TAG + u / 24;
 
-  if (a.EINGABE_MONAT <= 2) {
-    a.J = a.JJ - 1;
-    a.M = a.EINGABE_MONAT + 12;
-  } else {
-    a.J = a.JJ;
-    a.M = a.EINGABE_MONAT;
-  }
-  a.A = Int(a.J / 100);
-  a.B = Gregorianisch(a.JJ, a.EINGABE_MONAT, a.TAG) ? GregorianischeKorrektur(a.A) : 0;
-  if (a.J <= 0)
-    a.JULIANISCHES_DATUM = 1720994.5 + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) - Int(0.75 - 365.25 * a.J);
-  else
-    a.JULIANISCHES_DATUM = 1720994.5 + a.B + a.EINGABE_TAG + Int(30.6001 * (a.M + 1)) + Int(365.25 * a.J);
+  a.JULIANISCHES_DATUM = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
   a.SUMME = a.JULIANISCHES_DATUM;  // universal time
   BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM);  // from here on ephemeris time
 
@@ -89,24 +85,16 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
 
 void TAGESZAHL_BERECHNEN(Zustand& a) {
   // JJ in historical numbering; SUMME is the Julian date at noon.
-  double y = a.JJ < 0 ? a.JJ + 1 : a.JJ;
-  const double m = MONAT_FELD[a.EINGABE_MONAT];
-  if (m > 12) y -= 1;
-  const double c = Int(y / 100);
-  const double b = Gregorianisch(a.JJ, a.EINGABE_MONAT, a.TAG) ? GregorianischeKorrektur(c) : 0;
-  if (y < 0)
-    a.SUMME = 1720995 + a.TAG + Int(30.6001 * (m + 1)) - Int(0.75 - 365.25 * y);
-  else
-    a.SUMME = b + Int(365.25 * y) + Int(30.6001 * (m + 1)) + a.TAG + 1720995;
+  a.SUMME = KalenderZuJulianischemDatum(AstronomischesJahr(a.JJ), a.EINGABE_MONAT, a.TAG) + 0.5;
 }
 
 namespace {
 
 // Day numbers up to 29 February 1 BC: the year count runs below zero.
 void BuergerlichVorChristus(Zustand& a, double s) {
-  a.JR = Int((s - 1720995) / 365.25);
+  a.JR = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
   do {
-    a.JT = Int(s - 1720995 + Int(0.75 - 365.25 * a.JR));
+    a.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG + Int(0.75 - 365.25 * a.JR));
     a.JM = Int(a.JT / 30.6001) - 1;
     if (a.JM < 3) a.JR -= 1;
   } while (a.JM < 3);
@@ -126,18 +114,18 @@ void BuergerlichVorChristus(Zustand& a, double s) {
 void BuergerlichNachChristus(Zustand& a, double s) {
   const bool gregorianisch = s >= ERSTER_GREGORIANISCHER_TAG;
   a.JZ = 2;
-  double y = Int((s - 1720995) / 365.25);
+  double y = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
   double b = 0;
   if (gregorianisch) {
     for (double vorher = y + 1; y != vorher;) {
       vorher = y;
       b = GregorianischeKorrektur(Int(y / 100));
-      y = Int((s - 1720995 - b) / 365.25);
+      y = Int((s - TAGESZAHL_DER_ZAEHLUNG - b) / 365.25);
     }
   }
   do {
     a.JR = y;
-    a.JT = Int(s - 1720995 - b - Int(365.25 * y));
+    a.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG - b - Int(365.25 * y));
     a.JM = Int(a.JT / 30.6001) - 1;
     a.JT -= Int(30.6001 * (a.JM + 1));
     if (a.JM < 3) {

@@ -18,6 +18,15 @@ inline constexpr std::array<std::string_view, 8> WOCHE = {
     "Samstag, der ", "Sonntag, der "};
 inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach Chr."};
 
+// The year in historical numbering (1 BC is -1, there is no year 0) and in
+// astronomical numbering (1 BC is 0, 2 BC is -1), which the computations use.
+constexpr int16_t AstronomischesJahr(int16_t historisch) {
+  return static_cast<int16_t>(historisch < 0 ? historisch + 1 : historisch);
+}
+constexpr int16_t HistorischesJahr(int16_t astronomisch) {
+  return static_cast<int16_t>(astronomisch <= 0 ? astronomisch - 1 : astronomisch);
+}
+
 // ET - UT in days and the obliquity of the ecliptic in radians, for T in
 // Julian centuries since JD 2415020.0.
 double DeltaT(double t);
@@ -51,6 +60,12 @@ inline bool ImDatumsbereich(double summe) {
 // the caller numbers it. The correction itself for the century `jahrhundert`.
 bool Gregorianisch(double jahr, double monat, double tag);
 double GregorianischeKorrektur(double jahrhundert);
+
+// The Julian date at 0h of day `tag` of a month of the astronomical year
+// `jahr`, plus `bruchteil` days (any sign: a time past the day's end counts
+// on from it). The calendar goes by `tag`: Julian before 15 October 1582,
+// Gregorian from then on.
+double KalenderZuJulianischemDatum(double jahr, double monat, double tag, double bruchteil = 0);
 
 void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time

@@ -37,6 +37,13 @@ inline constexpr double SONNENZEIT_JE_STERNZEIT = 0.997269566;
 // own truncation, not SONNENZEIT_JE_STERNZEIT / 15.
 inline constexpr double LAENGE_ZU_STERNSTUNDE = 0.06648418;
 
+// Sidereal hours a Julian century, the linear term of the Greenwich sidereal
+// time at 0h UT: the local sidereal time of the observation is written with
+// five decimals, the rise and set times with six. Both stay, so that neither
+// the sidereal time of the sheets nor their rise times move.
+inline constexpr double STERNSTUNDEN_JE_JAHRHUNDERT = 2400.05126;
+inline constexpr double STERNSTUNDEN_JE_JAHRHUNDERT_AUF_UNTERGANG = 2400.051262;
+
 // Natural to common logarithms (the magnitudes): log10 x = ln x / LN_ZEHN.
 inline constexpr double LN_ZEHN = 2.3025851;
 
@@ -44,6 +51,12 @@ inline constexpr double LN_ZEHN = 2.3025851;
 // centuries of the theories) and 2000 January 1.5 (the Moon phase series).
 inline constexpr double EPOCHE_1900_JD = 2415020.0;
 inline constexpr double EPOCHE_2000_JD = 2451545.0;
+// The offset of the calendar's day count (days of the years and months from
+// March of year 0, Julian calendar): the Julian date at 0h it starts from,
+// and the same at noon for the day numbers of the civil date. 1 March of
+// year 0 (1 BC) is day 123 of the count.
+inline constexpr double JD_DER_TAGESZAEHLUNG = 1720994.5;
+inline constexpr double TAGESZAHL_DER_ZAEHLUNG = 1720995;
 // Days in a Julian century, minutes in a day.
 inline constexpr double TAGE_JE_JAHRHUNDERT = 36525;
 inline constexpr int MINUTEN_JE_TAG = 1440;

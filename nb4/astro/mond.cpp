@@ -7,7 +7,6 @@
 #include "nb4/astro/finsternis.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
 
 namespace nb4::astro {
 
@@ -152,13 +151,11 @@ void MOND_POSITION(Zustand& a) {
 
 }  // namespace
 
-void MOND_BERECHNUNGEN(Kontext& k) {
-  Zustand& a = k.astro;
+bool MOND_BERECHNUNGEN(Zustand& a) {
   a.PI2 = 2 * std::numbers::pi;
-  if (a.FINSTERNIS_FRAGE)
-    FINSTERNIS_BERECHNEN(k);
-  else
-    MOND_POSITION(a);
+  if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);
+  MOND_POSITION(a);
+  return false;
 }
 
 }  // namespace nb4::astro

@@ -3,7 +3,7 @@
 // latitude, right ascension and declination, parallax and semidiameter,
 // age and terminator. The steps are shared with the eclipse search.
 #include "nb4/astro/transformation.h"
-#include "nb4/kontext_vorwaerts.h"
+#include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
 
@@ -40,7 +40,8 @@ inline Richtung MOND_REKT_DEKL(double laenge, double breite, double eps) {
 // The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
 // REKT_LISTE and DEKL_LISTE, MOND_HALBM, MOND_ALTER, MOND_TERMINATOR, KNOTEN.
 // With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT
-// instead (FINSTERNIS_BERECHNEN) and leaves the Moon's place alone.
-void MOND_BERECHNUNGEN(Kontext& k);
+// instead (FINSTERNIS_BERECHNEN), leaves the Moon's place alone and returns
+// whether there is one; without it the result is false.
+bool MOND_BERECHNUNGEN(Zustand& a);
 
 }  // namespace nb4::astro

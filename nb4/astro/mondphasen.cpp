@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/text.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
@@ -47,6 +48,16 @@ std::array<double, 5> TageBisZurPhase(double d) {
           (180 - e) / MITTLERE_ELONGATION, (270 - e) / MITTLERE_ELONGATION};
 }
 
+// An eclipsed full Moon: the console bell, then the mark after its line.
+void FinsternisMarke(Kontext& k) {
+  k.p.Sound(800);
+  k.p.Delay(250);
+  k.p.NoSound();
+  k.p.text.TextColor(common::BLINKEND_HELLROT);
+  k.p.text.Write(" *");
+  k.p.text.TextColor(k.text.TEXTFARBE);
+}
+
 // Phase k at the Julian date d (ephemeris time) in row `zeile`: the date and
 // zone time of the same instant, to the minute.
 void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
@@ -80,8 +91,9 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
     a.FINSTERNIS_FRAGE = true;
     a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
     a.VM_T = (a.VM_JUL_DAT - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-    MOND_BERECHNUNGEN(k);
+    const bool finsternis = MOND_BERECHNUNGEN(a);
     a.FINSTERNIS_FRAGE = false;
+    if (finsternis) FinsternisMarke(k);
   }
 }
 

@@ -27,20 +27,25 @@ void Ortszeit(Zustand& a) {
   a.ORTSZEIT = Dezimal(h + m / 100.0);
 }
 
-// Greenwich sidereal time at 0h UT of the observation day, hours in (-24, 24).
-double SternzeitGreenwichNullUhr(Zustand& a) {
+// Greenwich sidereal time at 0h UT of the observation day. JULIANISCHES_DATUM
+// goes back together from that day and UTC, as the header's time has it.
+double SternzeitDesTages(Zustand& a) {
   const double jd0 = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG * a.UTC;
   const double t0 = (jd0 - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   a.JULIANISCHES_DATUM = jd0 + STUNDE_ZU_TAG * a.UTC;
-  const double g = 6.64607 + 2400.05126 * t0 + 2.581e-05 * t0 * t0;
-  return 24 * Frac(g / 24);
+  return SternzeitGreenwichNullUhr(t0, STERNSTUNDEN_JE_JAHRHUNDERT);
 }
 
 }  // namespace
 
+double SternzeitGreenwichNullUhr(double t0, double sternstunden_je_jahrhundert) {
+  const double g = 6.64607 + sternstunden_je_jahrhundert * t0 + 2.581e-05 * t0 * t0;
+  return 24 * Frac(g / 24);
+}
+
 void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   Ortszeit(a);
-  const double g = SternzeitGreenwichNullUhr(a);
+  const double g = SternzeitDesTages(a);
 
   // The longitude enters before and after the first reduction.
   double s = 24 * Frac((a.ORTSZEIT / SONNENZEIT_JE_STERNZEIT + g - a.GEOGR_LAENGE / 15) / 24);

@@ -27,9 +27,9 @@ struct Zustand {
   double GEOGR_LAENGE = -7.0;       // longitude dd.mm, east negative
   std::string STADT_NAME;           // up to 15 characters
 
-  // Julian date and time scales. B is the Gregorian correction of the date
-  // formula and, after BAHNELEMENTE, the body's ecliptic latitude (radians).
-  double J = 0, M = 0, A = 0, B = 0;
+  // Julian date and time scales. B: after BAHNELEMENTE the body's ecliptic
+  // latitude (radians).
+  double B = 0;
   double JULIANISCHES_DATUM = 0;  // ephemeris time after the dialog
   double SUMME = 0;               // day number for the civil-date conversion
   double T = 0;                   // Julian centuries since JD 2415020.0

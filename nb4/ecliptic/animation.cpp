@@ -43,7 +43,7 @@ void Schritt(Kontext& k) {
   astro::JULIA_WIRD_BUERGERLICH(a);
   g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
   DATUM_SCHREIBEN(k);
-  astro::OrteBerechnen(k);
+  astro::OrteBerechnen(k.astro);
   const Orte jetzt = OrteLesen(a);
   OrteSetzen(a, alt);
   g.SetColor(k.text.HINTERGRUNDFARBE);
@@ -124,7 +124,7 @@ void EKLIPTIK_ANIMATION(Kontext& k) {
   astro::ZeitpunktZurueck(a, beobachtung);
   a.PLANETENBEWEGUNG = true;  // the date from SUMME as it was
   astro::JULIA_WIRD_BUERGERLICH(a);
-  astro::BerechnungenKurzImJahr(k, a.JJ);
+  astro::BerechnungenKurzImJahr(k.astro, a.JJ);
 }
 
 }  // namespace nb4::ecliptic

@@ -12,6 +12,7 @@
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -196,7 +197,7 @@ void STERN_AUSGABE(Kontext& k) {
   GradUndMinuten dekl = DeklinationZerlegen(a.DEKLINATION);
   if (!dekl.suedlich) dekl.minuten = astro::Round(dekl.minuten);
 
-  if (a.JJ <= 0) a.JJ -= 1;  // historical year for the rest of the sheet; the menu restores it
+  a.JJ = astro::HistorischesJahr(a.JJ);  // historical year for the rest of the sheet; the menu restores it
   s.REKT_STD = astro::Int(a.REKTASZ);
   s.REKT_MIN = astro::Round(60 * (a.REKTASZ - s.REKT_STD));
 

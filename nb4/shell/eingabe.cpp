@@ -7,6 +7,7 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "common/zahlen.h"
+#include "nb4/astro/beobachtung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
@@ -55,7 +56,7 @@ void JahrEingeben(Kontext& k) {
     if (jahr >= -4713 && jahr <= 30000) {
       Hinweis(k, 16, UNISTR(33, ' '));
       a.AKTUELLES_JAHR = jahr;
-      a.JJ = jahr < 0 ? jahr + 1 : jahr;  // astronomical numbering: 1 BC is year 0
+      a.JJ = astro::AstronomischesJahr(jahr);
       return;
     }
     Hinweis(k, 15, "\aDie Eingabe liegt nicht im ");
@@ -225,7 +226,9 @@ void EINGABE(Kontext& k) {
   else
     KoordinatenImDialog(k);
   k.text.UEBERGABE_ZAHL_STRING.clear();
-  astro::JULIANISCHES_DATUM_BERECHNEN(k.astro);
+  astro::Zustand& a = k.astro;
+  astro::BeobachtungEintragen(a, {a.AKTUELLES_JAHR, a.EINGABE_MONAT, a.INTEGER_TAG, a.EINGABE_ZEIT, a.DIFF_ZU_UTC,
+                                  a.EINGABE_BREITE, a.GEOGR_LAENGE, a.STADT_NAME});
 }
 
 void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {

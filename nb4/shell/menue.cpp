@@ -67,7 +67,7 @@ void MenueZeichnen(Kontext& k) {
   common::RAHMEN_XY(k.p, k.text);
   EINGABEDATEN(k);
   MenueTexte(k);
-  if (!a.BERECHNET) astro::BERECHNUNGEN(k);
+  if (!a.BERECHNET) astro::BERECHNUNGEN(k.astro);
   k.shell.REKT_SONNE = a.REKT_LISTE[1];
   k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
   astro::JULIA_WIRD_BUERGERLICH(a);

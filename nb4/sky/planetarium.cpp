@@ -151,7 +151,7 @@ void PolareEingaben(Kontext& k) {
 }
 
 // Sun, planets and Moon for the present time, in the year the menu holds.
-void KoerperNeuBerechnen(Kontext& k) { astro::BerechnungenKurzImJahr(k, k.sky.JJ_ALT); }
+void KoerperNeuBerechnen(Kontext& k) { astro::BerechnungenKurzImJahr(k.astro, k.sky.JJ_ALT); }
 
 // The status line while the stars are computed, the precession note, the pass.
 void Vorbereitung(Kontext& k) {
@@ -591,7 +591,7 @@ void ZEITSCHRITT(Kontext& k, int richtung) {
   astro::BeobachtungszeitSchreiten(a, richtung * ZEHN_MINUTEN_TAGE);
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
   STERNE_HORIZONT(k);
-  astro::MOND_BERECHNUNGEN(k);
+  astro::MOND_BERECHNUNGEN(k.astro);
 }
 
 bool ZOOM(Kontext& k, char befehl) {

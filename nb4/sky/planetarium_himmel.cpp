@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -17,7 +18,6 @@ namespace {
 using astro::GRAD_ZU_BOGEN;
 using astro::Round;
 
-constexpr float PI = 3.141592653589793f;
 constexpr int FELD_UNTEN = 330, FELD_LINKS = 30;  // the cartesian field's lower and left edge
 constexpr int FIGUR_BREITE = 500, FIGUR_HOEHE = 300;  // longer figure lines cross the seam
 constexpr int FIGURSTERNE = 500;                       // figure lines start from stars before this
@@ -28,27 +28,13 @@ int16_t Pixel16(int32_t v) { return static_cast<int16_t>(v < -32000 ? -32000 : v
 // The turn into the horizon, in single precision as the star pass stores it;
 // `genau` multiplies by the degree factor, the fast pass divides by the radian one.
 void Horizontieren(Zustand& s, float cos_d, float sin_d, float H, bool genau) {
-  const float y = -cos_d * std::sin(H);
-  const float x = sin_d * s.BREITE_COS - cos_d * std::cos(H) * s.BREITE_SIN;
-  const float z = cos_d * std::cos(H) * s.BREITE_COS + sin_d * s.BREITE_SIN;
-  float A;
-  if (x == 0)  // due east or west (or the zenith): the quotient has no value
-    A = y > 0 ? PI / 2 : y < 0 ? 3 * PI / 2 : 0;
-  else {
-    A = std::atan(y / x);
-    if (x < 0)
-      A += PI;
-    else if (y < 0)
-      A += 2 * PI;
-  }
-  const float r = std::sqrt(x * x + y * y);
-  const float h = r == 0 ? (z < 0 ? -PI / 2 : PI / 2) : std::atan(z / r);
+  const astro::Horizontal<float> h = astro::AequatorZuHorizont(cos_d, sin_d, H, s.BREITE_COS, s.BREITE_SIN);
   if (genau) {
-    s.AZIMUT_GRAD = A * astro::BOGEN_ZU_GRAD;
-    s.HOEHE_GRAD = h * astro::BOGEN_ZU_GRAD;
+    s.AZIMUT_GRAD = h.azimut * astro::BOGEN_ZU_GRAD;
+    s.HOEHE_GRAD = h.hoehe * astro::BOGEN_ZU_GRAD;
   } else {
-    s.AZIMUT_GRAD = A / GRAD_ZU_BOGEN;
-    s.HOEHE_GRAD = h / GRAD_ZU_BOGEN;
+    s.AZIMUT_GRAD = h.azimut / GRAD_ZU_BOGEN;
+    s.HOEHE_GRAD = h.hoehe / GRAD_ZU_BOGEN;
   }
 }
 

@@ -53,9 +53,8 @@ double LetzterTagDesBereichs() {
   return datum.SUMME;
 }
 
-void Koerpermarken(Kontext& k, int zeile) {
+void Koerpermarken(Kontext& k, const astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  const astro::Zustand& a = k.astro;
   g.Circle(KalenderSpalte(a.REKT_LISTE[SONNE]), zeile, 2);
   for (const Planetenmarke& m : PLANETEN) {
     const int x = KalenderSpalte(a.REKT_LISTE[m.koerper]);
@@ -65,9 +64,8 @@ void Koerpermarken(Kontext& k, int zeile) {
   g.Circle(KalenderSpalte(a.REKT_LISTE[MOND]), zeile, 1);
 }
 
-void Knotenmarken(Kontext& k, int zeile) {
+void Knotenmarken(Kontext& k, astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  astro::Zustand& a = k.astro;
   a.KNOTEN = a.PI2 * astro::Frac(a.KNOTEN / a.PI2);
   if (a.KNOTEN < 0) a.KNOTEN += a.PI2;
   const Knotenspalten s = KnotenSpalten(a.KNOTEN);
@@ -77,9 +75,9 @@ void Knotenmarken(Kontext& k, int zeile) {
   }
 }
 
-void Mitternachtsmarke(Kontext& k, int zeile) {
+void Mitternachtsmarke(Kontext& k, const astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  const int x = MitternachtsSpalte(k.astro.REKT_LISTE[SONNE]);
+  const int x = MitternachtsSpalte(a.REKT_LISTE[SONNE]);
   g.PutPixel(x, zeile, 15);
   if (Unter(zeile, MITTERNACHT_ZEILEN)) g.OutTextXY(x, zeile, "MI");
 }
@@ -111,8 +109,7 @@ void Seitengeruest(Kontext& k) {
   g.Rectangle(49, 15, 531, g.GetMaxY() - 1);
 }
 
-Seitenende Zeilen(Kontext& k) {
-  astro::Zustand& a = k.astro;
+Seitenende Zeilen(Kontext& k, astro::Zustand& a) {
   const double letzter_tag = LetzterTagDesBereichs();
   for (int zeile = ERSTE_ZEILE; zeile <= LETZTE_ZEILE; ++zeile) {
     if (astro::Int(a.SUMME) > letzter_tag) {
@@ -121,13 +118,13 @@ Seitenende Zeilen(Kontext& k) {
       return Seitenende::Voll;
     }
     k.p.grafik.SetColor(15);
-    Koerpermarken(k, zeile);
-    Knotenmarken(k, zeile);
-    Mitternachtsmarke(k, zeile);
+    Koerpermarken(k, a, zeile);
+    Knotenmarken(k, a, zeile);
+    Mitternachtsmarke(k, a, zeile);
     astro::JULIA_WIRD_BUERGERLICH(a);
-    KALENDER_DATUM(k, zeile);
+    KALENDER_DATUM(k, a, zeile);
     astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
-    astro::OrteBerechnen(k);
+    astro::OrteBerechnen(a);
     a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
@@ -184,30 +181,11 @@ bool NaechsteSeite(Kontext& k) {
   }
 }
 
-void Sichern(Kontext& k) {
-  k.views.BEOBACHTUNG_ALT = astro::ZeitpunktMerken(k.astro);
-}
-
-// The observation time back, its positions recomputed and the tables as
-// they were; the next civil date is again the entered one.
-void Zurueck(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  const Zustand& v = k.views;
-  astro::ZeitpunktZurueck(a, v.BEOBACHTUNG_ALT);
-  astro::BerechnungenImJahr(k, a.JJ);
-  sky::GRAPHIK_AUS(k);
-  for (int i = SONNE; i <= MOND; ++i) {
-    a.REKT_LISTE[i] = v.REKT_LISTE_ALT[i];
-    a.DEKL_LISTE[i] = v.DEKL_LISTE_ALT[i];
-  }
-  a.PLANETENBEWEGUNG = false;
-}
-
 }  // namespace
 
-Seitenende KalenderSeite(Kontext& k) {
+Seitenende KalenderSeite(Kontext& k, astro::Zustand& z) {
   Seitengeruest(k);
-  const Seitenende ende = Zeilen(k);
+  const Seitenende ende = Zeilen(k, z);
   Drucklegende(k);
   return ende;
 }
@@ -234,8 +212,7 @@ std::string KalenderDatumText(double JT, double JM, double JR) {
   return text;
 }
 
-void KALENDER_DATUM(Kontext& k, int zeile) {
-  astro::Zustand& a = k.astro;
+void KALENDER_DATUM(Kontext& k, astro::Zustand& a, int zeile) {
   Zustand& v = k.views;
   // Years before Christ are shown as astronomers count them: 1 BC as 0, 2 BC
   // as -1, so that no label stands for two years.
@@ -279,28 +256,25 @@ void ZEITRAUM_ERFRAGEN(Kontext& k) {
 }
 
 void ASTRO_K(Kontext& k) {
-  astro::Zustand& a = k.astro;
   Zustand& v = k.views;
-  v.REKT_LISTE_ALT = a.REKT_LISTE;
-  v.DEKL_LISTE_ALT = a.DEKL_LISTE;
   ZEITRAUM_ERFRAGEN(k);
   v.LETZTER_TAG = KEIN_TAG;
   v.BEREICH_ZU_ENDE = false;
-  Sichern(k);
+  astro::Zustand a = k.astro;  // the rows step this copy of the observation
   // Rows start at the whole day number in universal time (the observation's
   // date is in ephemeris time).
   astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
   a.SUMME = astro::Round(a.SUMME);
-  astro::BerechnungenImJahr(k, a.JJ);
+  astro::BerechnungenImJahr(a, a.JJ);
   sky::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
   for (;;) {
-    if (KalenderSeite(k) == Seitenende::Escape) break;
+    if (KalenderSeite(k, a) == Seitenende::Escape) break;
     k.p.TastaturpufferLeeren();
     Weiterlegende(k);
     if (!NaechsteSeite(k)) break;
   }
-  Zurueck(k);
+  sky::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

@@ -8,27 +8,28 @@
 
 namespace nb4::views {
 
-// Main menu key K: the step question, then the pages; returns with the
-// observation time and the body tables as they were.
+// Main menu key K: the step question, then the pages. The pages step a copy
+// of the observation: its time and the body tables stay as they are.
 void ASTRO_K(Kontext& k);
 
 // Text mode: asks V (a quarter year, step 0.25 days) or J (a year, step 1.0)
 // until one of them is typed; sets SCHRITT.
 void ZEITRAUM_ERFRAGEN(Kontext& k);
 
-// The date label of row `zeile` for JT, JM, JR (historical year, shown as
-// astronomers count: 1 BC as 0): written at the right of the chart with a
+// The date label of row `zeile` for JT, JM, JR of `z` (historical year,
+// shown as astronomers count: 1 BC as 0; JR is left so): written at the right of the chart with a
 // dark grey line across it on the first of a month (step 1.0) or on days 1,
 // 6, ... 26 once each (step 0.25).
-void KALENDER_DATUM(Kontext& k, int zeile);
+void KALENDER_DATUM(Kontext& k, astro::Zustand& z, int zeile);
 
-// One page from the time reached, graphics on: frame, scale, rows 16 to 347
+// One page of the observation `z` from the time it has reached (and steps
+// on to the row after the page), graphics on: frame, scale, rows 16 to 347
 // and the print legend. A row past 31.12.30000 is not drawn: the page stops
 // there with the error beep and sets BEREICH_ZU_ENDE, as does a page whose
 // last row is that day (without a beep). Escape read while drawing ends the
 // page after its row.
 enum class Seitenende { Voll, Escape };
-Seitenende KalenderSeite(Kontext& k);
+Seitenende KalenderSeite(Kontext& k, astro::Zustand& z);
 
 // Column of a right ascension in hours: 0 h at 530, 24 h at 50 (20 pixels an hour).
 int KalenderSpalte(double rekt_h);

@@ -107,17 +107,7 @@ void FestesBild(Kontext& k) {
 }  // namespace
 
 double JupiterTage(int32_t jahr, int16_t monat, double tag) {
-  double y = jahr, m = monat;
-  if (m <= 2) {  // January and February as months 13 and 14 of the year before
-    y -= 1;
-    m += 12;
-  }
-  const double b =
-      astro::Gregorianisch(jahr, monat, tag) ? astro::GregorianischeKorrektur(astro::Int(y / 100)) : 0;
-  // Before year 1 the days of the years are counted as the calendar counts
-  // them (Int alone would put those dates a day late).
-  const double jahrestage = y < 0 ? -astro::Int(0.75 - 365.25 * y) : astro::Int(365.25 * y);
-  return jahrestage + astro::Int(30.6001 * (m + 1)) + tag + b - 694025.5;
+  return astro::KalenderZuJulianischemDatum(jahr, monat, tag) - astro::EPOCHE_1900_JD;
 }
 
 std::array<double, 4> MondVersaetze(double tage) {
@@ -173,7 +163,7 @@ void JUPITER_MONDE_MALEN(Kontext& k) {
 void JU_MONDE(Kontext& k) {
   views::Zustand& v = k.views;
   const astro::Zustand& a = k.astro;
-  v.MONDE_JAHR = a.JJ < 0 ? a.JJ + 1 : a.JJ;  // before Christ in the astronomical count
+  v.MONDE_JAHR = astro::AstronomischesJahr(a.JJ);
   v.MONDE_MONAT = a.EINGABE_MONAT;
   v.MONDE_TAG = 1;
   v.MONDE_STUNDEN = 0;

@@ -9,6 +9,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/zeitpunkt.h"
 #include "nb4/ecliptic/drucken.h"
 #include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/sky/graphikmodus.h"
@@ -391,7 +392,7 @@ void Neuberechnen(Kontext& k) {
   astro::Zustand& a = k.astro;
   a.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(a);
-  astro::BerechnungenKurzImJahr(k, a.JR);
+  astro::BerechnungenKurzImJahr(k.astro, a.JR);
   k.p.grafik.ClearDevice();
 }
 
@@ -443,7 +444,9 @@ void PLANETEN_SYSTEM(Kontext& k) {
   astro::Zustand& a = k.astro;
   views::Zustand& v = k.views;
   v.BAHN_ANSICHT = AnsichtErfragen(k);
-  v.BEOBACHTUNG_ALT = astro::ZeitpunktMerken(a);
+  // The steps move the shared observation (the date line shows it); this
+  // puts it back when the view ends.
+  const astro::ZeitpunktWache beobachtung(a);
   a.SUMME += 0.5;
 
   sky::GRAPHIK_EIN(k);
@@ -451,7 +454,6 @@ void PLANETEN_SYSTEM(Kontext& k) {
   sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
   sky::SELECT_MAUS(k, sky::M_STANDARD);
   if (k.sky.FEHLERCODE != 0) {
-    a.SUMME = v.BEOBACHTUNG_ALT.SUMME;
     sky::GRAPHIK_AUS(k);
     return;
   }
@@ -469,7 +471,7 @@ void PLANETEN_SYSTEM(Kontext& k) {
     // tables are those of the observation again; a step moves the instant
     // in universal time.
     if (zurueck) {
-      astro::ZeitpunktZurueck(a, v.BEOBACHTUNG_ALT);
+      beobachtung.Zurueck();
     } else {
       if (zeile) v.SCHRITT_TAGE = zeile->tage;
       astro::BeobachtungszeitSchreiten(a, v.SCHRITT_TAGE);

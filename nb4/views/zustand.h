@@ -1,9 +1,7 @@
 #pragma once
 // Process-wide variables of this module, under their own names.
-#include <array>
 #include <cstdint>
 
-#include "nb4/astro/zeitpunkt.h"
 
 namespace nb4::views {
 
@@ -12,16 +10,10 @@ struct Zustand {
   char MAGNITUDO = ' ';  // density last chosen: 'S' figures, '5' or '6' down to that magnitude
   // ---- end of title screen ----
 
-  // The observation time while the calendar or the solar-system view steps
-  // through time; "Ausgangsdatum" and the return put it back.
-  astro::Zeitpunkt BEOBACHTUNG_ALT;
-
   // ---- Astronomical calendar (astro_kalender.h) ----
   double KALENDER_SCHRITT = 1.0;            // days per row: 0.25 a quarter year, 1.0 a year
   double LETZTER_TAG = 35;                  // day of the month of the last date label; 35 none yet
   bool BEREICH_ZU_ENDE = false;             // the page stopped at the last day of the date range
-  std::array<double, 12> REKT_LISTE_ALT{};  // the tables of the observation, kept while
-  std::array<double, 12> DEKL_LISTE_ALT{};  // the calendar steps through time
   // ---- end of astronomical calendar ----
 
   // ---- Solar-system view (planeten_system.h) ----

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/beobachtung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "nb4/sky/sternkatalog.h"
@@ -30,7 +31,7 @@ namespace testhilfen {
 // positive), the zone's hours ahead of universal time.
 struct Beobachtung {
   int jahr = 2024, monat = 3;
-  double tag = 14;
+  double tag = 14;  // whole days
   double zeit = 14.05;
   double zone = 1;
   double breite = 52, laenge = -7.36;
@@ -38,28 +39,19 @@ struct Beobachtung {
 };
 
 // The year as entered for the astronomical year `jahr` (0 is 1 BC).
-constexpr int JahrWieEingegeben(int jahr) { return jahr <= 0 ? jahr - 1 : jahr; }
+constexpr int JahrWieEingegeben(int jahr) { return nb4::astro::HistorischesJahr(static_cast<int16_t>(jahr)); }
 
 // `b` entered as the dialog leaves it, with the Julian date computed.
 inline void Eintragen(nb4::astro::Zustand& a, const Beobachtung& b) {
-  a.AKTUELLES_JAHR = static_cast<int16_t>(b.jahr);
-  a.JJ = static_cast<int16_t>(b.jahr < 0 ? b.jahr + 1 : b.jahr);  // astronomical while computing
-  a.EINGABE_MONAT = a.MONAT = static_cast<int16_t>(b.monat);
-  a.TAG = a.EINGABE_TAG = b.tag;
-  a.INTEGER_TAG = static_cast<int16_t>(b.tag);
-  a.EINGABE_ZEIT = b.zeit;
-  a.DIFF_ZU_UTC = b.zone;
-  a.EINGABE_BREITE = b.breite;
-  a.GEOGR_LAENGE = b.laenge;
-  a.STADT_NAME = b.ort;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+  nb4::astro::BeobachtungEintragen(a, {static_cast<int16_t>(b.jahr), static_cast<int16_t>(b.monat),
+                                       static_cast<int16_t>(b.tag), b.zeit, b.zone, b.breite, b.laenge, b.ort});
 }
 
 // `b` entered and computed as the menu does before it calls a view;
 // `buergerlich` false stops before the date is turned back into the civil one.
 inline void Beobachten(nb4::Kontext& k, const Beobachtung& b, bool buergerlich = true) {
   Eintragen(k.astro, b);
-  nb4::astro::BERECHNUNGEN(k);
+  nb4::astro::BERECHNUNGEN(k.astro);
   if (buergerlich) nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/beobachtung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
@@ -49,18 +50,9 @@ void Beobachten(Rechner& r, double jd, double breite, double laenge) {
   a.SUMME = std::floor(jd + 0.5);
   a.MONDBERECHNUNG = true;  // SUMME as set
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
-  a.AKTUELLES_JAHR = static_cast<int16_t>(a.JR);
-  a.JJ = static_cast<int16_t>(a.JR < 0 ? a.JR + 1 : a.JR);
-  a.EINGABE_MONAT = a.MONAT = static_cast<int16_t>(a.JM);
-  a.TAG = a.EINGABE_TAG = a.JT;
-  a.INTEGER_TAG = static_cast<int16_t>(a.JT);
-  a.EINGABE_ZEIT = 12.00;
-  a.DIFF_ZU_UTC = 0;
-  a.EINGABE_BREITE = breite;
-  a.GEOGR_LAENGE = laenge;
-  a.STADT_NAME = " ";
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-  nb4::astro::BerechnungenImJahr(r.k, a.AKTUELLES_JAHR);
+  nb4::astro::BeobachtungEintragen(a, {static_cast<int16_t>(a.JR), static_cast<int16_t>(a.JM),
+                                       static_cast<int16_t>(a.JT), 12.00, 0, breite, laenge, " "});
+  nb4::astro::BerechnungenImJahr(a, a.AKTUELLES_JAHR);
 }
 
 void Orte(double jd) {
@@ -70,7 +62,7 @@ void Orte(double jd) {
   a.MONDBERECHNUNG = true;
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
   nb4::astro::BeobachtungszeitSetzen(a, jd);
-  nb4::astro::BerechnungenImJahr(r.k, static_cast<int16_t>(a.JR));
+  nb4::astro::BerechnungenImJahr(a, static_cast<int16_t>(a.JR));
   std::printf("ort %.6f %.3f", jd, a.DT * 86400);
   for (int i = 1; i <= 10; ++i)
     std::printf(" %.7f %.7f %.9f", a.REKT_LISTE[i], a.DEKL_LISTE[i], i == 10 ? a.MOND_HALBM : a.DISTANZ[i]);
