@@ -325,12 +325,11 @@ void EkliptikKurve(Kontext& k) {
   }
 }
 
-// REKTASZ and DEKLINATION of the star at `stern` (hh.mm, precessed when asked).
-void SternOrt(Kontext& k, const sky::STERN& stern) {
-  astro::Zustand& a = k.astro;
-  a.REKTASZ = stern.REKT / 100.0;
-  a.DEKLINATION = stern.DEKL / 100.0;
-  if (a.PRAEZESSION_BERUECKSICHTIGEN) astro::PRAEZESSION_BERECHNEN(a);
+// The place of `stern` for the chart: hh.mm and dd.mm, precessed when asked.
+astro::Sternort SternOrt(const Kontext& k, const sky::STERN& stern) {
+  const astro::Zustand& a = k.astro;
+  const astro::Sternort ort{stern.REKT / 100.0, stern.DEKL / 100.0};
+  return a.PRAEZESSION_BERUECKSICHTIGEN ? astro::Praezession(ort, a.JULIANISCHES_DATUM) : ort;
 }
 
 bool ImBild(const Zustand& e, int x, int y, int oben) {
@@ -361,11 +360,9 @@ void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
 // with rings by MAGN; in the sections the symbol of the planetarium.
 void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
-  sky::Zustand& s = k.sky;
+  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Punkt f = fenster(p);
-  s.X_KOORDINATE = f.x;
-  s.Y_KOORDINATE = f.y;
   if (e.X_ACHSEN_FAKTOR == 1) {
     if (!SternGezeigt(e, stern, p.y)) return;
     if (p.y < e.UNTERER_RAND)
@@ -380,20 +377,18 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfe
     }
   } else if (ImBild(e, p.x, p.y, 25)) {
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-    sky::PUT_STAR(g, s);
+    sky::PUT_STAR(g, s, f.x, f.y, stern.MAGN);
   }
 }
 
 // Step 22, 10: right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
-std::optional<std::pair<double, double>> FigurZiel(Kontext& k, const sky::STERN& stern, float ra0) {
-  sky::Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
-  s.P2_NEU = stern.NAECHSTER;
-  if (!s.P2_NEU) return std::nullopt;
-  SternOrt(k, *s.P2_NEU);
-  if (std::abs(a.REKTASZ - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
-  return std::pair{astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION)};
+std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const sky::STERN& stern, float ra0) {
+  const sky::ZEIGER naechster = stern.NAECHSTER;
+  if (!naechster) return std::nullopt;
+  const astro::Sternort ziel = SternOrt(k, *naechster);
+  if (std::abs(ziel.rekt_hhmm - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
+  return std::pair{astro::Dezimal(ziel.rekt_hhmm), astro::Dezimal(ziel.dekl_ddmm)};
 }
 
 // A dotted figure line from screen place `von` to `ziel`.
@@ -410,22 +405,18 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
 // and the figure lines; in a section also their copies beyond 0 h.
 void SternDurchgang(Kontext& k) {
   Zustand& e = k.ekliptik;
-  sky::Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
+  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
   e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : s.STERNE;
-  s.P2 = s.WURZEL;
-  for (s.I = 1; s.I <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++s.I) {
-    s.P2 = s.P2->NAECHSTER;
-    sky::STERN& stern = *s.P2;
+  for (const auto [stern, nummer] : sky::SternFolge(s.WURZEL, s.STERNE)) {
     stern.STERN_POS_X = 0;
     stern.STERN_POS_Y = 0;
-    if (s.I >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
-    SternOrt(k, stern);
-    const float ra0 = static_cast<float>(a.REKTASZ);
-    const double ra = astro::Dezimal(a.REKTASZ), dekl = astro::Dezimal(a.DEKLINATION);
-    const bool figur = s.I < FIGUREN_STERNE && stern.MAGN % 2 != 0;  // odd codes, negative ones too
+    if (nummer >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
+    const astro::Sternort ort = SternOrt(k, stern);
+    const float ra0 = static_cast<float>(ort.rekt_hhmm);
+    const double ra = astro::Dezimal(ort.rekt_hhmm), dekl = astro::Dezimal(ort.dekl_ddmm);
+    const bool figur = nummer < FIGUREN_STERNE && stern.MAGN % 2 != 0;  // odd codes, negative ones too
     const auto ziel = figur ? FigurZiel(k, stern, ra0) : std::nullopt;
     for (const double versatz : Versaetze(e)) {
       const Punkt p = Projektion(k, ra + versatz, dekl, e.MITTE);

@@ -216,14 +216,10 @@ void Warten(Kontext& k) {
 
 // Step 7: the first of the first STERNE stars within the tolerance.
 sky::ZEIGER SternSuchen(Kontext& k) {
-  sky::Zustand& s = k.sky;
+  const sky::Zustand& s = k.sky;
   const Zustand& e = k.ekliptik;
-  s.P2 = s.WURZEL;
-  for (int i = 1; i <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++i) {
-    s.P2 = s.P2->NAECHSTER;
-    if (std::abs(s.P2->STERN_POS_X - e.XX) < TOLERANZ && std::abs(s.P2->STERN_POS_Y - e.YY) < TOLERANZ)
-      return s.P2;
-  }
+  for (const auto [stern, nummer] : sky::SternFolge(s.WURZEL, s.STERNE))
+    if (std::abs(stern.STERN_POS_X - e.XX) < TOLERANZ && std::abs(stern.STERN_POS_Y - e.YY) < TOLERANZ) return &stern;
   return nullptr;
 }
 

@@ -103,11 +103,9 @@ void KartesischeEingaben(Kontext& k) {
   }
   // The Sun's place as the proposal for the viewing direction.
   Zeile(k, 41, 17, "Eingabe 1 bis 360 Grad       ");
-  a.REKTASZ = a.REKT_LISTE[1];
-  s.DEKL_BOGEN = a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN;
-  STERN_AZIMUT_GENAU(k);
-  const double sonne_azimut = s.AZIMUT_GRAD < 1 ? 1 : s.AZIMUT_GRAD;
-  const double sonne_hoehe = s.HOEHE_GRAD < -60 ? -60 : s.HOEHE_GRAD > 60 ? 60 : s.HOEHE_GRAD;
+  const Horizontort sonne = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[1], a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN);
+  const double sonne_azimut = sonne.azimut_grad < 1 ? 1 : sonne.azimut_grad;
+  const double sonne_hoehe = sonne.hoehe_grad < -60 ? -60 : sonne.hoehe_grad > 60 ? 60 : sonne.hoehe_grad;
   Zeile(k, 41, 19, "Ost  = 90       Süd  = 180   ");
   Zeile(k, 41, 20, "West = 270      Nord = 360   ");
   int16_t wert;
