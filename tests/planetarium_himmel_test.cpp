@@ -491,7 +491,7 @@ TEST(Planetarium, AzimutzahlenNichtUnterDenKnoepfen) {
     Himmel h;
     h.Kartesisch(200, 6, 25);
     h.k.sky.GITTER = 'J';
-    h.k.ekliptik.INFOS_ZEIGEN = knoepfe;
+    h.k.sky.EINGABE.INFOS_ZEIGEN = knoepfe;
     KARTESISCHER_RAHMEN(h.k);
     int links = 0, rechts = 0;
     for (int y = 336; y <= 344; ++y) {

@@ -66,7 +66,7 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   k.sky.Y_KOORDINATE = p.y;
   const Zustand& e = k.ekliptik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.OutTextXY(e.X1 + 62, e.Y1 + 7, m.name);
+  g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);
   if (m.stern) {
     DATEN_ZEIGEN(k);
     HORIZONT_U_BREITE(k);

@@ -190,7 +190,7 @@ Puffer Bild(plattform::Grafik& g, int x1, int y1, int x2, int y2) {
 // The crosshair, the empty boxes and the buttons, drawn on the hidden page 1.
 void BilderBauen(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Zustand& e = k.ekliptik;
+  ecliptic::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   g.SetActivePage(1);
@@ -235,7 +235,7 @@ void BilderBauen(Kontext& k) {
 
 void BilderFreigeben(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Zustand& e = k.ekliptik;
+  ecliptic::Identifizierung& e = k.sky.EINGABE;
   for (Puffer* p : {&e.FADENKREUZ, &e.ORIGINAL, &e.P2_BILD, &e.P10, &s.P3, &s.P4, &s.P5, &s.P6, &s.P7, &s.P8, &s.P9})
     Puffer().swap(*p);
 }
@@ -300,7 +300,7 @@ std::string DatumText(Kontext& k) {
 void Infofeld(Kontext& k) {
   astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
-  const ecliptic::Zustand& e = k.ekliptik;
+  const ecliptic::Identifizierung& e = k.sky.EINGABE;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(mx - 63, 8, DatumText(k));
@@ -319,10 +319,10 @@ void Infofeld(Kontext& k) {
 void Koordinatenfeld(Kontext& k, std::string_view text) {
   plattform::Grafik& g = k.p.grafik;
   if (k.sky.K_P == 'K') {
-    g.PutImage(1, 14, k.ekliptik.P10, plattform::COPY_PUT);
+    g.PutImage(1, 14, k.sky.EINGABE.P10, plattform::COPY_PUT);
     g.OutTextXY(90, 21, text);
   } else {
-    g.PutImage(126, 1, k.ekliptik.P10, plattform::COPY_PUT);
+    g.PutImage(126, 1, k.sky.EINGABE.P10, plattform::COPY_PUT);
     g.OutTextXY(220, 8, text);
   }
 }
@@ -332,7 +332,7 @@ void Knoepfe(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   if (s.K_P == 'K') {
-    for (const int x : {128, 255, 383}) g.PutImage(x, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
+    for (const int x : {128, 255, 383}) g.PutImage(x, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
     for (const int x : {190, 317, 444}) g.Line(x, 3, x, 12);
     g.OutTextXY(190, 8, "Links   Rechts");
     g.OutTextXY(317, 8, "Oben    Unten");
@@ -357,7 +357,7 @@ void TextMittig(plattform::Grafik& g) {
 }
 
 void Zeiger(Kontext& k) {
-  ecliptic::Zustand& e = k.ekliptik;
+  ecliptic::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   if (!k.maus.MAUSDA) {
     g.OutTextXY(63, 8, "Cursor aktiv !");
@@ -386,14 +386,14 @@ void Himmelsbild(Kontext& k) {
   Infofeld(k);
   if (k.ekliptik.JETZT_WIRD_GEDRUCKT) ecliptic::DRUCK_PLANETARIUM(k);
   TextMittig(g);
-  g.PutImage(1, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
-  if (k.ekliptik.INFOS_ZEIGEN) Knoepfe(k);
+  g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
+  if (k.sky.EINGABE.INFOS_ZEIGEN) Knoepfe(k);
   Koordinatenfeld(k, "Koordinaten");
   Zeiger(k);
   g.SetVisualPage(1);
   g.SetVisualPage(0);
-  k.ekliptik.X1 = 1;
-  k.ekliptik.Y1 = 1;
+  k.sky.EINGABE.X1 = 1;
+  k.sky.EINGABE.Y1 = 1;
 }
 
 // The stars and bodies of the present picture once more in cyan, the traces of a kept time step.
@@ -424,9 +424,9 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
     return;
   }
   s.ZEIT_GEAENDERT = true;
-  g.PutImage(1, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
+  g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(63, 8, "Neu-Berechnung");
-  if (k.ekliptik.INFOS_ZEIGEN) Koordinatenfeld(k, "Bitte etwas Geduld !");
+  if (k.sky.EINGABE.INFOS_ZEIGEN) Koordinatenfeld(k, "Bitte etwas Geduld !");
   if (k.maus.MAUSDA) {
     SELECT_MAUS(k, M_GLAS);
     SHOW_MAUS(k);
@@ -456,8 +456,8 @@ bool Befehl(Kontext& k, char befehl) {
     case '*':
     case '/': ZEITBEFEHL(k, befehl); break;
     case 'I':
-      e.INFOS_ZEIGEN = !e.INFOS_ZEIGEN;
-      s.NICHT_LOESCHEN = e.INFOS_ZEIGEN;
+      s.EINGABE.INFOS_ZEIGEN = !s.EINGABE.INFOS_ZEIGEN;
+      s.NICHT_LOESCHEN = s.EINGABE.INFOS_ZEIGEN;
       break;
     case 'X': s.SPIEGELN = !s.SPIEGELN; break;
     case 'S':
@@ -517,7 +517,7 @@ void Ende(Kontext& k) {
   if (s.ZEIT_GEAENDERT) s.AZIMUT_UND_HOEHE_BERECHNET = false;
   s.K_P = 'X';
   s.POLARFAKTOR_X = 0;
-  k.ekliptik.PLANETARIUM = false;
+  k.sky.EINGABE.PLANETARIUM = false;
   KoerperNeuBerechnen(k);
   BilderFreigeben(k);
 }
@@ -526,8 +526,8 @@ void Start(Kontext& k) {
   Zustand& s = k.sky;
   astro::Zustand& a = k.astro;
   s.SPIEGELN = false;
-  k.ekliptik.INFOS_ZEIGEN = true;
-  k.ekliptik.PLANETARIUM = true;
+  k.sky.EINGABE.INFOS_ZEIGEN = true;
+  k.sky.EINGABE.PLANETARIUM = true;
   s.NICHT_LOESCHEN = false;
   k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
   s.ZEIT_GEAENDERT = false;
@@ -555,17 +555,17 @@ void Grafikteil(Kontext& k) {
   g.SetActivePage(0);
   g.SetColor(15);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
-  k.ekliptik.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
-  k.ekliptik.YY = 120;
+  k.sky.EINGABE.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
+  k.sky.EINGABE.YY = 120;
   for (;;) {
     Himmelsbild(k);
     do {
-      ecliptic::GRAFIK_IDENTIFIZIERUNG(k);
+      ecliptic::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
       k.p.TastaturpufferLeeren();
-    } while (!k.ekliptik.ENDE);
+    } while (!k.sky.EINGABE.ENDE);
     if (k.maus.MAUSDA) HIDE_MAUS(k);
-    s.LETZTER_BEFEHL = k.ekliptik.CH;
-    if (!Befehl(k, k.ekliptik.CH)) return;
+    s.LETZTER_BEFEHL = k.sky.EINGABE.CH;
+    if (!Befehl(k, k.sky.EINGABE.CH)) return;
   }
 }
 
@@ -619,7 +619,7 @@ void HIMMEL_MALEN(Kontext& k) {
   Auswahlbildschirm(k);
   s.K_P = Wahl(k, 22, 19, "KPM", 'M');
   if (s.K_P == 'M') {
-    k.ekliptik.PLANETARIUM = false;
+    k.sky.EINGABE.PLANETARIUM = false;
     return;
   }
   for (int zeile = 10; zeile <= 18; ++zeile) Zeile(k, 48, zeile, common::UNISTR(26, ' '));

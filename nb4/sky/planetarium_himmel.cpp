@@ -160,7 +160,7 @@ constexpr int KNOEPFE_LINKS_BIS = 67, KNOEPFE_RECHTS_AB = 46, ZEICHENBREITE = 8;
 
 // A label of the azimuth scale that the shown buttons would cut ("160" read as "60").
 bool UnterDenKnoepfen(const Kontext& k, int x, std::string_view text) {
-  if (!k.ekliptik.INFOS_ZEIGEN) return false;
+  if (!k.sky.EINGABE.INFOS_ZEIGEN) return false;
   const int halb = ZEICHENBREITE * static_cast<int>(text.size()) / 2;
   return x - halb <= KNOEPFE_LINKS_BIS || x + halb >= k.p.grafik.GetMaxX() - KNOEPFE_RECHTS_AB;
 }

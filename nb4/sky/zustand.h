@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nb4/astro/zeitpunkt.h"
+#include "nb4/ecliptic/zustand.h"
 #include "nb4/sky/stern.h"
 #include "platform/installation.h"
 
@@ -64,6 +65,8 @@ struct Zustand {
   astro::Zeitpunkt BEOBACHTUNG_ALT;
   int16_t JJ_ALT = 0;  // the year as the menu holds it (historical count before Christ)
   int32_t TAG_VERSATZ = 0;  // days the time steps took the clock time past midnight
+  // The planetarium's input and identification step.
+  ecliptic::Identifizierung EINGABE;
   // The buttons, built on page 1 (each ImageSize bytes of its rectangle).
   std::vector<uint8_t> P3, P4, P5, P6, P7, P8, P9;
   // ---- end of planetarium interaction ----
