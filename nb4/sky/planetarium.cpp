@@ -269,31 +269,39 @@ Uhrzeit ZehnMinutenWeiter(double zeit, int richtung) {
 // The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
 
-// The day number of the entered date `versatz` days on.
-double TageszahlDerUhr(const astro::Zustand& a, int versatz) {
-  astro::Zustand tag = a;
-  astro::TAGESZAHL_BERECHNEN(tag);
-  return tag.SUMME + versatz;
+// The entered date: the year for computing (historical count, as the menu
+// holds it) with month and day, and the same as the dialog shows it.
+struct Eingabedatum {
+  int16_t jahr, monat;
+  double tag;
+  int16_t gezeigter_tag, gezeigter_monat, gezeigtes_jahr;
+};
+
+Eingabedatum EingegebenesDatum(const astro::Zustand& a) {
+  return {a.JJ, a.EINGABE_MONAT, a.TAG, a.INTEGER_TAG, a.MONAT, a.AKTUELLES_JAHR};
 }
 
-// The civil date of the clock time: the entered day, or the day the time steps
-// reached across midnight (the calendar's variables are left as they were).
-std::string DatumText(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  if (k.sky.TAG_VERSATZ == 0)
-    return std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0);
-  const astro::Zustand vorher = a;
-  a.SUMME = TageszahlDerUhr(a, k.sky.TAG_VERSATZ);
-  a.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(a);
-  const std::string text = FormatReal(a.JT, 1, 0) + "." + FormatReal(a.JM, 2, 0) + "." + FormatReal(a.JR, 2, 0);
-  a.SUMME = vorher.SUMME;
-  a.JR = vorher.JR;
-  a.JM = vorher.JM;
-  a.JT = vorher.JT;
-  a.JZ = vorher.JZ;
-  a.WTAG = vorher.WTAG;
-  return text;
+// The day number of the entered date `versatz` days on.
+double TageszahlDerUhr(const Eingabedatum& d, int versatz) {
+  astro::Zustand datum;
+  datum.JJ = d.jahr;
+  datum.EINGABE_MONAT = d.monat;
+  datum.TAG = d.tag;
+  astro::TAGESZAHL_BERECHNEN(datum);
+  return datum.SUMME + versatz;
+}
+
+// The civil date of the clock time: the entered day, or the day the time
+// steps reached `tag_versatz` days across midnight.
+std::string DatumText(const Eingabedatum& d, int tag_versatz) {
+  if (tag_versatz == 0)
+    return std::to_string(d.gezeigter_tag) + "." + FormatReal(d.gezeigter_monat, 2, 0) + "." +
+           FormatReal(d.gezeigtes_jahr, 2, 0);
+  astro::Zustand tag;
+  tag.SUMME = TageszahlDerUhr(d, tag_versatz);
+  tag.PLANETENBEWEGUNG = true;  // the date of SUMME as it stands
+  astro::JULIA_WIRD_BUERGERLICH(tag);
+  return FormatReal(tag.JT, 1, 0) + "." + FormatReal(tag.JM, 2, 0) + "." + FormatReal(tag.JR, 2, 0);
 }
 
 // The three boxes of the top right corner: date, place, clock and sidereal time.
@@ -303,7 +311,7 @@ void Infofeld(Kontext& k) {
   const ecliptic::Identifizierung& e = k.sky.EINGABE;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
-  g.OutTextXY(mx - 63, 8, DatumText(k));
+  g.OutTextXY(mx - 63, 8, DatumText(EingegebenesDatum(a), k.sky.TAG_VERSATZ));
   a.EINGABE_ZEIT = InDenTag(a.EINGABE_ZEIT);
   g.PutImage(mx - 126, 13, e.P2_BILD, plattform::COPY_PUT);
   const std::string breite = FormatReal(std::abs(a.EINGABE_BREITE), 5, 1) + (a.EINGABE_BREITE > 0 ? " N " : " S ");
@@ -419,7 +427,7 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
   const int richtung = befehl == '+' || befehl == '*' ? 1 : -1;
   // The clock's date stays within the program's date range.
   const int tage = s.TAG_VERSATZ + ZehnMinutenWeiter(k.astro.EINGABE_ZEIT, richtung).tage;
-  if (!astro::ImDatumsbereich(TageszahlDerUhr(k.astro, tage))) {
+  if (!astro::ImDatumsbereich(TageszahlDerUhr(EingegebenesDatum(k.astro), tage))) {
     common::FEHLER_KLICK(k.p, k.text);
     return;
   }
