@@ -17,8 +17,8 @@ struct Identifizierung : Karte {
   explicit Identifizierung(const std::string& tasten, bool maus = false) : Karte(tasten, maus) {
     nb4::ecliptic::EKLIPTIK(k);
   }
-  nb4::ecliptic::Zustand& e() { return k.ekliptik; }
-  void Einmal() { nb4::ecliptic::GRAFIK_IDENTIFIZIERUNG(k); }
+  nb4::ecliptic::Identifizierung& e() { return k.ekliptik.EINGABE; }
+  void Einmal() { nb4::ecliptic::GRAFIK_IDENTIFIZIERUNG(k, k.ekliptik.EINGABE); }
   bool ImKasten(const std::string& text) {
     return TextMitte(Gezeigt(), e().X1 + 62, e().Y1 + 7, text, 15);
   }
@@ -176,10 +176,10 @@ TEST(EkliptikBefehle, NachDerAnimationEinLeererSchirm) {
 
 TEST(EkliptikBefehle, EndeGibtAlleBilderFrei) {
   Identifizierung t("1");
-  EXPECT_FALSE(t.e().SONNE_BILD.empty());
+  EXPECT_FALSE(t.k.ekliptik.SONNE_BILD.empty());
   t.Einmal();
-  const auto& e = t.e();
-  for (const auto* bild : {&e.P2_BILD, &e.FADENKREUZ, &e.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD,
+  const auto& e = t.k.ekliptik;
+  for (const auto* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD,
                            &e.LINIEN_BILD_KURZ, &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT,
                            &e.ME_TEXT, &e.MA_TEXT, &e.JU_TEXT, &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
     EXPECT_EQ(bild->capacity(), 0u);
@@ -197,7 +197,7 @@ TEST_P(PlanetariumBefehle, KommenAlsBefehl) {
   t.Einmal();
   EXPECT_EQ(t.e().CH, f.ch);
   EXPECT_EQ(t.e().ENDE, f.ende);
-  EXPECT_FALSE(t.e().SONNE_BILD.empty()) << "the planetarium keeps every image";
+  EXPECT_FALSE(t.k.ekliptik.SONNE_BILD.empty()) << "the planetarium keeps every image";
 }
 
 INSTANTIATE_TEST_SUITE_P(

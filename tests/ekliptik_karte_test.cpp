@@ -169,8 +169,8 @@ TEST_P(Ausschnitte, KastenUndMarke) {
   Karte t;
   Ausschnitt(t.k.ekliptik, f.taste);
   EKLIPTIK(t.k);
-  EXPECT_EQ(t.k.ekliptik.X1, f.x1);
-  EXPECT_EQ(t.k.ekliptik.Y1, f.y1);
+  EXPECT_EQ(t.k.ekliptik.EINGABE.X1, f.x1);
+  EXPECT_EQ(t.k.ekliptik.EINGABE.Y1, f.y1);
   const Bild b = t.Gezeigt();
   EXPECT_EQ(b.bei(f.x1 + 1, f.y1 + 6), 11) << "left side of the box";
   EXPECT_EQ(Tinte(b, f.marke_von, 335, f.marke_von, 347, 15), 13) << "left side of the mark";
@@ -196,7 +196,7 @@ TEST(EkliptikKarte, NurAnzeigeOhneKnoepfeUndBilder) {
   EXPECT_EQ(Tinte(b, 639 - 60, 2, 639 - 60, 13, 11), 0) << "no button frame";
   EXPECT_EQ(Tinte(b, 198, 335, 198, 347, 15), 0) << "no section mark";
   EXPECT_EQ(Tinte(b, 30, 27, 638, 320, 14), 0) << "no Sun, no Moon";
-  for (const auto* bild : {&e.P2_BILD, &e.FADENKREUZ, &e.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.PLANETEN_BILD,
+  for (const auto* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.PLANETEN_BILD,
                            &e.INFO_BILD, &e.VE_TEXT, &e.LINIEN_BILD_KURZ})
     EXPECT_TRUE(bild->empty());
 }

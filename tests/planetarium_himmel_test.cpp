@@ -38,23 +38,17 @@ TEST_P(Azimut, GenauUndSchnell) {
   Himmel h;
   h.k.sky.BREITE_SIN = static_cast<float>(std::sin(r.breite_grad * nb4::astro::GRAD_ZU_BOGEN));
   h.k.sky.BREITE_COS = static_cast<float>(std::cos(r.breite_grad * nb4::astro::GRAD_ZU_BOGEN));
-  h.k.astro.STERN_ZEIT = 12;
-  h.k.astro.REKTASZ = 12 - r.stundenwinkel_h;
-  h.k.sky.DEKL_BOGEN = r.dekl_grad * nb4::astro::GRAD_ZU_BOGEN;
-  STERN_AZIMUT_GENAU(h.k);
-  EXPECT_NEAR(h.k.sky.AZIMUT_GRAD, r.azimut, 0.01);
-  EXPECT_NEAR(h.k.sky.HOEHE_GRAD, r.hoehe, 0.01);
-  EXPECT_NEAR(h.k.astro.REKTASZ, (12 - r.stundenwinkel_h) * nb4::astro::STUNDE_ZU_BOGEN, 1e-9) << "left in radians";
+  const Horizontort genau = STERN_AZIMUT_GENAU(h.k.sky, 12, 12 - r.stundenwinkel_h, r.dekl_grad * nb4::astro::GRAD_ZU_BOGEN);
+  EXPECT_NEAR(genau.azimut_grad, r.azimut, 0.01);
+  EXPECT_NEAR(genau.hoehe_grad, r.hoehe, 0.01);
   // The stored two-digit values of the same star.
   STERN* s = h.Stern(0, 0);
   s->REKT_NEU = static_cast<int16_t>(std::lround(100 * (12 - r.stundenwinkel_h) * nb4::astro::STUNDE_ZU_BOGEN));
   s->SIN = static_cast<int8_t>(std::lround(100 * std::sin(r.dekl_grad * nb4::astro::GRAD_ZU_BOGEN)));
   s->COS = static_cast<int8_t>(std::lround(100 * std::cos(r.dekl_grad * nb4::astro::GRAD_ZU_BOGEN)));
-  h.k.sky.STERNZEIT_BOGEN = static_cast<float>(12 * nb4::astro::STUNDE_ZU_BOGEN);
-  h.k.sky.P2 = s;
-  STERN_AZIMUT_SCHNELL(h.k);
-  EXPECT_NEAR(std::remainder(h.k.sky.AZIMUT_GRAD - r.azimut, 360), 0, 1.0);
-  EXPECT_NEAR(h.k.sky.HOEHE_GRAD, r.hoehe, 1.0);
+  const Horizontort schnell = STERN_AZIMUT_SCHNELL(h.k.sky, static_cast<float>(12 * nb4::astro::STUNDE_ZU_BOGEN), *s);
+  EXPECT_NEAR(std::remainder(schnell.azimut_grad - r.azimut, 360), 0, 1.0);
+  EXPECT_NEAR(schnell.hoehe_grad, r.hoehe, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,12 +63,10 @@ TEST(Planetarium, ZenitOhneDivisionDurchNull) {
   Himmel h;
   h.k.sky.BREITE_SIN = 1;  // at the pole
   h.k.sky.BREITE_COS = 0;
-  h.k.sky.DEKL_BOGEN = std::asin(1.0);
-  h.k.astro.REKTASZ = 3;
-  STERN_AZIMUT_GENAU(h.k);
-  EXPECT_NEAR(h.k.sky.HOEHE_GRAD, 90, 1e-3);
-  EXPECT_GE(h.k.sky.AZIMUT_GRAD, 0);
-  EXPECT_LT(h.k.sky.AZIMUT_GRAD, 360);
+  const Horizontort o = STERN_AZIMUT_GENAU(h.k.sky, h.k.astro.STERN_ZEIT, 3, std::asin(1.0));
+  EXPECT_NEAR(o.hoehe_grad, 90, 1e-3);
+  EXPECT_GE(o.azimut_grad, 0);
+  EXPECT_LT(o.azimut_grad, 360);
 }
 
 // East and west points where the horizontal component x is exactly 0 in single precision.
@@ -82,12 +74,9 @@ TEST(Planetarium, OstpunktOhneDivisionDurchNull) {
   Himmel h;
   h.k.sky.BREITE_SIN = 0;  // on the equator
   h.k.sky.BREITE_COS = 1;
-  h.k.astro.STERN_ZEIT = 0;
-  h.k.sky.DEKL_BOGEN = 0;
-  h.k.astro.REKTASZ = 6;  // hour angle -6 h
-  STERN_AZIMUT_GENAU(h.k);
-  EXPECT_NEAR(h.k.sky.AZIMUT_GRAD, 90, 1e-3);
-  EXPECT_NEAR(h.k.sky.HOEHE_GRAD, 0, 1e-3);
+  const Horizontort o = STERN_AZIMUT_GENAU(h.k.sky, 0, 6, 0);  // hour angle -6 h
+  EXPECT_NEAR(o.azimut_grad, 90, 1e-3);
+  EXPECT_NEAR(o.hoehe_grad, 0, 1e-3);
 }
 
 // ---- The star pass and precession ----
@@ -110,23 +99,22 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
   // Every star against the way the year asks for, done by hand.
   int verschieden = 0, n = 0;
   for (STERN* s = h.k.sky.WURZEL->NAECHSTER; s && ++n <= h.k.sky.STERNE; s = s->NAECHSTER) {
-    h.k.sky.P2 = s;
+    const float sternzeit_bogen = static_cast<float>(h.k.astro.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN);
+    Horizontort o;
     if (GetParam().praezession) {
       h.k.astro.REKTASZ = s->REKT / 100.0;
       h.k.astro.DEKLINATION = s->DEKL / 100.0;
       nb4::astro::PRAEZESSION_BERECHNEN(h.k.astro);
-      h.k.astro.REKTASZ = nb4::astro::Dezimal(h.k.astro.REKTASZ);
-      h.k.sky.DEKL_BOGEN = nb4::astro::Dezimal(h.k.astro.DEKLINATION) * nb4::astro::GRAD_ZU_BOGEN;
-      STERN_AZIMUT_GENAU(h.k);
+      o = STERN_AZIMUT_GENAU(h.k.sky, h.k.astro.STERN_ZEIT, nb4::astro::Dezimal(h.k.astro.REKTASZ),
+                             nb4::astro::Dezimal(h.k.astro.DEKLINATION) * nb4::astro::GRAD_ZU_BOGEN);
     } else {
-      STERN_AZIMUT_SCHNELL(h.k);
+      o = STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s);
     }
-    ASSERT_EQ(s->AZI_LISTE, nb4::astro::Round(10 * h.k.sky.AZIMUT_GRAD)) << s->NAME;
-    ASSERT_EQ(s->HOEHE_LISTE, nb4::astro::Round(10 * h.k.sky.HOEHE_GRAD)) << s->NAME;
+    ASSERT_EQ(s->AZI_LISTE, nb4::astro::Round(10 * o.azimut_grad)) << s->NAME;
+    ASSERT_EQ(s->HOEHE_LISTE, nb4::astro::Round(10 * o.hoehe_grad)) << s->NAME;
     // The other way would give other tenths for many stars.
-    h.k.sky.P2 = s;
-    STERN_AZIMUT_SCHNELL(h.k);
-    if (s->AZI_LISTE != nb4::astro::Round(10 * h.k.sky.AZIMUT_GRAD)) ++verschieden;
+    if (s->AZI_LISTE != nb4::astro::Round(10 * STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s).azimut_grad))
+      ++verschieden;
   }
   if (GetParam().praezession)
     EXPECT_GT(verschieden, 1000);
@@ -331,14 +319,12 @@ class Sternsymbol : public testing::TestWithParam<Symbol> {};
 TEST_P(Sternsymbol, PixelDerTabelle) {
   const Symbol& c = GetParam();
   Himmel h;
-  h.k.sky.P2 = h.Stern(0, 0, c.magn);
-  h.k.sky.X_KOORDINATE = 100;
-  h.k.sky.Y_KOORDINATE = 100;
+  const STERN* stern = h.Stern(0, 0, c.magn);
   h.k.sky.K_P = c.k_p;
   h.k.sky.POLARFAKTOR_X = c.polarfaktor;
   h.k.sky.PIXELFARBE = 3;
   h.p.grafik.SetColor(14);
-  PUT_STAR(h.p.grafik, h.k.sky);
+  PUT_STAR(h.p.grafik, h.k.sky, 100, 100, stern->MAGN);
   std::set<std::pair<int, int>> hell(c.hell.begin(), c.hell.end());
   int gezaehlt = 0;
   for (int y = 90; y <= 110; ++y)
@@ -425,10 +411,8 @@ TEST_P(KoerperSymbol, KreiseUndMarke) {
   Himmel h;
   AmSuedmeridianZeichnen(h, c.n);
   auto& a = h.k.astro;
-  a.REKTASZ = 6;
-  h.k.sky.DEKL_BOGEN = -18 * nb4::astro::GRAD_ZU_BOGEN;
-  STERN_AZIMUT_GENAU(h.k);
-  const Punkt p = KartesischerPunkt(h.k.sky, h.k.sky.AZIMUT_GRAD, h.k.sky.HOEHE_GRAD);
+  const Horizontort o = STERN_AZIMUT_GENAU(h.k.sky, a.STERN_ZEIT, 6, -18 * nb4::astro::GRAD_ZU_BOGEN);
+  const Punkt p = KartesischerPunkt(h.k.sky, o.azimut_grad, o.hoehe_grad);
   ASSERT_NEAR(p.x, 284, 3) << "the viewing azimuth at B_F * 320";
   for (const auto& [dx, dy] : c.hell) EXPECT_EQ(h.Pixel(p.x + dx, p.y + dy), 15) << dx << "," << dy;
 }
@@ -507,7 +491,7 @@ TEST(Planetarium, AzimutzahlenNichtUnterDenKnoepfen) {
     Himmel h;
     h.Kartesisch(200, 6, 25);
     h.k.sky.GITTER = 'J';
-    h.k.ekliptik.INFOS_ZEIGEN = knoepfe;
+    h.k.sky.EINGABE.INFOS_ZEIGEN = knoepfe;
     KARTESISCHER_RAHMEN(h.k);
     int links = 0, rechts = 0;
     for (int y = 336; y <= 344; ++y) {
@@ -589,10 +573,9 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
       if (koerper) {
         const int n = std::stoi(e.objekt);
         if (n == 7 || n == 9) continue;  // Uranus and Pluto: the theory is off by degrees
-        h.k.astro.REKTASZ = h.k.astro.REKT_LISTE[n];
-        h.k.sky.DEKL_BOGEN = h.k.astro.DEKL_LISTE[n] * nb4::astro::GRAD_ZU_BOGEN;
-        STERN_AZIMUT_GENAU(h.k);
-        azimut = h.k.sky.AZIMUT_GRAD, hoehe = h.k.sky.HOEHE_GRAD;
+        const Horizontort o = STERN_AZIMUT_GENAU(h.k.sky, h.k.astro.STERN_ZEIT, h.k.astro.REKT_LISTE[n],
+                                                 h.k.astro.DEKL_LISTE[n] * nb4::astro::GRAD_ZU_BOGEN);
+        azimut = o.azimut_grad, hoehe = o.hoehe_grad;
       } else {
         STERN* s = h.k.sky.WURZEL->NAECHSTER;
         while (s && s->NAME.rfind(e.objekt, 0) != 0) s = s->NAECHSTER;

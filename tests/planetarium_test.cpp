@@ -75,7 +75,7 @@ TEST(Planetarium, EscapeAufDemAuswahlbildschirm) {
   const auto h = Planetarium("Q{Esc}");
   HIMMEL_MALEN(h->k);
   EXPECT_EQ(h->k.sky.K_P, 'M');
-  EXPECT_FALSE(h->k.ekliptik.PLANETARIUM);
+  EXPECT_FALSE(h->k.sky.EINGABE.PLANETARIUM);
   EXPECT_FALSE(h->k.sky.GRAPHIK_AN);
   EXPECT_EQ(plattform::Cp437ZuUtf8(h->p.text.ZeileText(13).substr(48, 17)), "│  PLANETARIUM  │");
 }
@@ -176,8 +176,8 @@ TEST(Planetarium, VieleAufrufeOhneReste) {
   for (int i = 0; i < 30; ++i) {
     HIMMEL_MALEN(h->k);
     ASSERT_EQ(h->k.sky.K_P, 'X');
-    EXPECT_EQ(h->k.ekliptik.P2_BILD.capacity(), 0u);
-    EXPECT_EQ(h->k.ekliptik.FADENKREUZ.capacity(), 0u);
+    EXPECT_EQ(h->k.sky.EINGABE.P2_BILD.capacity(), 0u);
+    EXPECT_EQ(h->k.sky.EINGABE.FADENKREUZ.capacity(), 0u);
     EXPECT_EQ(h->k.sky.P7.capacity(), 0u);
     EXPECT_EQ(h->k.sky.POLARFAKTOR_X, 0);
     EXPECT_EQ(h->k.astro.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);

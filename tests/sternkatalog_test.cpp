@@ -130,8 +130,9 @@ TEST_F(Laden, Genau3345ZeilenLadenUndZeile3346WirdNieGelesen) {
   ASSERT_EQ(sterne.size(), 3343u);  // lines 2 to 3344
   EXPECT_EQ(k_->sky.P1, sterne.back());
   EXPECT_EQ(k_->sky.I, 3343);
-  EXPECT_EQ(k_->sky.P2->NAECHSTER, nullptr);  // line 3345: read, checked, not linked
-  EXPECT_NE(k_->sky.P2, sterne.back());
+  const nb4::sky::ZEIGER zuletzt = k_->sky.STERN_KNOTEN.back().get();  // the node of line 3345
+  EXPECT_EQ(zuletzt->NAECHSTER, nullptr);  // line 3345: read, checked, not linked
+  EXPECT_NE(zuletzt, sterne.back());
 }
 
 TEST_F(Laden, Zeile3345WirdGeprueft) {

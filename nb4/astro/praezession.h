@@ -10,4 +10,11 @@ namespace nb4::astro {
 // PRAEZESSION_BERUECKSICHTIGEN is set; nothing for an I outside 1..11).
 void PRAEZESSION_BERECHNEN(Zustand& a);
 
+// A place of 2000.0 carried to the Julian date `julianisches_datum` by the
+// same rotation: right ascension hh.mm, declination dd.mm, in and out.
+struct Sternort {
+  double rekt_hhmm, dekl_ddmm;
+};
+Sternort Praezession(Sternort ort_2000, double julianisches_datum);
+
 }  // namespace nb4::astro

@@ -41,7 +41,7 @@ void Schritt(Kontext& k) {
   a.PLANETENBEWEGUNG = true;
   const Orte alt = OrteLesen(a);
   astro::JULIA_WIRD_BUERGERLICH(a);
-  g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
+  g.PutImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.P2_BILD, plattform::COPY_PUT);
   DATUM_SCHREIBEN(k);
   astro::OrteBerechnen(k.astro);
   const Orte jetzt = OrteLesen(a);
@@ -95,7 +95,7 @@ void DATUM_SCHREIBEN(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.OutTextXY(e.X1 + 60, e.Y1 + 7,
+  g.OutTextXY(e.EINGABE.X1 + 60, e.EINGABE.Y1 + 7,
               plattform::FormatReal(a.JT, 2, 0) + "." + plattform::FormatReal(a.JM, 3, 0) + "." +
                   plattform::FormatReal(a.JR, 5, 0));
 }

@@ -51,18 +51,12 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   astro::Zustand& a = k.astro;
   sky::GRAPHIK_EIN(k);
   if (k.sky.FEHLERCODE != 0) return;
-  // The star pass precesses through I = 11 and REKT_LISTE[11]: both are
-  // kept apart before it.
-  const int16_t koerper = a.I;
-  const auto rekt_liste = a.REKT_LISTE;
   const bool praezession = a.PRAEZESSION_BERUECKSICHTIGEN;
   a.PRAEZESSION_BERUECKSICHTIGEN = m.sterne_des_datums;
   k.ekliptik.ZEIGEN = true;
   EKLIPTIK(k);
   k.ekliptik.ZEIGEN = false;
   a.PRAEZESSION_BERUECKSICHTIGEN = praezession;
-  a.I = koerper;
-  a.REKT_LISTE = rekt_liste;
   DATEN_ZEIGEN(k);
   HORIZONT_U_BREITE(k);
   a.REKTASZ = a.REKT_LISTE[a.I];
@@ -72,7 +66,7 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   k.sky.Y_KOORDINATE = p.y;
   const Zustand& e = k.ekliptik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.OutTextXY(e.X1 + 62, e.Y1 + 7, m.name);
+  g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);
   if (m.stern) {
     DATEN_ZEIGEN(k);
     HORIZONT_U_BREITE(k);

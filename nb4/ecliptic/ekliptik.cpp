@@ -98,13 +98,13 @@ std::span<const double> Versaetze(const Zustand& e) {
 void InfoKastenBauen(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
-  e.X1 = 201, e.Y1 = 201, e.X2 = 325, e.Y2 = 213;
+  e.EINGABE.X1 = 201, e.EINGABE.Y1 = 201, e.EINGABE.X2 = 325, e.EINGABE.Y2 = 213;
   g.SetActivePage(1);
   g.SetColor(HELLCYAN);
-  g.Rectangle(e.X1 + 1, e.Y1 + 1, e.X2 - 1, e.Y2 - 1);
-  e.GROESSE_2 = g.ImageSize(e.X1, e.Y1, e.X2, e.Y2);
-  e.P2_BILD.assign(e.GROESSE_2, 0);
-  g.GetImage(e.X1, e.Y1, e.X2, e.Y2, e.P2_BILD);
+  g.Rectangle(e.EINGABE.X1 + 1, e.EINGABE.Y1 + 1, e.EINGABE.X2 - 1, e.EINGABE.Y2 - 1);
+  e.EINGABE.GROESSE_2 = g.ImageSize(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.X2, e.EINGABE.Y2);
+  e.EINGABE.P2_BILD.assign(e.EINGABE.GROESSE_2, 0);
+  g.GetImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.X2, e.EINGABE.Y2, e.EINGABE.P2_BILD);
 }
 
 // One image of `breite` x `hoehe` drawn by `malen` on a cleared page 1.
@@ -132,13 +132,13 @@ void BilderBauen(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  BildBauen(g, e.FADENKREUZ, e.FADENKREUZ_GROESSE, 18, 14, [&] {
+  BildBauen(g, e.EINGABE.FADENKREUZ, e.EINGABE.FADENKREUZ_GROESSE, 18, 14, [&] {
     g.SetColor(HELLCYAN);
     g.Line(9, 0, 9, 13);
     g.Line(0, 7, 17, 7);
     g.Rectangle(4, 4, 14, 10);
   });
-  e.ORIGINAL.assign(e.FADENKREUZ_GROESSE, 0);
+  e.EINGABE.ORIGINAL.assign(e.EINGABE.FADENKREUZ_GROESSE, 0);
   BildBauen(g, e.SONNE_BILD, e.SONNEN_GROESSE, 40, 40, [&] {
     g.SetColor(WEISS);
     g.Circle(19, 19, 11);
@@ -282,12 +282,12 @@ void StundenSkala(Kontext& k) {
 void InfoKastenSetzen(Kontext& k) {
   Zustand& e = k.ekliptik;
   const double f = e.RECHTER_RAND_FAKTOR, b_f = k.sky.B_F;
-  if (f == 1.0) e.X1 = static_cast<int16_t>(e.MAXX - 140), e.Y1 = 31;
-  if (f == 1.5) e.X1 = static_cast<int16_t>(Round(120 * b_f)), e.Y1 = 31;
-  if (f == 2.0) e.X1 = static_cast<int16_t>(Round(440 * b_f)), e.Y1 = 31;
-  if (f == 2.5) e.X1 = 80, e.Y1 = 61;
-  if (f > 2.7 && f < 3.1) e.X1 = 80, e.Y1 = 41;
-  if (e.X_ACHSEN_FAKTOR == 1) e.X1 = 441, e.Y1 = 281;
+  if (f == 1.0) e.EINGABE.X1 = static_cast<int16_t>(e.MAXX - 140), e.EINGABE.Y1 = 31;
+  if (f == 1.5) e.EINGABE.X1 = static_cast<int16_t>(Round(120 * b_f)), e.EINGABE.Y1 = 31;
+  if (f == 2.0) e.EINGABE.X1 = static_cast<int16_t>(Round(440 * b_f)), e.EINGABE.Y1 = 31;
+  if (f == 2.5) e.EINGABE.X1 = 80, e.EINGABE.Y1 = 61;
+  if (f > 2.7 && f < 3.1) e.EINGABE.X1 = 80, e.EINGABE.Y1 = 41;
+  if (e.X_ACHSEN_FAKTOR == 1) e.EINGABE.X1 = 441, e.EINGABE.Y1 = 281;
 }
 
 // Step 20: the rectangle around the digit of the current section.
@@ -325,12 +325,11 @@ void EkliptikKurve(Kontext& k) {
   }
 }
 
-// REKTASZ and DEKLINATION of the star at `stern` (hh.mm, precessed when asked).
-void SternOrt(Kontext& k, const sky::STERN& stern) {
-  astro::Zustand& a = k.astro;
-  a.REKTASZ = stern.REKT / 100.0;
-  a.DEKLINATION = stern.DEKL / 100.0;
-  if (a.PRAEZESSION_BERUECKSICHTIGEN) astro::PRAEZESSION_BERECHNEN(a);
+// The place of `stern` for the chart: hh.mm and dd.mm, precessed when asked.
+astro::Sternort SternOrt(const Kontext& k, const sky::STERN& stern) {
+  const astro::Zustand& a = k.astro;
+  const astro::Sternort ort{stern.REKT / 100.0, stern.DEKL / 100.0};
+  return a.PRAEZESSION_BERUECKSICHTIGEN ? astro::Praezession(ort, a.JULIANISCHES_DATUM) : ort;
 }
 
 bool ImBild(const Zustand& e, int x, int y, int oben) {
@@ -361,11 +360,9 @@ void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
 // with rings by MAGN; in the sections the symbol of the planetarium.
 void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
-  sky::Zustand& s = k.sky;
+  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Punkt f = fenster(p);
-  s.X_KOORDINATE = f.x;
-  s.Y_KOORDINATE = f.y;
   if (e.X_ACHSEN_FAKTOR == 1) {
     if (!SternGezeigt(e, stern, p.y)) return;
     if (p.y < e.UNTERER_RAND)
@@ -380,20 +377,18 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfe
     }
   } else if (ImBild(e, p.x, p.y, 25)) {
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-    sky::PUT_STAR(g, s);
+    sky::PUT_STAR(g, s, f.x, f.y, stern.MAGN);
   }
 }
 
 // Step 22, 10: right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
-std::optional<std::pair<double, double>> FigurZiel(Kontext& k, const sky::STERN& stern, float ra0) {
-  sky::Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
-  s.P2_NEU = stern.NAECHSTER;
-  if (!s.P2_NEU) return std::nullopt;
-  SternOrt(k, *s.P2_NEU);
-  if (std::abs(a.REKTASZ - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
-  return std::pair{astro::Dezimal(a.REKTASZ), astro::Dezimal(a.DEKLINATION)};
+std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const sky::STERN& stern, float ra0) {
+  const sky::ZEIGER naechster = stern.NAECHSTER;
+  if (!naechster) return std::nullopt;
+  const astro::Sternort ziel = SternOrt(k, *naechster);
+  if (std::abs(ziel.rekt_hhmm - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
+  return std::pair{astro::Dezimal(ziel.rekt_hhmm), astro::Dezimal(ziel.dekl_ddmm)};
 }
 
 // A dotted figure line from screen place `von` to `ziel`.
@@ -410,22 +405,18 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
 // and the figure lines; in a section also their copies beyond 0 h.
 void SternDurchgang(Kontext& k) {
   Zustand& e = k.ekliptik;
-  sky::Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
+  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
   e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : s.STERNE;
-  s.P2 = s.WURZEL;
-  for (s.I = 1; s.I <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++s.I) {
-    s.P2 = s.P2->NAECHSTER;
-    sky::STERN& stern = *s.P2;
+  for (const auto [stern, nummer] : sky::SternFolge(s.WURZEL, s.STERNE)) {
     stern.STERN_POS_X = 0;
     stern.STERN_POS_Y = 0;
-    if (s.I >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
-    SternOrt(k, stern);
-    const float ra0 = static_cast<float>(a.REKTASZ);
-    const double ra = astro::Dezimal(a.REKTASZ), dekl = astro::Dezimal(a.DEKLINATION);
-    const bool figur = s.I < FIGUREN_STERNE && stern.MAGN % 2 != 0;  // odd codes, negative ones too
+    if (nummer >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
+    const astro::Sternort ort = SternOrt(k, stern);
+    const float ra0 = static_cast<float>(ort.rekt_hhmm);
+    const double ra = astro::Dezimal(ort.rekt_hhmm), dekl = astro::Dezimal(ort.dekl_ddmm);
+    const bool figur = nummer < FIGUREN_STERNE && stern.MAGN % 2 != 0;  // odd codes, negative ones too
     const auto ziel = figur ? FigurZiel(k, stern, ra0) : std::nullopt;
     for (const double versatz : Versaetze(e)) {
       const Punkt p = Projektion(k, ra + versatz, dekl, e.MITTE);
@@ -565,7 +556,7 @@ void GanzeKarte(Zustand& e) {
 }
 
 void EKLIPTIK_BILDER_FREIGEBEN(Zustand& e) {
-  for (BILD* bild : {&e.P2_BILD, &e.FADENKREUZ, &e.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.LINIEN_BILD_KURZ,
+  for (BILD* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.LINIEN_BILD_KURZ,
                      &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT, &e.ME_TEXT, &e.MA_TEXT, &e.JU_TEXT,
                      &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
     Freigeben(*bild);
@@ -611,7 +602,7 @@ void EKLIPTIK(Kontext& k) {
   k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   InfoKastenBauen(k);
-  e.XX = 400, e.YY = 280;
+  e.EINGABE.XX = 400, e.EINGABE.YY = 280;
   if (!e.ZEIGEN) BilderBauen(k);
   g.SetActivePage(0);
   g.SetTextJustify(plattform::LEFT_TEXT, plattform::CENTER_TEXT);
@@ -642,9 +633,9 @@ void EKLIPTIK(Kontext& k) {
   SonnenPfeil(k);
   astro::HORIZONT_KOORDINATEN_BERECHNEN(k.astro);
   HORIZONT_MALEN(k, HELLGRUEN);
-  g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
+  g.PutImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.P2_BILD, plattform::COPY_PUT);
   if (e.ZEIGEN)
-    Freigeben(e.P2_BILD);
+    Freigeben(e.EINGABE.P2_BILD);
   else
     EKLIPTIK_PLANETEN_MALEN(k);
 }
@@ -668,33 +659,33 @@ void EKLIPTIK_INTRO(Kontext& k) {
     k.maus.GRAFIK = true;
     sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
     if (!k.maus.MAUSDA) {
-      Text(g, e.X1 + 62, e.Y1 + 7, "Cursor aktiv !");
+      Text(g, e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, "Cursor aktiv !");
     } else {
       sky::SELECT_MAUS(k, sky::M_STANDARD);  // the reset left the driver's own arrow
       sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
       sky::DEF_ZEILEN(k, 1, 339);
       sky::SET_MAUS(k, 360, 140);
-      Text(g, e.X1 + 62, e.Y1 + 7, "Maus aktiv !");
+      Text(g, e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, "Maus aktiv !");
       sky::SHOW_MAUS(k);
     }
     do {
-      GRAFIK_IDENTIFIZIERUNG(k);
-    } while (!e.ENDE);
-    const bool ausschnitt = e.CH >= '0' && e.CH <= '5';
+      GRAFIK_IDENTIFIZIERUNG(k, e.EINGABE);
+    } while (!e.EINGABE.ENDE);
+    const bool ausschnitt = e.EINGABE.CH >= '0' && e.EINGABE.CH <= '5';
     // The pointer goes with every picture: it comes back with the next one.
-    if (k.maus.MAUSDA && e.CH != 'A') sky::HIDE_MAUS(k);
+    if (k.maus.MAUSDA && e.EINGABE.CH != 'A') sky::HIDE_MAUS(k);
     if (ausschnitt) {
       g.ClearDevice();
-      const Ausschnitt& a = AUSSCHNITTE[e.CH - '0'];
+      const Ausschnitt& a = AUSSCHNITTE[e.EINGABE.CH - '0'];
       e.RECHTER_RAND_FAKTOR = a.rechter_rand;
       if (a.taste == '1' && k.sky.B_F < SCHMALER_SCHIRM) e.RECHTER_RAND_FAKTOR = AUSSCHNITT_1_SCHMAL;
       e.X_ACHSEN_FAKTOR = a.x_faktor;
       e.Y_ACHSEN_FAKTOR = a.y_faktor;
       e.Y_ACHSEN_FAKTOR_HORIZONT = a.y_faktor;
-    } else if (e.CH == '?') {
+    } else if (e.EINGABE.CH == '?') {
       sky::STERN_BILDER(k);
     }
-  } while (!e.EKLIPTIK_VERLASSEN && e.CH != '7');
+  } while (!e.EKLIPTIK_VERLASSEN && e.EINGABE.CH != '7');
   sky::GRAPHIK_AUS(k);
   GanzeKarte(e);
 }

@@ -21,7 +21,7 @@ constexpr int TOLERANZ = 3;    // a star is found closer than this in both direc
 
 // Step 3: the keyboard crosshair's extended keys. Movements change the pointer
 // and give the neutral code; F1, F3, PgDn and PgUp give their commands.
-char CursorTaste(Zustand& e, uint8_t code) {
+char CursorTaste(Identifizierung& e, uint8_t code) {
   switch (code) {
     case 'K': e.XX -= 1; break;
     case 'M': e.XX += 1; break;
@@ -59,9 +59,9 @@ char MausTaste(uint8_t code) {
 bool Eines(char ch, std::string_view menge) { return menge.find(ch) != std::string_view::npos; }
 
 // Step 6: the keys that end the wait in the current view.
-bool BeendetWarten(const Kontext& k, char ch) {
+bool BeendetWarten(const Kontext& k, const Identifizierung& e, char ch) {
   if (ch == ESC) return true;
-  if (!k.ekliptik.PLANETARIUM) return Eines(ch, "012345?AMP");
+  if (!e.PLANETARIUM) return Eines(ch, "012345?AMP");
   if (k.sky.K_P == 'P') return Eines(ch, "*+-/?IMPSX");
   if (k.sky.K_P == 'K') return Eines(ch, "*+-/?FIKLMNOPRSUX");
   return false;
@@ -70,9 +70,8 @@ bool BeendetWarten(const Kontext& k, char ch) {
 Punkt Bei(int x, int y) { return {static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
 // Step 8: where a command key's button lies; nothing for keys without one.
-std::optional<Punkt> TastenPosition(const Kontext& k, char ch) {
+std::optional<Punkt> TastenPosition(const Kontext& k, bool planetarium, char ch) {
   const int maxx = k.p.grafik.GetMaxX();
-  const bool planetarium = k.ekliptik.PLANETARIUM;
   switch (ch) {
     case '1': return Bei(125, 335);
     case '2': return Bei(140, 335);
@@ -113,8 +112,7 @@ bool Trifft(const Knopf& b, int x, int y) { return b.y_von < y && y < b.y_bis &&
 
 // Step 9, ecliptic chart. A hit on "P" with the printer not ready beeps and
 // leaves the click an identification.
-void EkliptikKnoepfe(Kontext& k) {
-  Zustand& e = k.ekliptik;
+void EkliptikKnoepfe(Kontext& k, Identifizierung& e) {
   const int maxx = k.p.grafik.GetMaxX();
   const std::array<Knopf, 10> knoepfe = {{
       {2, 14, maxx - 60, maxx, '?'},
@@ -141,8 +139,7 @@ void EkliptikKnoepfe(Kontext& k) {
 }
 
 // Step 9, the planetarium's panel.
-void PlanetariumKnoepfe(Kontext& k) {
-  Zustand& e = k.ekliptik;
+void PlanetariumKnoepfe(const Kontext& k, Identifizierung& e) {
   const int maxx = k.p.grafik.GetMaxX();
   const std::array<Knopf, 17> knoepfe = {{
       {336, 347, maxx - 46, maxx - 2, '7'},
@@ -172,14 +169,12 @@ void PlanetariumKnoepfe(Kontext& k) {
   }
 }
 
-void FadenkreuzEntfernen(Kontext& k) {
-  const Zustand& e = k.ekliptik;
-  k.p.grafik.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
+void FadenkreuzEntfernen(plattform::Grafik& g, const Identifizierung& e) {
+  g.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
 }
 
 // Steps 2 to 6: waits for a click (CH " ") or a key that ends the wait.
-void Warten(Kontext& k) {
-  Zustand& e = k.ekliptik;
+void Warten(Kontext& k, Identifizierung& e) {
   const bool maus = k.maus.MAUSDA;
   for (;;) {
     e.CH = ' ';
@@ -198,40 +193,33 @@ void Warten(Kontext& k) {
       if (maus) {
         e.CH = MausTaste(code);
       } else {
-        FadenkreuzEntfernen(k);
+        FadenkreuzEntfernen(k.p.grafik, e);
         e.CH = CursorTaste(e, code);
-        FADENKREUZ_BEGRENZEN(k);
-        HINTERGRUND_RETTEN(k);
-        FADENKREUZ_SETZEN(k);
+        FADENKREUZ_BEGRENZEN(k.p.grafik, e);
+        HINTERGRUND_RETTEN(k.p.grafik, e);
+        FADENKREUZ_SETZEN(k.p.grafik, e);
         k.p.TastaturpufferLeeren();
       }
     } else if (!maus && e.CH == taste::ENTER) {
-      FadenkreuzEntfernen(k);
+      FadenkreuzEntfernen(k.p.grafik, e);
       e.CH = ' ';
       return;
     }
-    if (BeendetWarten(k, e.CH)) return;
+    if (BeendetWarten(k, e, e.CH)) return;
   }
 }
 
-// Step 7: the first of the first STERNE stars within the tolerance.
-sky::ZEIGER SternSuchen(Kontext& k) {
-  sky::Zustand& s = k.sky;
-  const Zustand& e = k.ekliptik;
-  s.P2 = s.WURZEL;
-  for (int i = 1; i <= s.STERNE && s.P2 && s.P2->NAECHSTER; ++i) {
-    s.P2 = s.P2->NAECHSTER;
-    if (std::abs(s.P2->STERN_POS_X - e.XX) < TOLERANZ && std::abs(s.P2->STERN_POS_Y - e.YY) < TOLERANZ)
-      return s.P2;
-  }
+// Step 7: the first star of the list within the tolerance of the pointer (x, y).
+sky::ZEIGER SternSuchen(const sky::SternFolge& sterne, int x, int y) {
+  for (const auto [stern, nummer] : sterne)
+    if (std::abs(stern.STERN_POS_X - x) < TOLERANZ && std::abs(stern.STERN_POS_Y - y) < TOLERANZ) return &stern;
   return nullptr;
 }
 
 // Step 8, after every wait: commands that end the call; the pointer to the key's button.
-void TasteAufKnopf(Kontext& k) {
-  Zustand& e = k.ekliptik;
+void TasteAufKnopf(const Kontext& k, Identifizierung& e) {
   e.ENDE = false;
-  if (const std::optional<Punkt> p = TastenPosition(k, e.CH)) {
+  if (const std::optional<Punkt> p = TastenPosition(k, e.PLANETARIUM, e.CH)) {
     e.XX = static_cast<uint16_t>(p->x);
     e.YY = static_cast<uint16_t>(p->y);
   }
@@ -243,20 +231,19 @@ void TasteAufKnopf(Kontext& k) {
 }
 
 // Step 10: the chart's own commands, animation and print.
-void EkliptikBefehle(Kontext& k) {
-  Zustand& e = k.ekliptik;
+void EkliptikBefehle(Kontext& k, Identifizierung& e) {
   if (e.CH == 'A') {
     if (k.maus.MAUSDA)
       sky::HIDE_MAUS(k);
     else
-      FadenkreuzEntfernen(k);
+      FadenkreuzEntfernen(k.p.grafik, e);
     EKLIPTIK_ANIMATION(k);
     k.p.grafik.ClearDevice();
     e.ENDE = true;
   } else if (e.CH == 'P') {
     // The print shows the chart without the crosshair, and the next call
     // saves the background anew.
-    if (!k.maus.MAUSDA) FadenkreuzEntfernen(k);
+    if (!k.maus.MAUSDA) FadenkreuzEntfernen(k.p.grafik, e);
     PRINTEKLIPTIK(k);
     e.ENDE = false;
   }
@@ -266,8 +253,7 @@ std::string Koordinate(int16_t wert) { return plattform::FormatReal(wert / 100.0
 
 // Step 11: the name of the star found, in the planetarium with its catalogue
 // coordinates, or the error sound and "Nicht gefunden".
-void Identifizieren(Kontext& k, sky::ZEIGER stern) {
-  Zustand& e = k.ekliptik;
+void Identifizieren(Kontext& k, const Identifizierung& e, sky::ZEIGER stern) {
   plattform::Grafik& g = k.p.grafik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
@@ -287,49 +273,45 @@ void Identifizieren(Kontext& k, sky::ZEIGER stern) {
 
 }  // namespace
 
-void HINTERGRUND_RETTEN(Kontext& k) {
-  Zustand& e = k.ekliptik;
-  k.p.grafik.GetImage(e.XX - 9, e.YY - 7, e.XX + 8, e.YY + 6, e.ORIGINAL);
+void HINTERGRUND_RETTEN(plattform::Grafik& g, Identifizierung& e) {
+  g.GetImage(e.XX - 9, e.YY - 7, e.XX + 8, e.YY + 6, e.ORIGINAL);
 }
 
-void FADENKREUZ_SETZEN(Kontext& k) {
-  Zustand& e = k.ekliptik;
-  k.p.grafik.PutImage(e.XX - 9, e.YY - 7, e.FADENKREUZ, plattform::OR_PUT);
+void FADENKREUZ_SETZEN(plattform::Grafik& g, Identifizierung& e) {
+  g.PutImage(e.XX - 9, e.YY - 7, e.FADENKREUZ, plattform::OR_PUT);
   e.XX_ALT = e.XX;
   e.YY_ALT = e.YY;
 }
 
-void FADENKREUZ_BEGRENZEN(Kontext& k) {
-  Zustand& e = k.ekliptik;
-  const int maxx = k.p.grafik.GetMaxX(), maxy = k.p.grafik.GetMaxY();
+void FADENKREUZ_BEGRENZEN(const plattform::Grafik& g, Identifizierung& e) {
+  const int maxx = g.GetMaxX(), maxy = g.GetMaxY();
   if (e.XX > maxx - 9) e.XX = 9;
   if (e.XX < 9) e.XX = static_cast<uint16_t>(maxx - 9);
   if (e.YY > maxy - 8) e.YY = 8;
   if (e.YY < 8) e.YY = static_cast<uint16_t>(maxy - 8);
 }
 
-void GRAFIK_IDENTIFIZIERUNG(Kontext& k) {
-  Zustand& e = k.ekliptik;
+void GRAFIK_IDENTIFIZIERUNG(Kontext& k, Identifizierung& e) {
   const bool maus = k.maus.MAUSDA;
   e.CH = ' ';
   if (!maus) {
-    HINTERGRUND_RETTEN(k);
-    FADENKREUZ_SETZEN(k);
+    HINTERGRUND_RETTEN(k.p.grafik, e);
+    FADENKREUZ_SETZEN(k.p.grafik, e);
   }
   k.p.TastaturpufferLeeren();
-  Warten(k);
-  const sky::ZEIGER stern = SternSuchen(k);
-  TasteAufKnopf(k);
+  Warten(k, e);
+  const sky::ZEIGER stern = SternSuchen(sky::SternFolge(k.sky.WURZEL, k.sky.STERNE), e.XX, e.YY);
+  TasteAufKnopf(k, e);
   if (!e.PLANETARIUM)
-    EkliptikKnoepfe(k);
+    EkliptikKnoepfe(k, e);
   else if (e.INFOS_ZEIGEN)
-    PlanetariumKnoepfe(k);
-  if (!e.PLANETARIUM) EkliptikBefehle(k);
-  if (e.CH == ' ') Identifizieren(k, stern);
+    PlanetariumKnoepfe(k, e);
+  if (!e.PLANETARIUM) EkliptikBefehle(k, e);
+  if (e.CH == ' ') Identifizieren(k, e, stern);
   if (!e.ENDE) return;
   // After the animation the screen is clear: the saved background would be a stale patch.
-  if (!maus && e.CH != 'A') FadenkreuzEntfernen(k);
-  if (!e.PLANETARIUM) EKLIPTIK_BILDER_FREIGEBEN(e);
+  if (!maus && e.CH != 'A') FadenkreuzEntfernen(k.p.grafik, e);
+  if (!e.PLANETARIUM) EKLIPTIK_BILDER_FREIGEBEN(k.ekliptik);
 }
 
 }  // namespace nb4::ecliptic

@@ -6,9 +6,9 @@
 
 namespace nb4::ecliptic {
 
-// Handles one user action and returns.
+// Handles one user action of the view that owns `e` and returns.
 //
-// The caller sets before the call (k.ekliptik unless named):
+// The caller sets before the call (in `e` unless named):
 //   PLANETARIUM   true for the planetarium, false for the ecliptic chart;
 //   INFOS_ZEIGEN  the planetarium's button panel is shown (its buttons count);
 //   k.sky.K_P     the planetarium's picture type "K" or "P" (anything else in the chart);
@@ -23,14 +23,15 @@ namespace nb4::ecliptic {
 //                 (menu) in the chart; the letters and signs of the planetarium's
 //                 panel and "7" there; " " after an identification;
 //   XX, YY        the pointer (a command key moves it to its button).
+// The star under the pointer is searched among the first STERNE stars of the list.
 // With ENDE true the crosshair is removed and, for the chart, all of its images
 // are released; the planetarium releases its images itself.
-void GRAFIK_IDENTIFIZIERUNG(Kontext& k);
+void GRAFIK_IDENTIFIZIERUNG(Kontext& k, Identifizierung& e);
 
 // The crosshair: the screen under it into ORIGINAL; FADENKREUZ put there with
 // OR (XX_ALT, YY_ALT := XX, YY); the position wrapped at the screen edges.
-void HINTERGRUND_RETTEN(Kontext& k);
-void FADENKREUZ_SETZEN(Kontext& k);
-void FADENKREUZ_BEGRENZEN(Kontext& k);
+void HINTERGRUND_RETTEN(plattform::Grafik& g, Identifizierung& e);
+void FADENKREUZ_SETZEN(plattform::Grafik& g, Identifizierung& e);
+void FADENKREUZ_BEGRENZEN(const plattform::Grafik& g, Identifizierung& e);
 
 }  // namespace nb4::ecliptic

@@ -103,11 +103,9 @@ void KartesischeEingaben(Kontext& k) {
   }
   // The Sun's place as the proposal for the viewing direction.
   Zeile(k, 41, 17, "Eingabe 1 bis 360 Grad       ");
-  a.REKTASZ = a.REKT_LISTE[1];
-  s.DEKL_BOGEN = a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN;
-  STERN_AZIMUT_GENAU(k);
-  const double sonne_azimut = s.AZIMUT_GRAD < 1 ? 1 : s.AZIMUT_GRAD;
-  const double sonne_hoehe = s.HOEHE_GRAD < -60 ? -60 : s.HOEHE_GRAD > 60 ? 60 : s.HOEHE_GRAD;
+  const Horizontort sonne = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[1], a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN);
+  const double sonne_azimut = sonne.azimut_grad < 1 ? 1 : sonne.azimut_grad;
+  const double sonne_hoehe = sonne.hoehe_grad < -60 ? -60 : sonne.hoehe_grad > 60 ? 60 : sonne.hoehe_grad;
   Zeile(k, 41, 19, "Ost  = 90       Süd  = 180   ");
   Zeile(k, 41, 20, "West = 270      Nord = 360   ");
   int16_t wert;
@@ -192,7 +190,7 @@ Puffer Bild(plattform::Grafik& g, int x1, int y1, int x2, int y2) {
 // The crosshair, the empty boxes and the buttons, drawn on the hidden page 1.
 void BilderBauen(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Zustand& e = k.ekliptik;
+  ecliptic::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   g.SetActivePage(1);
@@ -237,7 +235,7 @@ void BilderBauen(Kontext& k) {
 
 void BilderFreigeben(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Zustand& e = k.ekliptik;
+  ecliptic::Identifizierung& e = k.sky.EINGABE;
   for (Puffer* p : {&e.FADENKREUZ, &e.ORIGINAL, &e.P2_BILD, &e.P10, &s.P3, &s.P4, &s.P5, &s.P6, &s.P7, &s.P8, &s.P9})
     Puffer().swap(*p);
 }
@@ -271,41 +269,49 @@ Uhrzeit ZehnMinutenWeiter(double zeit, int richtung) {
 // The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
 
-// The day number of the entered date `versatz` days on.
-double TageszahlDerUhr(const astro::Zustand& a, int versatz) {
-  astro::Zustand tag = a;
-  astro::TAGESZAHL_BERECHNEN(tag);
-  return tag.SUMME + versatz;
+// The entered date: the year for computing (historical count, as the menu
+// holds it) with month and day, and the same as the dialog shows it.
+struct Eingabedatum {
+  int16_t jahr, monat;
+  double tag;
+  int16_t gezeigter_tag, gezeigter_monat, gezeigtes_jahr;
+};
+
+Eingabedatum EingegebenesDatum(const astro::Zustand& a) {
+  return {a.JJ, a.EINGABE_MONAT, a.TAG, a.INTEGER_TAG, a.MONAT, a.AKTUELLES_JAHR};
 }
 
-// The civil date of the clock time: the entered day, or the day the time steps
-// reached across midnight (the calendar's variables are left as they were).
-std::string DatumText(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  if (k.sky.TAG_VERSATZ == 0)
-    return std::to_string(a.INTEGER_TAG) + "." + FormatReal(a.MONAT, 2, 0) + "." + FormatReal(a.AKTUELLES_JAHR, 2, 0);
-  const astro::Zustand vorher = a;
-  a.SUMME = TageszahlDerUhr(a, k.sky.TAG_VERSATZ);
-  a.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(a);
-  const std::string text = FormatReal(a.JT, 1, 0) + "." + FormatReal(a.JM, 2, 0) + "." + FormatReal(a.JR, 2, 0);
-  a.SUMME = vorher.SUMME;
-  a.JR = vorher.JR;
-  a.JM = vorher.JM;
-  a.JT = vorher.JT;
-  a.JZ = vorher.JZ;
-  a.WTAG = vorher.WTAG;
-  return text;
+// The day number of the entered date `versatz` days on.
+double TageszahlDerUhr(const Eingabedatum& d, int versatz) {
+  astro::Zustand datum;
+  datum.JJ = d.jahr;
+  datum.EINGABE_MONAT = d.monat;
+  datum.TAG = d.tag;
+  astro::TAGESZAHL_BERECHNEN(datum);
+  return datum.SUMME + versatz;
+}
+
+// The civil date of the clock time: the entered day, or the day the time
+// steps reached `tag_versatz` days across midnight.
+std::string DatumText(const Eingabedatum& d, int tag_versatz) {
+  if (tag_versatz == 0)
+    return std::to_string(d.gezeigter_tag) + "." + FormatReal(d.gezeigter_monat, 2, 0) + "." +
+           FormatReal(d.gezeigtes_jahr, 2, 0);
+  astro::Zustand tag;
+  tag.SUMME = TageszahlDerUhr(d, tag_versatz);
+  tag.PLANETENBEWEGUNG = true;  // the date of SUMME as it stands
+  astro::JULIA_WIRD_BUERGERLICH(tag);
+  return FormatReal(tag.JT, 1, 0) + "." + FormatReal(tag.JM, 2, 0) + "." + FormatReal(tag.JR, 2, 0);
 }
 
 // The three boxes of the top right corner: date, place, clock and sidereal time.
 void Infofeld(Kontext& k) {
   astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
-  const ecliptic::Zustand& e = k.ekliptik;
+  const ecliptic::Identifizierung& e = k.sky.EINGABE;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
-  g.OutTextXY(mx - 63, 8, DatumText(k));
+  g.OutTextXY(mx - 63, 8, DatumText(EingegebenesDatum(a), k.sky.TAG_VERSATZ));
   a.EINGABE_ZEIT = InDenTag(a.EINGABE_ZEIT);
   g.PutImage(mx - 126, 13, e.P2_BILD, plattform::COPY_PUT);
   const std::string breite = FormatReal(std::abs(a.EINGABE_BREITE), 5, 1) + (a.EINGABE_BREITE > 0 ? " N " : " S ");
@@ -321,10 +327,10 @@ void Infofeld(Kontext& k) {
 void Koordinatenfeld(Kontext& k, std::string_view text) {
   plattform::Grafik& g = k.p.grafik;
   if (k.sky.K_P == 'K') {
-    g.PutImage(1, 14, k.ekliptik.P10, plattform::COPY_PUT);
+    g.PutImage(1, 14, k.sky.EINGABE.P10, plattform::COPY_PUT);
     g.OutTextXY(90, 21, text);
   } else {
-    g.PutImage(126, 1, k.ekliptik.P10, plattform::COPY_PUT);
+    g.PutImage(126, 1, k.sky.EINGABE.P10, plattform::COPY_PUT);
     g.OutTextXY(220, 8, text);
   }
 }
@@ -334,7 +340,7 @@ void Knoepfe(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   if (s.K_P == 'K') {
-    for (const int x : {128, 255, 383}) g.PutImage(x, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
+    for (const int x : {128, 255, 383}) g.PutImage(x, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
     for (const int x : {190, 317, 444}) g.Line(x, 3, x, 12);
     g.OutTextXY(190, 8, "Links   Rechts");
     g.OutTextXY(317, 8, "Oben    Unten");
@@ -359,7 +365,7 @@ void TextMittig(plattform::Grafik& g) {
 }
 
 void Zeiger(Kontext& k) {
-  ecliptic::Zustand& e = k.ekliptik;
+  ecliptic::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   if (!k.maus.MAUSDA) {
     g.OutTextXY(63, 8, "Cursor aktiv !");
@@ -388,14 +394,14 @@ void Himmelsbild(Kontext& k) {
   Infofeld(k);
   if (k.ekliptik.JETZT_WIRD_GEDRUCKT) ecliptic::DRUCK_PLANETARIUM(k);
   TextMittig(g);
-  g.PutImage(1, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
-  if (k.ekliptik.INFOS_ZEIGEN) Knoepfe(k);
+  g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
+  if (k.sky.EINGABE.INFOS_ZEIGEN) Knoepfe(k);
   Koordinatenfeld(k, "Koordinaten");
   Zeiger(k);
   g.SetVisualPage(1);
   g.SetVisualPage(0);
-  k.ekliptik.X1 = 1;
-  k.ekliptik.Y1 = 1;
+  k.sky.EINGABE.X1 = 1;
+  k.sky.EINGABE.Y1 = 1;
 }
 
 // The stars and bodies of the present picture once more in cyan, the traces of a kept time step.
@@ -421,14 +427,14 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
   const int richtung = befehl == '+' || befehl == '*' ? 1 : -1;
   // The clock's date stays within the program's date range.
   const int tage = s.TAG_VERSATZ + ZehnMinutenWeiter(k.astro.EINGABE_ZEIT, richtung).tage;
-  if (!astro::ImDatumsbereich(TageszahlDerUhr(k.astro, tage))) {
+  if (!astro::ImDatumsbereich(TageszahlDerUhr(EingegebenesDatum(k.astro), tage))) {
     common::FEHLER_KLICK(k.p, k.text);
     return;
   }
   s.ZEIT_GEAENDERT = true;
-  g.PutImage(1, 1, k.ekliptik.P2_BILD, plattform::COPY_PUT);
+  g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(63, 8, "Neu-Berechnung");
-  if (k.ekliptik.INFOS_ZEIGEN) Koordinatenfeld(k, "Bitte etwas Geduld !");
+  if (k.sky.EINGABE.INFOS_ZEIGEN) Koordinatenfeld(k, "Bitte etwas Geduld !");
   if (k.maus.MAUSDA) {
     SELECT_MAUS(k, M_GLAS);
     SHOW_MAUS(k);
@@ -458,8 +464,8 @@ bool Befehl(Kontext& k, char befehl) {
     case '*':
     case '/': ZEITBEFEHL(k, befehl); break;
     case 'I':
-      e.INFOS_ZEIGEN = !e.INFOS_ZEIGEN;
-      s.NICHT_LOESCHEN = e.INFOS_ZEIGEN;
+      s.EINGABE.INFOS_ZEIGEN = !s.EINGABE.INFOS_ZEIGEN;
+      s.NICHT_LOESCHEN = s.EINGABE.INFOS_ZEIGEN;
       break;
     case 'X': s.SPIEGELN = !s.SPIEGELN; break;
     case 'S':
@@ -519,7 +525,7 @@ void Ende(Kontext& k) {
   if (s.ZEIT_GEAENDERT) s.AZIMUT_UND_HOEHE_BERECHNET = false;
   s.K_P = 'X';
   s.POLARFAKTOR_X = 0;
-  k.ekliptik.PLANETARIUM = false;
+  k.sky.EINGABE.PLANETARIUM = false;
   KoerperNeuBerechnen(k);
   BilderFreigeben(k);
 }
@@ -528,8 +534,8 @@ void Start(Kontext& k) {
   Zustand& s = k.sky;
   astro::Zustand& a = k.astro;
   s.SPIEGELN = false;
-  k.ekliptik.INFOS_ZEIGEN = true;
-  k.ekliptik.PLANETARIUM = true;
+  k.sky.EINGABE.INFOS_ZEIGEN = true;
+  k.sky.EINGABE.PLANETARIUM = true;
   s.NICHT_LOESCHEN = false;
   k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
   s.ZEIT_GEAENDERT = false;
@@ -557,17 +563,17 @@ void Grafikteil(Kontext& k) {
   g.SetActivePage(0);
   g.SetColor(15);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
-  k.ekliptik.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
-  k.ekliptik.YY = 120;
+  k.sky.EINGABE.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
+  k.sky.EINGABE.YY = 120;
   for (;;) {
     Himmelsbild(k);
     do {
-      ecliptic::GRAFIK_IDENTIFIZIERUNG(k);
+      ecliptic::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
       k.p.TastaturpufferLeeren();
-    } while (!k.ekliptik.ENDE);
+    } while (!k.sky.EINGABE.ENDE);
     if (k.maus.MAUSDA) HIDE_MAUS(k);
-    s.LETZTER_BEFEHL = k.ekliptik.CH;
-    if (!Befehl(k, k.ekliptik.CH)) return;
+    s.LETZTER_BEFEHL = k.sky.EINGABE.CH;
+    if (!Befehl(k, k.sky.EINGABE.CH)) return;
   }
 }
 
@@ -621,7 +627,7 @@ void HIMMEL_MALEN(Kontext& k) {
   Auswahlbildschirm(k);
   s.K_P = Wahl(k, 22, 19, "KPM", 'M');
   if (s.K_P == 'M') {
-    k.ekliptik.PLANETARIUM = false;
+    k.sky.EINGABE.PLANETARIUM = false;
     return;
   }
   for (int zeile = 10; zeile <= 18; ++zeile) Zeile(k, 48, zeile, common::UNISTR(26, ' '));

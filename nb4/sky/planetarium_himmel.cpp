@@ -27,34 +27,25 @@ int16_t Pixel16(int32_t v) { return static_cast<int16_t>(v < -32000 ? -32000 : v
 
 // The turn into the horizon, in single precision as the star pass stores it;
 // `genau` multiplies by the degree factor, the fast pass divides by the radian one.
-void Horizontieren(Zustand& s, float cos_d, float sin_d, float H, bool genau) {
+Horizontort Horizontieren(const Zustand& s, float cos_d, float sin_d, float H, bool genau) {
   const astro::Horizontal<float> h = astro::AequatorZuHorizont(cos_d, sin_d, H, s.BREITE_COS, s.BREITE_SIN);
-  if (genau) {
-    s.AZIMUT_GRAD = h.azimut * astro::BOGEN_ZU_GRAD;
-    s.HOEHE_GRAD = h.hoehe * astro::BOGEN_ZU_GRAD;
-  } else {
-    s.AZIMUT_GRAD = h.azimut / GRAD_ZU_BOGEN;
-    s.HOEHE_GRAD = h.hoehe / GRAD_ZU_BOGEN;
-  }
+  if (genau) return {h.azimut * astro::BOGEN_ZU_GRAD, h.hoehe * astro::BOGEN_ZU_GRAD};
+  return {h.azimut / GRAD_ZU_BOGEN, h.hoehe / GRAD_ZU_BOGEN};
 }
 
-void Fortschritt(Kontext& k) {
+void Fortschritt(Kontext& k, int nummer) {
   const Zustand& s = k.sky;
-  if (s.GRAPHIK_AN || s.I % 167 != 0) return;
+  if (s.GRAPHIK_AN || nummer % 167 != 0) return;
   k.p.text.GotoXY(57, 19);
-  k.p.text.Write(100.0 * s.I / s.STERNE, 3, 0);
+  k.p.text.Write(100.0 * nummer / s.STERNE, 3, 0);
 }
 
-// The precessed place of the star at P2 for the observation's date.
-void PraezessionsPunkt(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  a.REKTASZ = k.sky.P2->REKT / 100.0;
-  a.DEKLINATION = k.sky.P2->DEKL / 100.0;
-  astro::PRAEZESSION_BERECHNEN(a);
-  a.REKTASZ = astro::Dezimal(a.REKTASZ);
-  a.DEKLINATION = astro::Dezimal(a.DEKLINATION);
-  k.sky.DEKL_BOGEN = a.DEKLINATION * GRAD_ZU_BOGEN;
-  STERN_AZIMUT_GENAU(k);
+// The star at its place precessed to the observation's date.
+Horizontort PraezessionsPunkt(const Kontext& k, const STERN& stern) {
+  const astro::Zustand& a = k.astro;
+  const astro::Sternort datum = astro::Praezession({stern.REKT / 100.0, stern.DEKL / 100.0}, a.JULIANISCHES_DATUM);
+  return STERN_AZIMUT_GENAU(k.sky, a.STERN_ZEIT, astro::Dezimal(datum.rekt_hhmm),
+                            astro::Dezimal(datum.dekl_ddmm) * GRAD_ZU_BOGEN);
 }
 
 Punkt Projiziert(const Zustand& s, double azimut, double hoehe) {
@@ -62,13 +53,13 @@ Punkt Projiziert(const Zustand& s, double azimut, double hoehe) {
 }
 
 // The figure line from this star's drawn point to the next star of the list.
-void Figurlinie(Kontext& k, Punkt von, double verschiebung) {
-  Zustand& s = k.sky;
-  s.P2_NEU = s.P2->NAECHSTER;
-  const int magn = s.P2->MAGN;
-  if (s.I >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !s.P2_NEU) return;
+void Figurlinie(Kontext& k, const Nummeriert& n, Punkt von, double verschiebung) {
+  const Zustand& s = k.sky;
+  const ZEIGER naechster = n.stern.NAECHSTER;
+  const int magn = n.stern.MAGN;
+  if (n.nummer >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !naechster) return;
   const Punkt bis =
-      Gespiegelt(k, Projiziert(s, s.P2_NEU->AZI_LISTE / 10.0 + verschiebung, s.P2_NEU->HOEHE_LISTE / 10.0));
+      Gespiegelt(k, Projiziert(s, naechster->AZI_LISTE / 10.0 + verschiebung, naechster->HOEHE_LISTE / 10.0));
   if (std::abs(bis.x - von.x) > FIGUR_BREITE) return;
   if (s.K_P != 'P' && std::abs(bis.y - von.y) > FIGUR_HOEHE) return;
   plattform::Grafik& g = k.p.grafik;
@@ -155,7 +146,7 @@ constexpr int KNOEPFE_LINKS_BIS = 67, KNOEPFE_RECHTS_AB = 46, ZEICHENBREITE = 8;
 
 // A label of the azimuth scale that the shown buttons would cut ("160" read as "60").
 bool UnterDenKnoepfen(const Kontext& k, int x, std::string_view text) {
-  if (!k.ekliptik.INFOS_ZEIGEN) return false;
+  if (!k.sky.EINGABE.INFOS_ZEIGEN) return false;
   const int halb = ZEICHENBREITE * static_cast<int>(text.size()) / 2;
   return x - halb <= KNOEPFE_LINKS_BIS || x + halb >= k.p.grafik.GetMaxX() - KNOEPFE_RECHTS_AB;
 }
@@ -173,41 +164,27 @@ std::string AzimutText(int a) {
 
 }  // namespace
 
-void STERN_AZIMUT_GENAU(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  a.REKTASZ *= astro::STUNDE_ZU_BOGEN;
-  const float H = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN - a.REKTASZ);
-  Horizontieren(k.sky, static_cast<float>(std::cos(k.sky.DEKL_BOGEN)), static_cast<float>(std::sin(k.sky.DEKL_BOGEN)),
-                H, true);
+Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, double rekt_stunden, double dekl_bogen) {
+  const double rekt_bogen = rekt_stunden * astro::STUNDE_ZU_BOGEN;
+  const float H = static_cast<float>(sternzeit_stunden * astro::STUNDE_ZU_BOGEN - rekt_bogen);
+  return Horizontieren(s, static_cast<float>(std::cos(dekl_bogen)), static_cast<float>(std::sin(dekl_bogen)), H, true);
 }
 
-void STERN_AZIMUT_SCHNELL(Kontext& k) {
-  Zustand& s = k.sky;
-  const STERN& stern = *s.P2;
-  Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, s.STERNZEIT_BOGEN - 0.01f * stern.REKT_NEU, false);
+Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const STERN& stern) {
+  return Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, sternzeit_bogen - 0.01f * stern.REKT_NEU, false);
 }
 
 void STERNE_HORIZONT(Kontext& k) {
   Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
-  // The precession step reports to the fixed-star entry; the pass leaves the body index and that entry alone.
-  const int16_t koerper = a.I;
-  const double fixstern = a.REKT_LISTE[11];
+  const astro::Zustand& a = k.astro;
   const bool praezession = a.JJ < 1900 || a.JJ > 2100;
-  s.STERNZEIT_BOGEN = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN);
-  s.P2 = s.WURZEL;
-  for (s.I = 1; s.I <= s.STERNE && s.P2->NAECHSTER; ++s.I) {
-    s.P2 = s.P2->NAECHSTER;
-    if (praezession)
-      PraezessionsPunkt(k);
-    else
-      STERN_AZIMUT_SCHNELL(k);
-    s.P2->AZI_LISTE = static_cast<int16_t>(Round(10 * s.AZIMUT_GRAD));
-    s.P2->HOEHE_LISTE = static_cast<int16_t>(Round(10 * s.HOEHE_GRAD));
-    Fortschritt(k);
+  const auto sternzeit_bogen = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN);
+  for (const auto [stern, nummer] : SternFolge(s.WURZEL, s.STERNE)) {
+    const Horizontort ort = praezession ? PraezessionsPunkt(k, stern) : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
+    stern.AZI_LISTE = static_cast<int16_t>(Round(10 * ort.azimut_grad));
+    stern.HOEHE_LISTE = static_cast<int16_t>(Round(10 * ort.hoehe_grad));
+    Fortschritt(k, nummer);
   }
-  a.I = koerper;
-  a.REKT_LISTE[11] = fixstern;
   s.AZIMUT_UND_HOEHE_BERECHNET = true;
 }
 
@@ -226,23 +203,20 @@ Punkt Gespiegelt(const Kontext& k, Punkt p) {
   return {k.p.grafik.GetMaxX() - p.x, k.p.grafik.GetMaxY() - p.y};
 }
 
-void STERN_ZEICHNEN(Kontext& k, double verschiebung) {
-  Zustand& s = k.sky;
+void STERN_ZEICHNEN(Kontext& k, const Nummeriert& n, Punkt p, double verschiebung) {
+  const Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
-  const int16_t x_alt = s.X_KOORDINATE, y_alt = s.Y_KOORDINATE;
-  const Punkt p = Gespiegelt(k, {s.X_KOORDINATE, s.Y_KOORDINATE});
-  s.X_KOORDINATE = Pixel16(p.x);
-  s.Y_KOORDINATE = Pixel16(p.y);
-  const bool im_feld = s.K_P == 'P' ? p.y < g.GetMaxY() && p.x > 0 : p.y < FELD_UNTEN && p.x > FELD_LINKS;
+  STERN& stern = n.stern;
+  const Punkt q = Gespiegelt(k, {Pixel16(p.x), Pixel16(p.y)});
+  const int16_t x = Pixel16(q.x), y = Pixel16(q.y);
+  const bool im_feld = s.K_P == 'P' ? q.y < g.GetMaxY() && q.x > 0 : q.y < FELD_UNTEN && q.x > FELD_LINKS;
   if (im_feld) {
-    if (p.x < g.GetMaxX()) s.P2->STERN_POS_X = s.X_KOORDINATE;
-    if (p.y > 0) s.P2->STERN_POS_Y = s.Y_KOORDINATE;
+    if (q.x < g.GetMaxX()) stern.STERN_POS_X = x;
+    if (q.y > 0) stern.STERN_POS_Y = y;
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-    if (s.P2->STERN_POS_X > 0 && s.P2->STERN_POS_Y > 0) PUT_STAR(g, s);
+    if (stern.STERN_POS_X > 0 && stern.STERN_POS_Y > 0) PUT_STAR(g, s, x, y, stern.MAGN);
   }
-  Figurlinie(k, p, verschiebung);
-  s.X_KOORDINATE = x_alt;
-  s.Y_KOORDINATE = y_alt;
+  Figurlinie(k, n, q, verschiebung);
 }
 
 void STERNE_KARTESISCH(Kontext& k) {
@@ -255,63 +229,51 @@ void STERNE_KARTESISCH(Kontext& k) {
   const double grad_je_spalte = 1 / (s.X_ACHSEN_FAKTOR * s.B_F);
   const double links = (FELD_LINKS + s.RECHTER_RAND) * grad_je_spalte - RAND_GRAD;
   const double rechts = (k.p.grafik.GetMaxX() + s.RECHTER_RAND) * grad_je_spalte + RAND_GRAD;
-  const auto zeichne = [&](double azimut, double hoehe, double verschiebung) {
-    const Punkt p = KartesischerPunkt(s, azimut + verschiebung, hoehe);
-    s.X_KOORDINATE = Pixel16(p.x);
-    s.Y_KOORDINATE = Pixel16(p.y);
-    STERN_ZEICHNEN(k, verschiebung);
-  };
-  s.P2 = s.WURZEL;
-  for (s.I = 1; s.I <= s.STERNE && s.P2->NAECHSTER; ++s.I) {
-    s.P2 = s.P2->NAECHSTER;
-    s.P2->STERN_POS_X = s.P2->STERN_POS_Y = 0;
-    const double A = s.P2->AZI_LISTE / 10.0, h = s.P2->HOEHE_LISTE / 10.0;
-    zeichne(A, h, 0);
+  for (const Nummeriert n : SternFolge(s.WURZEL, s.STERNE)) {
+    n.stern.STERN_POS_X = n.stern.STERN_POS_Y = 0;
+    const double A = n.stern.AZI_LISTE / 10.0, h = n.stern.HOEHE_LISTE / 10.0;
+    const auto zeichne = [&](double verschiebung) {
+      STERN_ZEICHNEN(k, n, KartesischerPunkt(s, A + verschiebung, h), verschiebung);
+    };
+    zeichne(0);
     if (A > 280 || A - 360 > links) {
       s.KOPIE_LINKS = true;
-      zeichne(A, h, -360);
+      zeichne(-360);
       s.KOPIE_LINKS = false;
     }
     if (A < 80 || A + 360 < rechts) {
       s.KOPIE_RECHTS = true;
-      zeichne(A, h, 360);
+      zeichne(360);
       s.KOPIE_RECHTS = false;
     }
   }
 }
 
 void STERNE_POLAR(Kontext& k) {
-  Zustand& s = k.sky;
+  const Zustand& s = k.sky;
   const double grenze = s.POLARFAKTOR_X == 2.5 ? -30 : s.POLARFAKTOR_X == 5.0 ? 10 : 40;  // lowest altitude drawn
-  s.P2 = s.WURZEL;
-  for (s.I = 1; s.I <= s.STERNE && s.P2->NAECHSTER; ++s.I) {
-    s.P2 = s.P2->NAECHSTER;
-    s.P2->STERN_POS_X = s.P2->STERN_POS_Y = 0;
-    const double h = s.P2->HOEHE_LISTE / 10.0;
+  for (const Nummeriert n : SternFolge(s.WURZEL, s.STERNE)) {
+    n.stern.STERN_POS_X = n.stern.STERN_POS_Y = 0;
+    const double h = n.stern.HOEHE_LISTE / 10.0;
     if (h <= grenze) continue;
-    const Punkt p = PolarerPunkt(s, s.P2->AZI_LISTE / 10.0, h);
-    s.X_KOORDINATE = Pixel16(p.x);
-    s.Y_KOORDINATE = Pixel16(p.y);
-    STERN_ZEICHNEN(k, 0);
+    STERN_ZEICHNEN(k, n, PolarerPunkt(s, n.stern.AZI_LISTE / 10.0, h), 0);
   }
 }
 
 void PLANETEN_EINTRAGEN(Kontext& k) {
-  Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
+  const Zustand& s = k.sky;
+  const astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
   if (s.X_ACHSEN_FAKTOR <= 2) return;
   for (int n = 1; n <= 10; ++n) {
-    a.REKTASZ = a.REKT_LISTE[n];
-    s.DEKL_BOGEN = a.DEKL_LISTE[n] * GRAD_ZU_BOGEN;
-    STERN_AZIMUT_GENAU(k);
+    const Horizontort o = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[n], a.DEKL_LISTE[n] * GRAD_ZU_BOGEN);
     Punkt p;
     if (s.K_P == 'P') {
-      p = PolarerPunkt(s, s.AZIMUT_GRAD, s.HOEHE_GRAD);
+      p = PolarerPunkt(s, o.azimut_grad, o.hoehe_grad);
     } else {
-      p = KartesischerPunkt(s, s.AZIMUT_GRAD, s.HOEHE_GRAD);
-      if (p.x < 0) p = KartesischerPunkt(s, s.AZIMUT_GRAD + 360, s.HOEHE_GRAD);
-      else if (p.x > g.GetMaxX()) p = KartesischerPunkt(s, s.AZIMUT_GRAD - 360, s.HOEHE_GRAD);
+      p = KartesischerPunkt(s, o.azimut_grad, o.hoehe_grad);
+      if (p.x < 0) p = KartesischerPunkt(s, o.azimut_grad + 360, o.hoehe_grad);
+      else if (p.x > g.GetMaxX()) p = KartesischerPunkt(s, o.azimut_grad - 360, o.hoehe_grad);
     }
     p = Gespiegelt(k, p);
     KoerperZeichnen(g, n, Pixel16(p.x), Pixel16(p.y));

@@ -14,11 +14,16 @@ struct Punkt {
   int32_t x, y;
 };
 
-// REKTASZ (hours, left there in radians) and DEKL_BOGEN (radians) to
-// AZIMUT_GRAD and HOEHE_GRAD for STERN_ZEIT and the latitude.
-void STERN_AZIMUT_GENAU(Kontext& k);
-// The same for the star at P2 from its stored REKT_NEU, SIN and COS.
-void STERN_AZIMUT_SCHNELL(Kontext& k);
+// Azimuth (from north through east) and altitude, degrees.
+struct Horizontort {
+  double azimut_grad, hoehe_grad;
+};
+
+// Right ascension (hours) and declination (radians) at the sidereal time
+// (hours) and the latitude of BREITE_SIN and BREITE_COS.
+Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, double rekt_stunden, double dekl_bogen);
+// The same for a star from its stored REKT_NEU, SIN and COS at the sidereal time in radians.
+Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const STERN& stern);
 
 // AZI_LISTE and HOEHE_LISTE of the first STERNE stars (precessed positions
 // before 1900 and after 2100); the percentage at (57, 19) while in text mode.
@@ -30,9 +35,10 @@ Punkt PolarerPunkt(const Zustand& s, double azimut, double hoehe);
 // The point as SPIEGELN shows it.
 Punkt Gespiegelt(const Kontext& k, Punkt p);
 
-// One star at (X_KOORDINATE, Y_KOORDINATE), shifted by `verschiebung` degrees
-// (the cartesian copies), and its figure line to the next star.
-void STERN_ZEICHNEN(Kontext& k, double verschiebung);
+// Star number `nummer` at the screen place p before mirroring, shifted by
+// `verschiebung` degrees (the cartesian copies), its place for the
+// identification and its figure line to the next star.
+void STERN_ZEICHNEN(Kontext& k, const Nummeriert& stern, Punkt p, double verschiebung);
 void STERNE_KARTESISCH(Kontext& k);
 void STERNE_POLAR(Kontext& k);
 void PLANETEN_EINTRAGEN(Kontext& k);

@@ -1,6 +1,7 @@
 #pragma once
 // One node of the star list and the list's constants.
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace nb4::sky {
@@ -24,5 +25,41 @@ struct STERN {
 };
 
 constexpr int16_t STERNZAHL = 3340;  // stars the catalogue provides for the views
+
+// A star of a pass and its number in the list, from 1.
+struct Nummeriert {
+  STERN& stern;
+  int nummer;
+};
+
+// The first `anzahl` stars behind the head node `wurzel` (no star), in list
+// order, as far as the list reaches: each pass walks them with a cursor of its own.
+class SternFolge {
+ public:
+  SternFolge(ZEIGER wurzel, int anzahl) : wurzel_(wurzel), anzahl_(anzahl) {}
+
+  class Cursor {
+   public:
+    Cursor(ZEIGER stern, int anzahl) : stern_(stern), anzahl_(anzahl) {}
+    Nummeriert operator*() const { return {*stern_, nummer_}; }
+    Cursor& operator++() {
+      stern_ = ++nummer_ <= anzahl_ ? stern_->NAECHSTER : nullptr;
+      return *this;
+    }
+    bool operator==(std::default_sentinel_t) const { return stern_ == nullptr; }
+
+   private:
+    ZEIGER stern_;
+    int nummer_ = 1;
+    int anzahl_;
+  };
+
+  Cursor begin() const { return {wurzel_ && anzahl_ >= 1 ? wurzel_->NAECHSTER : nullptr, anzahl_}; }
+  std::default_sentinel_t end() const { return {}; }
+
+ private:
+  ZEIGER wurzel_;
+  int anzahl_;
+};
 
 }  // namespace nb4::sky

@@ -22,9 +22,7 @@ void Balken(plattform::Grafik& g, int x, int y, int d) {
 
 }  // namespace
 
-void PUT_STAR(plattform::Grafik& g, const Zustand& s) {
-  const int x = s.X_KOORDINATE, y = s.Y_KOORDINATE;
-  const int magn = s.P2->MAGN;
+void PUT_STAR(plattform::Grafik& g, const Zustand& s, int x, int y, int magn) {
   const bool weiteste_polarsicht = s.POLARFAKTOR_X == 2.5;
   switch (magn) {
     case 0:

@@ -6,10 +6,10 @@
 
 namespace nb4::sky {
 
-// Draws the star at P2 at (X_KOORDINATE, Y_KOORDINATE) by its MAGN: lines and
-// circles in the current colour, single pixels in PIXELFARBE. In the widest
-// polar view (K_P "P", POLARFAKTOR_X 2.5) codes 0 and 1 shrink to a pixel and
-// codes of 50 and more are left out.
-void PUT_STAR(plattform::Grafik& g, const Zustand& s);
+// Draws a star of brightness code `magn` (MAGN) at the screen place (x, y):
+// lines and circles in the current colour, single pixels in PIXELFARBE. In the
+// widest polar view (K_P "P", POLARFAKTOR_X 2.5) codes 0 and 1 shrink to a
+// pixel and codes of 50 and more are left out.
+void PUT_STAR(plattform::Grafik& g, const Zustand& s, int x, int y, int magn);
 
 }  // namespace nb4::sky

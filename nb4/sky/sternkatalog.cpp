@@ -182,21 +182,17 @@ void SterneLesen(Kontext& k, plattform::TextDatei& datei) {
   s.WURZEL->NAME = datei.ZeileLesen(GELESENE_SPALTEN).substr(0, NAME_SPALTEN);
 
   for (bool erste = true;; erste = false) {
-    if (!erste) {  // the star read before is good: link it behind P1
-      s.P2->NAECHSTER = nullptr;
-      s.P1->NAECHSTER = s.P2;
-      s.P1 = s.P2;
-    }
-    s.P2 = NeuerStern(s);
+    ZEIGER neu = NeuerStern(s);
     const std::string zeile = datei.ZeileLesen(GELESENE_SPALTEN);
-    s.P2->NAME = zeile.substr(0, NAME_SPALTEN);
-    if (!ZahlenLesen(zeile, *s.P2)) STERNDATEI_FEHLER(k, zeile);
-    if (erste) {
-      s.I = 1;
-      continue;
+    neu->NAME = zeile.substr(0, NAME_SPALTEN);
+    if (!ZahlenLesen(zeile, *neu)) STERNDATEI_FEHLER(k, zeile);
+    if (!erste) {
+      if (s.I == LETZTER_STERN) break;
+      ++s.I;
     }
-    if (s.I == LETZTER_STERN) break;
-    ++s.I;
+    // The star is good: linked behind P1.
+    s.P1->NAECHSTER = neu;
+    s.P1 = neu;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nb4/astro/zeitpunkt.h"
+#include "nb4/ecliptic/zustand.h"
 #include "nb4/sky/stern.h"
 #include "platform/installation.h"
 
@@ -25,16 +26,14 @@ struct Zustand {
 
   // ---- Star catalogue and star list (sternkatalog.h) ----
   ZEIGER WURZEL = nullptr;  // head node: holds the header line, is no star
-  ZEIGER P1 = nullptr;      // the loader's tail cursor
-  ZEIGER P2 = nullptr;      // cursor of every pass over the stars
-  ZEIGER P2_NEU = nullptr;  // the star after P2: the planetarium's figure lines; never owns a node
-  int16_t I = 0;            // star counter of the loader and the star passes (not the body index)
+  ZEIGER P1 = nullptr;      // the loader's tail cursor: the last star read without fault
+  int16_t I = 0;            // the loader's star counter: the number of the star at P1 (not the body index)
   std::vector<std::unique_ptr<STERN>> STERN_KNOTEN;  // owns every node ever allocated
   std::string DATENORDNER = plattform::Datenordner();  // where the installed program keeps STERNE.DAT
   // ---- end of star catalogue ----
 
   // ---- Star symbols (stern_symbol.h), shared by the planetarium and the ecliptic chart ----
-  int16_t X_KOORDINATE = 0;    // screen column of the point being drawn
+  int16_t X_KOORDINATE = 0;    // screen column of the body a data sheet marked in the chart
   int16_t Y_KOORDINATE = 0;    // screen row of the same
   char K_P = 'K';              // planetarium picture type: 'K' cartesian, 'P' polar
   double POLARFAKTOR_X = 0;    // polar: 2.5, 5.0 or 10.0 px per degree before B_F; 0 otherwise
@@ -44,9 +43,6 @@ struct Zustand {
   // ---- Planetarium projection and drawing (planetarium_himmel.h) ----
   bool SPIEGELN = false;        // every drawn point (x, y) becomes (GetMaxX - x, GetMaxY - y)
   float BREITE_SIN = 0, BREITE_COS = 0;  // of the latitude, set when the planetarium starts
-  float STERNZEIT_BOGEN = 0;    // STERN_ZEIT in radians, set by each star pass
-  double DEKL_BOGEN = 0;        // declination of the object being converted, radians
-  double AZIMUT_GRAD = 0, HOEHE_GRAD = 0;  // result of STERN_AZIMUT_GENAU / _SCHNELL, degrees
   int16_t BLICK_AZIMUT = 180;   // cartesian viewing azimuth, degrees from north through east
   int16_t HORIZONT_ZEILE = 160; // cartesian: screen row of altitude 0
   int16_t X_ACHSEN_FAKTOR = 3;  // cartesian: columns per degree before B_F; 3 in polar pictures
@@ -69,6 +65,8 @@ struct Zustand {
   astro::Zeitpunkt BEOBACHTUNG_ALT;
   int16_t JJ_ALT = 0;  // the year as the menu holds it (historical count before Christ)
   int32_t TAG_VERSATZ = 0;  // days the time steps took the clock time past midnight
+  // The planetarium's input and identification step.
+  ecliptic::Identifizierung EINGABE;
   // The buttons, built on page 1 (each ImageSize bytes of its rectangle).
   std::vector<uint8_t> P3, P4, P5, P6, P7, P8, P9;
   // ---- end of planetarium interaction ----

@@ -46,7 +46,7 @@ bauen() {
 
 # Alle Läufe eines Baus nach $2.
 laufen() {
-  local bau=$1 aus=$2 eintrag name dialog praez zweiter datei lauf folge rc
+  local bau=$1 aus=$2 eintrag name dialog praez zweiter datei lauf folge rc maus
   rm -rf "$aus"
   mkdir -p "$aus/arbeit"
   cp "$QUELLE/daten/STERNE.DAT" "$aus/arbeit/"
@@ -59,8 +59,11 @@ laufen() {
       mkdir -p "$lauf"
       folge=$dialog$(sed -e "s/@P@/$praez/g" -e "s/@D2@/$zweiter/g" "$datei")
       printf '%s' "$folge" >"$lauf/tasten"
+      # Folgen mit Mausklicks (Dateiname *_maus) laufen mit Maus.
+      maus=()
+      [[ $datei == *_maus.txt ]] && maus=(--maus)
       rc=0
-      (cd "$aus/arbeit" && "$bau/nb4" --ohne-fenster --uhr "$UHR" --tasten-datei "$lauf/tasten" \
+      (cd "$aus/arbeit" && "$bau/nb4" --ohne-fenster "${maus[@]}" --uhr "$UHR" --tasten-datei "$lauf/tasten" \
         --ausgabe "$lauf/aus" --drucker "$lauf/Drucke" >"$lauf/stdout" 2>"$lauf/stderr") || rc=$?
       echo "$rc" >"$lauf/rc"
     done
