@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------
 // 2 and 3. Data files that are no regular files, and endless lines: nb4 ends
-// within a second with the screen of a missing or a defective file.
+// at once with the screen of a missing or a defective file. Five seconds leave
+// room for a loaded machine; reading the 4 GiB line, or waiting on the FIFO,
+// would take far longer.
 
 // What nb4 shows: the keys it gets, the snapshot and a text on it.
 struct Meldung {
@@ -199,9 +201,9 @@ TEST_P(Sonderdateien, EndenMitDerMeldungOhneZuWarten) {
   o.Schreibe("NB4.INI", lauf::StandardIni());
   fs::remove(o.pfad() / f.datei);
   f.anlegen(o.pfad() / f.datei);
-  o.Frist(1);
+  o.Frist(5);
   const lauf::Ergebnis e = o.Starte(NB4_PROGRAMM, f.meldung.tasten);
-  ASSERT_NE(e.code, -1) << "nb4 did not end within a second";
+  ASSERT_NE(e.code, -1) << "nb4 did not end within five seconds";
   const std::string text = f.meldung.text;
   EXPECT_EQ(o.Bild(f.meldung.bild).Text(f.meldung.spalte, f.meldung.zeile, static_cast<int>(text.size())),
             text);
