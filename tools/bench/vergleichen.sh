@@ -122,12 +122,12 @@ awk -F'\t' '
   function zeit(ns) {
     if (ns >= 1e6) return sprintf("%10.3f ms", ns / 1e6)
     if (ns >= 1e3) return sprintf("%10.3f us", ns / 1e3)
-    return sprintf("%10.1f ns", ns)
+    return sprintf("%10.3f ns", ns)
   }
   !(($2) in gesehen) { gesehen[$2] = 1; reihe[++anzahl] = $2 }
   { werte[$1, $2] = werte[$1, $2] " " $3; ++laeufe[$1, $2] }
   END {
-    printf "%-52s %13s %13s %9s %6s\n", "Benchmark", "alt", "neu", "neu/alt", "Läufe"
+    printf "%-52s %13s %13s %9s  %s\n", "Benchmark", "alt", "neu", "neu/alt", "Läufe"
     for (i = 1; i <= anzahl; ++i) {
       name = reihe[i]
       alt = (("alt", name) in werte) ? median(werte["alt", name]) : ""
