@@ -63,7 +63,7 @@ programme() {
     [ -e "$datei" ] || continue
     name=$(basename "$datei" .cpp)
     if [ -n "$PROGRAMME" ]; then
-      [[ " $PROGRAMME " == *" ${name%_bench} "* ]] && echo "$name"
+      if [[ " $PROGRAMME " == *" ${name%_bench} "* ]]; then echo "$name"; fi
     elif [ "$name" != leerlauf_bench ]; then
       echo "$name"
     fi
@@ -75,7 +75,10 @@ bauen() {
   local ziele
   ziele=$(programme "$quelle")
   [ -z "$ziele" ] && return
-  echo "Baue $seite ($(git -C "$quelle" log -1 --format='%h %s'))" >&2
+  local stand
+  stand=$(git -C "$quelle" log -1 --format='%h %s')
+  [ "$quelle" = "$REPO" ] && stand="Arbeitsbaum auf $stand"
+  echo "Baue $seite ($stand)" >&2
   cmake -S "$quelle" -B "$ORDNER/$seite" -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=ON >/dev/null
   # shellcheck disable=SC2086  # one target per word
   cmake --build "$ORDNER/$seite" -j"$JOBS" --target $ziele >/dev/null
@@ -88,17 +91,24 @@ bauen neu "$NEU_QUELLE"
 mapfile -t ALLE < <( (programme "$ALT_QUELLE"; programme "$NEU_QUELLE") | sort -u)
 [ ${#ALLE[@]} -eq 0 ] && { echo "Kein Benchmark-Programm gewählt." >&2; exit 1; }
 
-# One run: a line "seite<TAB>name<TAB>real_time in ns" per benchmark.
+# One run: a line "seite<TAB>name<TAB>real_time in ns" per benchmark. The JSON
+# report has one field a line; a benchmark that failed has error_occurred.
 laufen() {
   local seite=$1 programm=$2
-  local datei="$ORDNER/$seite/bench/$programm"
+  local datei="$ORDNER/$seite/bench/$programm" bericht="$ORDNER/$seite/bericht.json"
   [ -x "$datei" ] || return 0
-  taskset -c "$KERN" "$datei" --benchmark_format=csv --benchmark_filter="$FILTER" \
-    --benchmark_min_time="$MINDESTZEIT" 2>/dev/null |
-    awk -F, -v seite="$seite" '
-      BEGIN { ns["ns"] = 1; ns["us"] = 1e3; ns["ms"] = 1e6; ns["s"] = 1e9 }
-      $1 == "name" { kopf = 1; next }
-      kopf && $3 != "" && ($5 in ns) { gsub(/"/, "", $1); printf "%s\t%s\t%.6g\n", seite, $1, $3 * ns[$5] }'
+  if ! taskset -c "$KERN" "$datei" --benchmark_filter="$FILTER" --benchmark_min_time="$MINDESTZEIT" \
+    --benchmark_out="$bericht" --benchmark_out_format=json >/dev/null 2>"$ORDNER/$seite/fehler.txt"; then
+    echo "Warnung: $seite/$programm ist gescheitert: $(tail -1 "$ORDNER/$seite/fehler.txt")" >&2
+    return 0
+  fi
+  awk -v seite="$seite" '
+    BEGIN { ns["ns"] = 1; ns["us"] = 1e3; ns["ms"] = 1e6; ns["s"] = 1e9 }
+    function wert(zeile) { sub(/^[^:]*: */, "", zeile); sub(/,$/, "", zeile); gsub(/"/, "", zeile); return zeile }
+    /^ *"name":/ { name = wert($0); zeit = ""; fehler = 0 }
+    /^ *"error_occurred": true/ { fehler = 1 }
+    /^ *"real_time":/ { zeit = wert($0) }
+    /^ *"time_unit":/ && zeit != "" && !fehler { printf "%s\t%s\t%.6g\n", seite, name, zeit * ns[wert($0)] }' "$bericht"
 }
 
 ERGEBNISSE="$ORDNER/ergebnisse.tsv"
