@@ -1,8 +1,8 @@
 // The planetarium's pictures: the star pass with the projection and drawing
 // of all 3340 stars, polar (region A) with precession and cartesian with the
-// grid, and one "+" step (cyan traces, the stepped stars and Moon, the new
-// picture over the old). Targets: under 2 ms a picture with precession,
-// under 1 ms within 1900-2100.
+// grid, and one "+" step within 1900-2100 and one with precession (cyan
+// traces, the stepped stars and Moon, the new picture over the old).
+// Targets: under 2 ms a picture with precession, under 1 ms within 1900-2100.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -93,8 +93,8 @@ void KartesischMitGitterUndPraezession(benchmark::State& state) {
 BENCHMARK(KartesischMitGitterUndPraezession)->Unit(benchmark::kMicrosecond);
 
 // "+": the traces, the step, the picture over the old one.
-void PlusSchritt(benchmark::State& state) {
-  Himmel h(2024);
+void PlusSchrittIm(benchmark::State& state, int jahr) {
+  Himmel h(jahr);
   h.Kartesisch();
   h.Bild();
   for (auto _ : state) {
@@ -102,6 +102,11 @@ void PlusSchritt(benchmark::State& state) {
     nb4::sky::HIMMEL_ZEICHNEN(h.k);
   }
 }
+
+void PlusSchritt(benchmark::State& state) { PlusSchrittIm(state, 2024); }
 BENCHMARK(PlusSchritt)->Unit(benchmark::kMicrosecond);
+
+void PlusSchrittMitPraezession(benchmark::State& state) { PlusSchrittIm(state, 1500); }
+BENCHMARK(PlusSchrittMitPraezession)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
