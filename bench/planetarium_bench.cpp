@@ -1,8 +1,8 @@
 // The planetarium's pictures: the star pass with the projection and drawing
 // of all 3340 stars, polar (region A) with precession and cartesian with the
-// grid, and one "+" step (cyan traces, the stepped stars and Moon, the new
-// picture over the old). Targets: under 2 ms a picture with precession,
-// under 1 ms within 1900-2100.
+// grid, and one "+" step within 1900-2100 and one with precession (cyan
+// traces, the stepped stars and Moon, the new picture over the old).
+// Targets: under 2 ms a picture with precession, under 1 ms within 1900-2100.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
