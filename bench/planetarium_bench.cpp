@@ -59,8 +59,8 @@ struct Himmel {
   }
   void Bild() {
     k.p.grafik.ClearDevice();
-    nb4::sky::STERNE_HORIZONT(k);
-    nb4::sky::HIMMEL_ZEICHNEN(k);
+    nb4::sky::STERNE_HORIZONT(k, k.astro);
+    nb4::sky::HIMMEL_ZEICHNEN(k, k.astro);
   }
 };
 
@@ -98,8 +98,8 @@ void PlusSchrittIm(benchmark::State& state, int jahr) {
   h.Kartesisch();
   h.Bild();
   for (auto _ : state) {
-    nb4::sky::ZEITBEFEHL(h.k, '+');
-    nb4::sky::HIMMEL_ZEICHNEN(h.k);
+    nb4::sky::ZEITBEFEHL(h.k, h.k.astro, '+');
+    nb4::sky::HIMMEL_ZEICHNEN(h.k, h.k.astro);
   }
 }
 
