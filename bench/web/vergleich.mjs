@@ -1,0 +1,74 @@
+// The same pictures natively (Google Benchmark, median of 10 repetitions)
+// and in the page's build in Debian's headless Chromium (median of 11
+// rounds by performance.now()), with the ratio page : native. Prints figures
+// and fails only when a program does not run.
+//   NB_TEMPO: the built timing page (build-web-bau/bench/web), NB_NATIV: the
+//   Release build with the bench programs (build-rel).
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import {createRequire} from 'node:module';
+import {fileURLToPath} from 'node:url';
+
+const WURZEL = path.resolve(fileURLToPath(new URL('../..', import.meta.url)));
+// puppeteer-core as the page's tests install it.
+const puppeteer = createRequire(path.join(WURZEL, 'tests/web/package.json'))('puppeteer-core');
+const TEMPO = path.resolve(process.env.NB_TEMPO || path.join(WURZEL, 'build-web-bau/bench/web'));
+const NATIV = path.resolve(process.env.NB_NATIV || path.join(WURZEL, 'build-rel'));
+
+const BILDER = [
+  {name: 'GanzeKarte', programm: 'ekliptik_bench'},
+  {name: 'PolarRegionA2024', programm: 'planetarium_bench'},
+  {name: 'KartesischMitGitter2024', programm: 'planetarium_bench'},
+];
+
+// Microseconds a picture, the median of the repetitions.
+function nativ({name, programm}) {
+  const json = execFileSync(path.join(NATIV, 'bench', programm),
+                            [`--benchmark_filter=^${name}$`, '--benchmark_repetitions=10',
+                             '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
+                            {encoding: 'utf8'});
+  const median = JSON.parse(json).benchmarks.find((b) => b.aggregate_name === 'median');
+  return median.real_time * {ns: 1e-3, us: 1, ms: 1e3}[median.time_unit];
+}
+
+const ARTEN = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+
+// The timing page's lines "NAME MIKROSEKUNDEN" until "fertig".
+async function imBrowser() {
+  const server = http.createServer((anfrage, antwort) => {
+    const datei = path.join(TEMPO, path.basename(new URL(anfrage.url, 'http://x').pathname));
+    fs.readFile(datei, (fehler, inhalt) => {
+      antwort.writeHead(fehler ? 404 : 200, {'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream'});
+      antwort.end(fehler ? '' : inhalt);
+    });
+  });
+  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox']});
+  try {
+    const seite = await browser.newPage();
+    const zeiten = {};
+    const fertig = new Promise((gemeldet, abgebrochen) => {
+      seite.on('pageerror', (e) => abgebrochen(e));
+      seite.on('console', (meldung) => {
+        const [name, us] = meldung.text().trim().split(' ');
+        if (name === 'fertig') gemeldet(zeiten);
+        else if (us !== undefined) zeiten[name] = Number(us);
+      });
+    });
+    await seite.goto(`http://127.0.0.1:${server.address().port}/nachtblick_tempo.html`);
+    return await fertig;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+const seite = await imBrowser();
+console.log('Bild                       nativ µs   Seite µs   Seite : nativ');
+for (const bild of BILDER) {
+  const n = nativ(bild);
+  const s = seite[bild.name];
+  console.log(`${bild.name.padEnd(26)} ${n.toFixed(1).padStart(8)}   ${s.toFixed(1).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
+}
