@@ -52,9 +52,9 @@ async function imBrowser() {
     const fertig = new Promise((gemeldet, abgebrochen) => {
       seite.on('pageerror', (e) => abgebrochen(e));
       seite.on('console', (meldung) => {
-        const [name, us] = meldung.text().trim().split(' ');
-        if (name === 'fertig') gemeldet(zeiten);
-        else if (us !== undefined) zeiten[name] = Number(us);
+        const zeile = /^(\w+) ([\d.]+)$/.exec(meldung.text().trim());
+        if (meldung.text() === 'fertig') gemeldet(zeiten);
+        else if (zeile) zeiten[zeile[1]] = Number(zeile[2]);
       });
     });
     await seite.goto(`http://127.0.0.1:${server.address().port}/nachtblick_tempo.html`);
