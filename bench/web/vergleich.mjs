@@ -1,7 +1,8 @@
 // The same pictures natively (Google Benchmark, median of 10 repetitions)
 // and in the page's build in Debian's headless Chromium (median of 11
-// rounds by performance.now()), with the ratio page : native. Prints figures
-// and fails only when a program does not run.
+// rounds by performance.now()), each the median of NB_DURCHGAENGE passes,
+// with the ratio page : native. Prints figures and fails only when a
+// program does not run.
 //   NB_TEMPO: the built timing page (build-web-bau/bench/web), NB_NATIV: the
 //   Release build with the bench programs (build-rel).
 import {execFileSync} from 'node:child_process';
@@ -65,10 +66,19 @@ async function imBrowser() {
   }
 }
 
-const seite = await imBrowser();
+// Both sides in turn, NB_DURCHGAENGE times (3): a busy machine slows one pass, not the median.
+const DURCHGAENGE = Number(process.env.NB_DURCHGAENGE || 3);
+const zeiten = Object.fromEntries(BILDER.map((b) => [b.name, {nativ: [], seite: []}]));
+for (let d = 0; d < DURCHGAENGE; ++d) {
+  const seite = await imBrowser();
+  for (const bild of BILDER) {
+    zeiten[bild.name].seite.push(seite[bild.name]);
+    zeiten[bild.name].nativ.push(nativ(bild));
+  }
+}
+const median = (werte) => werte.slice().sort((a, b) => a - b)[werte.length >> 1];
 console.log('Bild                       nativ µs   Seite µs   Seite : nativ');
-for (const bild of BILDER) {
-  const n = nativ(bild);
-  const s = seite[bild.name];
-  console.log(`${bild.name.padEnd(26)} ${n.toFixed(1).padStart(8)}   ${s.toFixed(1).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
+for (const {name} of BILDER) {
+  const n = median(zeiten[name].nativ), s = median(zeiten[name].seite);
+  console.log(`${name.padEnd(26)} ${n.toFixed(1).padStart(8)}   ${s.toFixed(1).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
 }

@@ -150,9 +150,9 @@ function referenz(ordner, nummer) {
   return rgbAusPng(fs.readFileSync(`${basis}.png`));
 }
 
-// An 8-bit indexed PNG (what the program writes) as RGB bytes.
+// An indexed PNG (what the program writes, 1 to 8 bits a pixel) as RGB bytes.
 function rgbAusPng(png) {
-  let breite = 0, hoehe = 0, palette = null;
+  let breite = 0, hoehe = 0, bits = 0, palette = null;
   const daten = [];
   for (let p = 8; p < png.length;) {
     const laenge = png.readUInt32BE(p), art = png.toString('latin1', p + 4, p + 8);
@@ -160,7 +160,8 @@ function rgbAusPng(png) {
     if (art === 'IHDR') {
       breite = inhalt.readUInt32BE(0);
       hoehe = inhalt.readUInt32BE(4);
-      assert.equal(inhalt[8], 8, 'bits per pixel');
+      bits = inhalt[8];
+      assert.ok([1, 2, 4, 8].includes(bits), `bits per pixel: ${bits}`);
       assert.equal(inhalt[9], 3, 'indexed colour');
     } else if (art === 'PLTE') {
       palette = inhalt;
@@ -169,23 +170,31 @@ function rgbAusPng(png) {
     }
     p += 12 + laenge;
   }
+  // The filters work on the bytes of a row, one byte to the left.
   const roh = zlib.inflateSync(Buffer.concat(daten));
-  const indizes = Buffer.alloc(breite * hoehe);
+  const zeile = Math.ceil(breite * bits / 8);
+  const bytes = Buffer.alloc(zeile * hoehe);
   for (let y = 0; y < hoehe; ++y) {
-    const filter = roh[y * (breite + 1)];
-    for (let x = 0; x < breite; ++x) {
-      const a = x > 0 ? indizes[y * breite + x - 1] : 0, b = y > 0 ? indizes[(y - 1) * breite + x] : 0;
-      const c = x > 0 && y > 0 ? indizes[(y - 1) * breite + x - 1] : 0;
+    const filter = roh[y * (zeile + 1)];
+    for (let x = 0; x < zeile; ++x) {
+      const a = x > 0 ? bytes[y * zeile + x - 1] : 0, b = y > 0 ? bytes[(y - 1) * zeile + x] : 0;
+      const c = x > 0 && y > 0 ? bytes[(y - 1) * zeile + x - 1] : 0;
       const paeth = () => {
         const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
         return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
       };
       const vorher = [0, a, b, (a + b) >> 1, paeth()][filter];
-      indizes[y * breite + x] = (roh[y * (breite + 1) + 1 + x] + vorher) & 0xFF;
+      bytes[y * zeile + x] = (roh[y * (zeile + 1) + 1 + x] + vorher) & 0xFF;
     }
   }
   const rgb = Buffer.alloc(breite * hoehe * 3);
-  for (let i = 0; i < indizes.length; ++i) palette.copy(rgb, i * 3, indizes[i] * 3, indizes[i] * 3 + 3);
+  for (let y = 0; y < hoehe; ++y) {
+    for (let x = 0; x < breite; ++x) {
+      const bit = x * bits;  // the first pixel in the high bits
+      const index = (bytes[y * zeile + (bit >> 3)] >> (8 - bits - (bit & 7))) & ((1 << bits) - 1);
+      palette.copy(rgb, (y * breite + x) * 3, index * 3, index * 3 + 3);
+    }
+  }
   return rgb;
 }
 
