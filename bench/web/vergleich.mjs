@@ -6,11 +6,11 @@
 //   NB_TEMPO: the built timing page (build-web-bau/bench/web), NB_NATIV: the
 //   Release build with the bench programs (build-rel).
 import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import {createRequire} from 'node:module';
 import {fileURLToPath} from 'node:url';
+
+import {anbieten} from '../../tests/web/anbieten.mjs';
 
 const WURZEL = path.resolve(fileURLToPath(new URL('../..', import.meta.url)));
 // puppeteer-core as the page's tests install it.
@@ -34,18 +34,9 @@ function nativ({name, programm}) {
   return median.real_time * {ns: 1e-3, us: 1, ms: 1e3}[median.time_unit];
 }
 
-const ARTEN = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-
 // The timing page's lines "NAME MIKROSEKUNDEN" until "fertig".
 async function imBrowser() {
-  const server = http.createServer((anfrage, antwort) => {
-    const datei = path.join(TEMPO, path.basename(new URL(anfrage.url, 'http://x').pathname));
-    fs.readFile(datei, (fehler, inhalt) => {
-      antwort.writeHead(fehler ? 404 : 200, {'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream'});
-      antwort.end(fehler ? '' : inhalt);
-    });
-  });
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  const server = await anbieten(TEMPO);
   const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox']});
   try {
     const seite = await browser.newPage();

@@ -6,7 +6,6 @@
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -14,6 +13,8 @@ import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
+
+import {anbieten} from './anbieten.mjs';
 
 const WURZEL = path.resolve(fileURLToPath(new URL('../..', import.meta.url)));
 const WEB = path.resolve(process.env.NB_WEB || path.join(WURZEL, 'build-web'));
@@ -25,18 +26,10 @@ const VORGABEN = '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}';
 
 // ---- the page on a local server, in one browser -------------------------
 
-const ARTEN = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 let server, adresse, browser;
 
 before(async () => {
-  server = http.createServer((anfrage, antwort) => {
-    const datei = path.join(WEB, path.basename(new URL(anfrage.url, 'http://x').pathname));
-    fs.readFile(datei, (fehler, inhalt) => {
-      antwort.writeHead(fehler ? 404 : 200, {'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream'});
-      antwort.end(fehler ? '' : inhalt);
-    });
-  });
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  server = await anbieten(WEB);
   adresse = `http://127.0.0.1:${server.address().port}/nachtblick.html`;
   browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
                                     args: ['--no-sandbox', '--autoplay-policy=user-gesture-required']});
