@@ -88,9 +88,11 @@ TEST_P(PraezessionsDrehung, WieDiePraezessionJeOrt) {
   const nb4::astro::Drehung d = nb4::astro::PraezessionsDrehung(jd);
   for (const nb4::astro::Sternort& ort : ORTE) {
     const nb4::astro::Sternort datum = nb4::astro::Praezession(ort, jd);
-    const nb4::astro::Vektor v = nb4::astro::Angewandt(d, nb4::astro::Einheitsvektor(ort));
-    const nb4::astro::Vektor soll = nb4::astro::Einheitsvektor(datum);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], soll[i], 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm << " " << i;
+    const nb4::astro::Vektor v = nb4::astro::Angewandt(d, nb4::astro::EinheitsVektor(ort));
+    const nb4::astro::Vektor soll = nb4::astro::EinheitsVektor(datum);
+    EXPECT_NEAR(v.x, soll.x, 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm;
+    EXPECT_NEAR(v.y, soll.y, 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm;
+    EXPECT_NEAR(v.z, soll.z, 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm;
   }
 }
 

@@ -1,27 +1,28 @@
 #pragma once
-// Directions as unit vectors and turns as 3 x 3 matrices, for passes that
-// turn many places by one and the same rotation.
-#include <array>
+// Turns as 3 x 3 matrices, for passes that turn many directions by one and
+// the same rotation.
+#include "nb4/astro/transformation.h"
 
 namespace nb4::astro {
 
-// A direction: x towards the base circle's zero point, z towards its pole.
-using Vektor = std::array<double, 3>;
-// A turn as its matrix, rows by columns, applied to column vectors.
-using Drehung = std::array<Vektor, 3>;
+inline double Skalarprodukt(const Vektor& a, const Vektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// A turn as its matrix, by rows, applied to column vectors.
+struct Drehung {
+  Vektor x, y, z;
+};
 
 inline Vektor Angewandt(const Drehung& d, const Vektor& v) {
-  Vektor w{};
-  for (int i = 0; i < 3; ++i) w[i] = d[i][0] * v[0] + d[i][1] * v[1] + d[i][2] * v[2];
-  return w;
+  return {Skalarprodukt(d.x, v), Skalarprodukt(d.y, v), Skalarprodukt(d.z, v)};
 }
 
-// The turn b, then a.
+// The turn b, then a: each row of the product combines the rows of b.
 inline Drehung Nacheinander(const Drehung& a, const Drehung& b) {
-  Drehung c{};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) c[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-  return c;
+  const auto zeile = [&b](const Vektor& r) {
+    return Vektor{r.x * b.x.x + r.y * b.y.x + r.z * b.z.x, r.x * b.x.y + r.y * b.y.y + r.z * b.z.y,
+                  r.x * b.x.z + r.y * b.y.z + r.z * b.z.z};
+  };
+  return {zeile(a.x), zeile(a.y), zeile(a.z)};
 }
 
 }  // namespace nb4::astro

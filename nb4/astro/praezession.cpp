@@ -31,13 +31,13 @@ Richtung ImBogen(Sternort ort) {
 // ecliptic's for the obliquity; -eps the way back).
 Drehung UmDenFruehlingspunkt(double eps) {
   const double c = std::cos(eps), s = std::sin(eps);
-  return {{{1, 0, 0}, {0, c, s}, {0, -s, c}}};
+  return {{1, 0, 0}, {0, c, s}, {0, -s, c}};
 }
 
 // The angle along the base circle advanced by w.
 Drehung UmDenPol(double w) {
   const double c = std::cos(w), s = std::sin(w);
-  return {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
+  return {{c, -s, 0}, {s, c, 0}, {0, 0, 1}};
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ Sternort Praezession(Sternort ort_2000, double julianisches_datum) {
   return {Sexagesimal(datum.winkel / STUNDE_ZU_BOGEN), Sexagesimal(datum.abstand / GRAD_ZU_BOGEN)};
 }
 
-Vektor Einheitsvektor(Sternort ort) {
+Vektor EinheitsVektor(Sternort ort) {
   const auto [alpha, delta] = ImBogen(ort);
-  return {std::cos(alpha) * std::cos(delta), std::sin(alpha) * std::cos(delta), std::sin(delta)};
+  return EinheitsVektor(SinCosVon(alpha), SinCosVon(delta));
 }
 
 Drehung PraezessionsDrehung(double julianisches_datum) {

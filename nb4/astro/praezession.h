@@ -19,7 +19,7 @@ struct Sternort {
 Sternort Praezession(Sternort ort_2000, double julianisches_datum);
 
 // The equatorial unit vector of a place in hh.mm and dd.mm.
-Vektor Einheitsvektor(Sternort ort);
+Vektor EinheitsVektor(Sternort ort);
 // The same rotation as Praezession to `julianisches_datum`, as the matrix
 // that turns equatorial unit vectors of 2000.0 into those of the date.
 Drehung PraezessionsDrehung(double julianisches_datum);

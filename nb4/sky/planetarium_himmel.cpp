@@ -46,13 +46,14 @@ void Fortschritt(Kontext& k, int nummer) {
 astro::Drehung InDenHorizont(const Zustand& s, double sternzeit_bogen) {
   const double c = std::cos(sternzeit_bogen), t = std::sin(sternzeit_bogen);
   const double cos_phi = s.BREITE_COS, sin_phi = s.BREITE_SIN;
-  return {{{-sin_phi * c, -sin_phi * t, cos_phi}, {-t, c, 0}, {cos_phi * c, cos_phi * t, sin_phi}}};
+  return {{-sin_phi * c, -sin_phi * t, cos_phi}, {-t, c, 0}, {cos_phi * c, cos_phi * t, sin_phi}};
 }
 
-// Azimuth from north through east and altitude, degrees, of a vector of the horizon's frame.
+// Azimuth from north through east and altitude, degrees, of a unit vector of
+// the horizon's frame (RichtungVon with the root instead of its slower hypot).
 Horizontort HorizontWinkel(const astro::Vektor& v) {
-  const double azimut = astro::Vollwinkel(v[1], v[0]);
-  const double hoehe = std::atan2(v[2], std::sqrt(v[0] * v[0] + v[1] * v[1]));
+  const double azimut = astro::Vollwinkel(v.y, v.x);
+  const double hoehe = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y));
   return {azimut * astro::BOGEN_ZU_GRAD, hoehe * astro::BOGEN_ZU_GRAD};
 }
 
@@ -218,9 +219,8 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
   return Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, sternzeit_bogen - 0.01f * stern.REKT_NEU, false);
 }
 
-void STERNE_HORIZONT(Kontext& k) {
+void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  const astro::Zustand& a = k.astro;
   const bool praezession = a.JJ < 1900 || a.JJ > 2100;
   const double sternzeit = a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN;  // radians
   const auto sternzeit_bogen = static_cast<float>(sternzeit);
@@ -307,9 +307,8 @@ void STERNE_POLAR(Kontext& k) {
   }
 }
 
-void PLANETEN_EINTRAGEN(Kontext& k) {
+void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a) {
   const Zustand& s = k.sky;
-  const astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
   if (s.X_ACHSEN_FAKTOR <= 2) return;
   for (int n = 1; n <= 10; ++n) {
@@ -389,14 +388,14 @@ void POLARER_RAHMEN(Kontext& k) {
   STERNE_POLAR(k);
 }
 
-void HIMMEL_ZEICHNEN(Kontext& k) {
+void HIMMEL_ZEICHNEN(Kontext& k, const astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
   g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
   if (k.sky.K_P == 'P')
     POLARER_RAHMEN(k);
   else
     KARTESISCHER_RAHMEN(k);
-  PLANETEN_EINTRAGEN(k);
+  PLANETEN_EINTRAGEN(k, a);
 }
 
 }  // namespace nb4::sky

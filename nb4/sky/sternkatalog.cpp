@@ -89,7 +89,7 @@ bool ZahlenLesen(const std::string& zeile, STERN& stern) {
   stern.SIN = byte(wert[F_SIN]);
   stern.COS = byte(wert[F_COS]);
   stern.REKT_NEU = wert[F_REKT_NEU];
-  stern.RICHTUNG_2000 = astro::Einheitsvektor({stern.REKT / 100.0, stern.DEKL / 100.0});
+  stern.RICHTUNG_2000 = astro::EinheitsVektor({stern.REKT / 100.0, stern.DEKL / 100.0});
   return true;
 }
 
