@@ -207,22 +207,34 @@ int Grafik::GetPixel(int x, int y) const {
 void Grafik::Strecke(int x1, int y1, int x2, int y2, uint16_t muster) {
   if (y1 == y2) return Lauf(x1, x2, y1, false, muster);
   if (x1 == x2) return Lauf(y1, y2, x1, true, muster);
+  if (AusserhalbDesClips(x1, y1, x2, y2)) return;
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  // Both coordinates move one way only: one step past the clip's far edge in
+  // either, and no later pixel can land (lines into the sky below the horizon).
+  const int hinter_x = (sx > 0 ? clip_.x2 : clip_.x1) + sx, hinter_y = (sy > 0 ? clip_.y2 : clip_.y1) + sy;
   int fehler = dx + dy;
-  for (int i = 0;; ++i) {
-    if (muster & (0x8000u >> (i % 16))) Punkt(x1, y1, farbe_);
+  for (unsigned i = 0;; ++i) {
+    if (muster & (0x8000u >> (i & 15))) Punkt(x1, y1, farbe_);
     if (x1 == x2 && y1 == y2) return;
     const int doppelt = 2 * fehler;
     if (doppelt >= dy) {
       fehler += dy;
       x1 += sx;
+      if (x1 == hinter_x) return;
     }
     if (doppelt <= dx) {
       fehler += dx;
       y1 += sy;
+      if (y1 == hinter_y) return;
     }
   }
+}
+
+// No pixel of the line between the points can land: its bounding box misses the clip.
+bool Grafik::AusserhalbDesClips(int x1, int y1, int x2, int y2) const {
+  return std::max(x1, x2) < clip_.x1 || std::min(x1, x2) > clip_.x2 || std::max(y1, y2) < clip_.y1 ||
+         std::min(y1, y2) > clip_.y2;
 }
 
 // The pixels Bresenham's walk sets on a row (x from `von` to `bis` at y =
