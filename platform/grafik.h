@@ -147,7 +147,7 @@ class Grafik {
   void Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster);  // absolute
   void Bogen(int x, int y, int start, int ende, int xr, int yr);
   Massstab StrichMassstab() const;
-  void BitmapText(int links, int oben, std::string_view text);
+  void BitmapText(int links, int oben, int breite, std::string_view text);
   void StrichText(int links, int oben, int breite, std::string_view text);
   double StrichBreite(std::string_view text) const;  // font units
 
