@@ -124,7 +124,7 @@ Seitenende Zeilen(Kontext& k, astro::Zustand& a) {
     astro::JULIA_WIRD_BUERGERLICH(a);
     KALENDER_DATUM(k, a, zeile);
     astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
-    astro::OrteBerechnen(a);
+    astro::RektaszensionenBerechnen(a);
     a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
