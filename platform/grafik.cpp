@@ -285,7 +285,7 @@ void Grafik::Rectangle(int x1, int y1, int x2, int y2) {
 // `ende`; the angle is the ellipse's parameter, as GetArcCoords reports it.
 // The point of angle t is (x + xr cos t, y - yr sin t) with the radii as
 // given, so a negative radius puts it on the far side of the centre.
-void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
+void Grafik::BogenPunkte(int x, int y, int start, int ende, int xr, int yr) {
   const int ax = std::abs(xr), ay = std::abs(yr);
   const int vx = xr < 0 ? -1 : 1, vy = yr < 0 ? -1 : 1;
   int spanne = ende - start;
@@ -304,6 +304,11 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
     setze(dx, -dy);
     setze(-dx, -dy);
   });
+}
+
+// The arc's points, and its centre and ends for GetArcCoords.
+void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
+  BogenPunkte(x, y, start, ende, xr, yr);
   bogen_ = {x,
             y,
             x + Round(xr * std::cos(start * GRAD)),
@@ -314,11 +319,8 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
 
 // GetArcCoords goes on reporting the last Arc or Ellipse, so that a point
 // found with an arc stays readable after circles are drawn around it.
-void Grafik::Circle(int x, int y, int radius) {
-  const ArcCoordsType letzter_bogen = bogen_;
-  Bogen(x, y, 0, 360, radius, Round(radius * ASPEKT));
-  bogen_ = letzter_bogen;
-}
+// Leaves GetArcCoords at the last arc: only the points, without their trigonometry.
+void Grafik::Circle(int x, int y, int radius) { BogenPunkte(x, y, 0, 360, radius, Round(radius * ASPEKT)); }
 
 void Grafik::Arc(int x, int y, int start, int ende, int radius) {
   Bogen(x, y, start, ende, radius, Round(radius * ASPEKT));

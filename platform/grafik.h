@@ -146,6 +146,7 @@ class Grafik {
   bool AusserhalbDesClips(int x1, int y1, int x2, int y2) const;            // absolute
   void Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster);  // absolute
   void Bogen(int x, int y, int start, int ende, int xr, int yr);
+  void BogenPunkte(int x, int y, int start, int ende, int xr, int yr);
   Massstab StrichMassstab() const;
   void BitmapText(int links, int oben, int breite, std::string_view text);
   void StrichText(int links, int oben, int breite, std::string_view text);
