@@ -4,7 +4,7 @@
 
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
 #include "umgebung.h"

@@ -10,9 +10,9 @@
 #include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/stern_bilder.h"
-#include "nb4/sky/sternkatalog.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/stern_bilder.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "platform/headless.h"
 
 namespace {

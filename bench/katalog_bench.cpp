@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "nb4/kontext.h"
-#include "nb4/sky/sternkatalog.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

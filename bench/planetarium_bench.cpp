@@ -11,10 +11,10 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "nb4/sky/planetarium.h"
 #include "nb4/sky/planetarium_himmel.h"
-#include "nb4/sky/sternkatalog.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

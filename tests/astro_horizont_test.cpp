@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "astro_umgebung.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "astro_umgebung.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/kalender.h"
-#include "testnamen.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "astro_umgebung.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/sternzeit.h"
-#include "testnamen.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

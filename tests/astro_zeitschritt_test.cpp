@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "astro_umgebung.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 
 namespace {

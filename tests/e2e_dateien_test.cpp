@@ -18,7 +18,7 @@
 #include "setup/ini_datei.h"
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/lauf.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 #include "platform/cp437.h"
 
 namespace {

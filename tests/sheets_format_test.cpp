@@ -5,13 +5,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
-#include "sheets_umgebung.h"
-#include "testnamen.h"
+#include "tests/hilfen/sheets_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

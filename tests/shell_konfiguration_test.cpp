@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/konfiguration.h"
 

@@ -6,7 +6,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/zeitpunkt.h"
-#include "nb4/ecliptic/drucken.h"
+#include "nb4/grafik/drucken.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "platform/tasten.h"
 

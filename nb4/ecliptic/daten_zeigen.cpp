@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/ekliptik.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/graphikmodus.h"
 
 namespace nb4::ecliptic {
 

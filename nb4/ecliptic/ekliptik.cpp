@@ -11,11 +11,11 @@
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/daten_zeigen.h"
-#include "nb4/ecliptic/identifizierung.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
-#include "nb4/sky/stern_bilder.h"
-#include "nb4/sky/stern_symbol.h"
+#include "nb4/grafik/identifizierung.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/grafik/stern_bilder.h"
+#include "nb4/grafik/stern_symbol.h"
 
 namespace nb4::ecliptic {
 namespace {

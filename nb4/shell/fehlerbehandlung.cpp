@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {

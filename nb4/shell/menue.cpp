@@ -7,7 +7,7 @@
 #include "nb4/kontext.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "nb4/shell/eingabe.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "nb4/sky/planetarium.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"

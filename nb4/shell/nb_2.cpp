@@ -8,9 +8,9 @@
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
-#include "nb4/sky/sternkatalog.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
 

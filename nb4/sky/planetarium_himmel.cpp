@@ -10,7 +10,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
-#include "nb4/sky/stern_symbol.h"
+#include "nb4/grafik/stern_symbol.h"
 
 namespace nb4::sky {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "nb4/astro/zeitpunkt.h"
 #include "nb4/ecliptic/zustand.h"
-#include "nb4/sky/stern.h"
+#include "nb4/grafik/stern.h"
 #include "platform/installation.h"
 
 namespace nb4::sky {

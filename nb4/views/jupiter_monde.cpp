@@ -8,8 +8,8 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
-#include "nb4/ecliptic/drucken.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
 

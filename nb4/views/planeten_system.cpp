@@ -10,10 +10,10 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/zeitpunkt.h"
-#include "nb4/ecliptic/drucken.h"
+#include "nb4/grafik/drucken.h"
 #include "nb4/ecliptic/daten_zeigen.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/maus.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {

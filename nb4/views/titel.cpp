@@ -6,8 +6,8 @@
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/stern.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/stern.h"
 #include "platform/cp437.h"
 
 namespace nb4::views {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "nb4/kontext.h"
-#include "nb4/sky/sternkatalog.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

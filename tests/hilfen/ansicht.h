@@ -16,13 +16,13 @@
 #include "nb4/astro/beobachtung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/sternkatalog.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "platform/cp437.h"
 #include "platform/drucker.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/lauf.h"
+#include "tests/hilfen/lauf.h"
 
 namespace testhilfen {
 
