@@ -16,7 +16,7 @@ struct Umgebung : bench::Umgebung {
   Umgebung() : bench::Umgebung(2024) {
     nb4::astro::BERECHNUNGEN(k.astro);
     nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
-    nb4::sky::GRAPHIK_EIN(k);
+    nb4::grafik::GRAPHIK_EIN(k);
   }
 };
 

@@ -22,10 +22,10 @@ struct Karte {
   explicit Karte(const std::string& tasten = "")
       : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{tasten, "", {}, false})), k(p) {
     k.text.HINTERGRUNDFARBE = 1;
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
-    nb4::sky::GRAPHIK_EIN(k);
+    k.grafik.DATENORDNER = NB_DATEN;
+    nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.grafik.STERNE = nb4::grafik::STERNZAHL;
+    nb4::grafik::GRAPHIK_EIN(k);
     auto& a = k.astro;
     a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
     nb4::astro::ZeitargumentBerechnen(a);
@@ -64,7 +64,7 @@ void Hilfeseiten(benchmark::State& state) {
   std::string tasten;
   for (int i = 0; i < HILFE_LAEUFE; ++i) tasten += "ab";
   Karte karte(tasten);
-  for (auto _ : state) nb4::sky::STERN_BILDER(karte.k);
+  for (auto _ : state) nb4::grafik::STERN_BILDER(karte.k);
 }
 BENCHMARK(Hilfeseiten)->Unit(benchmark::kMicrosecond)->Iterations(HILFE_LAEUFE);
 

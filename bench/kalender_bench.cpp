@@ -29,7 +29,7 @@ void KalenderSeite(benchmark::State& state, double schritt) {
   nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
   nb4::astro::BERECHNUNGEN(k.astro);
   k.views.KALENDER_SCHRITT = schritt;
-  nb4::sky::GRAPHIK_EIN(k);
+  nb4::grafik::GRAPHIK_EIN(k);
   const nb4::astro::Zustand anfang = a;
   for (auto _ : state) {
     a.JULIANISCHES_DATUM = anfang.JULIANISCHES_DATUM;

@@ -25,9 +25,9 @@ struct Himmel {
   nb4::Kontext k{p};
 
   explicit Himmel(int jahr) {
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
+    k.grafik.DATENORDNER = NB_DATEN;
+    nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.grafik.STERNE = nb4::grafik::STERNZAHL;
     auto& a = k.astro;
     a.JJ = a.AKTUELLES_JAHR = static_cast<int16_t>(jahr);
     a.EINGABE_MONAT = a.MONAT = 3;
@@ -37,19 +37,19 @@ struct Himmel {
     nb4::astro::BERECHNUNGEN(k.astro);
     k.sky.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
     k.sky.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
-    nb4::sky::GRAPHIK_EIN(k);
+    nb4::grafik::GRAPHIK_EIN(k);
     k.p.grafik.SetColor(15);
   }
   void PolarRegionA() {
-    k.sky.K_P = 'P';
-    k.sky.POLARFAKTOR_X = 2.5;
+    k.grafik.K_P = 'P';
+    k.grafik.POLARFAKTOR_X = 2.5;
     k.sky.POLARFAKTOR_Y = 1.8f;
     k.sky.FIGUREN_AN = true;
   }
   void Kartesisch() {
     auto& s = k.sky;
-    s.K_P = 'K';
-    s.POLARFAKTOR_X = 0;
+    k.grafik.K_P = 'K';
+    k.grafik.POLARFAKTOR_X = 0;
     s.BLICK_AZIMUT = 180;
     s.X_ACHSEN_FAKTOR = 6;  // a field of view of 120 degrees
     s.Y_ACHSEN_FAKTOR = 5;

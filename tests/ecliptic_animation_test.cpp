@@ -146,11 +146,11 @@ TEST_P(AnimationWieDieDatenblaetter, MondNachDemErstenSchritt) {
   const double jd = GetParam();
   Animation t("{Bild}Q", jd);
   const auto& vorher = t.vorher;
-  const nb4::ecliptic::Punkt alt = nb4::ecliptic::Projektion(t.k, vorher.REKT_LISTE[10], vorher.DEKL_LISTE[10], 160);
+  const nb4::grafik::Punkt alt = nb4::ecliptic::Projektion(t.k, vorher.REKT_LISTE[10], vorher.DEKL_LISTE[10], 160);
   Karte bogen;
   Beobachtung(bogen.k, jd + 0.5);
   const auto& a = bogen.k.astro;
-  const nb4::ecliptic::Punkt soll = nb4::ecliptic::Projektion(t.k, a.REKT_LISTE[10], a.DEKL_LISTE[10], 160);
+  const nb4::grafik::Punkt soll = nb4::ecliptic::Projektion(t.k, a.REKT_LISTE[10], a.DEKL_LISTE[10], 160);
   ASSERT_GT(std::abs(soll.x - alt.x), 5) << "the step moves the disc off its old place";
   const uint8_t scheibe = t.bild_vorher.bei(alt.x + 4, alt.y - 4);
   const auto [x, y] = Schwerpunkt(t.Bild(1), soll.x, soll.y, scheibe);

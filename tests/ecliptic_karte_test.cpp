@@ -40,14 +40,14 @@ TEST(EkliptikKarte, SternBeiNullUhrDreissigInSpalte586Zeile160) {
   EKLIPTIK(t.k);
   EXPECT_EQ(t.k.ekliptik.MITTE, 160);
   EXPECT_EQ(t.k.ekliptik.UNTERER_RAND, 321);
-  const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(0.30), 0, 160);
+  const nb4::grafik::Punkt p = nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(0.30), 0, 160);
   EXPECT_EQ(p.x, 586);
   EXPECT_EQ(p.y, 160);
   const Bild b = t.Gezeigt();
   for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
     EXPECT_EQ(b.bei(586 + dx, 160 + dy), 15) << dx << "," << dy;
-  EXPECT_EQ(t.k.sky.WURZEL->NAECHSTER->STERN_POS_X, 586);
-  EXPECT_EQ(t.k.sky.WURZEL->NAECHSTER->STERN_POS_Y, 160);
+  EXPECT_EQ(t.k.grafik.WURZEL->NAECHSTER->STERN_POS_X, 586);
+  EXPECT_EQ(t.k.grafik.WURZEL->NAECHSTER->STERN_POS_Y, 160);
 }
 
 struct SymbolFall {
@@ -207,14 +207,14 @@ TEST(EkliptikKarte, NachAusschnittFindetDieGanzeKarteStern434Nicht) {
   Ausschnitt(t.k.ekliptik, '3');
   EKLIPTIK(t.k);
   int gezeigt = 0, n = 0;
-  for (auto p = t.k.sky.WURZEL->NAECHSTER; p; p = p->NAECHSTER) gezeigt += ++n >= 434 && p->STERN_POS_X != 0;
+  for (auto p = t.k.grafik.WURZEL->NAECHSTER; p; p = p->NAECHSTER) gezeigt += ++n >= 434 && p->STERN_POS_X != 0;
   EXPECT_GT(gezeigt, 100) << "the section shows later stars";
   nb4::ecliptic::EKLIPTIK_BILDER_FREIGEBEN(t.k.ekliptik);
   Ausschnitt(t.k.ekliptik, '0');
   EKLIPTIK(t.k);
   n = 0;
   int frueher = 0;
-  for (auto p = t.k.sky.WURZEL->NAECHSTER; p; p = p->NAECHSTER) {
+  for (auto p = t.k.grafik.WURZEL->NAECHSTER; p; p = p->NAECHSTER) {
     if (++n >= 434) {
       EXPECT_EQ(p->STERN_POS_X | p->STERN_POS_Y, 0) << n;
     } else {
@@ -262,7 +262,7 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
     nb4::astro::BERECHNUNGEN(t.k.astro);
     t.k.shell.REKT_SONNE = a.REKT_LISTE[1];
     t.k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
-    std::map<int, nb4::ecliptic::Punkt> soll;
+    std::map<int, nb4::grafik::Punkt> soll;
     for (const int koerper : {1, 10, 2, 3})
       soll[koerper] = nb4::ecliptic::Projektion(t.k, orte.at(koerper).first, orte.at(koerper).second, 160);
     // Only dates on which the four lie inside the picture and their discs apart.
@@ -330,7 +330,7 @@ class SternUnterDemKopf : public testing::TestWithParam<KopfFall> {};
 TEST_P(SternUnterDemKopf, GezeigtUndGefunden) {
   const KopfFall& f = GetParam();
   Karte t;
-  nb4::sky::STERN& s = t.Stern("S", 0, 0, 600, f.dekl);
+  nb4::grafik::STERN& s = t.Stern("S", 0, 0, 600, f.dekl);
   s.MAGN = f.magn;
   t.Stern("Ende", 0, 0);
   EKLIPTIK(t.k);
@@ -405,14 +405,14 @@ TEST_P(JenseitsNullUhr, SternUndFigurlinie) {
   const JenseitsFall& f = GetParam();
   Karte t;
   Ausschnitt(t.k.ekliptik, f.taste);
-  nb4::sky::STERN& s = t.Stern("S", 0, 0, f.rekt, 1000);
+  nb4::grafik::STERN& s = t.Stern("S", 0, 0, f.rekt, 1000);
   s.MAGN = 21;  // odd: a line to the next star
   t.Stern("Nachbar", 0, 0, f.rekt + 10, 2000).MAGN = 60;
   t.Stern("Ende", 0, 0);
   EKLIPTIK(t.k);
   const double ra = nb4::astro::Dezimal(f.rekt / 100.0) + f.versatz;
-  const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, ra, 10, 160);
-  const nb4::ecliptic::Punkt q = nb4::ecliptic::Projektion(t.k, ra + 1 / 6.0, 20, 160);
+  const nb4::grafik::Punkt p = nb4::ecliptic::Projektion(t.k, ra, 10, 160);
+  const nb4::grafik::Punkt q = nb4::ecliptic::Projektion(t.k, ra + 1 / 6.0, 20, 160);
   ASSERT_GT(p.x, 40);
   ASSERT_LT(p.x, 630);
   const Bild b = t.Gezeigt();
@@ -439,7 +439,7 @@ TEST(EkliptikKarte, KoerperJenseitsNullUhr) {
     t.k.astro.REKT_LISTE[1] = t.k.shell.REKT_SONNE = 23.6;
     t.k.astro.DEKL_LISTE[1] = t.k.shell.DEKL_SONNE = -3;
     EKLIPTIK(t.k);
-    const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, 23.6 - 24, -3, 160);
+    const nb4::grafik::Punkt p = nb4::ecliptic::Projektion(t.k, 23.6 - 24, -3, 160);
     const Bild b = t.Gezeigt();
     EXPECT_GT(Tinte(b, p.x - 8, p.y - 5, p.x + 8, p.y + 5, 14), 100) << "the Sun's yellow disc";
     // The info box (rows 31 to 43) lies over it.
@@ -450,7 +450,7 @@ TEST(EkliptikKarte, KoerperJenseitsNullUhr) {
     Ausschnitt(t.k.ekliptik, '1');
     t.k.astro.REKT_LISTE[3] = 1, t.k.astro.DEKL_LISTE[3] = 10;
     EKLIPTIK(t.k);
-    const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, 25, 10, 160);
+    const nb4::grafik::Punkt p = nb4::ecliptic::Projektion(t.k, 25, 10, 160);
     const Bild b = t.Gezeigt();
     EXPECT_EQ(b.bei(p.x, p.y), 13) << "Venus's marker";
     EXPECT_GE(Tinte(b, p.x - 3, p.y - 3, p.x + 3, p.y + 3, 15), 20) << "its disc";

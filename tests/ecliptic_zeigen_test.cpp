@@ -32,10 +32,10 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
   const ZeigenFall& f = GetParam();
   const std::string tasten = std::string(f.sternblatt ? "0{Enter}5.35{Enter}-5.23{Enter}" : "") + "J{Bild}x";
   Karte t(tasten);
-  nb4::sky::GRAPHIK_AUS(t.k);
+  nb4::grafik::GRAPHIK_AUS(t.k);
   common::KETTEN_DEFINITIONEN(t.k.text);
   t.Beobachte({.jahr = f.jahr});
-  nb4::sky::STERN& nebel = t.Stern("Nebel", 0, 0, 535, -523);
+  nb4::grafik::STERN& nebel = t.Stern("Nebel", 0, 0, 535, -523);
   nebel.MAGN = 60;
   t.Stern("Ende", 0, 0);
   auto& a = t.k.astro;
@@ -48,13 +48,13 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
     a.I = 3;
     nb4::sheets::AUSGABE(t.k);
   }
-  const nb4::ecliptic::Punkt p = nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.REKTASZ),
+  const nb4::grafik::Punkt p = nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.REKTASZ),
                                                            nb4::astro::Dezimal(ort.DEKLINATION), 160);
   EXPECT_EQ(nebel.STERN_POS_X, p.x);
   EXPECT_EQ(nebel.STERN_POS_Y, p.y);
   if (f.sternblatt) {
-    EXPECT_EQ(t.k.sky.X_KOORDINATE, p.x) << "the marker on the star";
-    EXPECT_EQ(t.k.sky.Y_KOORDINATE, p.y);
+    EXPECT_EQ(t.k.ekliptik.X_KOORDINATE, p.x) << "the marker on the star";
+    EXPECT_EQ(t.k.ekliptik.Y_KOORDINATE, p.y);
   }
   const plattform::Bild b = t.Bild(1);
   EXPECT_EQ(
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZeigenMitSternen,
 // After the chart the marked body and its entry are the sheet's again.
 TEST(ZeigenMitSternen, KoerperUndEintragBleiben) {
   Karte t("J{Bild}x");
-  nb4::sky::GRAPHIK_AUS(t.k);
+  nb4::grafik::GRAPHIK_AUS(t.k);
   common::KETTEN_DEFINITIONEN(t.k.text);
   t.Beobachte({.jahr = -500});
   t.Stern("Nebel", 0, 0, 535, -523).MAGN = 60;

@@ -148,7 +148,7 @@ struct Aufrufer {
           CupsDrucker(warteschlange)),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
-    nb4::sky::GRAPHIK_EIN(k);
+    nb4::grafik::GRAPHIK_EIN(k);
     p.grafik.SetColor(14);
     p.grafik.Rectangle(0, 0, 639, 349);
     p.grafik.SetColor(15);
@@ -172,7 +172,7 @@ TEST_P(CupsBereit, SchlangeDaEingeschaltetUndAnnehmend) {
   EigenerCupsServer server(o.pfad(), GetParam().schlange);
   if (!server.Grund().empty()) GTEST_SKIP() << server.Grund();
   Aufrufer a(o, GetParam().warteschlange);
-  EXPECT_EQ(nb4::ecliptic::DRUCKER_BEREIT(a.k), GetParam().bereit);
+  EXPECT_EQ(nb4::grafik::DRUCKER_BEREIT(a.k), GetParam().bereit);
   EXPECT_EQ(a.p.DruckerStatus(), GetParam().bereit ? 0x90 : 0x10);
 }
 
@@ -198,7 +198,7 @@ class CupsDruck : public testing::Test {
 
 TEST_F(CupsDruck, EinAuftragMitEinerSeiteFuerPapier) {
   Aufrufer a(o, "nbtest");
-  nb4::ecliptic::PRINTEKLIPTIK(a.k);
+  nb4::grafik::PRINTEKLIPTIK(a.k);
   EXPECT_EQ(o.Toene(), "") << "no error beep";
   const auto auftrag = server.ErsterAuftrag();
   ASSERT_TRUE(auftrag);
@@ -221,7 +221,7 @@ TEST_F(CupsDruck, EinAuftragMitEinerSeiteFuerPapier) {
 
 TEST_F(CupsDruck, OhneSchlangeFehlertonUndKeinAuftrag) {
   Aufrufer a(o, "andere");
-  nb4::ecliptic::PRINTEKLIPTIK(a.k);
+  nb4::grafik::PRINTEKLIPTIK(a.k);
   EXPECT_EQ(o.Toene(), "440 25\n");
   EXPECT_TRUE(fs::is_empty(o.pfad() / "auftraege"));
 }

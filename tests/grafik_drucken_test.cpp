@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace plattform;
-using namespace nb4::ecliptic;
+using namespace nb4::grafik;
 
 struct StatusFall {
   const char* name;
@@ -65,7 +65,7 @@ struct Aufrufer {
           OrdnerDrucker(ordner.string())),
         k(p) {
     k.text.HINTERGRUNDFARBE = 1;
-    nb4::sky::GRAPHIK_EIN(k);
+    nb4::grafik::GRAPHIK_EIN(k);
     Grafik& g = p.grafik;
     g.SetColor(14);
     g.Rectangle(10, 10, 629, 339);
@@ -175,9 +175,9 @@ TEST_F(DateiImWeg, SonnensystemMeldetAufSeiteNullUndZeichnetWeiterAufEins) {
 }
 
 TEST_F(DateiImWeg, PlanetariumLoeschtDenAuftragAuchOhneDruck) {
-  a.k.ekliptik.JETZT_WIRD_GEDRUCKT = true;
+  a.k.grafik.JETZT_WIRD_GEDRUCKT = true;
   DRUCK_PLANETARIUM(a.k);
-  EXPECT_FALSE(a.k.ekliptik.JETZT_WIRD_GEDRUCKT);
+  EXPECT_FALSE(a.k.grafik.JETZT_WIRD_GEDRUCKT);
   EXPECT_EQ(o.Toene(), FEHLERTON);
   KeinDruck();
 }
@@ -209,9 +209,9 @@ Bild TextBeiMitte(Aufrufer& a) {
 TEST(Drucken, PlanetariumDrucktLoeschtDenAuftragUndZentriertDenText) {
   lauf::Ordner o;
   Aufrufer a(o, o.pfad() / "Drucke");
-  a.k.ekliptik.JETZT_WIRD_GEDRUCKT = true;
+  a.k.grafik.JETZT_WIRD_GEDRUCKT = true;
   DRUCK_PLANETARIUM(a.k);
-  EXPECT_FALSE(a.k.ekliptik.JETZT_WIRD_GEDRUCKT);
+  EXPECT_FALSE(a.k.grafik.JETZT_WIRD_GEDRUCKT);
   EXPECT_EQ(Dateien(o.pfad() / "Drucke"), std::vector<std::string>{ERSTER_DRUCK});
   EXPECT_EQ(o.Toene(), "");
   Aufrufer zentriert(o, o.pfad() / "Drucke");

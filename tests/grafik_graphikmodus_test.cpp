@@ -20,13 +20,12 @@ struct Lauf : testhilfen::Ansicht {
 TEST(Graphikmodus, EinschaltenSetztModusUndMassstab) {
   Lauf l;
   l.k.text.HINTERGRUNDFARBE = 1;
-  nb4::sky::GRAPHIK_EIN(l.k);
-  EXPECT_TRUE(l.k.sky.GRAPHIK_AN);
+  nb4::grafik::GRAPHIK_EIN(l.k);
+  EXPECT_TRUE(l.k.grafik.GRAPHIK_AN);
   EXPECT_TRUE(l.p.grafik.Aktiv());
-  EXPECT_EQ(l.k.sky.FEHLERCODE, 0);
-  EXPECT_EQ(l.k.sky.GR, EGA);
-  EXPECT_EQ(l.k.sky.MO, 1);
-  EXPECT_DOUBLE_EQ(l.k.sky.B_F, 639.0 / 720.0);
+  EXPECT_EQ(l.k.grafik.FEHLERCODE, 0);
+  EXPECT_EQ(l.k.grafik.MO, 1);
+  EXPECT_DOUBLE_EQ(l.k.grafik.B_F, 639.0 / 720.0);
   EXPECT_EQ(l.p.grafik.GetBkColor(), 1);
   Bild bild;
   l.p.MaleBild(bild, true);
@@ -36,13 +35,13 @@ TEST(Graphikmodus, EinschaltenSetztModusUndMassstab) {
 
 TEST(Graphikmodus, AusschaltenZweimalIstHarmlos) {
   Lauf l;
-  nb4::sky::GRAPHIK_EIN(l.k);
-  nb4::sky::GRAPHIK_AUS(l.k);
-  EXPECT_FALSE(l.k.sky.GRAPHIK_AN);
+  nb4::grafik::GRAPHIK_EIN(l.k);
+  nb4::grafik::GRAPHIK_AUS(l.k);
+  EXPECT_FALSE(l.k.grafik.GRAPHIK_AN);
   EXPECT_FALSE(l.p.grafik.Aktiv());
   l.p.text.Write("Menü");
-  nb4::sky::GRAPHIK_AUS(l.k);
-  EXPECT_FALSE(l.k.sky.GRAPHIK_AN);
+  nb4::grafik::GRAPHIK_AUS(l.k);
+  EXPECT_FALSE(l.k.grafik.GRAPHIK_AN);
   EXPECT_EQ(l.p.text.ZelleBei(1, 1).zeichen, 'M');
   EXPECT_FALSE(l.p.GrafikAn());
 }
@@ -57,14 +56,14 @@ class Initialisierung : public ::testing::TestWithParam<MonitorFall> {};
 TEST_P(Initialisierung, HintergrundNachMonitor) {
   Lauf l;
   l.k.text.HINTERGRUNDFARBE = GetParam().vorher;
-  nb4::sky::INITIALISIERUNG(l.k, GetParam().monitor);
+  nb4::grafik::INITIALISIERUNG(l.k, GetParam().monitor);
   EXPECT_EQ(l.k.text.HINTERGRUNDFARBE, GetParam().nachher);
   EXPECT_EQ((l.p.text.TextAttr() >> 4) & 7, GetParam().nachher);
   EXPECT_FALSE(l.p.text.CursorSichtbar());
   EXPECT_FALSE(l.p.CheckBreakAn());
-  EXPECT_EQ(l.k.sky.STERNE, 3340);
+  EXPECT_EQ(l.k.grafik.STERNE, 3340);
   // Every graphics screen takes the same background.
-  nb4::sky::GRAPHIK_EIN(l.k);
+  nb4::grafik::GRAPHIK_EIN(l.k);
   EXPECT_EQ(l.p.grafik.GetBkColor(), GetParam().nachher);
 }
 
@@ -77,7 +76,7 @@ TEST(Graphikmodus, SchnappschussZeigtDieSichtbareSeite) {
   Lauf l("{Bild}x", {.ordner = true});
   const std::string ordner = (l.ordner / "aus").string();
   l.k.text.HINTERGRUNDFARBE = 1;
-  nb4::sky::GRAPHIK_EIN(l.k);
+  nb4::grafik::GRAPHIK_EIN(l.k);
   l.p.grafik.PutPixel(10, 20, 14);
   l.p.grafik.SetActivePage(1);
   l.p.grafik.PutPixel(11, 20, 12);  // hidden: not in the snapshot

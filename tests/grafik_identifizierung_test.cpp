@@ -17,8 +17,14 @@ struct Identifizierung : Karte {
   explicit Identifizierung(const std::string& tasten, bool maus = false) : Karte(tasten, maus) {
     nb4::ecliptic::EKLIPTIK(k);
   }
-  nb4::ecliptic::Identifizierung& e() { return k.ekliptik.EINGABE; }
-  void Einmal() { nb4::ecliptic::GRAFIK_IDENTIFIZIERUNG(k, k.ekliptik.EINGABE); }
+  nb4::grafik::Identifizierung& e() { return k.ekliptik.EINGABE; }
+  // The chart's step, or the shared step alone when a test plays the planetarium.
+  void Einmal() {
+    if (e().PLANETARIUM)
+      nb4::grafik::GRAFIK_IDENTIFIZIERUNG(k, e());
+    else
+      nb4::ecliptic::EKLIPTIK_EINGABE(k);
+  }
   bool ImKasten(const std::string& text) {
     return TextMitte(Gezeigt(), e().X1 + 62, e().Y1 + 7, text, 15);
   }
@@ -193,7 +199,7 @@ TEST_P(PlanetariumBefehle, KommenAlsBefehl) {
   Identifizierung t(f.tasten, f.maus);
   t.e().PLANETARIUM = true;
   t.e().INFOS_ZEIGEN = true;
-  t.k.sky.K_P = std::string(f.name).starts_with("K") ? 'K' : 'P';
+  t.k.grafik.K_P = std::string(f.name).starts_with("K") ? 'K' : 'P';
   t.Einmal();
   EXPECT_EQ(t.e().CH, f.ch);
   EXPECT_EQ(t.e().ENDE, f.ende);
@@ -222,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanetariumBefehle, KoordinatenDesGefundenenSterns) {
   Identifizierung t("{Maus 300 200}", true);
   t.e().PLANETARIUM = true;
-  t.k.sky.K_P = 'K';
+  t.k.grafik.K_P = 'K';
   t.e().P10 = t.e().P2_BILD;
   t.e().X1 = 1, t.e().Y1 = 1;
   t.Stern("Acrux", 300, 200, 1223, -6249);

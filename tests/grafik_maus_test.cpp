@@ -11,7 +11,7 @@
 namespace {
 
 using namespace plattform;
-using namespace nb4::sky;
+using namespace nb4::grafik;
 
 struct Lauf {
   explicit Lauf(bool maus, std::string tasten = "")

@@ -22,9 +22,9 @@ struct Hilfe {
         p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{tasten, aus.string(), {}, maus})),
         k(p) {
     std::filesystem::create_directories(aus);
-    nb4::sky::GRAPHIK_EIN(k);
-    nb4::sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, true);
-    nb4::sky::STERN_BILDER(k);
+    nb4::grafik::GRAPHIK_EIN(k);
+    nb4::grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, true);
+    nb4::grafik::STERN_BILDER(k);
   }
   Bild Seite(int n) const {
     char name[16];

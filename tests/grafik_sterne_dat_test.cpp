@@ -15,7 +15,7 @@
 
 namespace {
 
-using nb4::sky::STERN;
+using nb4::grafik::STERN;
 using sternkatalog_test::ImOrdner;
 
 constexpr double PI = 3.14159265358979323846;
@@ -38,9 +38,9 @@ class Sterndatei : public ImOrdner {
   // The catalogue from the installed data folder (the current folder has none).
   std::vector<const STERN*> Laden() {
     nb4::Kontext& k = Starte();
-    k.sky.DATENORDNER = NB_DATEN;
-    EXPECT_EQ(EndeVon([&] { nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); }), -1);
-    wurzel_name_ = k.sky.WURZEL->NAME;
+    k.grafik.DATENORDNER = NB_DATEN;
+    EXPECT_EQ(EndeVon([&] { nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); }), -1);
+    wurzel_name_ = k.grafik.WURZEL->NAME;
     return Sterne(k);
   }
   std::string wurzel_name_;

@@ -16,8 +16,8 @@
 
 namespace {
 
-using nb4::sky::STERN;
-using nb4::sky::ZahlDerSterndatei;
+using nb4::grafik::STERN;
+using nb4::grafik::ZahlDerSterndatei;
 using sternkatalog_test::ImOrdner;
 
 // ---- Number syntax ---------------------------------------------------------
@@ -66,7 +66,7 @@ class Laden : public ImOrdner {
   int LadeMitTasten(const std::string& tasten) {
     nb4::Kontext& k = Starte(tasten);
     k_ = &k;
-    return EndeVon([&] { nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); });
+    return EndeVon([&] { nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); });
   }
   nb4::Kontext* k_ = nullptr;
 };
@@ -76,8 +76,8 @@ TEST_F(Laden, KurzeDateiRandfaelleUndFehlenderRest) {
   EXPECT_EQ(LadeMitTasten("x"), 0);
   const auto sterne = Sterne(*k_);
   // The header is the head node, never a star.
-  EXPECT_EQ(k_->sky.WURZEL->NAME, "KOPF 1234");
-  EXPECT_EQ(k_->sky.WURZEL->REKT, 0);
+  EXPECT_EQ(k_->grafik.WURZEL->NAME, "KOPF 1234");
+  EXPECT_EQ(k_->grafik.WURZEL->REKT, 0);
   ASSERT_EQ(sterne.size(), 3u);
   const STERN &eins = *sterne[0], &zwei = *sterne[1], &drei = *sterne[2];
   EXPECT_EQ(eins.NAME, "Eins     ");
@@ -128,9 +128,9 @@ TEST_F(Laden, Genau3345ZeilenLadenUndZeile3346WirdNieGelesen) {
   ASSERT_EQ(LadeMitTasten(""), -1);
   const auto sterne = Sterne(*k_);
   ASSERT_EQ(sterne.size(), 3343u);  // lines 2 to 3344
-  EXPECT_EQ(k_->sky.P1, sterne.back());
-  EXPECT_EQ(k_->sky.I, 3343);
-  const nb4::sky::ZEIGER zuletzt = k_->sky.STERN_KNOTEN.back().get();  // the node of line 3345
+  EXPECT_EQ(k_->grafik.P1, sterne.back());
+  EXPECT_EQ(k_->grafik.I, 3343);
+  const nb4::grafik::ZEIGER zuletzt = k_->grafik.STERN_KNOTEN.back().get();  // the node of line 3345
   EXPECT_EQ(zuletzt->NAECHSTER, nullptr);  // line 3345: read, checked, not linked
   EXPECT_NE(zuletzt, sterne.back());
 }
@@ -151,9 +151,9 @@ TEST_F(Laden, Mit3344ZeilenFehltDieLetzte) {
 
 TEST_F(Laden, UnlesbareDateiVerlaesstDieGraphikUndEndet) {
   nb4::Kontext& k = Starte();
-  nb4::sky::GRAPHIK_EIN(k);  // the title screen is up
-  EXPECT_EQ(EndeVon([&] { nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); }), 0);
-  EXPECT_FALSE(k.sky.GRAPHIK_AN);
+  nb4::grafik::GRAPHIK_EIN(k);  // the title screen is up
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); }), 0);
+  EXPECT_FALSE(k.grafik.GRAPHIK_AN);
   EXPECT_FALSE(k.p.grafik.Aktiv());
   EXPECT_EQ(Zeile(10).substr(9, 50), "Die Datei Sterne.dat muß sich ohne Änderungen im "_cp + " ");
   EXPECT_EQ(Zeile(12).substr(9, 49), "gleichen Verzeinis wie der NACHTBLICK befinden ! ");
@@ -163,9 +163,9 @@ TEST_F(Laden, UnlesbareDateiVerlaesstDieGraphikUndEndet) {
 TEST_F(Laden, FormatfehlerVerlaesstDieGraphik) {
   Kopiere("sterne_fehler.dat");
   nb4::Kontext& k = Starte("x");
-  nb4::sky::GRAPHIK_EIN(k);
-  EXPECT_EQ(EndeVon([&] { nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); }), 0);
-  EXPECT_FALSE(k.sky.GRAPHIK_AN);
+  nb4::grafik::GRAPHIK_EIN(k);
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k); }), 0);
+  EXPECT_FALSE(k.grafik.GRAPHIK_AN);
   EXPECT_FALSE(k.p.grafik.Aktiv());
 }
 
@@ -181,20 +181,20 @@ TEST_F(DateiTesten, VorhandeneDateiKehrtSofortZurueck) {
   nb4::Kontext& k = Starte();
   k.p.text.GotoXY(1, 1);
   k.p.text.Write("alt");
-  EXPECT_EQ(EndeVon([&] { nb4::sky::DATEI_TESTEN(k); }), -1);
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::DATEI_TESTEN(k); }), -1);
   EXPECT_EQ(Zeile(1), std::string(80, ' '));
 }
 
 TEST_F(DateiTesten, DateiImInstalliertenDatenordnerGenuegt) {
   nb4::Kontext& k = Starte();
-  Anlegen(k.sky.DATENORDNER + "/STERNE.DAT");
-  EXPECT_EQ(EndeVon([&] { nb4::sky::DATEI_TESTEN(k); }), -1);
-  EXPECT_EQ(*nb4::sky::SternDateiFinden(k), k.sky.DATENORDNER + "/STERNE.DAT");
+  Anlegen(k.grafik.DATENORDNER + "/STERNE.DAT");
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::DATEI_TESTEN(k); }), -1);
+  EXPECT_EQ(*nb4::grafik::SternDateiFinden(k), k.grafik.DATENORDNER + "/STERNE.DAT");
 }
 
 TEST_F(DateiTesten, RoterSchirmAndereTastenNichtsReturnZeigtIhnWiederQBeendet) {
   nb4::Kontext& k = Starte("x{BildAb}{Enter}{Bild}q");
-  EXPECT_EQ(EndeVon([&] { nb4::sky::DATEI_TESTEN(k); }), 0);
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::DATEI_TESTEN(k); }), 0);
   EXPECT_FALSE(std::filesystem::exists(ordner_ / "ausgabe" / "toene.txt"));  // no key beeped
   const plattform::Konsole& t = k.p.text;
   EXPECT_EQ(Zeile(6).substr(9, 42), "Die Datei Sterne.dat wurde nicht gefunden.");
@@ -214,7 +214,7 @@ TEST_F(DateiTesten, RoterSchirmAndereTastenNichtsReturnZeigtIhnWiederQBeendet) {
 
 TEST_F(DateiTesten, GrossesQBeendet) {
   nb4::Kontext& k = Starte("Q");
-  EXPECT_EQ(EndeVon([&] { nb4::sky::DATEI_TESTEN(k); }), 0);
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::DATEI_TESTEN(k); }), 0);
 }
 
 // Keys from the headless script; the catalogue appears when Return is read,
@@ -253,8 +253,8 @@ TEST_F(DateiTesten, ReturnNachdemDieDateiDaIstKehrtZurueck) {
   o.tasten = "y{Enter}";
   plattform::Plattform p(std::make_unique<DateiBeiReturn>(o, "STERNE.DAT"));
   nb4::Kontext k(p);
-  k.sky.DATENORDNER = (ordner_ / "fehlt").string();
-  EXPECT_EQ(EndeVon([&] { nb4::sky::DATEI_TESTEN(k); }), -1);
+  k.grafik.DATENORDNER = (ordner_ / "fehlt").string();
+  EXPECT_EQ(EndeVon([&] { nb4::grafik::DATEI_TESTEN(k); }), -1);
 }
 
 }  // namespace

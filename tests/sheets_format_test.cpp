@@ -178,7 +178,7 @@ std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
     EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
     EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
   } else {
-    EXPECT_FALSE(u.k.sky.GRAPHIK_AN);
+    EXPECT_FALSE(u.k.grafik.GRAPHIK_AN);
   }
   const bool rest = u.p.KeyPressed();
   std::istringstream toene(u.Toene());

@@ -31,11 +31,12 @@ using Ausloeser = void (*)(nb4::Kontext&);
   std::exit(plattform::Ausfuehren(6, argv, [&](plattform::Plattform& p, const std::vector<std::string>&) {
     nb4::Kontext k(p);
     plattform::MitLaufzeit(p, [&] {
-      nb4::sky::INITIALISIERUNG(k, "Color");
+      nb4::shell::FEHLERBEHANDLUNG_EINRICHTEN(k);
+      nb4::grafik::INITIALISIERUNG(k, "Color");
       p.text.TextColor(14);
       p.text.ClrScr();
       p.text.Write("Hauptmenü");
-      if (graphik) nb4::sky::GRAPHIK_EIN(k);
+      if (graphik) nb4::grafik::GRAPHIK_EIN(k);
       ausloeser(k);
     });
   }));

@@ -54,10 +54,10 @@ TEST(SterneDat, MarkeUndUtf8NameLesenSichWieCp437) {
   katalog.replace(erster, 9, "Müßig Öl ");
   auto p = lauf::Headless("x");
   auto k = std::make_unique<nb4::Kontext>(*p);
-  ASSERT_EQ(lauf::BisZumEnde([&] { nb4::sky::SterneLesen(*k, std::string(BOM) + katalog); }), -1)
+  ASSERT_EQ(lauf::BisZumEnde([&] { nb4::grafik::SterneLesen(*k, std::string(BOM) + katalog); }), -1)
       << "the catalogue loads";
-  EXPECT_EQ(k->sky.WURZEL->NAME, "KATALOG  ");
-  const nb4::sky::STERN& polaris = *k->sky.WURZEL->NAECHSTER;
+  EXPECT_EQ(k->grafik.WURZEL->NAME, "KATALOG  ");
+  const nb4::grafik::STERN& polaris = *k->grafik.WURZEL->NAECHSTER;
   EXPECT_EQ(polaris.NAME, "Müßig Öl "_cp);
   EXPECT_EQ(polaris.REKT, 232);
   EXPECT_EQ(polaris.DEKL, 8916);

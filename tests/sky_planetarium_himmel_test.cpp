@@ -21,6 +21,8 @@
 namespace {
 
 using namespace nb4::sky;
+using nb4::grafik::PUT_STAR;
+using nb4::grafik::STERN;
 using planetarium_test::Himmel;
 
 // ---- Azimuth and altitude ----
@@ -98,7 +100,7 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
   EXPECT_TRUE(h.k.sky.AZIMUT_UND_HOEHE_BERECHNET);
   // Every star against the way the year asks for, done by hand.
   int verschieden = 0, n = 0;
-  for (STERN* s = h.k.sky.WURZEL->NAECHSTER; s && ++n <= h.k.sky.STERNE; s = s->NAECHSTER) {
+  for (STERN* s = h.k.grafik.WURZEL->NAECHSTER; s && ++n <= h.k.grafik.STERNE; s = s->NAECHSTER) {
     const float sternzeit_bogen = static_cast<float>(h.k.astro.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN);
     Horizontort o;
     if (GetParam().praezession) {
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, SternPass,
 
 TEST(Planetarium, FortschrittImTextmodus) {
   Himmel h;
-  nb4::sky::GRAPHIK_AUS(h.k);
+  nb4::grafik::GRAPHIK_AUS(h.k);
   for (int i = 0; i < 300; ++i) h.Stern(0, 0);
   h.k.astro.JJ = 2000;
   STERNE_HORIZONT(h.k);
@@ -160,7 +162,7 @@ TEST_P(KartesischeKopie, Dreihundertsechzig) {
   STERN* s = h.Stern(10 * c.azimut, 100);
   KARTESISCHER_RAHMEN(h.k);
   for (int a : {c.azimut - 360, c.azimut, c.azimut + 360}) {
-    const Punkt p = KartesischerPunkt(h.k.sky, a, 10);
+    const Punkt p = KartesischerPunkt(h.k, a, 10);
     const bool soll = std::find(c.gezeichnet_bei.begin(), c.gezeichnet_bei.end(), a) != c.gezeichnet_bei.end();
     if (p.x > 35 && p.x < 634) {
       EXPECT_EQ(Gezeichnet(h, p.x, p.y), soll) << a;
@@ -169,7 +171,7 @@ TEST_P(KartesischeKopie, Dreihundertsechzig) {
     }
   }
   if (!c.gezeichnet_bei.empty()) {
-    const Punkt p = KartesischerPunkt(h.k.sky, c.gezeichnet_bei.back(), 10);
+    const Punkt p = KartesischerPunkt(h.k, c.gezeichnet_bei.back(), 10);
     EXPECT_EQ(s->STERN_POS_X, p.x);
     EXPECT_EQ(s->STERN_POS_Y, p.y);
   }
@@ -217,7 +219,7 @@ TEST(Planetarium, SpiegelnDrehtJedenPunkt) {
   h.k.sky.SPIEGELN = true;
   STERN* s = h.Stern(450, 500, 21);  // azimuth 45, altitude 50
   POLARER_RAHMEN(h.k);
-  const Punkt p = PolarerPunkt(h.k.sky, 45, 50);
+  const Punkt p = PolarerPunkt(h.k, 45, 50);
   EXPECT_EQ(s->STERN_POS_X, 639 - p.x);
   EXPECT_EQ(s->STERN_POS_Y, 349 - p.y);
   EXPECT_EQ(h.Pixel(639 - p.x, 349 - p.y), 15);
@@ -253,14 +255,14 @@ std::unique_ptr<Himmel> Figurpaar(int blick, int azimut1, int azimut2) {
 // copy at 390 are both about 800 pixels from their partner, so neither draws.
 TEST(Planetarium, KeineFigurlinieUeber500Pixel) {
   const auto h = Figurpaar(360, 30, 330);
-  const Punkt kopie = KartesischerPunkt(h->k.sky, 390, 30), partner = KartesischerPunkt(h->k.sky, 330, 10);
+  const Punkt kopie = KartesischerPunkt(h->k, 390, 30), partner = KartesischerPunkt(h->k, 330, 10);
   ASSERT_GT(kopie.x, 30);
   ASSERT_GT(partner.x, 30);
   EXPECT_TRUE(Gezeichnet(*h, kopie.x, kopie.y));
   EXPECT_EQ(Linienpunkte(*h, kopie, partner), 0);
   // The same two stars without the seam (looking south, 150 -> 210) are joined.
   const auto sued = Figurpaar(180, 150, 210);
-  EXPECT_GT(Linienpunkte(*sued, KartesischerPunkt(sued->k.sky, 150, 30), KartesischerPunkt(sued->k.sky, 210, 10)), 2);
+  EXPECT_GT(Linienpunkte(*sued, KartesischerPunkt(sued->k, 150, 30), KartesischerPunkt(sued->k, 210, 10)), 2);
 }
 
 // Stars 499 and 500 of a list of 502 with a partner each; only star 499
@@ -289,12 +291,12 @@ TEST(Planetarium, Mit450SternenNurDieErsten450) {
   Himmel h;
   h.Katalog();
   h.Beobachtung(2024, 3, 14, 21, 52, -7);
-  h.k.sky.STERNE = 450;
+  h.k.grafik.STERNE = 450;
   STERNE_HORIZONT(h.k);
   h.Polar(2.5, 1.8f);
   POLARER_RAHMEN(h.k);
   int n = 0, gezeichnet = 0;
-  for (STERN* s = h.k.sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER, ++n) {
+  for (STERN* s = h.k.grafik.WURZEL->NAECHSTER; s; s = s->NAECHSTER, ++n) {
     if (n >= 450) {
       ASSERT_EQ(s->STERN_POS_X, 0) << s->NAME;
     }
@@ -320,11 +322,11 @@ TEST_P(Sternsymbol, PixelDerTabelle) {
   const Symbol& c = GetParam();
   Himmel h;
   const STERN* stern = h.Stern(0, 0, c.magn);
-  h.k.sky.K_P = c.k_p;
-  h.k.sky.POLARFAKTOR_X = c.polarfaktor;
-  h.k.sky.PIXELFARBE = 3;
+  h.k.grafik.K_P = c.k_p;
+  h.k.grafik.POLARFAKTOR_X = c.polarfaktor;
+  h.k.grafik.PIXELFARBE = 3;
   h.p.grafik.SetColor(14);
-  PUT_STAR(h.p.grafik, h.k.sky, 100, 100, stern->MAGN);
+  PUT_STAR(h.p.grafik, h.k.grafik, 100, 100, stern->MAGN);
   std::set<std::pair<int, int>> hell(c.hell.begin(), c.hell.end());
   int gezaehlt = 0;
   for (int y = 90; y <= 110; ++y)
@@ -412,7 +414,7 @@ TEST_P(KoerperSymbol, KreiseUndMarke) {
   AmSuedmeridianZeichnen(h, c.n);
   auto& a = h.k.astro;
   const Horizontort o = STERN_AZIMUT_GENAU(h.k.sky, a.STERN_ZEIT, 6, -18 * nb4::astro::GRAD_ZU_BOGEN);
-  const Punkt p = KartesischerPunkt(h.k.sky, o.azimut_grad, o.hoehe_grad);
+  const Punkt p = KartesischerPunkt(h.k, o.azimut_grad, o.hoehe_grad);
   ASSERT_NEAR(p.x, 284, 3) << "the viewing azimuth at B_F * 320";
   for (const auto& [dx, dy] : c.hell) EXPECT_EQ(h.Pixel(p.x + dx, p.y + dy), 15) << dx << "," << dy;
 }
@@ -434,7 +436,7 @@ TEST(Planetarium, BuchstabenDerKoerper) {
   for (const auto& [n, dy] : MARKE) {
     Himmel h;
     AmSuedmeridianZeichnen(h, n);
-    const Punkt p = KartesischerPunkt(h.k.sky, 180, 20);
+    const Punkt p = KartesischerPunkt(h.k, 180, 20);
     int punkte = 0;
     for (int y = p.y + dy - 3; y <= p.y + dy + 3; ++y)
       for (int x = p.x - 3; x <= p.x + 3; ++x) punkte += h.Pixel(x, y) == 15;
@@ -453,7 +455,7 @@ TEST(Planetarium, PolarerRahmenMitKreisenInCyan) {
   EXPECT_EQ(h.k.sky.X_ACHSEN_FAKTOR, 3);
   for (const auto& [z, t] : {std::pair{90, 1}, {90, 181}, {60, 4}, {30, 7}}) {
     const double w = t * nb4::astro::GRAD_ZU_BOGEN;
-    const int x = 320 + nb4::astro::Round(h.k.sky.B_F * 2.5 * z * std::cos(w));
+    const int x = 320 + nb4::astro::Round(h.k.grafik.B_F * 2.5 * z * std::cos(w));
     const int y = 174 + nb4::astro::Round(z * std::sin(w) * 1.8f);
     EXPECT_EQ(h.Pixel(x, y), 11) << z << " " << t;
   }
@@ -577,16 +579,16 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
                                                  h.k.astro.DEKL_LISTE[n] * nb4::astro::GRAD_ZU_BOGEN);
         azimut = o.azimut_grad, hoehe = o.hoehe_grad;
       } else {
-        STERN* s = h.k.sky.WURZEL->NAECHSTER;
+        STERN* s = h.k.grafik.WURZEL->NAECHSTER;
         while (s && s->NAME.rfind(e.objekt, 0) != 0) s = s->NAECHSTER;
         ASSERT_NE(s, nullptr) << e.objekt;
         azimut = s->AZI_LISTE / 10.0, hoehe = s->HOEHE_LISTE / 10.0;
         drawn = {s->STERN_POS_X, s->STERN_POS_Y};
       }
       const auto projiziert = [&](double az, double hh) {
-        return GetParam().k_p == 'P' ? PolarerPunkt(h.k.sky, az, hh) : KartesischerPunkt(h.k.sky, az, hh);
+        return GetParam().k_p == 'P' ? PolarerPunkt(h.k, az, hh) : KartesischerPunkt(h.k, az, hh);
       };
-      const double pixel_je_grad = GetParam().k_p == 'P' ? 2.5 * h.k.sky.B_F : GetParam().faktor;
+      const double pixel_je_grad = GetParam().k_p == 'P' ? 2.5 * h.k.grafik.B_F : GetParam().faktor;
       const double grenze = fehler_grad * pixel_je_grad * 1.5 + 1.5;
       // The reference azimuth on the program's turn, so the strip's seam does not count.
       const double az_referenz = azimut + std::remainder(e.azimut - azimut, 360);

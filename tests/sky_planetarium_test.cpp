@@ -21,6 +21,7 @@
 namespace {
 
 using namespace nb4::sky;
+using nb4::grafik::STERN;
 using planetarium_test::Himmel;
 
 // A fresh context with the whole catalogue, an observation and the keys.
@@ -31,7 +32,7 @@ std::unique_ptr<Himmel> Planetarium(const std::string& tasten, double zeit = 21.
   h->Katalog();
   h->Beobachtung(2024, 3, 14, zeit, 52, -7);
   h->k.views.MAGNITUDO = 'S';
-  nb4::sky::GRAPHIK_AUS(h->k);
+  nb4::grafik::GRAPHIK_AUS(h->k);
   return h;
 }
 
@@ -61,7 +62,7 @@ TEST_P(Sichtfeld, FaktorDerEingabe) {
   const auto h = Planetarium(std::string("K") + GetParam().eingaben + "{Enter}{Enter}M");
   HIMMEL_MALEN(h->k);
   EXPECT_EQ(h->k.sky.X_ACHSEN_FAKTOR, GetParam().faktor);
-  EXPECT_EQ(h->k.sky.K_P, 'X');
+  EXPECT_EQ(h->k.grafik.K_P, 'X');
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, Sichtfeld,
@@ -74,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, Sichtfeld,
 TEST(Planetarium, EscapeAufDemAuswahlbildschirm) {
   const auto h = Planetarium("Q{Esc}");
   HIMMEL_MALEN(h->k);
-  EXPECT_EQ(h->k.sky.K_P, 'M');
+  EXPECT_EQ(h->k.grafik.K_P, 'M');
   EXPECT_FALSE(h->k.sky.EINGABE.PLANETARIUM);
-  EXPECT_FALSE(h->k.sky.GRAPHIK_AN);
+  EXPECT_FALSE(h->k.grafik.GRAPHIK_AN);
   EXPECT_EQ(plattform::Cp437ZuUtf8(h->p.text.ZeileText(13).substr(48, 17)), "│  PLANETARIUM  │");
 }
 
@@ -95,7 +96,7 @@ TEST_P(Zoomstufe, NahUndFern) {
   h.Kartesisch(180, z.von);
   EXPECT_EQ(ZOOM(h.k, z.befehl), z.geaendert);
   EXPECT_EQ(h.k.sky.X_ACHSEN_FAKTOR, z.nach);
-  EXPECT_EQ(h.k.sky.Y_ACHSEN_FAKTOR, nb4::astro::Round(h.k.sky.B_F * z.nach));
+  EXPECT_EQ(h.k.sky.Y_ACHSEN_FAKTOR, nb4::astro::Round(h.k.grafik.B_F * z.nach));
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, Zoomstufe,
@@ -175,16 +176,16 @@ TEST(Planetarium, VieleAufrufeOhneReste) {
   const auto vorher = h->k.astro;
   for (int i = 0; i < 30; ++i) {
     HIMMEL_MALEN(h->k);
-    ASSERT_EQ(h->k.sky.K_P, 'X');
+    ASSERT_EQ(h->k.grafik.K_P, 'X');
     EXPECT_EQ(h->k.sky.EINGABE.P2_BILD.capacity(), 0u);
     EXPECT_EQ(h->k.sky.EINGABE.FADENKREUZ.capacity(), 0u);
     EXPECT_EQ(h->k.sky.P7.capacity(), 0u);
-    EXPECT_EQ(h->k.sky.POLARFAKTOR_X, 0);
+    EXPECT_EQ(h->k.grafik.POLARFAKTOR_X, 0);
     EXPECT_EQ(h->k.astro.JULIANISCHES_DATUM, vorher.JULIANISCHES_DATUM);
     EXPECT_EQ(h->k.astro.SUMME, vorher.SUMME);
     EXPECT_EQ(h->k.astro.EINGABE_ZEIT, vorher.EINGABE_ZEIT);
     EXPECT_EQ(h->k.astro.REKT_LISTE[10], vorher.REKT_LISTE[10]) << "the Moon for the restored time";
-    nb4::sky::GRAPHIK_AUS(h->k);
+    nb4::grafik::GRAPHIK_AUS(h->k);
   }
 }
 
@@ -221,10 +222,10 @@ TEST_P(Zeitgrenze, SchritteUeberDasEnde) {
   h->Katalog();
   h->Beobachtung(r.jahr, r.monat, r.tag, r.zeit, 52, -7);
   h->k.views.MAGNITUDO = 'S';
-  nb4::sky::GRAPHIK_AUS(h->k);
+  nb4::grafik::GRAPHIK_AUS(h->k);
   HIMMEL_MALEN(h->k);
   int gezeichnet = 0;
-  for (STERN* s = h->k.sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER) {
+  for (STERN* s = h->k.grafik.WURZEL->NAECHSTER; s; s = s->NAECHSTER) {
     ASSERT_GE(s->AZI_LISTE, 0) << s->NAME;
     ASSERT_LE(s->AZI_LISTE, 3600) << s->NAME;
     ASSERT_GE(s->HOEHE_LISTE, -900) << s->NAME;
@@ -265,7 +266,7 @@ int Farbpixel(const plattform::Bild& b, uint8_t farbe) {
 TEST(Planetarium, KnoepfeMitDerMaus) {
   MausLauf l("PA{Maus 15 330}{Warte 50}{Bild}{Maus 50 330}{Warte 50}{Bild}{Maus 614 342}");
   HIMMEL_MALEN(l.h->k);
-  EXPECT_EQ(l.h->k.sky.K_P, 'X');
+  EXPECT_EQ(l.h->k.grafik.K_P, 'X');
   ASSERT_TRUE(l.Bild(1) && l.Bild(2));
   EXPECT_GT(Farbpixel(*l.Bild(1), 3), 100);
   EXPECT_EQ(Farbpixel(*l.Bild(2), 3), 0);
@@ -278,7 +279,7 @@ TEST(Planetarium, SternAnklicken) {
   // Where the picture puts Wega, from a run without clicks.
   MausLauf vorlauf("PA{Esc}");
   HIMMEL_MALEN(vorlauf.h->k);
-  const STERN* wega = vorlauf.h->k.sky.WURZEL->NAECHSTER;
+  const STERN* wega = vorlauf.h->k.grafik.WURZEL->NAECHSTER;
   while (wega && wega->NAME.rfind("Wega", 0) != 0) wega = wega->NAECHSTER;
   ASSERT_TRUE(wega && wega->STERN_POS_X > 0);
   MausLauf l("PA{Maus " + std::to_string(wega->STERN_POS_X + 2) + " " + std::to_string(wega->STERN_POS_Y - 2) +
@@ -404,12 +405,12 @@ TEST(Planetarium, JahrVorChristusBleibtUeberVieleAufrufe) {
   h->Katalog();
   h->Beobachtung(-1999, 3, 14, 21.05, 52, -7);
   h->k.views.MAGNITUDO = 'S';
-  nb4::sky::GRAPHIK_AUS(h->k);
+  nb4::grafik::GRAPHIK_AUS(h->k);
   const int16_t jahr = h->k.astro.JJ;
   const double jupiter = h->k.astro.REKT_LISTE[5];
   for (int n = 1; n <= 3; ++n) {
     HIMMEL_MALEN(h->k);
-    nb4::sky::GRAPHIK_AUS(h->k);
+    nb4::grafik::GRAPHIK_AUS(h->k);
     EXPECT_EQ(h->k.astro.JJ, jahr) << "call " << n;
     EXPECT_DOUBLE_EQ(h->k.astro.REKT_LISTE[5], jupiter) << "call " << n;
   }
@@ -436,7 +437,7 @@ TEST_P(DatumUeberMitternacht, TagDerUhrzeit) {
   h->Katalog();
   h->Beobachtung(2024, 2, 29, c.zeit, 52, -7);
   h->k.views.MAGNITUDO = 'S';
-  nb4::sky::GRAPHIK_AUS(h->k);
+  nb4::grafik::GRAPHIK_AUS(h->k);
   const auto vorher = h->k.astro;
   HIMMEL_MALEN(h->k);
   for (std::size_t n = 0; n < c.datum.size(); ++n) {
@@ -482,7 +483,7 @@ TEST_P(AmEndeDesDatumsbereichs, SchrittPieptUndHaeltDieZeit) {
   h->Katalog();
   h->Beobachtung(c.jahr, c.monat, c.tag, c.zeit, 52, -7);
   h->k.views.MAGNITUDO = 'S';
-  nb4::sky::GRAPHIK_AUS(h->k);
+  nb4::grafik::GRAPHIK_AUS(h->k);
   HIMMEL_MALEN(h->k);
   const auto vorher = h->Schnappschuss(1), nachher = h->Schnappschuss(2);
   ASSERT_TRUE(vorher && nachher);

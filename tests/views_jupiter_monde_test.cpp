@@ -224,14 +224,14 @@ TEST_P(Tasten, PDrucktJedeAndereEndet) {
   l.DruckerSperren();
   l.Beobachte({2024, 3, 14});
   EXPECT_EQ(l.Starte(nb4::views::JU_MONDE), 3) << "still waiting";
-  EXPECT_TRUE(l.k.sky.GRAPHIK_AN);
+  EXPECT_TRUE(l.k.grafik.GRAPHIK_AN);
   EXPECT_EQ(l.Bild(2).pixel, l.Bild(1).pixel);
   EXPECT_EQ(l.Toene(), f.toene);
   Lauf ende("{Bild}" + f.tasten + "{Rechts}");
   ende.DruckerSperren();
   ende.Beobachte({2024, 3, 14});
   EXPECT_EQ(ende.Starte(nb4::views::JU_MONDE), -1);
-  EXPECT_FALSE(ende.k.sky.GRAPHIK_AN);
+  EXPECT_FALSE(ende.k.grafik.GRAPHIK_AN);
 }
 
 TEST(JupiterMonde, DruckerBereitDrucktDasBild) {

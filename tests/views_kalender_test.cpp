@@ -394,7 +394,7 @@ TEST_P(Seitentasten, EndenOderBleiben) {
   if (!f.endet) {
     EXPECT_EQ(l.Bild(1).pixel, l.Bild(2).pixel);
   }
-  EXPECT_FALSE(l.k.sky.GRAPHIK_AN == f.endet);
+  EXPECT_FALSE(l.k.grafik.GRAPHIK_AN == f.endet);
 }
 
 // With the print folder ready, "P" writes the page as one PNG, silently.
@@ -484,7 +484,7 @@ TEST_P(Zurueckgegeben, JederGesicherteWert) {
   EXPECT_EQ(a.KNOTEN, vorher.KNOTEN);
   EXPECT_EQ(a.MOND_ALTER, vorher.MOND_ALTER);
   EXPECT_FALSE(a.PLANETENBEWEGUNG);
-  EXPECT_FALSE(l.k.sky.GRAPHIK_AN);
+  EXPECT_FALSE(l.k.grafik.GRAPHIK_AN);
 }
 
 INSTANTIATE_TEST_SUITE_P(AstroKalender, Zurueckgegeben, testing::Values(2024, -100, 1),

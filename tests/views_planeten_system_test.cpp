@@ -372,7 +372,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
       nb4::astro::BERECHNUNGEN(l.k.astro);
       l.k.views.BAHN_ANSICHT = v.taste;
-      nb4::sky::GRAPHIK_EIN(l.k);
+      nb4::grafik::GRAPHIK_EIN(l.k);
       nb4::views::PlanetenBildMalen(l.k);
       plattform::Bild bild;
       l.p.MaleBild(bild, true);
@@ -446,7 +446,7 @@ TEST_P(Zurueck, MitDemDatumVonVorher) {
   EXPECT_EQ(a.JT, vorher.JT);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(a.REKT_LISTE[i], vorher.REKT_LISTE[i]) << i;
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(a.LAENGE_EKLIPT[i], vorher.LAENGE_EKLIPT[i]) << i;
-  EXPECT_FALSE(l.k.sky.GRAPHIK_AN);
+  EXPECT_FALSE(l.k.grafik.GRAPHIK_AN);
   EXPECT_TRUE(TextDa(l.Bild(1), DATUM_X, DATUM_Y, " 9. 12. 2026  14.05 h", 11));
 }
 
@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Zurueck, testing::Values("M", "m", "{Es
 // The picture is built on page 1 and copied whole onto page 0, which is shown.
 TEST(PlanetenSystem, BildAufBeidenSeiten) {
   Ansicht l("");
-  nb4::sky::GRAPHIK_EIN(l.k);
+  nb4::grafik::GRAPHIK_EIN(l.k);
   nb4::views::PlanetenBildMalen(l.k);
   plattform::Bild gezeigt;
   l.p.MaleBild(gezeigt, true);

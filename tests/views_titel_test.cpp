@@ -38,7 +38,7 @@ TEST(Titel, ZweiLaeufeZeigenDasselbeSternfeld) {
   zwei.p.RandSeed(4711);  // whatever the generator did before
   nb4::views::TITEL_2(zwei.k);
   EXPECT_EQ(eins.Gezeigt().pixel, zwei.Gezeigt().pixel);
-  EXPECT_TRUE(eins.k.sky.GRAPHIK_AN) << "graphics stays up for the catalogue";
+  EXPECT_TRUE(eins.k.grafik.GRAPHIK_AN) << "graphics stays up for the catalogue";
   EXPECT_EQ(eins.Gezeigt().palette[0].b, STANDARD_PALETTE[1].b);
 }
 
@@ -113,7 +113,7 @@ class TitelText : public ::testing::TestWithParam<TextFall> {};
 TEST_P(TitelText, LiegtImKastenAufBeidenBreiten) {
   const TextFall f = GetParam();
   Lauf l;
-  nb4::sky::GRAPHIK_EIN(l.k);
+  nb4::grafik::GRAPHIK_EIN(l.k);
   Grafik& g = l.p.grafik;
   g.SetTextStyle(f.schrift, HORIZ_DIR, f.groesse);
   g.SetTextJustify(CENTER_TEXT, CENTER_TEXT);
@@ -144,7 +144,7 @@ TEST(Titel, FetteUeberschrift) {
   nb4::views::TITEL_2(l.k);
   const Bild titel = l.Gezeigt();
   Lauf einfach;
-  nb4::sky::GRAPHIK_EIN(einfach.k);
+  nb4::grafik::GRAPHIK_EIN(einfach.k);
   Grafik& g = einfach.p.grafik;
   g.SetTextStyle(SANS_SERIF_FONT, HORIZ_DIR, 6);
   g.SetTextJustify(CENTER_TEXT, CENTER_TEXT);
@@ -198,7 +198,7 @@ TEST_P(Groesse, AntwortSetztSterneUndMagnitudo) {
   nb4::views::GROESSE_ERFRAGEN(l.k);
   EXPECT_EQ(l.k.views.MAGNITUDO, f.magnitudo);
   EXPECT_EQ(l.k.text.CH, f.magnitudo);
-  EXPECT_EQ(l.k.sky.STERNE, f.sterne);
+  EXPECT_EQ(l.k.grafik.STERNE, f.sterne);
   EXPECT_EQ(l.p.text.TextAttr() & 0x8F, 14) << "back to TEXTFARBE, not 140 or 15";
   std::string erwartet;
   for (int i = 0; i < f.pieptoene; ++i) erwartet += "440 25\n";

@@ -67,7 +67,7 @@ bool Taste(Kontext& k) {
       return false;
     case 'P':
       HORIZONT_MALEN(k, 0);
-      PRINTEKLIPTIK(k);
+      grafik::PRINTEKLIPTIK(k);
       HORIZONT_MALEN(k, 1);
       return false;
     case 'M':

@@ -10,9 +10,12 @@
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
+#include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/daten_zeigen.h"
-#include "nb4/grafik/identifizierung.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/fusszeile.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/identifizierung.h"
 #include "nb4/grafik/maus.h"
 #include "nb4/grafik/stern_bilder.h"
 #include "nb4/grafik/stern_symbol.h"
@@ -234,7 +237,7 @@ void GanzeKarteSkala(Kontext& k) {
   Parallelen(k, 47);
   for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
   if (!k.astro.PRAEZESSION_BERUECKSICHTIGEN) {
-    for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.sky.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
+    for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.grafik.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
   } else {
     Text(g, Round((e.MAXX - 20) / 2.0), e.UNTERER_RAND - 10, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ");
   }
@@ -247,7 +250,7 @@ int StundeEinsBisVierundzwanzig(int h) { return h > 24 ? h - 24 : h <= 0 ? h + 2
 void MeridianSkala(Kontext& k, int xs) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
-  const double b_f = k.sky.B_F;
+  const double b_f = k.grafik.B_F;
   const auto beschriften = [&](int schritt) {
     const int c = Round(xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR * b_f);
     const std::string stunde = std::to_string(StundeEinsBisVierundzwanzig(12 + schritt));
@@ -272,7 +275,7 @@ void StundenSkala(Kontext& k) {
   for (int i = 28; i >= 1; --i) {
     const int z = Round(i * 24.1 * e.X_ACHSEN_FAKTOR);
     const int stunde = StundeEinsBisVierundzwanzig(i - 2);
-    const int c = Round((e.RECHTER_RAND - z) * k.sky.B_F);
+    const int c = Round((e.RECHTER_RAND - z) * k.grafik.B_F);
     if (stunde == 24) g.Line(c, 26, c, e.UNTERER_RAND);
     Text(g, c, 328, std::to_string(stunde));
   }
@@ -281,7 +284,7 @@ void StundenSkala(Kontext& k) {
 // Step 19: the info box where the section leaves sky free.
 void InfoKastenSetzen(Kontext& k) {
   Zustand& e = k.ekliptik;
-  const double f = e.RECHTER_RAND_FAKTOR, b_f = k.sky.B_F;
+  const double f = e.RECHTER_RAND_FAKTOR, b_f = k.grafik.B_F;
   if (f == 1.0) e.EINGABE.X1 = static_cast<int16_t>(e.MAXX - 140), e.EINGABE.Y1 = 31;
   if (f == 1.5) e.EINGABE.X1 = static_cast<int16_t>(Round(120 * b_f)), e.EINGABE.Y1 = 31;
   if (f == 2.0) e.EINGABE.X1 = static_cast<int16_t>(Round(440 * b_f)), e.EINGABE.Y1 = 31;
@@ -315,7 +318,7 @@ void EkliptikKurve(Kontext& k) {
   for (int i = schritt;; i += schritt) {
     if (i > pixelzahl) i = pixelzahl;
     const int dy = Round(e.Y_ACHSEN_FAKTOR * 2 * 23.5 * std::sin(z_real));
-    const int c = Round((e.RECHTER_RAND - i) * k.sky.B_F);
+    const int c = Round((e.RECHTER_RAND - i) * k.grafik.B_F);
     if (c > LINKER_RAND) {
       const Punkt p = fenster({static_cast<int16_t>(c), static_cast<int16_t>(e.MITTE - dy)});
       k.p.grafik.PutPixel(p.x, p.y, HELLCYAN);
@@ -326,7 +329,7 @@ void EkliptikKurve(Kontext& k) {
 }
 
 // The place of `stern` for the chart: hh.mm and dd.mm, precessed when asked.
-astro::Sternort SternOrt(const Kontext& k, const sky::STERN& stern) {
+astro::Sternort SternOrt(const Kontext& k, const grafik::STERN& stern) {
   const astro::Zustand& a = k.astro;
   const astro::Sternort ort{stern.REKT / 100.0, stern.DEKL / 100.0};
   return a.PRAEZESSION_BERUECKSICHTIGEN ? astro::Praezession(ort, a.JULIANISCHES_DATUM) : ort;
@@ -337,19 +340,19 @@ bool ImBild(const Zustand& e, int x, int y, int oben) {
 }
 
 // Rows a star symbol of the whole chart reaches above its centre: the plus, or its rings by MAGN.
-int Reichweite(const sky::STERN& stern) { return stern.MAGN < 0 ? 4 : stern.MAGN < 20 ? 2 : 1; }
+int Reichweite(const grafik::STERN& stern) { return stern.MAGN < 0 ? 4 : stern.MAGN < 20 ? 2 : 1; }
 
 // Whether the pass draws the star in row y. The whole chart keeps its
 // symbols below the title and the meridian scale, which stars north of
 // about +67 degrees would cover.
-bool SternGezeigt(const Zustand& e, const sky::STERN& stern, int y) {
+bool SternGezeigt(const Zustand& e, const grafik::STERN& stern, int y) {
   return e.X_ACHSEN_FAKTOR != 1 || y - Reichweite(stern) > KOPF_UNTEN;
 }
 
 // Where the identification finds the star drawn at screen place p. A star
 // the whole chart leaves out under its title cannot be found either; of the
 // copies beyond 0 h only one on the screen counts.
-void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
+void Fundort(const Zustand& e, grafik::STERN& stern, Punkt p, bool kopie) {
   if (p.y >= 330 || p.x <= 20 || !SternGezeigt(e, stern, p.y)) return;
   if (kopie && p.x >= 720) return;
   if (p.x < 720) stern.STERN_POS_X = p.x;
@@ -358,7 +361,7 @@ void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
 
 // Step 22, 7 and 8: a star at screen place p, on the whole chart as a plus
 // with rings by MAGN; in the sections the symbol of the planetarium.
-void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
+void SternZeichnen(Kontext& k, const grafik::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
   const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
@@ -367,7 +370,7 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfe
     if (!SternGezeigt(e, stern, p.y)) return;
     if (p.y < e.UNTERER_RAND)
       for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        g.PutPixel(f.x + dx, f.y + dy, s.PIXELFARBE);
+        g.PutPixel(f.x + dx, f.y + dy, k.grafik.PIXELFARBE);
     if (stern.MAGN < 20) {
       if (stern.MAGN < 0) {
         g.Circle(f.x, f.y, 4);
@@ -377,14 +380,14 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfe
     }
   } else if (ImBild(e, p.x, p.y, 25)) {
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-    sky::PUT_STAR(g, s, f.x, f.y, stern.MAGN);
+    grafik::PUT_STAR(g, k.grafik, f.x, f.y, stern.MAGN);
   }
 }
 
 // Step 22, 10: right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
-std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const sky::STERN& stern, float ra0) {
-  const sky::ZEIGER naechster = stern.NAECHSTER;
+std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const grafik::STERN& stern, float ra0) {
+  const grafik::ZEIGER naechster = stern.NAECHSTER;
   if (!naechster) return std::nullopt;
   const astro::Sternort ziel = SternOrt(k, *naechster);
   if (std::abs(ziel.rekt_hhmm - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
@@ -408,8 +411,8 @@ void SternDurchgang(Kontext& k) {
   const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
-  e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : s.STERNE;
-  for (const auto [stern, nummer] : sky::SternFolge(s.WURZEL, s.STERNE)) {
+  e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : k.grafik.STERNE;
+  for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     stern.STERN_POS_X = 0;
     stern.STERN_POS_Y = 0;
     if (nummer >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
@@ -539,11 +542,31 @@ void KoerperSetzen(Kontext& k, int i, Punkt p) {
   marker();
 }
 
+// The chart's own commands in its input step: animation and print.
+void EkliptikBefehle(Kontext& k, grafik::Identifizierung& e) {
+  if (e.CH == 'A') {
+    if (k.maus.MAUSDA)
+      grafik::HIDE_MAUS(k);
+    else
+      grafik::FADENKREUZ_ENTFERNEN(k.p.grafik, e);
+    EKLIPTIK_ANIMATION(k);
+    k.p.grafik.ClearDevice();
+    e.ENDE = true;
+  } else if (e.CH == 'P') {
+    // The print shows the chart without the crosshair, and the next call
+    // saves the background anew.
+    if (!k.maus.MAUSDA) grafik::FADENKREUZ_ENTFERNEN(k.p.grafik, e);
+    grafik::PRINTEKLIPTIK(k);
+    e.ENDE = false;
+  }
+}
+
+
 }  // namespace
 
 Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte) {
   const Zustand& e = k.ekliptik;
-  return {static_cast<int16_t>(Round((e.RECHTER_RAND - 24.0 * e.X_ACHSEN_FAKTOR * (ra + 2)) * k.sky.B_F)),
+  return {static_cast<int16_t>(Round((e.RECHTER_RAND - 24.0 * e.X_ACHSEN_FAKTOR * (ra + 2)) * k.grafik.B_F)),
           static_cast<int16_t>(Round(mitte - 2 * e.Y_ACHSEN_FAKTOR * dekl))};
 }
 
@@ -599,7 +622,7 @@ void EKLIPTIK(Kontext& k) {
   Grafik& g = k.p.grafik;
   e.EKLIPTIK_VERLASSEN = false;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
+  k.grafik.B_F = g.GetMaxX() / LAYOUT_BREITE;
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   InfoKastenBauen(k);
   e.EINGABE.XX = 400, e.EINGABE.YY = 280;
@@ -640,53 +663,59 @@ void EKLIPTIK(Kontext& k) {
     EKLIPTIK_PLANETEN_MALEN(k);
 }
 
+void EKLIPTIK_EINGABE(Kontext& k) {
+  grafik::Identifizierung& e = k.ekliptik.EINGABE;
+  grafik::GRAFIK_IDENTIFIZIERUNG(k, e, EkliptikBefehle);
+  if (e.ENDE) EKLIPTIK_BILDER_FREIGEBEN(k.ekliptik);
+}
+
 void EKLIPTIK_INTRO(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   do {
     e.EKLIPTIK_WIEDERHOLEN = false;
-    k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
+    k.grafik.B_F = g.GetMaxX() / LAYOUT_BREITE;
     g.SetVisualPage(0);
     g.SetActivePage(1);
     g.ClearDevice();
     g.SetActivePage(0);
     EKLIPTIK(k);
     g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
-    DATEN_ZEIGEN(k);
+    grafik::DATEN_ZEIGEN(k);
     HORIZONT_U_BREITE(k);
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
     g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
     k.maus.GRAFIK = true;
-    sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
+    grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
     if (!k.maus.MAUSDA) {
       Text(g, e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, "Cursor aktiv !");
     } else {
-      sky::SELECT_MAUS(k, sky::M_STANDARD);  // the reset left the driver's own arrow
-      sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
-      sky::DEF_ZEILEN(k, 1, 339);
-      sky::SET_MAUS(k, 360, 140);
+      grafik::SELECT_MAUS(k, grafik::M_STANDARD);  // the reset left the driver's own arrow
+      grafik::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
+      grafik::DEF_ZEILEN(k, 1, 339);
+      grafik::SET_MAUS(k, 360, 140);
       Text(g, e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, "Maus aktiv !");
-      sky::SHOW_MAUS(k);
+      grafik::SHOW_MAUS(k);
     }
     do {
-      GRAFIK_IDENTIFIZIERUNG(k, e.EINGABE);
+      EKLIPTIK_EINGABE(k);
     } while (!e.EINGABE.ENDE);
     const bool ausschnitt = e.EINGABE.CH >= '0' && e.EINGABE.CH <= '5';
     // The pointer goes with every picture: it comes back with the next one.
-    if (k.maus.MAUSDA && e.EINGABE.CH != 'A') sky::HIDE_MAUS(k);
+    if (k.maus.MAUSDA && e.EINGABE.CH != 'A') grafik::HIDE_MAUS(k);
     if (ausschnitt) {
       g.ClearDevice();
       const Ausschnitt& a = AUSSCHNITTE[e.EINGABE.CH - '0'];
       e.RECHTER_RAND_FAKTOR = a.rechter_rand;
-      if (a.taste == '1' && k.sky.B_F < SCHMALER_SCHIRM) e.RECHTER_RAND_FAKTOR = AUSSCHNITT_1_SCHMAL;
+      if (a.taste == '1' && k.grafik.B_F < SCHMALER_SCHIRM) e.RECHTER_RAND_FAKTOR = AUSSCHNITT_1_SCHMAL;
       e.X_ACHSEN_FAKTOR = a.x_faktor;
       e.Y_ACHSEN_FAKTOR = a.y_faktor;
       e.Y_ACHSEN_FAKTOR_HORIZONT = a.y_faktor;
     } else if (e.EINGABE.CH == '?') {
-      sky::STERN_BILDER(k);
+      grafik::STERN_BILDER(k);
     }
   } while (!e.EKLIPTIK_VERLASSEN && e.EINGABE.CH != '7');
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
   GanzeKarte(e);
 }
 

@@ -3,7 +3,7 @@
 #include "common/text.h"
 #include "nb4/kontext.h"
 
-namespace nb4::ecliptic {
+namespace nb4::grafik {
 namespace {
 
 // The visible graphics page to the print destination; false when nothing was
@@ -38,8 +38,8 @@ void PRINT_VON_OBEN(Kontext& k) {
 
 void DRUCK_PLANETARIUM(Kontext& k) {
   if (!BildDrucken(k)) common::FEHLER_KLICK(k.p, k.text);
-  k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
+  k.grafik.JETZT_WIRD_GEDRUCKT = false;
   k.p.grafik.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
 }
 
-}  // namespace nb4::ecliptic
+}  // namespace nb4::grafik

@@ -5,7 +5,7 @@
 
 #include "nb4/kontext_vorwaerts.h"
 
-namespace nb4::ecliptic {
+namespace nb4::grafik {
 
 // The rule of the PC's printer status byte: ready when bit 7 (not busy) and
 // bit 4 (selected) are both set; error, paper-out, acknowledge and time-out
@@ -26,4 +26,4 @@ void PRINT_VON_OBEN(Kontext& k);
 // clears JETZT_WIRD_GEDRUCKT and centres the text justification.
 void DRUCK_PLANETARIUM(Kontext& k);
 
-}  // namespace nb4::ecliptic
+}  // namespace nb4::grafik

@@ -2,9 +2,8 @@
 
 #include "common/text.h"
 #include "nb4/kontext.h"
-#include "nb4/shell/fehlerbehandlung.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 namespace {
 
 constexpr double LAYOUT_BREITE = 720;
@@ -14,11 +13,10 @@ constexpr double LAYOUT_BREITE = 720;
 // The drivers and the stroked font are part of the platform: nothing has to
 // be registered before the start, so no "F" can appear.
 void GRAPHIK_EIN(Kontext& k) {
-  Zustand& s = k.sky;
+  Zustand& s = k.grafik;
   plattform::Grafik& g = k.p.grafik;
   int treiber = plattform::DETECT, modus = 1;
   g.InitGraph(treiber, modus);  // finds the adapter
-  s.GR = static_cast<int16_t>(treiber);
   s.MO = static_cast<int16_t>(modus);
   GRAPHIK_AUS(k);
   if (s.MO > 0) s.MO = 1;  // the two-page 640 x 350 mode
@@ -33,14 +31,10 @@ void GRAPHIK_EIN(Kontext& k) {
 
 void GRAPHIK_AUS(Kontext& k) {
   k.p.grafik.CloseGraph();
-  k.sky.GRAPHIK_AN = false;
+  k.grafik.GRAPHIK_AN = false;
 }
 
 void INITIALISIERUNG(Kontext& k, std::string_view MONITOR) {
-  plattform::Laufzeit& laufzeit = k.p.laufzeit;
-  laufzeit.HeapError = [&k] { shell::HEAPFEHLER(k); };
-  k.sky.ALT_EXIT = std::move(laufzeit.ExitProc);
-  laufzeit.ExitProc = [&k] { shell::ALLGEMEINER_FEHLER(k); };
   common::CURSOR_AUS(k.p);
   k.p.TastaturpufferLeeren();
   k.p.CheckBreak(false);
@@ -50,7 +44,7 @@ void INITIALISIERUNG(Kontext& k, std::string_view MONITOR) {
     k.text.HINTERGRUNDFARBE = 0;
   k.p.text.TextBackground(k.text.HINTERGRUNDFARBE);
   k.p.TastaturpufferLeeren();
-  k.sky.STERNE = STERNZAHL;
+  k.grafik.STERNE = STERNZAHL;
 }
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -5,10 +5,10 @@
 
 #include "nb4/kontext_vorwaerts.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 
 // Graphics on: page 0 shown and active, cleared in HINTERGRUNDFARBE; sets
-// GR, MO, FEHLERCODE (0 when the start worked), B_F and GRAPHIK_AN.
+// MO, FEHLERCODE (0 when the start worked), B_F and GRAPHIK_AN.
 void GRAPHIK_EIN(Kontext& k);
 // Back to the text console (a fresh screen); harmless when graphics is off.
 void GRAPHIK_AUS(Kontext& k);
@@ -18,4 +18,4 @@ void GRAPHIK_AUS(Kontext& k);
 // STERNE for the whole catalogue.
 void INITIALISIERUNG(Kontext& k, std::string_view MONITOR);
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "common/text.h"
-#include "nb4/ecliptic/animation.h"
 #include "nb4/grafik/drucken.h"
-#include "nb4/ecliptic/ekliptik.h"
 #include "nb4/grafik/maus.h"
 #include "platform/tasten.h"
 
-namespace nb4::ecliptic {
+namespace nb4::grafik {
 namespace {
 
 namespace taste = plattform::taste;
@@ -62,8 +60,8 @@ bool Eines(char ch, std::string_view menge) { return menge.find(ch) != std::stri
 bool BeendetWarten(const Kontext& k, const Identifizierung& e, char ch) {
   if (ch == ESC) return true;
   if (!e.PLANETARIUM) return Eines(ch, "012345?AMP");
-  if (k.sky.K_P == 'P') return Eines(ch, "*+-/?IMPSX");
-  if (k.sky.K_P == 'K') return Eines(ch, "*+-/?FIKLMNOPRSUX");
+  if (k.grafik.K_P == 'P') return Eines(ch, "*+-/?IMPSX");
+  if (k.grafik.K_P == 'K') return Eines(ch, "*+-/?FIKLMNOPRSUX");
   return false;
 }
 
@@ -161,16 +159,12 @@ void PlanetariumKnoepfe(const Kontext& k, Identifizierung& e) {
       {1, 12, 445, 506, 'F', true},
   }};
   for (const Knopf& b : knoepfe) {
-    if (b.nur_kartesisch && k.sky.K_P != 'K') continue;
+    if (b.nur_kartesisch && k.grafik.K_P != 'K') continue;
     if (!Trifft(b, e.XX, e.YY)) continue;
     e.ENDE = true;
     e.CH = b.befehl;
     return;
   }
-}
-
-void FadenkreuzEntfernen(plattform::Grafik& g, const Identifizierung& e) {
-  g.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
 }
 
 // Steps 2 to 6: waits for a click (CH " ") or a key that ends the wait.
@@ -180,7 +174,7 @@ void Warten(Kontext& k, Identifizierung& e) {
     e.CH = ' ';
     if (maus) {
       uint16_t status = 0, anzahl = 0;
-      sky::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
+      grafik::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
       if (anzahl == 1) return;
     }
     if (!k.p.KeyPressed()) {
@@ -193,7 +187,7 @@ void Warten(Kontext& k, Identifizierung& e) {
       if (maus) {
         e.CH = MausTaste(code);
       } else {
-        FadenkreuzEntfernen(k.p.grafik, e);
+        FADENKREUZ_ENTFERNEN(k.p.grafik, e);
         e.CH = CursorTaste(e, code);
         FADENKREUZ_BEGRENZEN(k.p.grafik, e);
         HINTERGRUND_RETTEN(k.p.grafik, e);
@@ -201,7 +195,7 @@ void Warten(Kontext& k, Identifizierung& e) {
         k.p.TastaturpufferLeeren();
       }
     } else if (!maus && e.CH == taste::ENTER) {
-      FadenkreuzEntfernen(k.p.grafik, e);
+      FADENKREUZ_ENTFERNEN(k.p.grafik, e);
       e.CH = ' ';
       return;
     }
@@ -210,7 +204,7 @@ void Warten(Kontext& k, Identifizierung& e) {
 }
 
 // Step 7: the first star of the list within the tolerance of the pointer (x, y).
-sky::ZEIGER SternSuchen(const sky::SternFolge& sterne, int x, int y) {
+grafik::ZEIGER SternSuchen(const grafik::SternFolge& sterne, int x, int y) {
   for (const auto [stern, nummer] : sterne)
     if (std::abs(stern.STERN_POS_X - x) < TOLERANZ && std::abs(stern.STERN_POS_Y - y) < TOLERANZ) return &stern;
   return nullptr;
@@ -230,35 +224,16 @@ void TasteAufKnopf(const Kontext& k, Identifizierung& e) {
   }
 }
 
-// Step 10: the chart's own commands, animation and print.
-void EkliptikBefehle(Kontext& k, Identifizierung& e) {
-  if (e.CH == 'A') {
-    if (k.maus.MAUSDA)
-      sky::HIDE_MAUS(k);
-    else
-      FadenkreuzEntfernen(k.p.grafik, e);
-    EKLIPTIK_ANIMATION(k);
-    k.p.grafik.ClearDevice();
-    e.ENDE = true;
-  } else if (e.CH == 'P') {
-    // The print shows the chart without the crosshair, and the next call
-    // saves the background anew.
-    if (!k.maus.MAUSDA) FadenkreuzEntfernen(k.p.grafik, e);
-    PRINTEKLIPTIK(k);
-    e.ENDE = false;
-  }
-}
-
 std::string Koordinate(int16_t wert) { return plattform::FormatReal(wert / 100.0, 5, 2); }
 
 // Step 11: the name of the star found, in the planetarium with its catalogue
 // coordinates, or the error sound and "Nicht gefunden".
-void Identifizieren(Kontext& k, const Identifizierung& e, sky::ZEIGER stern) {
+void Identifizieren(Kontext& k, const Identifizierung& e, grafik::ZEIGER stern) {
   plattform::Grafik& g = k.p.grafik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.PutImage(e.X1, e.Y1, e.P2_BILD, plattform::COPY_PUT);
-  if (e.PLANETARIUM && k.sky.K_P == 'K') g.PutImage(1, 14, e.P10, plattform::COPY_PUT);
-  if (e.PLANETARIUM && k.sky.K_P == 'P') g.PutImage(127, 1, e.P10, plattform::COPY_PUT);
+  if (e.PLANETARIUM && k.grafik.K_P == 'K') g.PutImage(1, 14, e.P10, plattform::COPY_PUT);
+  if (e.PLANETARIUM && k.grafik.K_P == 'P') g.PutImage(127, 1, e.P10, plattform::COPY_PUT);
   if (!stern) {
     common::FEHLER_KLICK(k.p, k.text);
     g.OutTextXY(e.X1 + 62, e.Y1 + 7, "Nicht gefunden");
@@ -267,8 +242,8 @@ void Identifizieren(Kontext& k, const Identifizierung& e, sky::ZEIGER stern) {
   g.OutTextXY(e.X1 + 62, e.Y1 + 7, stern->NAME);
   if (!e.PLANETARIUM) return;
   const std::string zeile = "RA " + Koordinate(stern->REKT) + "  Dekl " + Koordinate(stern->DEKL);
-  if (k.sky.K_P == 'K') g.OutTextXY(93, 21, zeile);
-  if (k.sky.K_P == 'P') g.OutTextXY(220, 8, zeile);
+  if (k.grafik.K_P == 'K') g.OutTextXY(93, 21, zeile);
+  if (k.grafik.K_P == 'P') g.OutTextXY(220, 8, zeile);
 }
 
 }  // namespace
@@ -283,6 +258,10 @@ void FADENKREUZ_SETZEN(plattform::Grafik& g, Identifizierung& e) {
   e.YY_ALT = e.YY;
 }
 
+void FADENKREUZ_ENTFERNEN(plattform::Grafik& g, const Identifizierung& e) {
+  g.PutImage(e.XX_ALT - 9, e.YY_ALT - 7, e.ORIGINAL, plattform::COPY_PUT);
+}
+
 void FADENKREUZ_BEGRENZEN(const plattform::Grafik& g, Identifizierung& e) {
   const int maxx = g.GetMaxX(), maxy = g.GetMaxY();
   if (e.XX > maxx - 9) e.XX = 9;
@@ -291,7 +270,7 @@ void FADENKREUZ_BEGRENZEN(const plattform::Grafik& g, Identifizierung& e) {
   if (e.YY < 8) e.YY = static_cast<uint16_t>(maxy - 8);
 }
 
-void GRAFIK_IDENTIFIZIERUNG(Kontext& k, Identifizierung& e) {
+void GRAFIK_IDENTIFIZIERUNG(Kontext& k, Identifizierung& e, EigeneBefehle befehle) {
   const bool maus = k.maus.MAUSDA;
   e.CH = ' ';
   if (!maus) {
@@ -300,18 +279,17 @@ void GRAFIK_IDENTIFIZIERUNG(Kontext& k, Identifizierung& e) {
   }
   k.p.TastaturpufferLeeren();
   Warten(k, e);
-  const sky::ZEIGER stern = SternSuchen(sky::SternFolge(k.sky.WURZEL, k.sky.STERNE), e.XX, e.YY);
+  const grafik::ZEIGER stern = SternSuchen(grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE), e.XX, e.YY);
   TasteAufKnopf(k, e);
   if (!e.PLANETARIUM)
     EkliptikKnoepfe(k, e);
   else if (e.INFOS_ZEIGEN)
     PlanetariumKnoepfe(k, e);
-  if (!e.PLANETARIUM) EkliptikBefehle(k, e);
+  if (befehle) befehle(k, e);
   if (e.CH == ' ') Identifizieren(k, e, stern);
   if (!e.ENDE) return;
-  // After the animation the screen is clear: the saved background would be a stale patch.
-  if (!maus && e.CH != 'A') FadenkreuzEntfernen(k.p.grafik, e);
-  if (!e.PLANETARIUM) EKLIPTIK_BILDER_FREIGEBEN(k.ekliptik);
+  // After the chart's animation the screen is clear: the saved background would be a stale patch.
+  if (!maus && e.CH != 'A') FADENKREUZ_ENTFERNEN(k.p.grafik, e);
 }
 
-}  // namespace nb4::ecliptic
+}  // namespace nb4::grafik

@@ -4,7 +4,7 @@
 
 #include "nb4/kontext.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 namespace {
 
 // Masks as 16 words, first row first; hot spot last.
@@ -132,4 +132,4 @@ void MAUS_ENDE(Kontext& k) {
   k.p.laufzeit.ExitProc = k.maus.ALTE_EXIT_PROZEDUR;
 }
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -3,13 +3,10 @@
 // nine pointer shapes of the program.
 #include <array>
 #include <cstdint>
-#include <functional>
 
-namespace nb4 {
-struct Kontext;
-}
+#include "nb4/kontext_vorwaerts.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 
 enum BUTTON : uint16_t { NOB, LEFTB, RIGHTB, BOTHB };
 constexpr uint16_t LEFTBUTTON = 1;  // bits of the button status word
@@ -23,13 +20,6 @@ struct MAUS_CURSOR {
 
 constexpr uint16_t M_STANDARD = 1, M_KLEIN = 2, M_HOCHPFEIL = 3, M_LINKSPFEIL = 4, M_HAKEN = 5, M_HAND = 6,
                    M_KREUZ = 7, M_PLUS = 8, M_GLAS = 9;
-
-struct MausZustand {
-  bool MAUSDA = false;                       // a mouse driver answered the last detection
-  uint16_t MAXBUTTONS = 0;                   // buttons it reported
-  bool GRAFIK = false;                       // the pointer is meant for a monochrome graphics screen
-  std::function<void()> ALTE_EXIT_PROZEDUR;  // kept by MAUS_START, put back by MAUS_ENDE
-};
 
 // The shape with number n (1 to 9).
 const MAUS_CURSOR& MausForm(uint16_t n);
@@ -53,4 +43,4 @@ void MAUS_START(Kontext& k);
 // At program end, in the exit chain: the driver reset; the next procedure runs after it.
 void MAUS_ENDE(Kontext& k);
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

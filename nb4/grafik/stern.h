@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-namespace nb4::sky {
+namespace nb4::grafik {
 
 struct STERN;
 using ZEIGER = STERN*;
@@ -62,4 +62,4 @@ class SternFolge {
   int anzahl_;
 };
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -7,7 +7,7 @@
 #include "nb4/grafik/maus.h"
 #include "platform/cp437.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 namespace {
 
 // Abbreviation, Latin and German name, one row each (UTF-8).
@@ -226,4 +226,4 @@ void STERN_BILDER(Kontext& k) {
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
 }
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

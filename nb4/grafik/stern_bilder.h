@@ -3,7 +3,7 @@
 // constellations, the planet symbols and the keys of both views.
 #include "nb4/kontext.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 
 // Runs on the graphics screen the caller has open (page 0 active and shown),
 // in the caller's text font. Each page ends with a key (an extended key is
@@ -11,4 +11,4 @@ namespace nb4::sky {
 // the screen cleared, colour 15 and the text centred both ways.
 void STERN_BILDER(Kontext& k);
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

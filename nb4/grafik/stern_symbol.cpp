@@ -1,6 +1,6 @@
 #include "nb4/grafik/stern_symbol.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 namespace {
 
 // Codes -20/-21 and -10/-11 (brighter than magnitude 1): rings of 2, 4 (and 6) pixels.
@@ -57,4 +57,4 @@ void PUT_STAR(plattform::Grafik& g, const Zustand& s, int x, int y, int magn) {
   }
 }
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -4,7 +4,7 @@
 #include "nb4/sky/zustand.h"
 #include "platform/grafik.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 
 // Draws a star of brightness code `magn` (MAGN) at the screen place (x, y):
 // lines and circles in the current colour, single pixels in PIXELFARBE. In the
@@ -12,4 +12,4 @@ namespace nb4::sky {
 // pixel and codes of 50 and more are left out.
 void PUT_STAR(plattform::Grafik& g, const Zustand& s, int x, int y, int magn);
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -10,7 +10,7 @@
 #include "platform/tasten.h"
 #include "platform/textdatei.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 namespace {
 
 constexpr std::string_view DATEINAME = "sterne.dat";
@@ -41,10 +41,10 @@ ZEIGER NeuerStern(Zustand& s) {
   t.Write("Fehler bei der Datei STERNE.DAT !");
   t.GotoXY(10, 6);
   t.Write("Stern-Nummer     =   ");
-  t.Write(static_cast<long>(k.sky.I), 0);
+  t.Write(static_cast<long>(k.grafik.I), 0);
   t.GotoXY(10, 8);
   t.Write("Stern-Name       =   ");
-  t.Write(k.sky.P1->NAME);
+  t.Write(k.grafik.P1->NAME);
   t.GotoXY(10, 10);
   t.Write("Daten   =   ");
   t.Write(zeile);
@@ -149,7 +149,7 @@ std::optional<int16_t> ZahlDerSterndatei(std::string_view feld) {
 }
 
 std::optional<std::string> SternDateiFinden(const Kontext& k) {
-  for (const std::string& ordner : {std::string("."), k.sky.DATENORDNER}) {
+  for (const std::string& ordner : {std::string("."), k.grafik.DATENORDNER}) {
     const std::string pfad = k.p.DateiImOrdner(DATEINAME, ordner);
     if (KannGeoeffnetWerden(pfad)) return pfad;
   }
@@ -175,7 +175,7 @@ void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k) {
 }
 
 void SterneLesen(Kontext& k, plattform::TextDatei& datei) {
-  Zustand& s = k.sky;
+  Zustand& s = k.grafik;
   s.WURZEL = nullptr;
   s.WURZEL = s.P1 = NeuerStern(s);
   s.I = 1;
@@ -201,4 +201,4 @@ void SterneLesen(Kontext& k, std::string_view inhalt) {
   SterneLesen(k, datei);
 }
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

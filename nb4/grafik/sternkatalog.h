@@ -13,7 +13,7 @@
 #include "nb4/kontext_vorwaerts.h"
 #include "platform/textdatei.h"
 
-namespace nb4::sky {
+namespace nb4::grafik {
 
 // Start-up: returns once "sterne.dat" can be opened as a regular file (a
 // FIFO, a device or a folder counts as missing); until then the red
@@ -29,7 +29,7 @@ void SterneLesen(Kontext& k, plattform::TextDatei& datei);
 void SterneLesen(Kontext& k, std::string_view inhalt);
 
 // Where the catalogue is looked for: "sterne.dat" in the current folder, any
-// case, else in k.sky.DATENORDNER; nothing when neither can be opened.
+// case, else in k.grafik.DATENORDNER; nothing when neither can be opened.
 std::optional<std::string> SternDateiFinden(const Kontext& k);
 
 // A numeric field of the catalogue: any leading blanks, an optional sign,
@@ -38,4 +38,4 @@ std::optional<std::string> SternDateiFinden(const Kontext& k);
 // nothing when the field does not convert.
 std::optional<int16_t> ZahlDerSterndatei(std::string_view feld);
 
-}  // namespace nb4::sky
+}  // namespace nb4::grafik

@@ -10,7 +10,6 @@
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "nb4/astro/auf_untergang.h"
-#include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/praezession.h"
@@ -207,7 +206,7 @@ void STERN_AUSGABE(Kontext& k) {
   astro::AUF_UND_UNTERGANG(k);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k);
   if (ZeigenFrage(k))
-    ecliptic::KoerperInDerKarte(
+    k.grafik.KOERPER_IN_DER_KARTE(
         k, {.name = s.STERN_NAME, .kleinster_ring = 2, .stern = true, .sterne_des_datums = des_datums});
   a.I = NACH_DEM_STERN;
 }

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/kontext.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "nb4/shell/eingabe.h"
@@ -43,7 +44,7 @@ void MenueTexte(Kontext& k) {
   s.TextColor(14);
   for (int i = 1; i <= 9; ++i) {
     s.GotoXY(2, 8 + i);
-    s.Write(std::string(4, ' ') + std::string(PLANET[i]) + "       =      ");
+    s.Write(std::string(4, ' ') + std::string(astro::PLANET[i]) + "       =      ");
     s.Write(long{i}, 2);
   }
   for (const MenueText& m : MENUE_TEXTE) {
@@ -143,8 +144,8 @@ void PraezessionsFrage(Kontext& k) {
 void GRAFIK_DER_EKLIPTIK(Kontext& k) {
   PraezessionsFrage(k);
   views::GROESSE_ERFRAGEN(k);
-  sky::GRAPHIK_EIN(k);
-  if (k.sky.FEHLERCODE == 0) ecliptic::EKLIPTIK_INTRO(k);
+  grafik::GRAPHIK_EIN(k);
+  if (k.grafik.FEHLERCODE == 0) ecliptic::EKLIPTIK_INTRO(k);
 }
 
 void PLANETARIUM(Kontext& k) {
@@ -153,9 +154,9 @@ void PLANETARIUM(Kontext& k) {
     common::RAHMEN_XY(k.p, k.text);
     EINGABEDATEN(k);
     sky::HIMMEL_MALEN(k);
-    sky::GRAPHIK_AUS(k);
+    grafik::GRAPHIK_AUS(k);
     common::CURSOR_AUS(k.p);
-  } while (k.sky.K_P != 'M');
+  } while (k.grafik.K_P != 'M');
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
 }
 

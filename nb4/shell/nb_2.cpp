@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
+#include "nb4/shell/fehlerbehandlung.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
 #include "nb4/grafik/graphikmodus.h"
@@ -19,15 +20,16 @@ namespace {
 
 void Starten(Kontext& k) {
   astro::Zustand& a = k.astro;
-  sky::MAUS_START(k);
+  grafik::MAUS_START(k);
   k.shell.CH = ' ';
   common::KETTEN_DEFINITIONEN(k.text);
   KUNDEN_DATEN_LESEN(k);
-  sky::DATEI_TESTEN(k);
-  sky::INITIALISIERUNG(k, k.shell.MONITOR);
+  grafik::DATEI_TESTEN(k);
+  FEHLERBEHANDLUNG_EINRICHTEN(k);
+  grafik::INITIALISIERUNG(k, k.shell.MONITOR);
   views::TITEL_2(k);  // stays up while the catalogue is read
-  sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-  sky::GRAPHIK_AUS(k);
+  grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+  grafik::GRAPHIK_AUS(k);
   ZEIT_UND_DATUM_EINLESEN(k);
   // The first proposal of the place; east is negative.
   a.EINGABE_BREITE = 52.0;

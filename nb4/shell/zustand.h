@@ -3,6 +3,7 @@
 // the menu and the place list.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "nb4/shell/orte.h"
@@ -28,6 +29,7 @@ struct Zustand {
   uint8_t CH = ' ', ANTWORT = ' ';  // answers to the precession question and the quit box
   double JR_ALT = 0;                // year JR and JJ before a view, written back after it
   int16_t JJ_ALT = 0;
+  std::function<void()> ALT_EXIT;  // exit procedure installed before ALLGEMEINER_FEHLER
   double REKT_SONNE = 0, DEKL_SONNE = 0;  // the Sun's right ascension (hours) and declination (degrees)
 };
 

@@ -143,7 +143,7 @@ void PolareEingaben(Kontext& k) {
   };
   constexpr std::array<Region, 3> REGIONEN = {{{2.5, 1.8f}, {5.0, 3.6f}, {10.0, 7.2f}}};
   const Region& r = REGIONEN[k.shell.CH - 'A'];
-  s.POLARFAKTOR_X = r.x;
+  k.grafik.POLARFAKTOR_X = r.x;
   s.POLARFAKTOR_Y = r.y;
   s.FIGUREN_AN = true;
 }
@@ -190,7 +190,7 @@ Puffer Bild(plattform::Grafik& g, int x1, int y1, int x2, int y2) {
 // The crosshair, the empty boxes and the buttons, drawn on the hidden page 1.
 void BilderBauen(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Identifizierung& e = k.sky.EINGABE;
+  grafik::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   g.SetActivePage(1);
@@ -235,7 +235,7 @@ void BilderBauen(Kontext& k) {
 
 void BilderFreigeben(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Identifizierung& e = k.sky.EINGABE;
+  grafik::Identifizierung& e = k.sky.EINGABE;
   for (Puffer* p : {&e.FADENKREUZ, &e.ORIGINAL, &e.P2_BILD, &e.P10, &s.P3, &s.P4, &s.P5, &s.P6, &s.P7, &s.P8, &s.P9})
     Puffer().swap(*p);
 }
@@ -308,7 +308,7 @@ std::string DatumText(const Eingabedatum& d, int tag_versatz) {
 void Infofeld(Kontext& k) {
   astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
-  const ecliptic::Identifizierung& e = k.sky.EINGABE;
+  const grafik::Identifizierung& e = k.sky.EINGABE;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(mx - 63, 8, DatumText(EingegebenesDatum(a), k.sky.TAG_VERSATZ));
@@ -326,7 +326,7 @@ void Infofeld(Kontext& k) {
 // Where the identification writes the coordinates of a found star.
 void Koordinatenfeld(Kontext& k, std::string_view text) {
   plattform::Grafik& g = k.p.grafik;
-  if (k.sky.K_P == 'K') {
+  if (k.grafik.K_P == 'K') {
     g.PutImage(1, 14, k.sky.EINGABE.P10, plattform::COPY_PUT);
     g.OutTextXY(90, 21, text);
   } else {
@@ -339,7 +339,7 @@ void Knoepfe(Kontext& k) {
   const Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
-  if (s.K_P == 'K') {
+  if (k.grafik.K_P == 'K') {
     for (const int x : {128, 255, 383}) g.PutImage(x, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
     for (const int x : {190, 317, 444}) g.Line(x, 3, x, 12);
     g.OutTextXY(190, 8, "Links   Rechts");
@@ -350,7 +350,7 @@ void Knoepfe(Kontext& k) {
   g.PutImage(mx - 46, 308, s.P7, s.SPIEGELN ? plattform::NOT_PUT : plattform::COPY_PUT);
   g.PutImage(2, 308, s.P5, plattform::COPY_PUT);
   g.PutImage(mx - 46, 322, s.P6, plattform::COPY_PUT);
-  if (s.K_P == 'K')
+  if (k.grafik.K_P == 'K')
     g.OutTextXY(mx - 25, 329, "K  S");
   else
     g.OutTextXY(mx - 11, 329, "S");
@@ -365,18 +365,18 @@ void TextMittig(plattform::Grafik& g) {
 }
 
 void Zeiger(Kontext& k) {
-  ecliptic::Identifizierung& e = k.sky.EINGABE;
+  grafik::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   if (!k.maus.MAUSDA) {
     g.OutTextXY(63, 8, "Cursor aktiv !");
     return;
   }
   g.OutTextXY(63, 8, "Maus aktiv !");
-  SELECT_MAUS(k, M_STANDARD);
-  SET_MAUS(k, e.XX, e.YY);
-  DEF_SPALTEN(k, 1, static_cast<uint16_t>(g.GetMaxX() - 6));
-  DEF_ZEILEN(k, 1, 340);
-  SHOW_MAUS(k);
+  grafik::SELECT_MAUS(k, grafik::M_STANDARD);
+  grafik::SET_MAUS(k, e.XX, e.YY);
+  grafik::DEF_SPALTEN(k, 1, static_cast<uint16_t>(g.GetMaxX() - 6));
+  grafik::DEF_ZEILEN(k, 1, 340);
+  grafik::SHOW_MAUS(k);
 }
 
 // Steps of one picture: clear unless kept, sky and bodies, info panel, print, buttons, pointer.
@@ -392,7 +392,7 @@ void Himmelsbild(Kontext& k) {
   HIMMEL_ZEICHNEN(k);
   TextMittig(g);
   Infofeld(k);
-  if (k.ekliptik.JETZT_WIRD_GEDRUCKT) ecliptic::DRUCK_PLANETARIUM(k);
+  if (k.grafik.JETZT_WIRD_GEDRUCKT) grafik::DRUCK_PLANETARIUM(k);
   TextMittig(g);
   g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
   if (k.sky.EINGABE.INFOS_ZEIGEN) Knoepfe(k);
@@ -406,17 +406,16 @@ void Himmelsbild(Kontext& k) {
 
 // The stars and bodies of the present picture once more in cyan, the traces of a kept time step.
 void Spuren(Kontext& k) {
-  Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   g.SetColor(3);
-  s.PIXELFARBE = 3;
-  if (s.K_P == 'P')
+  k.grafik.PIXELFARBE = 3;
+  if (k.grafik.K_P == 'P')
     STERNE_POLAR(k);
   else
     STERNE_KARTESISCH(k);
   PLANETEN_EINTRAGEN(k);
   g.SetColor(15);
-  s.PIXELFARBE = 15;
+  k.grafik.PIXELFARBE = 15;
 }
 
 }  // namespace
@@ -436,12 +435,12 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
   g.OutTextXY(63, 8, "Neu-Berechnung");
   if (k.sky.EINGABE.INFOS_ZEIGEN) Koordinatenfeld(k, "Bitte etwas Geduld !");
   if (k.maus.MAUSDA) {
-    SELECT_MAUS(k, M_GLAS);
-    SHOW_MAUS(k);
+    grafik::SELECT_MAUS(k, grafik::M_GLAS);
+    grafik::SHOW_MAUS(k);
   }
   if (befehl == '+' || befehl == '-') Spuren(k);
   ZEITSCHRITT(k, richtung);
-  if (k.maus.MAUSDA) HIDE_MAUS(k);
+  if (k.maus.MAUSDA) grafik::HIDE_MAUS(k);
 }
 
 namespace {
@@ -451,11 +450,10 @@ void Piep(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
 // One command of the picture loop; false for the menu command "7".
 bool Befehl(Kontext& k, char befehl) {
   Zustand& s = k.sky;
-  ecliptic::Zustand& e = k.ekliptik;
   switch (befehl) {
     case 'P':
-      if (ecliptic::DRUCKER_KLAR(k))
-        e.JETZT_WIRD_GEDRUCKT = true;
+      if (grafik::DRUCKER_KLAR(k))
+        k.grafik.JETZT_WIRD_GEDRUCKT = true;
       else
         Piep(k);
       break;
@@ -498,7 +496,7 @@ bool Befehl(Kontext& k, char befehl) {
     case 'F':
       if (!ZOOM(k, befehl)) Piep(k);
       break;
-    case '?': STERN_BILDER(k); break;
+    case '?': grafik::STERN_BILDER(k); break;
     case '7': return false;
     default: break;
   }
@@ -523,8 +521,8 @@ void Ende(Kontext& k) {
   astro::Zustand& a = k.astro;
   ZeitTauschen(a, s, false);
   if (s.ZEIT_GEAENDERT) s.AZIMUT_UND_HOEHE_BERECHNET = false;
-  s.K_P = 'X';
-  s.POLARFAKTOR_X = 0;
+  k.grafik.K_P = 'X';
+  k.grafik.POLARFAKTOR_X = 0;
   k.sky.EINGABE.PLANETARIUM = false;
   KoerperNeuBerechnen(k);
   BilderFreigeben(k);
@@ -537,7 +535,7 @@ void Start(Kontext& k) {
   k.sky.EINGABE.INFOS_ZEIGEN = true;
   k.sky.EINGABE.PLANETARIUM = true;
   s.NICHT_LOESCHEN = false;
-  k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
+  k.grafik.JETZT_WIRD_GEDRUCKT = false;
   s.ZEIT_GEAENDERT = false;
   s.LETZTER_BEFEHL = ' ';
   ZeitTauschen(a, s, true);
@@ -551,11 +549,11 @@ void Start(Kontext& k) {
 void Grafikteil(Kontext& k) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
-  GRAPHIK_EIN(k);
-  INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, true);
+  grafik::GRAPHIK_EIN(k);
+  grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, true);
   g.SetActivePage(1);
   const double blick_hoehe = s.HORIZONT_ZEILE;
-  s.Y_ACHSEN_FAKTOR = Round(s.X_ACHSEN_FAKTOR * s.B_F);
+  s.Y_ACHSEN_FAKTOR = Round(s.X_ACHSEN_FAKTOR * k.grafik.B_F);
   s.HORIZONT_ZEILE = static_cast<int16_t>(Round(160 + s.Y_ACHSEN_FAKTOR * blick_hoehe));
   g.SetColor(15);
   TextMittig(g);
@@ -568,10 +566,10 @@ void Grafikteil(Kontext& k) {
   for (;;) {
     Himmelsbild(k);
     do {
-      ecliptic::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
+      grafik::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
       k.p.TastaturpufferLeeren();
     } while (!k.sky.EINGABE.ENDE);
-    if (k.maus.MAUSDA) HIDE_MAUS(k);
+    if (k.maus.MAUSDA) grafik::HIDE_MAUS(k);
     s.LETZTER_BEFEHL = k.sky.EINGABE.CH;
     if (!Befehl(k, k.sky.EINGABE.CH)) return;
   }
@@ -617,22 +615,21 @@ bool ZOOM(Kontext& k, char befehl) {
     if (w > 4.1 && w < 4.9) f = 4;
   }
   s.X_ACHSEN_FAKTOR = static_cast<int16_t>(f);
-  s.Y_ACHSEN_FAKTOR = Round(s.B_F * s.X_ACHSEN_FAKTOR);
+  s.Y_ACHSEN_FAKTOR = Round(k.grafik.B_F * s.X_ACHSEN_FAKTOR);
   return s.X_ACHSEN_FAKTOR != vorher;
 }
 
 void HIMMEL_MALEN(Kontext& k) {
-  Zustand& s = k.sky;
   Start(k);
   Auswahlbildschirm(k);
-  s.K_P = Wahl(k, 22, 19, "KPM", 'M');
-  if (s.K_P == 'M') {
+  k.grafik.K_P = Wahl(k, 22, 19, "KPM", 'M');
+  if (k.grafik.K_P == 'M') {
     k.sky.EINGABE.PLANETARIUM = false;
     return;
   }
   for (int zeile = 10; zeile <= 18; ++zeile) Zeile(k, 48, zeile, common::UNISTR(26, ' '));
-  if (s.K_P == 'K') {
-    s.POLARFAKTOR_X = 0;
+  if (k.grafik.K_P == 'K') {
+    k.grafik.POLARFAKTOR_X = 0;
     KartesischeEingaben(k);
   } else {
     PolareEingaben(k);

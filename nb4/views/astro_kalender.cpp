@@ -177,7 +177,7 @@ bool NaechsteSeite(Kontext& k) {
     const uint8_t zeichen = common::Gross(taste.code);
     if (zeichen == '{') continue;
     if (zeichen != 'P') return false;
-    ecliptic::PRINTEKLIPTIK(k);
+    grafik::PRINTEKLIPTIK(k);
   }
 }
 
@@ -266,7 +266,7 @@ void ASTRO_K(Kontext& k) {
   astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
   a.SUMME = astro::Round(a.SUMME);
   astro::BerechnungenImJahr(a, a.JJ);
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
   for (;;) {
     if (KalenderSeite(k, a) == Seitenende::Escape) break;
@@ -274,7 +274,7 @@ void ASTRO_K(Kontext& k) {
     Weiterlegende(k);
     if (!NaechsteSeite(k)) break;
   }
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

@@ -168,7 +168,7 @@ void JU_MONDE(Kontext& k) {
   v.MONDE_TAG = 1;
   v.MONDE_STUNDEN = 0;
   v.MONDE_SCHRITT = 2.0;
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   FestesBild(k);
   JUPITER_MONDE_MALEN(k);
 
@@ -177,9 +177,9 @@ void JU_MONDE(Kontext& k) {
     const common::Taste taste = common::TasteLesen(k.p);
     if (!taste.erweitert() && taste.code == '{') continue;
     if (taste.erweitert() || common::Gross(taste.code) != 'P') break;
-    ecliptic::PRINTEKLIPTIK(k);
+    grafik::PRINTEKLIPTIK(k);
   }
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

@@ -11,7 +11,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/astro/zeitpunkt.h"
 #include "nb4/grafik/drucken.h"
-#include "nb4/ecliptic/daten_zeigen.h"
+#include "nb4/grafik/fusszeile.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/maus.h"
 #include "platform/tasten.h"
@@ -293,7 +293,7 @@ void TitelMalen(Grafik& g) {
 void BeschriftungenMalen(Kontext& k) {
   Grafik& g = k.p.grafik;
   const int s = SonneX(g);
-  const auto spalte = [&](const Beschriftung& b) { return b.skaliert ? Round(b.x * k.sky.B_F) : b.x; };
+  const auto spalte = [&](const Beschriftung& b) { return b.skaliert ? Round(b.x * k.grafik.B_F) : b.x; };
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.OutTextXY(g.GetMaxX() - 14, 160, "18");
   g.OutTextXY(220, 160, "RA 6 h ");
@@ -355,19 +355,19 @@ const Menuezeile* Gedrueckt(uint8_t taste) {
 // Waits for a click in the menu column or a menu key; other keys beep.
 // True with `zeile` set for a command, false for a click that hits no box.
 bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
-  sky::MausZustand& m = k.maus;
+  grafik::MausZustand& m = k.maus;
   views::Zustand& v = k.views;
   if (m.MAUSDA) {
-    sky::SET_MAUS(k, v.MAUS_X, v.MAUS_Y);
-    sky::SELECT_MAUS(k, sky::M_STANDARD);
-    sky::DEF_ZEILEN(k, 1, 330);
-    sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(k.p.grafik.GetMaxX() - 5));
-    sky::SHOW_MAUS(k);
+    grafik::SET_MAUS(k, v.MAUS_X, v.MAUS_Y);
+    grafik::SELECT_MAUS(k, grafik::M_STANDARD);
+    grafik::DEF_ZEILEN(k, 1, 330);
+    grafik::DEF_SPALTEN(k, 5, static_cast<uint16_t>(k.p.grafik.GetMaxX() - 5));
+    grafik::SHOW_MAUS(k);
   }
   for (;;) {
     if (m.MAUSDA) {
       uint16_t status, anzahl, x, y;
-      sky::MAUS_FREI(k, 0, status, anzahl, x, y);
+      grafik::MAUS_FREI(k, 0, status, anzahl, x, y);
       if (anzahl == 1 && x < KLICK_SPALTEN) {
         v.MAUS_X = x;
         v.MAUS_Y = y;
@@ -404,7 +404,7 @@ const Menuezeile* NaechsterBefehl(Kontext& k) {
     const Menuezeile* zeile = nullptr;
     if (!BefehlLesen(k, zeile)) return nullptr;
     if (zeile->befehl == Befehl::Drucken) {
-      ecliptic::PRINT_VON_OBEN(k);
+      grafik::PRINT_VON_OBEN(k);
       continue;
     }
     if (zeile->befehl == Befehl::Schritt && !astro::ImDatumsbereich(k.astro.SUMME + zeile->tage)) {
@@ -428,7 +428,7 @@ void PlanetenBildMalen(Kontext& k) {
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
 
   g.SetColor(11);
-  ecliptic::DATEN_ZEIGEN(k);
+  grafik::DATEN_ZEIGEN(k);
   KoerperMalen(g, v, lagen);
 
   MenueMalen(g);
@@ -436,7 +436,7 @@ void PlanetenBildMalen(Kontext& k) {
   BeschriftungenMalen(k);
   RahmenMalen(g, v);
   g.SetColor(11);
-  g.OutTextXY(Round(195 * k.sky.B_F), 342, "Planetenkonstellation am");
+  g.OutTextXY(Round(195 * k.grafik.B_F), 342, "Planetenkonstellation am");
   SeiteZeigen(g);
 }
 
@@ -449,12 +449,12 @@ void PLANETEN_SYSTEM(Kontext& k) {
   const astro::ZeitpunktWache beobachtung(a);
   a.SUMME += 0.5;
 
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   k.maus.GRAFIK = true;
-  sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
-  sky::SELECT_MAUS(k, sky::M_STANDARD);
-  if (k.sky.FEHLERCODE != 0) {
-    sky::GRAPHIK_AUS(k);
+  grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
+  grafik::SELECT_MAUS(k, grafik::M_STANDARD);
+  if (k.grafik.FEHLERCODE != 0) {
+    grafik::GRAPHIK_AUS(k);
     return;
   }
   Wartebild(k);
@@ -464,7 +464,7 @@ void PLANETEN_SYSTEM(Kontext& k) {
   for (;;) {
     PlanetenBildMalen(k);
     const Menuezeile* zeile = NaechsterBefehl(k);
-    sky::SELECT_MAUS(k, sky::M_GLAS);
+    grafik::SELECT_MAUS(k, grafik::M_GLAS);
     v.SCHRITT_TAGE = 0;
     const bool zurueck = zeile && (zeile->befehl == Befehl::Ausgangsdatum || zeile->befehl == Befehl::Menue);
     // The starting date gets the time argument it had on entry, so that its
@@ -482,8 +482,8 @@ void PLANETEN_SYSTEM(Kontext& k) {
   Grafik& g = k.p.grafik;
   g.SetVisualPage(0);
   g.SetActivePage(0);
-  sky::HIDE_MAUS(k);
-  sky::GRAPHIK_AUS(k);
+  grafik::HIDE_MAUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

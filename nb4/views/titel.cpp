@@ -51,7 +51,7 @@ void ImFenster(plattform::Grafik& g, int x1, int y1, int x2, int y2, F zeichnen)
 void TITEL_2(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   const uint64_t anfang = k.p.Millisekunden();
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   Sternfeld(k);
   g.SetColor(11);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
@@ -111,7 +111,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   }
   k.views.MAGNITUDO = ch;
   text.TextColor(k.text.TEXTFARBE);
-  k.sky.STERNE = ch == 'S' ? STERNE_DER_BILDER : ch == '5' ? STERNE_BIS_GROESSE_5 : sky::STERNZAHL;
+  k.grafik.STERNE = ch == 'S' ? STERNE_DER_BILDER : ch == '5' ? STERNE_BIS_GROESSE_5 : grafik::STERNZAHL;
 }
 
 }  // namespace nb4::views

@@ -96,9 +96,9 @@ class Ansicht {
   void Beobachte(const Beobachtung& b, bool buergerlich = true) { Beobachten(k, b, buergerlich); }
   // The whole catalogue of the source tree as the star list; STERNE 3340.
   void Katalog() {
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
+    k.grafik.DATENORDNER = NB_DATEN;
+    nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.grafik.STERNE = nb4::grafik::STERNZAHL;
   }
 
   // Runs the view until it returns (-1) or waits at the end of the keys (3).

@@ -39,7 +39,7 @@ class ImOrdner : public testing::Test {
     plattform_ = std::make_unique<plattform::Plattform>(std::make_unique<plattform::HeadlessBackend>(o));
     k_ = std::make_unique<nb4::Kontext>(*plattform_);
     std::filesystem::create_directories(ordner_ / "daten");
-    k_->sky.DATENORDNER = (ordner_ / "daten").string();
+    k_->grafik.DATENORDNER = (ordner_ / "daten").string();
     return *k_;
   }
 
@@ -55,9 +55,9 @@ class ImOrdner : public testing::Test {
   }
 
   // The stars of the list, from the one after WURZEL.
-  static std::vector<const nb4::sky::STERN*> Sterne(const nb4::Kontext& k) {
-    std::vector<const nb4::sky::STERN*> sterne;
-    for (nb4::sky::ZEIGER p = k.sky.WURZEL->NAECHSTER; p; p = p->NAECHSTER) sterne.push_back(p);
+  static std::vector<const nb4::grafik::STERN*> Sterne(const nb4::Kontext& k) {
+    std::vector<const nb4::grafik::STERN*> sterne;
+    for (nb4::grafik::ZEIGER p = k.grafik.WURZEL->NAECHSTER; p; p = p->NAECHSTER) sterne.push_back(p);
     return sterne;
   }
 
