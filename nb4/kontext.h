@@ -8,7 +8,6 @@
 #include "nb4/grafik/zustand.h"
 #include "nb4/sheets/zustand.h"
 #include "nb4/shell/zustand.h"
-#include "nb4/grafik/maus.h"
 #include "nb4/sky/zustand.h"
 #include "nb4/views/zustand.h"
 #include "platform/plattform.h"

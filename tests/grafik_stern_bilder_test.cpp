@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nb4/kontext.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/tinte.h"
 #include "tests/hilfen/lauf.h"

@@ -13,8 +13,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
+#include "platform/aufsicht.h"
 #include "platform/laufzeit.h"
 
 namespace {

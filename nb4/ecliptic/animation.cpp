@@ -8,6 +8,7 @@
 #include "nb4/astro/zeitpunkt.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/kontext.h"
 #include "platform/tasten.h"
 
 namespace nb4::ecliptic {

@@ -8,6 +8,7 @@
 #include "nb4/ecliptic/ekliptik.h"
 #include "nb4/grafik/fusszeile.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 
 namespace nb4::ecliptic {
 

@@ -2,7 +2,8 @@
 // The chart's bottom line beside the date (latitude and longitude, the row
 // where the horizon cuts the meridian) and the display-only chart of the data
 // sheets' answer J.
-#include "nb4/kontext.h"
+#include "nb4/grafik/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
 

@@ -19,6 +19,7 @@
 #include "nb4/grafik/maus.h"
 #include "nb4/grafik/stern_bilder.h"
 #include "nb4/grafik/stern_symbol.h"
+#include "nb4/kontext.h"
 
 namespace nb4::ecliptic {
 namespace {
@@ -363,7 +364,6 @@ void Fundort(const Zustand& e, grafik::STERN& stern, Punkt p, bool kopie) {
 // with rings by MAGN; in the sections the symbol of the planetarium.
 void SternZeichnen(Kontext& k, const grafik::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
-  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Punkt f = fenster(p);
   if (e.X_ACHSEN_FAKTOR == 1) {
@@ -408,7 +408,6 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
 // and the figure lines; in a section also their copies beyond 0 h.
 void SternDurchgang(Kontext& k) {
   Zustand& e = k.ekliptik;
-  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
   e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : k.grafik.STERNE;

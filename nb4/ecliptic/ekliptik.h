@@ -2,7 +2,8 @@
 // The chart of the regions along the ecliptic: stars with their figure lines,
 // equator, the +-23.5 degree parallels, the ecliptic, the hour and meridian
 // scales, the horizon, the Sun arrow and the bodies; its loop of sections.
-#include "nb4/kontext.h"
+#include "nb4/ecliptic/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
 

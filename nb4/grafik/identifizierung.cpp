@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/maus.h"
+#include "nb4/kontext.h"
 #include "platform/tasten.h"
 
 namespace nb4::grafik {

@@ -2,7 +2,9 @@
 // The input and identification step of the planetarium and the ecliptic
 // chart: one key or click, turned into a command or into the name of the star
 // under the pointer, written into the info box.
-#include "nb4/kontext.h"
+#include "nb4/grafik/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
+#include "platform/grafik.h"
 
 namespace nb4::grafik {
 

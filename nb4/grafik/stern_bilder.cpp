@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "nb4/grafik/maus.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 
 namespace nb4::grafik {

@@ -1,7 +1,7 @@
 #pragma once
 // The two help pages of the planetarium and the ecliptic chart: the 88
 // constellations, the planet symbols and the keys of both views.
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::grafik {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The symbol of one star by its brightness class, shared by the planetarium
 // and the ecliptic chart.
-#include "nb4/sky/zustand.h"
+#include "nb4/grafik/zustand.h"
 #include "platform/grafik.h"
 
 namespace nb4::grafik {

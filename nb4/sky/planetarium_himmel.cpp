@@ -11,6 +11,7 @@
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/stern_symbol.h"
+#include "nb4/kontext.h"
 
 namespace nb4::sky {
 namespace {

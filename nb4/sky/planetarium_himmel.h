@@ -4,7 +4,9 @@
 // with their figure lines and the symbols of Sun, Moon and planets.
 #include <cstdint>
 
-#include "nb4/kontext.h"
+#include "nb4/grafik/stern.h"
+#include "nb4/kontext_vorwaerts.h"
+#include "nb4/sky/zustand.h"
 
 namespace nb4::sky {
 

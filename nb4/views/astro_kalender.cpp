@@ -11,6 +11,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {

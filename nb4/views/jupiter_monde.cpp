@@ -10,6 +10,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
 

@@ -14,6 +14,7 @@
 #include "nb4/grafik/fusszeile.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/maus.h"
+#include "nb4/kontext.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {
