@@ -37,6 +37,20 @@ void LinienMitMuster(benchmark::State& state) {
 }
 BENCHMARK(LinienMitMuster);
 
+// The frame of the screen and a grid of dotted rows and columns 40 pixels
+// apart, as the cartesian sky draws them.
+void RahmenUndGitter(benchmark::State& state) {
+  Schirm s;
+  for (auto _ : state) {
+    s.g.SetLineStyle(SOLID_LINE, 0, 1);
+    s.g.Rectangle(0, 0, s.g.GetMaxX(), s.g.GetMaxY());
+    s.g.SetLineStyle(DOTTED_LINE, 0, 1);
+    for (int x = 40; x < s.g.GetMaxX(); x += 40) s.g.Line(x, 1, x, s.g.GetMaxY() - 1);
+    for (int y = 40; y < s.g.GetMaxY(); y += 40) s.g.Line(1, y, s.g.GetMaxX() - 1, y);
+  }
+}
+BENCHMARK(RahmenUndGitter);
+
 void Kreise(benchmark::State& state) {
   Schirm s;
   int i = 0;

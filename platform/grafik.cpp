@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/konsole.h"
 #include "platform/runden.h"
@@ -201,8 +202,11 @@ int Grafik::GetPixel(int x, int y) const {
 }
 
 // Bresenham from the first point to the second, both ends included; the
-// pattern starts anew with every line.
+// pattern starts anew with every line. Rows and columns, the frames and grids
+// of the views, go as runs.
 void Grafik::Strecke(int x1, int y1, int x2, int y2, uint16_t muster) {
+  if (y1 == y2) return Lauf(x1, x2, y1, false, muster);
+  if (x1 == x2) return Lauf(y1, y2, x1, true, muster);
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int fehler = dx + dy;
@@ -219,6 +223,29 @@ void Grafik::Strecke(int x1, int y1, int x2, int y2, uint16_t muster) {
       y1 += sy;
     }
   }
+}
+
+// The pixels Bresenham's walk sets on a row (x from `von` to `bis` at y =
+// `quer`) or a column (y from `von` to `bis` at x = `quer`), as one run over
+// the clipped part: pixel i from the first point is lit by bit 15 - i % 16.
+void Grafik::Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster) {
+  const auto [laengs1, laengs2] = senkrecht ? std::pair(clip_.y1, clip_.y2) : std::pair(clip_.x1, clip_.x2);
+  const auto [quer1, quer2] = senkrecht ? std::pair(clip_.x1, clip_.x2) : std::pair(clip_.y1, clip_.y2);
+  const int erster = std::max(std::min(von, bis), laengs1), letzter = std::min(std::max(von, bis), laengs2);
+  if (quer < quer1 || quer > quer2 || erster > letzter) return;
+  const int anzahl = letzter - erster + 1, abstand = senkrecht ? BILD_BREITE : 1;
+  uint8_t* pixel =
+      Seite(aktive_seite_) + (senkrecht ? erster * BILD_BREITE + quer : quer * BILD_BREITE + erster);
+  if (muster == 0xFFFF && !senkrecht) {
+    std::fill(pixel, pixel + anzahl, farbe_);
+    return;
+  }
+  // Unsigned, so that a first point far off the screen wraps instead of
+  // overflowing; only the lowest four bits count.
+  const unsigned richtung = von <= bis ? 1u : ~0u;
+  unsigned i = (static_cast<unsigned>(erster) - static_cast<unsigned>(von)) * richtung;
+  for (int k = 0; k < anzahl; ++k, pixel += abstand, i += richtung)
+    if (muster & (0x8000u >> (i & 15))) *pixel = farbe_;
 }
 
 void Grafik::Line(int x1, int y1, int x2, int y2) {

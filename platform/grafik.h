@@ -142,7 +142,8 @@ class Grafik {
   const uint8_t* Seite(int seite) const { return seiten_.data() + seite * BILD_BREITE * BILD_HOEHE; }
   // Absolute screen pixel, clipped.
   void Punkt(int x, int y, uint8_t farbe);
-  void Strecke(int x1, int y1, int x2, int y2, uint16_t muster);  // absolute
+  void Strecke(int x1, int y1, int x2, int y2, uint16_t muster);           // absolute
+  void Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster);  // absolute
   void Bogen(int x, int y, int start, int ende, int xr, int yr);
   Massstab StrichMassstab() const;
   void BitmapText(int links, int oben, std::string_view text);

@@ -39,13 +39,10 @@ void KoerperInDerKarte(Kontext& k, const grafik::Markierung& m) {
   astro::Zustand& a = k.astro;
   grafik::GRAPHIK_EIN(k);
   if (k.grafik.FEHLERCODE != 0) return;
-  const bool praezession = a.PRAEZESSION_BERUECKSICHTIGEN;
-  a.PRAEZESSION_BERUECKSICHTIGEN = m.sterne_des_datums;
   k.ekliptik.ZEIGEN = true;
-  EKLIPTIK(k);
+  EKLIPTIK(k, m.sterne_des_datums);
   k.ekliptik.ZEIGEN = false;
-  a.PRAEZESSION_BERUECKSICHTIGEN = praezession;
-  grafik::DATEN_ZEIGEN(k);
+  grafik::DATEN_ZEIGEN(k, a);
   HORIZONT_U_BREITE(k);
   a.REKTASZ = a.REKT_LISTE[a.I];
   a.DEKLINATION = a.DEKL_LISTE[a.I];
@@ -56,7 +53,7 @@ void KoerperInDerKarte(Kontext& k, const grafik::Markierung& m) {
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);
   if (m.stern) {
-    grafik::DATEN_ZEIGEN(k);
+    grafik::DATEN_ZEIGEN(k, a);
     HORIZONT_U_BREITE(k);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "nb4/astro/zeitpunkt.h"
 #include "nb4/grafik/zustand.h"
 
 namespace nb4::sky {
@@ -29,10 +28,6 @@ struct Zustand {
   bool NICHT_LOESCHEN = false;  // the next picture is drawn over the present one
   bool ZEIT_GEAENDERT = false;  // a time step happened in this call
   char LETZTER_BEFEHL = ' ';    // the command the present picture follows
-  // The observation time of the call's start, put back at its end.
-  double STERN_ZEIT_ALT = 0, EINGABE_ZEIT_ALT = 0;
-  astro::Zeitpunkt BEOBACHTUNG_ALT;
-  int16_t JJ_ALT = 0;  // the year as the menu holds it (historical count before Christ)
   int32_t TAG_VERSATZ = 0;  // days the time steps took the clock time past midnight
   // The planetarium's input and identification step.
   grafik::Identifizierung EINGABE;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
     return 0;
   }
   int sterne = 0;
-  for (nb4::grafik::ZEIGER s = k->sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER) ++sterne;
+  for (nb4::grafik::ZEIGER s = k->grafik.WURZEL->NAECHSTER; s; s = s->NAECHSTER) ++sterne;
   if (sterne != 3343) std::abort();
   return 0;
 }
