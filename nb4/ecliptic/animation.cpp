@@ -38,7 +38,7 @@ void Schritt(Kontext& k, astro::Zustand& bahn) {
   EKLIPTIK_PLANETEN_MALEN(k, bahn);
 }
 
-// Step 4.8: one key, when one is waiting; true when it ends the animation.
+// One key, when one is waiting; true when it ends the animation.
 bool Taste(Kontext& k) {
   Zustand& e = k.ekliptik;
   if (!k.p.KeyPressed()) return false;

@@ -98,7 +98,7 @@ std::span<const double> Versaetze(const Zustand& e) {
   return std::span(VERSAETZE).first(e.X_ACHSEN_FAKTOR == 1 ? 1 : VERSAETZE.size());
 }
 
-// Step 2 of the drawing: the empty info box, also in display-only mode.
+// The empty info box, also in display-only mode.
 void InfoKastenBauen(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -131,7 +131,7 @@ void Scheibe(Grafik& g, char buchstabe) {
   g.OutTextXY(19, 20, std::string(1, buchstabe));
 }
 
-// Step 3: the symbols, labels and the legend of the animation.
+// The symbols, labels and the legend of the animation.
 void BilderBauen(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -184,7 +184,7 @@ void BilderBauen(Kontext& k) {
 
 void Text(Grafik& g, int x, int y, std::string_view text) { g.OutTextXY(x, y, text); }
 
-// Step 5: the frame of the chart, open to the left of column 30.
+// The frame of the chart, open to the left of column 30.
 void Rahmen(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -214,7 +214,7 @@ void Parallelen(Kontext& k, int abstand) {
   Text(g, 12, e.MITTE, "  0");
 }
 
-// Step 7: the sections' declination scale and precession note.
+// The sections' declination scale and precession note.
 void AusschnittSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 7> SKALA = {{
       {12, 126, " 10"}, {12, 92, " 20"}, {12, 58, " 30"}, {12, 24, " 40"},
@@ -227,7 +227,7 @@ void AusschnittSkala(Kontext& k, bool praezession) {
     Text(g, 350, 310, "Die Praezession im Vergleich zum Jahr 2000 ist beruecksichtigt ");
 }
 
-// Step 11: the whole chart's declination scale, zodiac labels or precession note.
+// The whole chart's declination scale, zodiac labels or precession note.
 void GanzeKarteSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 11> SKALA = {{
       {12, 140, " 10"}, {12, 120, " 20"}, {12, 100, " 30"}, {12, 80, " 40"}, {12, 60, " 50"}, {12, 40, " 60"},
@@ -247,7 +247,7 @@ void GanzeKarteSkala(Kontext& k, bool praezession) {
 // Hours brought into 1..24.
 int StundeEinsBisVierundzwanzig(int h) { return h > 24 ? h - 24 : h <= 0 ? h + 24 : h; }
 
-// Step 10: local meridian-transit hours in row 20, 12 at the Sun's column.
+// Local meridian-transit hours in row 20, 12 at the Sun's column.
 void MeridianSkala(Kontext& k, int xs) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -269,7 +269,7 @@ void MeridianSkala(Kontext& k, int xs) {
   }
 }
 
-// Step 16: the hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
+// The hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
 void StundenSkala(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -282,7 +282,7 @@ void StundenSkala(Kontext& k) {
   }
 }
 
-// Step 19: the info box where the section leaves sky free.
+// The info box where the section leaves sky free.
 void InfoKastenSetzen(Kontext& k) {
   Zustand& e = k.ekliptik;
   const double f = e.RECHTER_RAND_FAKTOR, b_f = k.grafik.B_F;
@@ -294,7 +294,7 @@ void InfoKastenSetzen(Kontext& k) {
   if (e.X_ACHSEN_FAKTOR == 1) e.EINGABE.X1 = 441, e.EINGABE.Y1 = 281;
 }
 
-// Step 20: the rectangle around the digit of the current section.
+// The rectangle around the digit of the current section.
 void AusschnittMarke(Kontext& k) {
   const Zustand& e = k.ekliptik;
   const double f = e.RECHTER_RAND_FAKTOR;
@@ -308,7 +308,7 @@ void AusschnittMarke(Kontext& k) {
   if (bis > 0) k.p.grafik.Rectangle(von, e.MAXY - 14, bis, e.MAXY - 2);
 }
 
-// Step 21: the ecliptic as 23.5 degrees times the sine of an angle running with the column.
+// The ecliptic as 23.5 degrees times the sine of an angle running with the column.
 void EkliptikKurve(Kontext& k) {
   const Zustand& e = k.ekliptik;
   const Himmelsfenster fenster(k);
@@ -360,7 +360,7 @@ void Fundort(const Zustand& e, grafik::STERN& stern, Punkt p, bool kopie) {
   if (p.y > 0) stern.STERN_POS_Y = p.y;
 }
 
-// Step 22, 7 and 8: a star at screen place p, on the whole chart as a plus
+// A star at screen place p, on the whole chart as a plus
 // with rings by MAGN; in the sections the symbol of the planetarium.
 void SternZeichnen(Kontext& k, const grafik::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
@@ -384,7 +384,7 @@ void SternZeichnen(Kontext& k, const grafik::STERN& stern, Punkt p, const Himmel
   }
 }
 
-// Step 22, 10: right ascension and declination (hours, degrees) of the next
+// Right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
 std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const grafik::STERN& stern, float ra0,
                                                    bool praezession) {
@@ -405,7 +405,7 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
   g.LineTo(b.x, b.y);
 }
 
-// Step 22: the stars of the list, their screen places for the identification,
+// The stars of the list, their screen places for the identification,
 // and the figure lines; in a section also their copies beyond 0 h.
 void SternDurchgang(Kontext& k, bool praezession) {
   Zustand& e = k.ekliptik;
@@ -433,7 +433,7 @@ void SternDurchgang(Kontext& k, bool praezession) {
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
 }
 
-// Step 23: the arrow from the top of the chart down to the Sun, also at its copies.
+// The arrow from the top of the chart down to the Sun, also at its copies.
 void SonnenPfeil(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -450,7 +450,7 @@ void SonnenPfeil(Kontext& k) {
   g.SetColor(WEISS);
 }
 
-// Steps 12 to 18: the axis titles, buttons, scales and the bottom legend.
+// The axis titles, buttons, scales and the bottom legend.
 void Beschriftungen(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;

@@ -18,7 +18,7 @@ constexpr char ESC = static_cast<char>(taste::ESC);
 constexpr char NEUTRAL = 'Y';  // a code that commands nothing
 constexpr int TOLERANZ = 3;    // a star is found closer than this in both directions, pixels
 
-// Step 3: the keyboard crosshair's extended keys. Movements change the pointer
+// The keyboard crosshair's extended keys. Movements change the pointer
 // and give the neutral code; F1, F3, PgDn and PgUp give their commands.
 char CursorTaste(Identifizierung& e, uint8_t code) {
   switch (code) {
@@ -37,7 +37,7 @@ char CursorTaste(Identifizierung& e, uint8_t code) {
   return NEUTRAL;
 }
 
-// Step 5: the extended keys with a mouse.
+// The extended keys with a mouse.
 char MausTaste(uint8_t code) {
   switch (code) {
     case taste::ENDE: return ESC;
@@ -57,7 +57,7 @@ char MausTaste(uint8_t code) {
 
 bool Eines(char ch, std::string_view menge) { return menge.find(ch) != std::string_view::npos; }
 
-// Step 6: the keys that end the wait in the current view.
+// The keys that end the wait in the current view.
 bool BeendetWarten(const Kontext& k, const Identifizierung& e, char ch) {
   if (ch == ESC) return true;
   if (!e.PLANETARIUM) return Eines(ch, "012345?AMP");
@@ -68,7 +68,7 @@ bool BeendetWarten(const Kontext& k, const Identifizierung& e, char ch) {
 
 Punkt Bei(int x, int y) { return {static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
 
-// Step 8: where a command key's button lies; nothing for keys without one.
+// Where a command key's button lies; nothing for keys without one.
 std::optional<Punkt> TastenPosition(const Kontext& k, bool planetarium, char ch) {
   const int maxx = k.p.grafik.GetMaxX();
   switch (ch) {
@@ -109,7 +109,7 @@ struct Knopf {
 
 bool Trifft(const Knopf& b, int x, int y) { return b.y_von < y && y < b.y_bis && b.x_von < x && x < b.x_bis; }
 
-// Step 9, ecliptic chart. A hit on "P" with the printer not ready beeps and
+// The buttons of the ecliptic chart. A hit on "P" with the printer not ready beeps and
 // leaves the click an identification.
 void EkliptikKnoepfe(Kontext& k, Identifizierung& e) {
   const int maxx = k.p.grafik.GetMaxX();
@@ -137,7 +137,7 @@ void EkliptikKnoepfe(Kontext& k, Identifizierung& e) {
   }
 }
 
-// Step 9, the planetarium's panel.
+// The buttons of the planetarium's panel.
 void PlanetariumKnoepfe(const Kontext& k, Identifizierung& e) {
   const int maxx = k.p.grafik.GetMaxX();
   const std::array<Knopf, 17> knoepfe = {{
@@ -168,7 +168,7 @@ void PlanetariumKnoepfe(const Kontext& k, Identifizierung& e) {
   }
 }
 
-// Steps 2 to 6: waits for a click (CH " ") or a key that ends the wait.
+// Waits for a click (CH " ") or a key that ends the wait.
 void Warten(Kontext& k, Identifizierung& e) {
   const bool maus = k.maus.MAUSDA;
   for (;;) {
@@ -204,14 +204,14 @@ void Warten(Kontext& k, Identifizierung& e) {
   }
 }
 
-// Step 7: the first star of the list within the tolerance of the pointer (x, y).
+// The first star of the list within the tolerance of the pointer (x, y).
 grafik::ZEIGER SternSuchen(const grafik::SternFolge& sterne, int x, int y) {
   for (const auto [stern, nummer] : sterne)
     if (std::abs(stern.STERN_POS_X - x) < TOLERANZ && std::abs(stern.STERN_POS_Y - y) < TOLERANZ) return &stern;
   return nullptr;
 }
 
-// Step 8, after every wait: commands that end the call; the pointer to the key's button.
+// After every wait: commands that end the call; the pointer to the key's button.
 void TasteAufKnopf(const Kontext& k, Identifizierung& e) {
   e.ENDE = false;
   if (const std::optional<Punkt> p = TastenPosition(k, e.PLANETARIUM, e.CH)) {
@@ -227,7 +227,7 @@ void TasteAufKnopf(const Kontext& k, Identifizierung& e) {
 
 std::string Koordinate(int16_t wert) { return plattform::FormatReal(wert / 100.0, 5, 2); }
 
-// Step 11: the name of the star found, in the planetarium with its catalogue
+// The name of the star found, in the planetarium with its catalogue
 // coordinates, or the error sound and "Nicht gefunden".
 void Identifizieren(Kontext& k, const Identifizierung& e, grafik::ZEIGER stern) {
   plattform::Grafik& g = k.p.grafik;

@@ -72,7 +72,7 @@ constexpr std::array<MAUS_CURSOR, 9> FORMEN = {{
 
 const MAUS_CURSOR& MausForm(uint16_t n) { return FORMEN[(n >= 1 && n <= 9 ? n : M_STANDARD) - 1]; }
 
-// Steps 1 and 2 of the detection switch a monochrome adapter's BIOS mode byte
+// On a monochrome adapter the detection switches the BIOS mode byte
 // (0040:0049) from text mode 7 to 6 so that the driver draws a graphics
 // pointer on the Hercules screen. This platform has no such adapter and no
 // BIOS data area: the mode is never 7, so `graphics` changes nothing here.
@@ -125,7 +125,7 @@ void MAUS_START(Kontext& k) {
   k.p.CheckBreak(false);
 }
 
-// Step 1 would write the monochrome text mode 7 back into the BIOS mode
+// At the end the monochrome text mode 7 would go back into the BIOS mode
 // byte; see INIT_MAUS: nothing to undo on this platform.
 void MAUS_ENDE(Kontext& k) {
   k.p.maus.Zuruecksetzen();

@@ -129,7 +129,7 @@ void Spalte(plattform::Grafik& g, int x, int von, int bis) {
   for (int n = von; n < bis; ++n) Schreibe(g, x, 26 + 10 * (n - von), STERNBILDER[n]);
 }
 
-// Steps 1 to 3: cleared, framed, the headings and the prompt.
+// Cleared, framed, the headings and the prompt.
 void SeiteBeginnen(plattform::Grafik& g, int prompt_y) {
   g.ClearDevice();
   g.SetTextJustify(plattform::LEFT_TEXT, plattform::CENTER_TEXT);
@@ -140,7 +140,7 @@ void SeiteBeginnen(plattform::Grafik& g, int prompt_y) {
   g.SetColor(UEBERSCHRIFT);
 }
 
-// Step 4: one key (read whole) or exactly one release of the left button.
+// One key (read whole) or exactly one release of the left button.
 void Warten(Kontext& k) {
   for (;;) {
     if (k.maus.MAUSDA) {
