@@ -34,7 +34,7 @@ void Schritt(Kontext& k, astro::Zustand& bahn) {
   astro::OrteBerechnen(bahn);
   g.SetColor(k.text.HINTERGRUNDFARBE);
   EKLIPTIK_PLANETEN_MALEN(k, vorher);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   EKLIPTIK_PLANETEN_MALEN(k, bahn);
 }
 

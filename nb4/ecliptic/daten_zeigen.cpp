@@ -58,10 +58,10 @@ void KoerperInDerKarte(Kontext& k, const grafik::Markierung& m) {
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
   for (int r = m.kleinster_ring; r < m.kleinster_ring + 4; ++r) {
-    g.SetColor(14);
+    g.SetColor(common::GELB);
     g.Circle(p.x, p.y, r);
   }
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetLineStyle(plattform::USERBIT_LINE, 0x1010, 1);  // one pixel in eight
   g.Line(p.x, 1, p.x, 320);
   g.Line(40, p.y, 719, p.y);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/text.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -38,7 +39,8 @@ constexpr int HORIZONT_PUNKTE = 37;
 constexpr int HORIZONT_SPRUNG = 200;  // a longer step of the horizon wraps around the chart
 
 constexpr uint16_t PUNKTE_1_AUS_16 = 0x1000, PUNKTE_1_AUS_4 = 0x1111;
-constexpr int SCHWARZ = 0, CYAN = 3, HELLGRUEN = 10, HELLCYAN = 11, GELB = 14, WEISS = 15;
+using common::CYAN, common::GELB, common::HELLCYAN, common::HELLGRUEN, common::HELLMAGENTA, common::HELLROT,
+    common::SCHWARZ, common::WEISS;
 
 // The attribution in the top line, between the scale's title and the buttons.
 constexpr std::string_view HERKUNFT = "Sterne: Hipparcos";
@@ -486,7 +488,7 @@ void Beschriftungen(Kontext& k) {
 
 // The chart's marker colour of body i; the "m" switch makes every marker white.
 int MarkerFarbe(const Zustand& e, int i) {
-  constexpr std::array<int, 10> FARBE = {0, 0, HELLGRUEN, 13, 12, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
+  constexpr std::array<int, 10> FARBE = {SCHWARZ, SCHWARZ, HELLGRUEN, HELLMAGENTA, HELLROT, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
   return e.MARKER_WEISS ? WEISS : FARBE[i];
 }
 

@@ -39,9 +39,9 @@ void INITIALISIERUNG(Kontext& k, std::string_view MONITOR) {
   k.p.TastaturpufferLeeren();
   k.p.CheckBreak(false);
   if (MONITOR == "Color")
-    k.text.HINTERGRUNDFARBE = 1;
+    k.text.HINTERGRUNDFARBE = common::BLAU;
   else if (MONITOR == "Mono ")
-    k.text.HINTERGRUNDFARBE = 0;
+    k.text.HINTERGRUNDFARBE = common::SCHWARZ;
   k.p.text.TextBackground(k.text.HINTERGRUNDFARBE);
   k.p.TastaturpufferLeeren();
   k.grafik.STERNE = STERNZAHL;

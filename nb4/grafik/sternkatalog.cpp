@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "common/text.h"
 #include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "platform/cp437.h"
@@ -94,8 +95,8 @@ bool ZahlenLesen(const std::string& zeile, STERN& stern) {
 // Red screen of a missing catalogue, then the answer: Return or "Q".
 uint8_t FehlendeDateiMelden(Kontext& k) {
   plattform::Konsole& t = k.p.text;
-  t.TextBackground(4);
-  t.TextColor(14);
+  t.TextBackground(common::ROT);
+  t.TextColor(common::GELB);
   const std::pair<int, const char*> zeilen[] = {
       {8, "Wenn Sie den NACHTBLICK von einem Disketten-Laufwerk gestartet"},
       {9, "haben, legen Sie jetzt bitte die Daten-Diskette in dieses Lauf-"},
@@ -111,7 +112,7 @@ uint8_t FehlendeDateiMelden(Kontext& k) {
     t.GotoXY(5, zeile);
     t.Write(plattform::Utf8ZuCp437(text));
   }
-  t.TextColor(15);
+  t.TextColor(common::WEISS);
   t.GotoXY(5, 22);
   t.Write("Weiter = <RETURN>" + std::string(25, ' ') + "Beenden = \"Q\"");
   for (;;) {

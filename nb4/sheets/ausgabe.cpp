@@ -31,7 +31,7 @@ constexpr std::array<Datenzeile, 7> DATENZEILEN = {{
 
 void TitelSchreiben(Kontext& k) {
   auto& text = k.p.text;
-  Farbe(text, 0, 15);
+  Farbe(text, common::SCHWARZ, common::WEISS);
   k.sheets.AUSDRUCK = astro::PLANET[k.astro.I];
   common::GROSS_SCHRIFT(k.sheets.AUSDRUCK);
   text.Write("  " + k.sheets.AUSDRUCK + "  ");

@@ -125,7 +125,7 @@ bool PositionDesDatums(Kontext& k) {
 void TitelSchreiben(Kontext& k) {
   auto& text = k.p.text;
   auto& s = k.sheets;
-  Farbe(text, 0, 15);
+  Farbe(text, common::SCHWARZ, common::WEISS);
   text.GotoXY(4, 2);
   if (s.STERN_NR == EIGENE_EINGABE) {
     s.STERN_NAME = " ";
@@ -169,7 +169,7 @@ void STERN_EINGABE(Kontext& k) {
   auto& a = k.astro;
   auto& text = k.p.text;
   k.text.TEXTFARBE = static_cast<uint8_t>(k.text.HINTERGRUNDFARBE);  // inverted colours
-  Farbe(text, k.text.HINTERGRUNDFARBE, 15);
+  Farbe(text, k.text.HINTERGRUNDFARBE, common::WEISS);
   EingabekastenZeichnen(text);
   a.I = FIXSTERN;
   // The values are taken in the hh.mm and dd.mm forms.

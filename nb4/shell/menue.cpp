@@ -39,9 +39,9 @@ constexpr std::array<MenueText, 12> MENUE_TEXTE = {{
 
 void MenueTexte(Kontext& k) {
   plattform::Konsole& s = k.p.text;
-  s.TextColor(15);
+  s.TextColor(common::WEISS);
   common::Schreibe(s, 6, 7, "Datenblatt für :"_cp);
-  s.TextColor(14);
+  s.TextColor(common::GELB);
   for (int i = 1; i <= 9; ++i) {
     s.GotoXY(2, 8 + i);
     s.Write(std::string(4, ' ') + std::string(astro::PLANET[i]) + "       =      ");
@@ -51,7 +51,7 @@ void MenueTexte(Kontext& k) {
     s.TextColor(m.farbe);
     common::Schreibe(s, m.spalte, m.zeile, plattform::Utf8ZuCp437(m.text));
   }
-  k.text.TEXTFARBE = 15;
+  k.text.TEXTFARBE = common::WEISS;
   s.TextColor(k.text.TEXTFARBE);
 }
 
@@ -60,8 +60,8 @@ void MenueTexte(Kontext& k) {
 void MenueZeichnen(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   astro::Zustand& a = k.astro;
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
   s.TextBackground(k.text.HINTERGRUNDFARBE);
   common::CURSOR_AUS(k.p);
   s.ClrScr();

@@ -1,6 +1,5 @@
 #include "nb4/shell/nb_2.h"
 
-#include <numbers>
 
 #include "common/rahmen.h"
 #include "common/text.h"
@@ -35,8 +34,8 @@ void Starten(Kontext& k) {
   a.EINGABE_BREITE = 52.0;
   a.GEOGR_LAENGE = -7.0;
   a.DIFF_ZU_UTC = 1.0;
-  k.text.TEXTFARBE = 14;
-  k.p.text.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  k.p.text.TextColor(common::GELB);
   k.p.text.TextBackground(k.text.HINTERGRUNDFARBE);
   k.shell.PIXELFARBE = 15;
   k.shell.DURCHGANG = 1;
@@ -44,7 +43,6 @@ void Starten(Kontext& k) {
   a.FINSTERNIS_FRAGE = false;
   a.FINSTERNIS_GROESSE = 0;
   common::CURSOR_ERMITTELN(k.p, k.text);
-  a.PI2 = 2 * std::numbers::pi;
   k.p.text.ClrScr();
   k.p.text.GotoXY(20, 20);
 }
@@ -54,8 +52,8 @@ void Starten(Kontext& k) {
 void NeueDaten(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   k.p.TastaturpufferLeeren();
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
   s.TextBackground(k.text.HINTERGRUNDFARBE);
   common::CURSOR_AUS(k.p);
   common::RAHMEN_XY(k.p, k.text);

@@ -42,7 +42,7 @@ void Farbe(Kontext& k, uint8_t farbe) { k.p.text.TextColor(farbe); }
 void Auswahlbildschirm(Kontext& k) {
   PL_KOPF(k);
   Zeile(k, 4, 7, "Gewünschte Darstellungsart :");
-  Farbe(k, 15);
+  Farbe(k, common::WEISS);
   const char m = k.views.MAGNITUDO;
   Zeile(k, 41, 7,
         m == '5'   ? "Sterne bis Magnitudo 5.0"
@@ -63,7 +63,7 @@ void Auswahlbildschirm(Kontext& k) {
 // key upper-cased, Escape as `esc_als` (0: Escape is no answer).
 char Wahl(Kontext& k, int spalte, int zeile, std::string_view erlaubt, char esc_als) {
   for (;;) {
-    Farbe(k, 140);
+    Farbe(k, common::BLINKEND_HELLROT);
     Zeile(k, spalte, zeile, "[   ]");
     k.p.text.GotoXY(spalte + 2, zeile);
     const common::Taste taste = common::TasteLesen(k.p);
@@ -152,17 +152,17 @@ void PolareEingaben(Kontext& k) {
 // pass; Sun, planets and Moon of the view's observation `a` with them.
 void Vorbereitung(Kontext& k, astro::Zustand& a) {
   Zustand& s = k.sky;
-  Farbe(k, 143);
+  Farbe(k, common::BLINKEND_WEISS);
   Schreibe(k.p.text, 1, 25, k.text.KETTE[12] + "   <===    ");
   Zeile(k, 4, 25, "===>");
-  k.text.TEXTFARBE = 15;
-  Farbe(k, 11);
+  k.text.TEXTFARBE = common::WEISS;
+  Farbe(k, common::HELLCYAN);
   Zeile(k, 31, 25, "Bitte etwas Geduld");
   Farbe(k, k.text.TEXTFARBE);
   Zeile(k, 41, 19, "Berechnungen zu   1 % abgeschlossen");
   a.PRAEZESSION_BERUECKSICHTIGEN = a.JJ < 1900 || a.JJ > 2100;
   if (a.PRAEZESSION_BERUECKSICHTIGEN) {
-    Farbe(k, 11);
+    Farbe(k, common::HELLCYAN);
     Zeile(k, 11, 25, "Die Präzession wird berechnet !   Bitte etwas Geduld ... !");
     Farbe(k, k.text.TEXTFARBE);
   }
@@ -191,14 +191,14 @@ void BilderBauen(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   g.SetActivePage(1);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.Line(209, 200, 209, 213);
   g.Line(200, 207, 217, 207);
   g.Rectangle(204, 204, 214, 210);
   e.FADENKREUZ_GROESSE = g.ImageSize(200, 200, 217, 213);
   e.FADENKREUZ = Bild(g, 200, 200, 217, 213);
   e.ORIGINAL.assign(e.FADENKREUZ_GROESSE, 0);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Rectangle(2, 2, 124, 12);
   e.GROESSE_2 = g.ImageSize(1, 1, 125, 13);
   e.P2_BILD = Bild(g, 1, 1, 125, 13);
@@ -384,7 +384,7 @@ void Himmelsbild(Kontext& k, astro::Zustand& a) {
   const bool behalten = s.LETZTER_BEFEHL == '+' || s.LETZTER_BEFEHL == '-' || s.NICHT_LOESCHEN;
   if (!behalten) g.ClearDevice();
   s.NICHT_LOESCHEN = false;
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   TextMittig(g);
   HIMMEL_ZEICHNEN(k, a);
   TextMittig(g);
@@ -404,14 +404,14 @@ void Himmelsbild(Kontext& k, astro::Zustand& a) {
 // The stars and bodies of the present picture once more in cyan, the traces of a kept time step.
 void Spuren(Kontext& k, const astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
-  g.SetColor(3);
+  g.SetColor(common::CYAN);
   k.grafik.PIXELFARBE = 3;
   if (k.grafik.K_P == 'P')
     STERNE_POLAR(k);
   else
     STERNE_KARTESISCH(k);
   PLANETEN_EINTRAGEN(k, a);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   k.grafik.PIXELFARBE = 15;
 }
 
@@ -535,11 +535,11 @@ void Grafikteil(Kontext& k, astro::Zustand& a) {
   const double blick_hoehe = s.HORIZONT_ZEILE;
   s.Y_ACHSEN_FAKTOR = Round(s.X_ACHSEN_FAKTOR * k.grafik.B_F);
   s.HORIZONT_ZEILE = static_cast<int16_t>(Round(160 + s.Y_ACHSEN_FAKTOR * blick_hoehe));
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   TextMittig(g);
   BilderBauen(k);
   g.SetActivePage(0);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   k.sky.EINGABE.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
   k.sky.EINGABE.YY = 120;
@@ -558,12 +558,12 @@ void Grafikteil(Kontext& k, astro::Zustand& a) {
 }  // namespace
 
 void PL_KOPF(Kontext& k) {
-  Farbe(k, 11);
+  Farbe(k, common::HELLCYAN);
   Zeile(k, 49, 12, "┌───────────────┐");
   Zeile(k, 49, 13, "│  PLANETARIUM  │");
   Zeile(k, 49, 14, "└───────────────┘");
-  k.text.TEXTFARBE = 14;
-  Farbe(k, 14);
+  k.text.TEXTFARBE = common::GELB;
+  Farbe(k, common::GELB);
 }
 
 void ZEITSCHRITT(Kontext& k, astro::Zustand& a, int richtung) {

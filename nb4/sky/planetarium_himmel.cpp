@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/text.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
@@ -135,7 +136,7 @@ void Hoehenkreis(Kontext& k, int z, int schritt) {
     const Punkt p{s.MITTE_X + Round(k.grafik.B_F * k.grafik.POLARFAKTOR_X * z * std::cos(w)),
                   s.MITTE_Y + Round(z * std::sin(w) * s.POLARFAKTOR_Y)};
     const Punkt q = Gespiegelt(k, p);
-    k.p.grafik.PutPixel(q.x, q.y, 11);
+    k.p.grafik.PutPixel(q.x, q.y, common::HELLCYAN);
   }
 }
 
@@ -295,20 +296,20 @@ void KARTESISCHER_RAHMEN(Kontext& k) {
     const std::string text = AzimutText(a);
     if (!UnterDenKnoepfen(k, x, text)) Beschriftung(g, x, 340, text);
     if (s.GITTER == 'J') {
-      g.SetColor(11);
+      g.SetColor(common::HELLCYAN);
       g.Line(x, 1, x, max_y - 20);
     }
-    g.SetColor(15);
+    g.SetColor(common::WEISS);
   }
   for (int i = -9; i <= 9; ++i) {
     const int h = 10 * i;
     const int y = s.HORIZONT_ZEILE - Round(s.Y_ACHSEN_FAKTOR * h);
     Beschriftung(g, 15, zeile(y), std::to_string(h));
     if (s.GITTER == 'J' && y < FELD_UNTEN) {
-      g.SetColor(11);
+      g.SetColor(common::HELLCYAN);
       g.Line(FELD_LINKS, zeile(y), max_x - 1, zeile(y));
     }
-    g.SetColor(15);
+    g.SetColor(common::WEISS);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
   STERNE_KARTESISCH(k);
@@ -335,7 +336,7 @@ void POLARER_RAHMEN(Kontext& k) {
   Hoehenkreis(k, 90, 2);
   Hoehenkreis(k, 60, 3);
   Hoehenkreis(k, 30, 6);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   STERNE_POLAR(k);
 }
 

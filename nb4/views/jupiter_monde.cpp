@@ -73,14 +73,14 @@ void FestesBild(Kontext& k) {
   const int max_x = g.GetMaxX(), max_y = g.GetMaxY();
   const int c = Round((max_x - 342) / 2.0) + 342;  // centre of the panel
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Rectangle(1, 1, max_x, max_y);
   g.Rectangle(2, 2, 340, max_y - 1);
   g.Line(341, 2, 341, max_y - 1);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.Rectangle(342, 2, max_x - 1, max_y - 1);
 
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 4);
   g.OutTextXY(c, 20, "NACHTBLICK  4.1");
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
@@ -95,12 +95,12 @@ void FestesBild(Kontext& k) {
     g.OutTextXY(c, t.y, plattform::Utf8ZuCp437(t.text));
   }
   // Brackets and words light cyan, the keys white.
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.OutTextXY(c, 340, "  <P> = Druck      <Taste> = Ende   ");
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.OutTextXY(c, 340, "  < > = Druck      <     > = Ende   ");
 
-  g.SetColor(3);
+  g.SetColor(common::CYAN);
   g.Line(187, 3, 187, max_y - 2);
   g.Line(193, 3, 193, max_y - 2);
 }
@@ -144,7 +144,7 @@ void JUPITER_MONDE_MALEN(Kontext& k) {
     const std::array<double, 4> x = MondVersaetze(JupiterTage(v.MONDE_JAHR, v.MONDE_MONAT, tag));
     v.MONDE_STUNDEN += v.MONDE_SCHRITT;
     if (n % LINIEN_JE_TAG == 0 && n / LINIEN_JE_TAG < 32) {
-      g.SetColor(3);
+      g.SetColor(common::CYAN);
       g.OutTextXY(20, Zeile(zeile) + 6, plattform::FormatGanz(n / LINIEN_JE_TAG, 2) + ".");
       g.Line(3, Zeile(zeile), 339, Zeile(zeile));
     }

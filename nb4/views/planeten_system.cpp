@@ -118,7 +118,7 @@ int SonneX(const Grafik& g) { return Round(2 * g.GetMaxX() / 3.0); }
 // `winkel` around `mitte`, drawn in the background colour.
 Punkt Polar(Grafik& g, Punkt mitte, int winkel, int radius) {
   const int farbe = g.GetColor();
-  g.SetColor(0);
+  g.SetColor(common::SCHWARZ);
   g.Arc(mitte.x, mitte.y, 270, winkel, radius);
   g.SetColor(farbe);
   const plattform::ArcCoordsType bogen = g.GetArcCoords();
@@ -136,7 +136,7 @@ void Hintergrundsterne(Kontext& k) {
   for (int i = 0; i < HINTERGRUNDSTERNE; ++i) {
     const int x = k.p.Random(g.GetMaxX());
     const int y = k.p.Random(g.GetMaxY());
-    g.PutPixel(x, y, 11);
+    g.PutPixel(x, y, common::HELLCYAN);
   }
 }
 
@@ -144,9 +144,9 @@ char AnsichtErfragen(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   common::Schreibe(s, 40, 19, "Innere Planeten oder bis URANUS  ? ");
   common::Schreibe(s, 52, 20, "I/U   ");
-  s.TextColor(140);
+  s.TextColor(common::BLINKEND_HELLROT);
   s.Write("[   ]");
-  k.text.TEXTFARBE = 15;
+  k.text.TEXTFARBE = common::WEISS;
   s.TextColor(k.text.TEXTFARBE);
   for (;;) {
     const common::Taste taste = common::TasteLesen(k.p);
@@ -161,7 +161,7 @@ void Wartebild(Kontext& k) {
   Grafik& g = k.p.grafik;
   g.SetVisualPage(0);
   g.SetActivePage(0);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
   Hintergrundsterne(k);
@@ -270,7 +270,7 @@ void KoerperMalen(Grafik& g, const Ansicht& v, const Lagen& l) {
 }
 
 void MenueMalen(Grafik& g) {
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   for (int kasten = 1; kasten <= static_cast<int>(BAHN_MENUE.size()); ++kasten) {
@@ -306,10 +306,10 @@ void BeschriftungenMalen(Kontext& k) {
 
 void RahmenMalen(Grafik& g, const Ansicht& v) {
   const int s = SonneX(g), max_x = g.GetMaxX();
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.Rectangle(0, 0, max_x, 333);
   g.Rectangle(0, 0, max_x, 347);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Circle(s, SONNE_Y, Round(v.r / 10.0));
   g.Circle(s, SONNE_Y, v.r);
   g.Line(s, 20, s, 310);
@@ -425,7 +425,7 @@ void PlanetenBildMalen(Kontext& k, const astro::Zustand& bahn) {
   Hintergrundsterne(k);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
 
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   grafik::DATEN_ZEIGEN(k, bahn);
   KoerperMalen(g, v, lagen);
 
@@ -433,7 +433,7 @@ void PlanetenBildMalen(Kontext& k, const astro::Zustand& bahn) {
   TitelMalen(g);
   BeschriftungenMalen(k);
   RahmenMalen(g, v);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.OutTextXY(Round(195 * k.grafik.B_F), 342, "Planetenkonstellation am");
   SeiteZeigen(g);
 }
