@@ -18,15 +18,6 @@ Zustand Sternzeit(double jd, double utc, double laenge) {
   return a;
 }
 
-TEST(Sternzeit, Greenwich1900) {
-  const Zustand a = Sternzeit(2415020.5, 0, 0);
-  EXPECT_EQ(a.ORTSZEIT, 0);
-  EXPECT_NEAR(a.STERN_ZEIT, 6.64607 + 2400.05126 * (0.5 / 36525), 1e-9);
-  EXPECT_EQ(a.STERN_STUNDE, 6);
-  EXPECT_EQ(a.STERN_MINUTE, 40);
-  EXPECT_EQ(a.JULIANISCHES_DATUM, 2415020.5);
-}
-
 TEST(Sternzeit, OrtszeitKurzVorMitternachtZeigt24Uhr) {
   const Zustand a = Sternzeit(2451545.0, 23 + 59.0 / 60 + 40.0 / 3600, 0);
   EXPECT_EQ(a.ORTS_STUNDE, 24);

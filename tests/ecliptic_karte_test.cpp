@@ -1,6 +1,7 @@
 // The ecliptic chart drawn in this process: mapping, scales, stars, figure
 // lines, sections, display-only mode, and the bodies against the reference
 // ephemeris.
+#include "nb4/astro/konstanten.h"
 #include "nb4/ecliptic/ekliptik.h"
 
 #include <gtest/gtest.h>
@@ -256,7 +257,7 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
   for (const auto& [jd, orte] : referenz) {
     Karte t;
     auto& a = t.k.astro;
-    a.T = (jd - 2415020.0) / 36525;
+    a.T = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
     a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
     nb4::astro::BERECHNUNGEN(t.k.astro);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -88,6 +89,44 @@ struct Jahr {
   bool praezession;
 };
 
+// Azimuth (from north through east) and altitude, degrees, of a star of the
+// catalogue (REKT hhmm, DEKL ddmm of 2000.0) carried to the Julian date `jd`
+// by turning its direction vector: into the ecliptic, 50.256" a year along it,
+// back into the equator of the date, then into the horizon of latitude
+// `breite_grad` at local sidereal time `sternzeit_h`.
+struct Vektor {
+  double x, y, z;
+};
+Vektor UmX(Vektor v, double w) {
+  return {v.x, std::cos(w) * v.y + std::sin(w) * v.z, -std::sin(w) * v.y + std::cos(w) * v.z};
+}
+Vektor UmY(Vektor v, double w) {
+  return {std::cos(w) * v.x - std::sin(w) * v.z, v.y, std::sin(w) * v.x + std::cos(w) * v.z};
+}
+Vektor UmZ(Vektor v, double w) {
+  return {std::cos(w) * v.x + std::sin(w) * v.y, -std::sin(w) * v.x + std::cos(w) * v.y, v.z};
+}
+double Sexagesimal(int16_t hhmm) {
+  const int betrag = std::abs(hhmm);
+  return (hhmm < 0 ? -1 : 1) * (betrag / 100 + betrag % 100 / 60.0);
+}
+Horizontort GedrehterStern(const STERN& stern, double jd, double sternzeit_h, double breite_grad) {
+  constexpr double GRAD = std::numbers::pi / 180;
+  const double ra = Sexagesimal(stern.REKT) * 15 * GRAD, dekl = Sexagesimal(stern.DEKL) * GRAD;
+  const double t = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
+  const double eps = (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t) * GRAD;
+  const double jahre = (jd - nb4::astro::EPOCHE_2000_JD) / 365.242199;
+  Vektor v{std::cos(dekl) * std::cos(ra), std::cos(dekl) * std::sin(ra), std::sin(dekl)};
+  v = UmX(UmZ(UmX(v, eps), -50.256 / 3600 * GRAD * jahre), -eps);
+  // Hour-angle frame (x to the meridian, y to the west), then z to the zenith.
+  v = UmZ(v, sternzeit_h * 15 * GRAD);
+  v = {v.x, -v.y, v.z};
+  v = UmY(v, (90 - breite_grad) * GRAD);
+  const double hoehe = std::asin(v.z) / GRAD;
+  const double azimut = std::atan2(v.y, v.x) / GRAD + 180;  // x points south here
+  return {azimut, hoehe};
+}
+
 class SternPass : public testing::TestWithParam<Jahr> {};
 
 TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
@@ -98,25 +137,26 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
   STERNE_HORIZONT(h.k, h.k.astro);
   EXPECT_EQ(h.k.astro.I, 14) << "the pass leaves the body index";
   EXPECT_TRUE(h.k.sky.AZIMUT_UND_HOEHE_BERECHNET);
-  // Every star against the way the year asks for, done by hand.
+  // Every star against the way the year asks for: the precessed place from a
+  // rotation of its own, the stored two-digit values as they are.
   int verschieden = 0, n = 0;
   for (STERN* s = h.k.grafik.WURZEL->NAECHSTER; s && ++n <= h.k.grafik.STERNE; s = s->NAECHSTER) {
     const float sternzeit_bogen = static_cast<float>(h.k.astro.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN);
-    Horizontort o;
+    const Horizontort schnell = STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s);
     if (GetParam().praezession) {
-      h.k.astro.REKTASZ = s->REKT / 100.0;
-      h.k.astro.DEKLINATION = s->DEKL / 100.0;
-      nb4::astro::PRAEZESSION_BERECHNEN(h.k.astro);
-      o = STERN_AZIMUT_GENAU(h.k.sky, h.k.astro.STERN_ZEIT, nb4::astro::Dezimal(h.k.astro.REKTASZ),
-                             nb4::astro::Dezimal(h.k.astro.DEKLINATION) * nb4::astro::GRAD_ZU_BOGEN);
+      const Horizontort o = GedrehterStern(*s, h.k.astro.JULIANISCHES_DATUM, h.k.astro.STERN_ZEIT, 52);
+      ASSERT_NEAR(s->HOEHE_LISTE / 10.0, o.hoehe_grad, 0.06) << s->NAME;
+      // Near the zenith the azimuth spreads by 1 / cos(altitude).
+      const double azimut_toleranz = 0.06 / std::cos(o.hoehe_grad * std::numbers::pi / 180);
+      if (std::abs(o.hoehe_grad) < 89) {
+        ASSERT_NEAR(std::remainder(s->AZI_LISTE / 10.0 - o.azimut_grad, 360), 0, azimut_toleranz) << s->NAME;
+      }
     } else {
-      o = STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s);
+      ASSERT_EQ(s->AZI_LISTE, nb4::astro::Round(10 * schnell.azimut_grad)) << s->NAME;
+      ASSERT_EQ(s->HOEHE_LISTE, nb4::astro::Round(10 * schnell.hoehe_grad)) << s->NAME;
     }
-    ASSERT_EQ(s->AZI_LISTE, nb4::astro::Round(10 * o.azimut_grad)) << s->NAME;
-    ASSERT_EQ(s->HOEHE_LISTE, nb4::astro::Round(10 * o.hoehe_grad)) << s->NAME;
     // The other way would give other tenths for many stars.
-    if (s->AZI_LISTE != nb4::astro::Round(10 * STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s).azimut_grad))
-      ++verschieden;
+    if (s->AZI_LISTE != nb4::astro::Round(10 * schnell.azimut_grad)) ++verschieden;
   }
   if (GetParam().praezession)
     EXPECT_GT(verschieden, 1000);

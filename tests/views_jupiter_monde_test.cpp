@@ -2,6 +2,7 @@
 // (tests/daten/jupitermonde.txt, made by tools/referenz/jupitermonde.js),
 // its day count against the program's calendar, and the picture's marks,
 // tracks and keys on the snapshots.
+#include "nb4/astro/konstanten.h"
 #include "nb4/views/jupiter_monde.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(JupiterMonde, VersatzGegenReferenz) {
   double groesster = 0;
   for (const Referenz& r : referenz) {
     const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
-    EXPECT_NEAR(tage, r.jd - 2415020, 1e-4) << "the line's instant";
+    EXPECT_NEAR(tage, r.jd - nb4::astro::EPOCHE_1900_JD, 1e-4) << "the line's instant";
     const std::array<double, 4> x = nb4::views::MondVersaetze(tage);
     for (int i = 0; i < 4; ++i) {
       groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
@@ -119,7 +120,7 @@ class Tageszahl : public testing::TestWithParam<MonatsFall> {};
 TEST_P(Tageszahl, WieDerKalender) {
   const MonatsFall f = GetParam();
   EXPECT_DOUBLE_EQ(nb4::views::JupiterTage(f.modelljahr, static_cast<int16_t>(f.monat), 1),
-                   Monatsanfang(f.jahr, f.monat) - 2415020);
+                   Monatsanfang(f.jahr, f.monat) - nb4::astro::EPOCHE_1900_JD);
   Lauf l("x");
   l.Beobachte({f.jahr, f.monat, 14});
   l.Starte(nb4::views::JU_MONDE);
@@ -152,7 +153,7 @@ TEST_P(ErsteLinie, AmTagNullDesMonats) {
   l.Beobachte({f.jahr, f.monat, 20});
   l.Starte(nb4::views::JU_MONDE);
   const plattform::Bild bild = l.Bild(1);
-  const std::array<double, 4> x = nb4::views::MondVersaetze(Monatsanfang(f.jahr, f.monat) - 1 - 2415020);
+  const std::array<double, 4> x = nb4::views::MondVersaetze(Monatsanfang(f.jahr, f.monat) - 1 - nb4::astro::EPOCHE_1900_JD);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(bild.bei(Spalte(x[i]), 3), FARBEN[i]) << i;
   EXPECT_TRUE(TextDa(bild, 490, 75, f.titel, 15, plattform::SANS_SERIF_FONT, 2));
 }

@@ -352,7 +352,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
     int koerper;
     zeile >> jd >> koerper >> rekt_h >> dekl >> abstand;
     if (jd < 2415020.5 || jd >= 2466154.5) continue;
-    const double e = nb4::astro::Schiefe((jd - 2415020.0) / 36525), a = rekt_h * 15 * GRAD;
+    const double e = nb4::astro::Schiefe((jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT), a = rekt_h * 15 * GRAD;
     const double laenge =
         std::atan2(std::sin(a) * std::cos(e) + std::tan(dekl * GRAD) * std::sin(e), std::cos(a));
     referenz[jd][koerper] = {laenge, abstand};
@@ -367,7 +367,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
     for (const View& v : {View{'I', 110, 4, 2, 4}, View{'U', 10, 5, 4, 7}}) {
       Ansicht l("");
       auto& a = l.k.astro;
-      a.T = (jd - 2415020.0) / 36525;
+      a.T = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
       a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
       nb4::astro::BERECHNUNGEN(l.k.astro);
