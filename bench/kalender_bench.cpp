@@ -7,8 +7,8 @@
 
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "nb4/views/astro_kalender.h"
 #include "platform/headless.h"
 

@@ -2,8 +2,8 @@
 // should take a few milliseconds.
 #include <benchmark/benchmark.h>
 
-#include "nb4/kontext.h"
 #include "nb4/grafik/sternkatalog.h"
+#include "nb4/kontext.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

@@ -11,10 +11,10 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/ecliptic/ekliptik.h"
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
-#include "nb4/sky/planetarium_himmel.h"
 #include "nb4/grafik/sternkatalog.h"
+#include "nb4/kontext.h"
+#include "nb4/sky/planetarium_himmel.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

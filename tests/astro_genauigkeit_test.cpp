@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdio>
 
-#include "nb4/astro/konstanten.h"
-#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

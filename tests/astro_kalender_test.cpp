@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "tests/hilfen/astro_umgebung.h"
-#include "nb4/astro/kalender.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "nb4/astro/konstanten.h"
-#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sonne_planeten.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "nb4/astro/konstanten.h"
-#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/mondphasen.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

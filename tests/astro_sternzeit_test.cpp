@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/sternzeit.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/tinte.h"
-#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 

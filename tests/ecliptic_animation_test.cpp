@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/hilfen/ekliptik_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "tests/hilfen/ekliptik_umgebung.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cmath>
 #include <map>
 
-#include "tests/hilfen/astro_umgebung.h"
-#include "tests/hilfen/ekliptik_umgebung.h"
-#include "tests/hilfen/tinte.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/ekliptik_umgebung.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

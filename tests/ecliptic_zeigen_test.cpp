@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
-#include "tests/hilfen/ekliptik_umgebung.h"
-#include "tests/hilfen/tinte.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/sterne.h"
+#include "tests/hilfen/ekliptik_umgebung.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

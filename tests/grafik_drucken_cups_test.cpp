@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "nb4/grafik/drucken.h"
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/drucker.h"
 #include "platform/headless.h"
-#include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "platform/headless.h"
 #include "platform/pdf.h"
 #include "platform/png.h"
-#include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "tests/hilfen/testnamen.h"
 #include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "nb4/ecliptic/ekliptik.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
 #include "tests/hilfen/tinte.h"
-#include "nb4/ecliptic/ekliptik.h"
 
 namespace {
 

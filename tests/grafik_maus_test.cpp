@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/headless.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "nb4/kontext.h"
-#include "tests/hilfen/png_lesen.h"
-#include "tests/hilfen/tinte.h"
-#include "tests/hilfen/lauf.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/maus.h"
+#include "nb4/kontext.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "platform/bild.h"
 #include "platform/png.h"
-#include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/text.h"
-#include "tests/hilfen/lauf.h"
 #include "platform/plattform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/x_server.h"
 
 namespace {

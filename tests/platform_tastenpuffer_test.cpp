@@ -1,8 +1,8 @@
 // Dropping typed-ahead keys never leaves half of an extended key behind.
 #include <gtest/gtest.h>
 
-#include "tests/hilfen/lauf.h"
 #include "platform/tasten.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "tests/hilfen/lauf.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/sheets_umgebung.h"
 #include "tests/hilfen/testnamen.h"
 

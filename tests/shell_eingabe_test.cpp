@@ -2,12 +2,12 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
-#include "tests/hilfen/lauf.h"
 #include "nb4/astro/beobachtung.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/nb_2.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {

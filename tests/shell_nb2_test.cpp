@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "tests/hilfen/lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {

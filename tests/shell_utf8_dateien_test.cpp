@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "tests/hilfen/lauf.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/konfiguration.h"
-#include "nb4/grafik/sternkatalog.h"
 #include "platform/cp437.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/hilfen/png_lesen.h"
 #include "nb4/astro/reell.h"
-#include "tests/hilfen/planetarium_hilfe.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
+#include "tests/hilfen/planetarium_hilfe.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tests/hilfen/ansicht.h"
-#include "tests/hilfen/tinte.h"
-#include "tests/hilfen/astro_umgebung.h"
 #include "platform/cp437.h"
+#include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <numbers>
 
-#include "tests/hilfen/astro_umgebung.h"
-#include "tests/hilfen/ansicht.h"
-#include "tests/hilfen/tinte.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/views/astro_kalender.h"
+#include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <map>
 
-#include "tests/hilfen/ansicht.h"
-#include "tests/hilfen/tinte.h"
-#include "tests/hilfen/astro_umgebung.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "tests/hilfen/testnamen.h"

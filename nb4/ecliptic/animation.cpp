@@ -3,9 +3,9 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/ecliptic/ekliptik.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/fusszeile.h"
-#include "nb4/ecliptic/ekliptik.h"
 #include "nb4/kontext.h"
 #include "platform/tasten.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/text.h"
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/tasten.h"
 #include "platform/textdatei.h"

@@ -3,14 +3,14 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/fehlerbehandlung.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
-#include "nb4/grafik/graphikmodus.h"
-#include "nb4/grafik/maus.h"
-#include "nb4/grafik/sternkatalog.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
 

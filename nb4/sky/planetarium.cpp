@@ -11,12 +11,12 @@
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/drucken.h"
-#include "nb4/grafik/identifizierung.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/identifizierung.h"
 #include "nb4/grafik/maus.h"
+#include "nb4/grafik/stern_bilder.h"
 #include "nb4/kontext.h"
 #include "nb4/sky/planetarium_himmel.h"
-#include "nb4/grafik/stern_bilder.h"
 #include "platform/cp437.h"
 
 namespace nb4::sky {

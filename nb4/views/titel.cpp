@@ -5,9 +5,9 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/stern.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 
 namespace nb4::views {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "nb4/kontext.h"
 #include "nb4/grafik/sternkatalog.h"
+#include "nb4/kontext.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 

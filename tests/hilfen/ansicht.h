@@ -12,17 +12,17 @@
 #include <optional>
 #include <string>
 
-#include "nb4/astro/berechnungen.h"
 #include "nb4/astro/beobachtung.h"
+#include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
-#include "nb4/kontext.h"
 #include "nb4/grafik/sternkatalog.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/drucker.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
-#include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace testhilfen {
 
