@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/text.h"
+#include "nb4/astro/praezession.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
@@ -89,6 +90,7 @@ bool ZahlenLesen(const std::string& zeile, STERN& stern) {
   stern.SIN = byte(wert[F_SIN]);
   stern.COS = byte(wert[F_COS]);
   stern.REKT_NEU = wert[F_REKT_NEU];
+  stern.RICHTUNG_2000 = astro::EinheitsVektor({stern.REKT / 100.0, stern.DEKL / 100.0});
   return true;
 }
 
