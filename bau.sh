@@ -16,7 +16,7 @@ JOBS=${NB_JOBS:-$(nproc)}
 
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
         libcups2-dev zlib1g-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db
-        lintian nodejs xvfb libx11-dev)
+        lintian nodejs xvfb libx11-dev python3)
 # The page: Debian's emscripten (no ports: neither SDL nor zlib), its
 # optimizer's parser, python3 to serve it; Chromium for its tests.
 WEB_PAKETE=(emscripten binaryen node-acorn python3)

@@ -132,16 +132,6 @@ void Grafik::Verlassen() {
 void Grafik::CloseGraph() { Verlassen(); }
 void Grafik::RestoreCrtMode() { Verlassen(); }
 
-void Grafik::SetGraphMode(int modus) {
-  if (modus != EGAHI) {
-    ergebnis_ = grInvalidMode;
-    return;
-  }
-  std::fill(seiten_.begin(), seiten_.end(), 0);
-  Grundeinstellung();
-  aktiv_ = true;
-}
-
 void Grafik::SetBkColor(int farbe) { hintergrund_ = farbe & 0x0F; }
 void Grafik::SetColor(int farbe) { farbe_ = static_cast<uint8_t>(farbe & 0x0F); }
 

@@ -68,7 +68,6 @@ class Grafik {
   int GraphResult();  // result of the last operation; reading resets it to grOk
   void CloseGraph();
   void RestoreCrtMode();         // text console; pages and settings are kept
-  void SetGraphMode(int modus);  // back from RestoreCrtMode: cleared, defaults set
 
   int GetMaxX() const { return BILD_BREITE - 1; }
   int GetMaxY() const { return BILD_HOEHE - 1; }
@@ -146,8 +145,6 @@ class Grafik {
   void Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster);  // absolute
   void Bogen(int x, int y, int start, int ende, int xr, int yr);
   Massstab StrichMassstab() const;
-  void BitmapText(int links, int oben, std::string_view text);
-  void StrichText(int links, int oben, int breite, std::string_view text);
   double StrichBreite(std::string_view text) const;  // font units
 
   Konsole& text_;

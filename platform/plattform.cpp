@@ -113,11 +113,6 @@ int Plattform::Random(int n) {
   return static_cast<int>((static_cast<uint64_t>(zufall_) * static_cast<uint32_t>(n)) >> 32);
 }
 
-double Plattform::RandomReal() {
-  zufall_ = zufall_ * 134775813u + 1u;
-  return zufall_ / 4294967296.0;
-}
-
 uint8_t Plattform::DruckerStatus() {
   constexpr uint8_t BEREIT = 0x90, BESCHAEFTIGT = 0x10;
   return drucker_->Bereit() ? BEREIT : BESCHAEFTIGT;

@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdio>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(Genauigkeit, OerterGegenModerneEphemeride) {
     int koerper;
     zeile >> jd >> koerper >> rekt >> dekl >> abstand;
     if (jd != jd_vorher) {
-      a.T = (jd - 2415020.0) / 36525;
+      a.T = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
       a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
       nb4::astro::BERECHNUNGEN(u.k.astro);

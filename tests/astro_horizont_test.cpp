@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the data sheets afterwards show the observation as before it.
 #include <gtest/gtest.h>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
 
 namespace {

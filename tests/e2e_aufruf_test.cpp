@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "platform/dateisystem.h"
 #include "setup/ini_datei.h"
 #include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/lauf.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "hilfen/png_lesen.h"
-#include "hilfen/tinte.h"
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // and the quit box, checked on the snapshots.
 #include <gtest/gtest.h>
 
-#include "lauf.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "hilfen/png_lesen.h"
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the catalogue check, the star-density question and the precession question.
 #include <gtest/gtest.h>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

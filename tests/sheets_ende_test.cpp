@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lauf.h"
 #include "platform/cp437.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "lauf.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
-#include "sheets_umgebung.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/sheets_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
     EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
     EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
   } else {
-    EXPECT_FALSE(u.k.sky.GRAPHIK_AN);
+    EXPECT_FALSE(u.k.grafik.GRAPHIK_AN);
   }
   const bool rest = u.p.KeyPressed();
   std::istringstream toene(u.Toene());

@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "astro_umgebung.h"
-#include "lauf.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

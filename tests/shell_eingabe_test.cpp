@@ -2,13 +2,13 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
-#include "lauf.h"
 #include "nb4/astro/beobachtung.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/nb_2.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -167,7 +167,6 @@ TEST_F(Dialog, KalenderreformMeldung) {
   EXPECT_EQ(Eingabe("1582{Enter}10{Enter}10{Enter}"), 3);
   EXPECT_EQ(Text(41, 15, 31), "Die Tage vom 5.10. - 14.10.1582");
   EXPECT_EQ(Text(41, 16, 14), " gab es nicht!");
-  EXPECT_EQ(a().FLAG, 1);
 }
 
 TEST_F(Dialog, UnbekannterTagOhneMeldung) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/konfiguration.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 

@@ -123,7 +123,6 @@ void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
 }  // namespace
 
 bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
-  a.PI2 = 2 * std::numbers::pi;
   if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);
   MOND_POSITION(a, schiefe);
   return false;

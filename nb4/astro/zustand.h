@@ -17,7 +17,6 @@ struct Zustand {
   int16_t INTEGER_TAG = 1;
   double TAG = 1;              // day of the month as entered
   double EINGABE_TAG = 1;      // day plus the universal-time fraction
-  int16_t FLAG = 0;            // 1 after a day of the Gregorian gap was refused; no view reads it
   double EINGABE_ZEIT = 0;          // zone time, hh.mm
   double EINGABE_ZEIT_DEZIMAL = 0;  // zone time, decimal hours
   double DIFF_ZU_UTC = 1;           // zone time minus UT, whole hours
@@ -83,7 +82,6 @@ struct Zustand {
   double MOND_ALTER = 0;       // days since new Moon
   double MOND_TERMINATOR = 0;  // elongation, whole degrees
   double KNOTEN = 0;           // ascending node, radians, not reduced; the astronomical calendar reads it
-  double PI2 = 6.283185307179586;  // 2 pi, as the astronomical calendar reduces KNOTEN with it
 
   // Flags other modules set around their calls.
   bool PRAEZESSION_BERUECKSICHTIGEN = false;  // precessed star goes to entry 11

@@ -3,6 +3,7 @@
 // the menu and the place list.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "nb4/shell/orte.h"
@@ -26,6 +27,7 @@ struct Zustand {
   bool PROGRAMMENDE = false;        // the user confirmed the end
   uint8_t CH1 = ' ';                // menu key, upper-cased
   uint8_t CH = ' ', ANTWORT = ' ';  // answers to the precession question and the quit box
+  std::function<void()> ALT_EXIT;  // exit procedure installed before ALLGEMEINER_FEHLER
   double REKT_SONNE = 0, DEKL_SONNE = 0;  // the Sun's right ascension (hours) and declination (degrees)
 };
 
