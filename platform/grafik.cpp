@@ -176,7 +176,7 @@ void Grafik::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
 void Grafik::ClearViewPort() {
   uint8_t* seite = Seite(aktive_seite_);
   for (int y = fenster_.y1; y <= fenster_.y2; ++y)
-    std::fill(seite + y * BILD_BREITE + fenster_.x1, seite + y * BILD_BREITE + fenster_.x2 + 1, 0);
+    std::fill(seite + PixelStelle(fenster_.x1, y), seite + PixelStelle(fenster_.x2 + 1, y), 0);
   cp_x_ = cp_y_ = 0;
 }
 
@@ -187,7 +187,7 @@ void Grafik::ClearDevice() {
 
 void Grafik::Punkt(int x, int y, uint8_t farbe) {
   if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
-  Seite(aktive_seite_)[y * BILD_BREITE + x] = farbe;
+  Seite(aktive_seite_)[PixelStelle(x, y)] = farbe;
 }
 
 void Grafik::PutPixel(int x, int y, int farbe) {
@@ -198,7 +198,7 @@ int Grafik::GetPixel(int x, int y) const {
   x += fenster_.x1;
   y += fenster_.y1;
   if (x < 0 || x > GetMaxX() || y < 0 || y > GetMaxY()) return 0;
-  return Seite(aktive_seite_)[y * BILD_BREITE + x];
+  return Seite(aktive_seite_)[PixelStelle(x, y)];
 }
 
 // Bresenham from the first point to the second, both ends included; the
@@ -235,7 +235,7 @@ void Grafik::Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster) {
   if (quer < quer1 || quer > quer2 || erster > letzter) return;
   const int anzahl = letzter - erster + 1, abstand = senkrecht ? BILD_BREITE : 1;
   uint8_t* pixel =
-      Seite(aktive_seite_) + (senkrecht ? erster * BILD_BREITE + quer : quer * BILD_BREITE + erster);
+      Seite(aktive_seite_) + (senkrecht ? PixelStelle(quer, erster) : PixelStelle(erster, quer));
   if (muster == 0xFFFF && !senkrecht) {
     std::fill(pixel, pixel + anzahl, farbe_);
     return;
@@ -326,10 +326,10 @@ void Grafik::FloodFill(int x, int y, int rand) {
   const auto innen = [&](int px, int py) {
     return px >= clip_.x1 && px <= clip_.x2 && py >= clip_.y1 && py <= clip_.y2;
   };
-  if (!innen(x, y) || seite[y * BILD_BREITE + x] == grenze) return;
+  if (!innen(x, y) || seite[PixelStelle(x, y)] == grenze) return;
   std::vector<bool> besucht(PIXEL, false);
   const auto offen = [&](int px, int py) {
-    return innen(px, py) && !besucht[py * BILD_BREITE + px] && seite[py * BILD_BREITE + px] != grenze;
+    return innen(px, py) && !besucht[PixelStelle(px, py)] && seite[PixelStelle(px, py)] != grenze;
   };
   std::vector<std::pair<int, int>> stapel = {{x, y}};
   while (!stapel.empty()) {
@@ -340,9 +340,9 @@ void Grafik::FloodFill(int x, int y, int rand) {
     while (offen(links - 1, py)) --links;
     while (offen(rechts + 1, py)) ++rechts;
     for (int i = links; i <= rechts; ++i) {
-      besucht[py * BILD_BREITE + i] = true;
+      besucht[PixelStelle(i, py)] = true;
       const bool gesetzt = fuellmuster_[py & 7] & (0x80 >> (i & 7));
-      seite[py * BILD_BREITE + i] = gesetzt ? fuellfarbe_ : 0;
+      seite[PixelStelle(i, py)] = gesetzt ? fuellfarbe_ : 0;
     }
     // One seed for each open run next to this one; a run that reaches past
     // `links` gets its seed at `links`.

@@ -51,7 +51,7 @@ void Grafik::GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> puffer)
   for (int y = y1; y <= y2; ++y, ziel += breite) {
     const int ay = fenster_.y1 + y;
     if (ay < 0 || ay > GetMaxY() || von > bis) continue;
-    std::copy(seite + ay * BILD_BREITE + von, seite + ay * BILD_BREITE + bis + 1, ziel + (von - links));
+    std::copy(seite + PixelStelle(von, ay), seite + PixelStelle(bis + 1, ay), ziel + (von - links));
   }
 }
 
@@ -73,7 +73,7 @@ void Grafik::PutImage(int x, int y, std::span<const uint8_t> puffer, int art) {
   for (int zeile = 0; zeile < hoehe; ++zeile, quelle += breite) {
     const int ay = fenster_.y1 + y + zeile;
     if (ay < clip_.y1 || ay > clip_.y2 || von > bis) continue;
-    uint8_t* ziel = seite + ay * BILD_BREITE;
+    uint8_t* ziel = seite + PixelStelle(0, ay);
     if (art == COPY_PUT) {
       std::copy(quelle + (von - links), quelle + (bis - links) + 1, ziel + von);
       continue;

@@ -10,6 +10,7 @@
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ constexpr LaufFall LAUF_FAELLE[] = {
     {"NieAufMinus60In52", -60, 52, Tageslauf::NieAuf, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Koerper, TageslaufTabelle, testing::ValuesIn(LAUF_FAELLE),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         testnamen::NachName);
 
 // Above the horizon for the whole diurnal arc, in mean time.
 TEST(AufUntergang, VomAufgangBisZumUntergangDerTagesbogen) {

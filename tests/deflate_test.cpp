@@ -15,6 +15,7 @@
 #include "platform/png.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/lauf.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Formen, Deflate,
                                               }},
                                          Fall{"fibonacci_haeufigkeiten", Fibonacci},
                                          Fall{"weit_weg", WeitWeg}, Fall{"alle_laengen", AlleLaengen}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(Deflate, PacktWirklich) {
   EXPECT_LT(ZlibDaten(Bytes(300000, 0)).size(), 1000u);

@@ -23,6 +23,7 @@
 #include "platform/png.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/lauf.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, DruckerStatus,
                                          StatusFall{"alle_bits_FF", 0xFF, true},
                                          StatusFall{"papier_aus_und_zeit_B1", 0xB1, true},
                                          StatusFall{"alles_ausser_bit_7_7F", 0x7F, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The print time of every test: the headless clock, at the program's start.
 constexpr Systemzeit UHR{2024, 3, 14, 14, 5, 0};

@@ -19,6 +19,7 @@
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/lauf.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DruckFall{"PlanetariumDichte6", "P6PA{Bild}P{Bild}", 2, KnoepfeUndKaesten, true},
                     DruckFall{"PlanetariumKartesisch", "P6K{Enter}200{Enter}25{Enter}K{Bild}P{Bild}", 2,
                               KnoepfeUndKaesten, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // ---------------------------------------------------------------------------
 // A file size limit is a full disk: the error path, not the end of the program.

@@ -14,6 +14,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SymbolNachMagn,
                          testing::Values(SymbolFall{"Minus21", -21, true, true, false},
                                          SymbolFall{"Elf", 11, false, true, false},
                                          SymbolFall{"Zwanzig", 20, false, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 struct FigurFall {
   const char* name;
@@ -107,7 +108,7 @@ TEST_P(FigurLinie, NichtUeberNullUhr) {
 INSTANTIATE_TEST_SUITE_P(Faelle, FigurLinie,
                          testing::Values(FigurFall{"FuenfZehnNachSechsVierzig", 510, 640, 454, 486, true},
                                          FigurFall{"DreiundzwanzigFuenfzigNachNullZehn", 2350, 10, 100, 580, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(EkliptikKarte, StundeVierundzwanzigZweimalMitNullUhrLinie) {
   Karte t;
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Ausschnitte,
                          testing::Values(AusschnittFall{'0', 441, 281, 198, 213}, AusschnittFall{'1', 80, 41, 120, 132},
                                          AusschnittFall{'2', 80, 61, 135, 148}, AusschnittFall{'3', 390, 31, 150, 163},
                                          AusschnittFall{'4', 106, 31, 167, 181}, AusschnittFall{'5', 499, 31, 182, 195}),
-                         [](const auto& info) { return std::string(1, info.param.taste); });
+                         [](const auto& fall) { return std::string(1, fall.param.taste); });
 
 TEST(EkliptikKarte, NurAnzeigeOhneKnoepfeUndBilder) {
   Karte t;
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SternUnterDemKopf,
                                          KopfFall{"Plus66GradMitRingen", 6600, -21, false},  // rings to row 24
                                          KopfFall{"Plus64GradMitRingen", 6400, -21, true},   // row 32, rings to 28
                                          KopfFall{"Plus70Grad", 7000, 60, false}),           // row 20
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The figure line from a star under the scale to one above it is left out.
 TEST(EkliptikKarte, GanzeKarteFigurLinieNichtInDieKopfzeile) {
@@ -386,7 +387,7 @@ TEST_P(MeridianRechts, LetzteBeschriftungGanz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, MeridianRechts, testing::Values(6.0, 18.14),
-                         [](const auto& info) { return info.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });
+                         [](const auto& fall) { return fall.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });
 
 namespace {
 
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, JenseitsNullUhr,
                                          JenseitsFall{"Eins_Zwei00", '1', 200, 24},
                                          JenseitsFall{"Fuenf_Dreiundzwanzig30", '5', 2330, -24},
                                          JenseitsFall{"Fuenf_Zweiundzwanzig10", '5', 2210, -24}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The Sun at 23.6 h lies in section 5 at -0.4 h: disc and arrow are there.
 // Venus at 1 h lies in section 1 at 25 h, with its label.
@@ -520,6 +521,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ImRahmen,
                                                           -33.52;  // its north point at 12.5 h, +56.5 degrees
                                                       t.k.astro.STERN_ZEIT = 0.5;
                                                     }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/grafik.h"
 #include "platform/konsole.h"
 #include "testnamen.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -203,6 +204,6 @@ std::vector<LinienFall> Faelle() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grafik, Linien, ::testing::ValuesIn(Faelle()),
-                         [](const auto& i) { return i.param.name; });
+                         testnamen::NachName);
 
 }  // namespace

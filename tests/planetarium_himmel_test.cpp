@@ -17,6 +17,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/sky/stern_symbol.h"
 #include "planetarium_hilfe.h"
+#include "tests/testnamen.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Richtung{"MeridianSued", 0, 20, 52, 180, 58}, Richtung{"UnterDemPol", 12, 70, 52, 0, 32},
                     Richtung{"AufgangImOsten", -6, 0, 52, 90, 0}, Richtung{"UntergangImWesten", 6, 0, 52, 270, 0},
                     Richtung{"Suedbreite", 0, -60, -34, 180, 64}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The zenith: no horizontal component to divide by.
 TEST(Planetarium, ZenitOhneDivisionDurchNull) {
@@ -124,7 +125,7 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, SternPass,
                          testing::Values(Jahr{1899, true}, Jahr{1900, false}, Jahr{2100, false}, Jahr{2101, true}),
-                         [](const auto& info) { return "Jahr" + std::to_string(info.param.jahr); });
+                         [](const auto& fall) { return "Jahr" + std::to_string(fall.param.jahr); });
 
 TEST(Planetarium, FortschrittImTextmodus) {
   Himmel h;
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                                          // from -108 to 480 degrees: the copies fill its edges.
                                          Kopie{"Stern270WeitNachNorden", 1, 270, {-90}},
                                          Kopie{"Stern100WeitNachNorden", 360, 100, {460}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(Planetarium, GespiegeltStehtNordLinks) {
   Himmel h, vergleich;
@@ -378,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         Symbol{"Zehn", 11, 0, 'K', Andreaskreuz(3), {{0, 4}}},
         Symbol{"MinusZehn", -10, 0, 'K', {{2, 0}, {4, 0}, {-2, 0}, {-4, 0}}, {{0, 0}, {3, 0}, {6, 0}}},
         Symbol{"MinusEinundzwanzig", -21, 2.5, 'P', {{2, 0}, {4, 0}, {6, 0}, {-6, 0}}, {{0, 0}, {3, 0}, {5, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // ---- Bodies ----
 
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Koerper{"Jupiter", 5, {{4, 0}, {6, 0}}}, Koerper{"Saturn", 6, {{4, 0}, {6, 0}, {-16, 0}, {16, 0}}},
                     Koerper{"Uranus", 7, {{3, 0}, {5, 0}, {0, 0}}}, Koerper{"Neptun", 8, {{3, 0}, {-5, 0}}},
                     Koerper{"Pluto", 9, {{3, 0}, {5, 0}}}, Koerper{"Mond", 10, {{10, 0}, {12, 0}, {-12, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The letters below and above the bodies: something drawn in their 8 x 8 cell.
 TEST(Planetarium, BuchstabenDerKoerper) {
@@ -613,6 +614,6 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, GegenReferenz,
                          testing::Values(Projektion{"Polar", 'P', 0}, Projektion{"Kartesisch", 'K', 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace

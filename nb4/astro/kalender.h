@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "nb4/astro/zustand.h"
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
@@ -11,7 +12,7 @@ namespace nb4::astro {
 inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
 
 // Month lengths; 13 the January after a December, 14 February of a leap year.
-inline constexpr std::array<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
+inline constexpr plattform::Tabelle<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
 // Weekday names by WTAG (1 Monday) and eras by JZ, for the date line.
 inline constexpr std::array<std::string_view, 8> WOCHE = {
     "", "Montag, der ", "Dienstag, der ", "Mittwoch, der ", "Donnerstag, der ", "Freitag, der ",

@@ -127,7 +127,7 @@ int ErstesFensterPixel(int bildpixel, int n, int bild) {
 }
 
 bool ZeileGleich(const Bild& a, const Bild& b, int y) {
-  return std::memcmp(a.pixel.data() + y * BILD_BREITE, b.pixel.data() + y * BILD_BREITE, BILD_BREITE) == 0;
+  return std::memcmp(a.pixel.data() + PixelStelle(0, y), b.pixel.data() + PixelStelle(0, y), BILD_BREITE) == 0;
 }
 
 bool GleichesBild(const Bild& a, const Bild& b) {
