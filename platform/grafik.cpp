@@ -7,6 +7,7 @@
 
 #include "platform/konsole.h"
 #include "platform/runden.h"
+#include "platform/tabelle.h"
 
 namespace plattform {
 namespace {
@@ -15,10 +16,10 @@ constexpr int SEITEN = 2;
 constexpr int PIXEL = BILD_BREITE * BILD_HOEHE;
 
 // Line patterns of styles 0 to 3, bit 15 first.
-constexpr std::array<uint16_t, 4> LINIENMUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+constexpr Tabelle<uint16_t, 4> LINIENMUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
 // Fill patterns 0 to 11: eight rows, bit 7 the leftmost pixel.
-constexpr std::array<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{
+constexpr Tabelle<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{{
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // empty: background
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
     {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // lines
@@ -31,7 +32,7 @@ constexpr std::array<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{
     {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // interleave
     {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // wide dots
     {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // close dots
-}};
+}}};
 
 constexpr double GRAD = std::numbers::pi / 180;
 
@@ -142,7 +143,7 @@ void Grafik::SetGraphMode(int modus) {
   aktiv_ = true;
 }
 
-void Grafik::SetBkColor(int farbe) { hintergrund_ = farbe & 0x0F; }
+void Grafik::SetBkColor(int farbe) { hintergrund_ = static_cast<uint8_t>(farbe & 0x0F); }
 void Grafik::SetColor(int farbe) { farbe_ = static_cast<uint8_t>(farbe & 0x0F); }
 
 void Grafik::SetLineStyle(int stil, uint16_t muster, int) {

@@ -155,7 +155,7 @@ class Grafik {
   int ergebnis_ = grOk;
   std::vector<uint8_t> seiten_;
   int aktive_seite_ = 0, sichtbare_seite_ = 0;
-  int hintergrund_ = 0;
+  uint8_t hintergrund_ = 0;
   uint8_t farbe_ = 15;
   uint16_t linienmuster_ = 0xFFFF;
   std::array<uint8_t, 8> fuellmuster_{};

@@ -61,7 +61,7 @@ void Grafik::PutImage(int x, int y, std::span<const uint8_t> puffer, int art) {
     return;
   }
   const int breite = (puffer[0] | puffer[1] << 8) + 1, hoehe = (puffer[2] | puffer[3] << 8) + 1;
-  if (puffer.size() < KOPF + static_cast<std::size_t>(breite) * hoehe) {
+  if (puffer.size() < KOPF + static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe)) {
     ergebnis_ = grError;
     return;
   }

@@ -170,7 +170,7 @@ class Aufsicht {
     sigaltstack(&neu, &alter_stapel_);
     struct sigaction aktion {};
     aktion.sa_sigaction = &Signal;
-    aktion.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    aktion.sa_flags = static_cast<int>(SA_SIGINFO | SA_ONSTACK | SA_RESETHAND);  // SA_RESETHAND is the sign bit
     sigemptyset(&aktion.sa_mask);
     for (std::size_t i = 0; i < FEHLER_SIGNALE.size(); ++i) sigaction(FEHLER_SIGNALE[i], &aktion, &alte_[i]);
     new_handler_ = std::set_new_handler(&Speichermangel);

@@ -411,8 +411,8 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
     flaeche_breite_ = flaeche->w;
     flaeche_hoehe_ = flaeche->h;
     platz_ = PlatzIn(flaeche->w, flaeche->h);
-    spalten_.resize(static_cast<std::size_t>(std::max(platz_.breite, 0)));
-    for (int zx = 0; zx < platz_.breite; ++zx) spalten_[zx] = BildPixel(zx, platz_.breite, BILD_BREITE);
+    spalten_.clear();
+    for (int zx = 0; zx < platz_.breite; ++zx) spalten_.push_back(BildPixel(zx, platz_.breite, BILD_BREITE));
     ganz = true;
   }
   if (ganz) {
@@ -432,8 +432,10 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
   for (int zy = von; zy < bis; ++zy) {
     const uint8_t* quelle = &bild_.bei(0, BildPixel(zy, platz_.hoehe, BILD_HOEHE));
     auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + (platz_.y + zy) * flaeche->pitch + platz_.x * tiefe;
-    for (int zx = 0; zx < platz_.breite; ++zx, ziel += tiefe)
-      std::memcpy(ziel, &farben[quelle[spalten_[zx]] & 0x0F], tiefe);  // little-endian
+    for (const int spalte : spalten_) {
+      std::memcpy(ziel, &farben[quelle[spalte] & 0x0Fu], flaeche->format->BytesPerPixel);  // little-endian
+      ziel += tiefe;
+    }
   }
   if (SDL_MUSTLOCK(flaeche)) SDL_UnlockSurface(flaeche);
   if (ganz) {
@@ -456,7 +458,7 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
     for (int x = 0; x < f.breite; ++x) {
       Uint32 wert = 0;
       std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe,
-                  tiefe);
+                  flaeche->format->BytesPerPixel);
       Rgb rgb{};
       SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
       f.pixel.push_back(rgb);
