@@ -8,6 +8,7 @@
 #include "nb4/astro/zeitpunkt.h"
 #include "nb4/ecliptic/drucken.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "platform/tabelle.h"
 #include "platform/tasten.h"
 
 namespace nb4::ecliptic {
@@ -18,7 +19,7 @@ constexpr int PAUSE_MS = 400;
 // The program's date range: 1 January 4713 BC (JD 0) to 31 December 30000.
 constexpr double ERSTER_TAG = 0.0, LETZTER_TAG = 12678700.5;
 
-using Orte = std::array<std::array<double, 11>, 2>;  // right ascensions and declinations 1..10
+using Orte = std::array<plattform::Tabelle<double, 11>, 2>;  // right ascensions and declinations 1..10
 
 Orte OrteLesen(const astro::Zustand& a) {
   Orte o{};

@@ -12,11 +12,12 @@
 #include "nb4/views/astro_kalender.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
+#include "platform/tabelle.h"
 
 namespace nb4::shell {
 
 // Names of the bodies by the index I, each 10 characters.
-inline constexpr std::array<std::string_view, 12> PLANET = {
+inline constexpr plattform::Tabelle<std::string_view, 12> PLANET = {
     "",           "Sonne     ", "Merkur    ", "Venus     ", "Mars      ", "Jupiter   ",
     "Saturn    ", "Uranus    ", "Neptun    ", "Pluto     ", "Mond      ", "Fix-Stern "};
 

@@ -11,6 +11,7 @@
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/sky/stern_symbol.h"
+#include "platform/tabelle.h"
 
 namespace nb4::sky {
 namespace {
@@ -76,7 +77,7 @@ void Beschriftung(plattform::Grafik& g, int x, int y, std::string_view text) {
 }
 
 // Size of each body's circles (index 1 Sun .. 10 Moon).
-constexpr std::array<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
+constexpr plattform::Tabelle<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
 
 struct Strich {
   int x1, y1, x2, y2;
@@ -94,7 +95,7 @@ struct Marke {
   const char* text;
   int dy;
 };
-constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
+constexpr plattform::Tabelle<Marke, 11> KOERPER_MARKE = {{{{"", 0},
                                                   {"S", 1},
                                                   {"m", 10},
                                                   {"", 0},
@@ -104,7 +105,7 @@ constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
                                                   {"U", 10},
                                                   {"N", -10},
                                                   {"P", -10},
-                                                  {"M", 1}}};
+                                                  {"M", 1}}}};
 
 void KoerperZeichnen(plattform::Grafik& g, int n, int x, int y) {
   const int groesse = KOERPER_GROESSE[n];

@@ -6,12 +6,13 @@
 #include "common/text.h"
 #include "nb4/sky/maus.h"
 #include "platform/cp437.h"
+#include "platform/tabelle.h"
 
 namespace nb4::sky {
 namespace {
 
 // Abbreviation, Latin and German name, one row each (UTF-8).
-constexpr std::array<std::string_view, 88> STERNBILDER = {
+constexpr plattform::Tabelle<std::string_view, 88> STERNBILDER = {
     "AND  Andromeda ......Andromeda",       "ANT  Antlia .........Luftpumpe",
     "APS  Apus ...........Paradiesvogel",   "AQR  Aquarius .......Wassermann",
     "AQL  Aquila .........Adler",           "ARA  Ara ............Altar",

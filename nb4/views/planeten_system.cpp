@@ -10,10 +10,11 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/zeitpunkt.h"
-#include "nb4/ecliptic/drucken.h"
 #include "nb4/ecliptic/daten_zeigen.h"
+#include "nb4/ecliptic/drucken.h"
 #include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/maus.h"
+#include "platform/tabelle.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {
@@ -48,14 +49,14 @@ struct Ansicht {
   int abstand;                      // of the letter from the disc's centre
   int rand;                         // discs closer than this to the right edge get a second letter
   bool zweiter_oben;                // that letter goes above the disc ("I") or to its left ("U")
-  std::array<Bahnkreis, 4> bahnen;  // by body, from `erster` on
+  plattform::Tabelle<Bahnkreis, 4> bahnen;  // by body, from `erster` on
   bool mit_mond;                    // the Moon ("I"), or the arrows towards Neptune and Pluto ("U")
 };
 
 constexpr Ansicht INNEN = {
-    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}, true};
+    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}}, true};
 constexpr Ansicht AUSSEN = {
-    10, 0.5, MARS, 7, 5, 20, 15, false, {{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}, false};
+    10, 0.5, MARS, 7, 5, 20, 15, false, {{{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}}, false};
 
 enum class Befehl { Schritt, Ausgangsdatum, Drucken, Menue };
 
@@ -69,7 +70,7 @@ struct Menuezeile {
   std::string_view text;  // padded to 17 characters
 };
 
-constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
+constexpr plattform::Tabelle<Menuezeile, 11> BAHN_MENUE = {{{
     {'1', 73, 89, Befehl::Schritt, 1, "1 Tag vor        "},
     {'2', 95, 111, Befehl::Schritt, -1, "1 Tag zurueck    "},
     {'3', 117, 132, Befehl::Schritt, 10, "10 Tage vor      "},
@@ -81,7 +82,7 @@ constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
     {'9', 250, 263, Befehl::Ausgangsdatum, 0, "Ausgangsdatum    "},
     {'P', 272, 285, Befehl::Drucken, 0, "Ausdrucken       "},
     {'M', 294, 307, Befehl::Menue, 0, "Menue            "},
-}};
+}}};
 constexpr int MENUE_SPALTE_VON = 20, MENUE_SPALTE_BIS = 35;
 constexpr int KLICK_SPALTEN = 50;  // clicks further right are not for the menu
 
@@ -172,7 +173,7 @@ void Wartebild(Kontext& k) {
   g.SetVisualPage(0);
 }
 
-std::string Buchstabe(int koerper) { return std::string(1, PLANETEN_BUCHSTABEN[koerper]); }
+std::string Buchstabe(int koerper) { return std::string(1, PLANETEN_BUCHSTABEN[static_cast<std::size_t>(koerper)]); }
 
 void BuchstabeSchreiben(Grafik& g, const Ansicht& v, Punkt p, int koerper) {
   const int s = SonneX(g);
@@ -191,7 +192,7 @@ struct Pfeil {
 // they would cut holes into the date line, the discs and the arrows.
 struct Lagen {
   Punkt erde;
-  std::array<Punkt, 10> koerper;  // bodies 2 to 9 by number
+  plattform::Tabelle<Punkt, 10> koerper;  // bodies 2 to 9 by number
   Punkt mond;
   std::array<Pfeil, 2> pfeile;  // Neptune, Pluto
 };
@@ -392,7 +393,7 @@ void Neuberechnen(Kontext& k) {
   astro::Zustand& a = k.astro;
   a.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(a);
-  astro::BerechnungenKurzImJahr(k.astro, a.JR);
+  astro::BerechnungenKurzImJahr(k.astro, static_cast<int16_t>(a.JR));  // JR is a whole year
   k.p.grafik.ClearDevice();
 }
 
