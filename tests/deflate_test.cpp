@@ -134,7 +134,7 @@ TEST(Png, BildKommtMitAllenIndizesUndFarbenZurueck) {
   EXPECT_EQ(gelesen->bits, 4);
   EXPECT_TRUE(std::equal(bild.pixel.begin(), bild.pixel.end(), gelesen->pixel.begin(), gelesen->pixel.end()));
   ASSERT_EQ(gelesen->palette.size(), 16u);
-  for (int f = 0; f < 16; ++f) {
+  for (std::size_t f = 0; f < 16; ++f) {
     EXPECT_EQ(gelesen->palette[f].r, bild.palette[f].r) << f;
     EXPECT_EQ(gelesen->palette[f].b, bild.palette[f].b) << f;
   }

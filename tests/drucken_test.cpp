@@ -104,7 +104,7 @@ TEST(Drucken, BereiterOrdnerGibtEinPngWieDerSchirm) {
   const auto schirm = testhilfen::LiesPng((o.ausgabe() / "001.png").string());
   ASSERT_TRUE(druck && schirm);
   EXPECT_EQ(druck->pixel, schirm->pixel);
-  for (int f = 0; f < 16; ++f) EXPECT_EQ(druck->palette[f].b, schirm->palette[f].b) << f;
+  for (std::size_t f = 0; f < 16; ++f) EXPECT_EQ(druck->palette[f].b, schirm->palette[f].b) << f;
   EXPECT_EQ(o.Toene(), "");
 }
 
@@ -270,7 +270,7 @@ TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {
   const Papierseite seite = FuerPapier(bild, 2400);
   ASSERT_EQ(seite.breite, 2400);
   ASSERT_EQ(seite.hoehe, 1800);
-  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y) * 2400 + x]; };
+  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y * 2400 + x)]; };
   // One screen pixel is 3.75 paper pixels wide and 5.14 high.
   EXPECT_EQ(bei(0, 0), 1);
   EXPECT_EQ(bei(3, 5), 1);
@@ -307,8 +307,8 @@ TEST(Papier, PdfSeiteZeigtDieSeitePunktFuerPunkt) {
   int anders = 0;
   for (int y = 0; y < seite.hoehe; ++y)
     for (int x = 0; x < seite.breite; ++x) {
-      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + (4 * y + 2) * 2400 + 4 * x + 2]) < 128;
-      anders += schwarz != (seite.pixel[y * 600 + x] == 1);
+      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + static_cast<std::size_t>((4 * y + 2) * 2400 + 4 * x + 2)]) < 128;
+      anders += schwarz != (seite.pixel[static_cast<std::size_t>(y * 600 + x)] == 1);
     }
   EXPECT_EQ(anders, 0);
   EXPECT_GT(std::count(seite.pixel.begin(), seite.pixel.end(), 1), 1000);

@@ -98,8 +98,8 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
 
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
                          testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
-                         [](const testing::TestParamInfo<Programm>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Programm>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 // The ecliptic chart's switch is nb4's own argument, not an option.

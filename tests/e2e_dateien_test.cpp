@@ -100,7 +100,7 @@ TEST_P(DruckWieSchirm, GleicheBildpunkteUndKlein) {
     }
   EXPECT_EQ(unerlaubt, 0);
   EXPECT_EQ(anders > 0, f.mit_unterschied) << anders << " pixels differ";
-  for (int farbe = 0; farbe < 16; ++farbe)
+  for (std::size_t farbe = 0; farbe < 16; ++farbe)
     EXPECT_EQ(gedruckt->palette[farbe].g, schirm->palette[farbe].g) << farbe;
 }
 

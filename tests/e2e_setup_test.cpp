@@ -218,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
         OrtFall{"Null",
                 "{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}{Enter}",
                 {"Münster    ", "   0.00", "  0.00", "  0", "St. Lucia  ", "  61.00", " 14.00", " -4"}}),
-    [](const testing::TestParamInfo<OrtFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 }  // namespace

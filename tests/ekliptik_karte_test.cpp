@@ -14,6 +14,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "platform/tabelle.h"
 #include "tests/testnamen.h"
 
 namespace {
@@ -28,7 +29,7 @@ using testhilfen::Tinte;
 void Ausschnitt(nb4::ecliptic::Zustand& e, char taste) {
   nb4::ecliptic::GanzeKarte(e);
   if (taste == '0') return;
-  constexpr std::array<double, 6> RAND = {1.0, 2.9, 2.5, 2.0, 1.5, 1.0};  // section 1 at 640 columns
+  constexpr plattform::Tabelle<double, 6> RAND = {1.0, 2.9, 2.5, 2.0, 1.5, 1.0};  // section 1 at 640 columns
   e.RECHTER_RAND_FAKTOR = RAND[taste - '0'];
   e.X_ACHSEN_FAKTOR = 3;
   e.Y_ACHSEN_FAKTOR = e.Y_ACHSEN_FAKTOR_HORIZONT = 1.7;
@@ -267,7 +268,7 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
     for (const int koerper : {1, 10, 2, 3})
       soll[koerper] = nb4::ecliptic::Projektion(t.k, orte.at(koerper).first, orte.at(koerper).second, 160);
     // Only dates on which the four lie inside the picture and their discs apart.
-    constexpr std::array<int, 11> RADIUS = {0, 13, 5, 5, 0, 0, 0, 0, 0, 0, 10};
+    constexpr plattform::Tabelle<int, 11> RADIUS = {0, 13, 5, 5, 0, 0, 0, 0, 0, 0, 10};
     bool frei = true;
     for (const auto& [i, p] : soll) {
       frei = frei && p.x > 50 && p.x < 600 && p.y > 50 && p.y < 300;
@@ -503,23 +504,23 @@ TEST_P(ImRahmen, NichtsDarueberHinaus) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ImRahmen,
                          testing::Values(RahmenFall{"FigurlinieInDieFusszeile", '3',
-                                                    [](Karte& t) {
+                                                    [](Karte& karte) {
                                                       // From -40 degrees (row 296) down to -55 (row 347),
                                                       // through the footer; the last star of the list is only
                                                       // the line's end.
-                                                      t.Stern("A", 0, 0, 1200, -4000).MAGN = 21;
-                                                      t.Stern("B", 0, 0, 1210, -5500).MAGN = 60;
+                                                      karte.Stern("A", 0, 0, 1200, -4000).MAGN = 21;
+                                                      karte.Stern("B", 0, 0, 1210, -5500).MAGN = 60;
                                                     }},
                                          RahmenFall{"MerkurUeberDieSkala", '3',
-                                                    [](Karte& t) {
-                                                      t.k.astro.REKT_LISTE[2] = 17.4,
-                                                      t.k.astro.DEKL_LISTE[2] = 10;
+                                                    [](Karte& karte) {
+                                                      karte.k.astro.REKT_LISTE[2] = 17.4,
+                                                      karte.k.astro.DEKL_LISTE[2] = 10;
                                                     }},
                                          RahmenFall{"HorizontDesSuedensUeberDenTitel", '3',
-                                                    [](Karte& t) {
-                                                      t.k.astro.EINGABE_BREITE =
+                                                    [](Karte& karte) {
+                                                      karte.k.astro.EINGABE_BREITE =
                                                           -33.52;  // its north point at 12.5 h, +56.5 degrees
-                                                      t.k.astro.STERN_ZEIT = 0.5;
+                                                      karte.k.astro.STERN_ZEIT = 0.5;
                                                     }}),
                          testnamen::NachName);
 

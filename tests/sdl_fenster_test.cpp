@@ -216,7 +216,7 @@ TEST_F(SdlFenster, WarteschleifeRuhtBisZumNaechstenEreignis) {
   EXPECT_LE(runden, 12) << "about four blink phases a second";
 }
 
-unsigned long Farbe(int index) {
+unsigned long Farbe(std::size_t index) {
   const Rgb& c = STANDARD_PALETTE[index];
   return static_cast<unsigned long>(c.r) << 16 | c.g << 8 | c.b;
 }
