@@ -7,6 +7,7 @@
 #   bash bau.sh web                installiert emscripten und baut die Seite nach build-web/
 #   bash bau.sh web-starten        baut die Seite und bietet sie auf http://127.0.0.1:8080/ an
 #   bash bau.sh web-testen         testet die Seite im kopflosen Chromium gegen build-test/ (nach testen)
+#   bash bau.sh web-tempo          misst dieselben Bilder nativ (build-rel/) und im kopflosen Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -121,6 +122,17 @@ web_testen() {
      NB_WEB="$PWD/../../build-web" NB_BAU="$PWD/../../build-test" node --test --test-concurrency=1)
 }
 
+# The pictures of bench/szenen.h natively and in the page's build, side by side.
+web_tempo() {
+  installieren "${WEB_PAKETE[@]}" "${WEB_TEST_PAKETE[@]}"
+  web
+  NODE_PATH=/usr/share/nodejs cmake --build build-web-bau -j"$JOBS" --target nachtblick_tempo
+  cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=ON >/dev/null
+  cmake --build build-rel -j"$JOBS" --target ekliptik_bench planetarium_bench
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  node bench/web/vergleich.mjs
+}
+
 case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
@@ -129,5 +141,6 @@ case "${1:-}" in
   web) web ;;
   web-starten) web_starten ;;
   web-testen) web_testen ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten | bash bau.sh web-testen" >&2; exit 2 ;;
+  web-tempo) web_tempo ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten | bash bau.sh web-testen | bash bau.sh web-tempo" >&2; exit 2 ;;
 esac

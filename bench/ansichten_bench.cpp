@@ -25,7 +25,7 @@ void PlanetenBild(benchmark::State& state) {
   u.k.views.BAHN_ANSICHT = state.range(0) ? 'U' : 'I';
   for (auto _ : state) {
     u.p.grafik.ClearDevice();
-    nb4::views::PlanetenBildMalen(u.k);
+    nb4::views::PlanetenBildMalen(u.k, u.k.astro);
   }
 }
 BENCHMARK(PlanetenBild)->Arg(0)->Arg(1)->ArgName("bis_Uranus")->Unit(benchmark::kMicrosecond);

@@ -2,46 +2,16 @@
 // help pages and one step of the animation, on the headless backend.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "nb4/astro/berechnungen.h"
-#include "nb4/astro/kalender.h"
+#include "bench/szenen.h"
 #include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/ekliptik.h"
-#include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/stern_bilder.h"
-#include "nb4/sky/sternkatalog.h"
-#include "platform/headless.h"
 
 namespace {
 
-// The chart of 14 March 2024 with the whole catalogue; `tasten` drive the waits.
-struct Karte {
-  explicit Karte(const std::string& tasten = "")
-      : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{tasten, "", {}, false})), k(p) {
-    k.text.HINTERGRUNDFARBE = 1;
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
-    nb4::sky::GRAPHIK_EIN(k);
-    auto& a = k.astro;
-    a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
-    nb4::astro::ZeitargumentBerechnen(a);
-    a.JJ = 2024;
-    nb4::astro::BERECHNUNGEN(k.astro);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
-    k.shell.REKT_SONNE = a.REKT_LISTE[1];
-    k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
-  }
-  void Bild() {
-    nb4::ecliptic::EKLIPTIK(k);
-    nb4::ecliptic::EKLIPTIK_BILDER_FREIGEBEN(k.ekliptik);
-  }
-  plattform::Plattform p;
-  nb4::Kontext k;
-};
+using bench::Karte;
 
 void GanzeKarte(benchmark::State& state) {
   Karte karte;

@@ -234,7 +234,7 @@ TEST(EkliptikKarte, WeisseMarkerMitDemSchalter) {
     t.k.astro.REKT_LISTE[2] = 6, t.k.astro.DEKL_LISTE[2] = 20;  // Mercury at (469, 120)
     EKLIPTIK(t.k);
     EXPECT_EQ(t.Gezeigt().bei(470, 120), weiss ? 15 : 10) << "on the disc";
-    nb4::ecliptic::EKLIPTIK_PLANETEN_MALEN(t.k);  // the symbols off again: the markers stay as the track
+    nb4::ecliptic::EKLIPTIK_PLANETEN_MALEN(t.k, t.k.astro);  // the symbols off again: the markers stay as the track
     farbe[weiss] = t.Gezeigt().bei(470, 120);
     EXPECT_EQ(t.Gezeigt().bei(469, 117), 0) << "disc gone";
   }

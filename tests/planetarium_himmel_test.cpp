@@ -94,7 +94,7 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
   h.Katalog();
   h.Beobachtung(GetParam().jahr, 6, 1, 22, 52, -7);
   h.k.astro.I = 14;
-  STERNE_HORIZONT(h.k);
+  STERNE_HORIZONT(h.k, h.k.astro);
   EXPECT_EQ(h.k.astro.I, 14) << "the pass leaves the body index";
   EXPECT_TRUE(h.k.sky.AZIMUT_UND_HOEHE_BERECHNET);
   // Every star against the way the year asks for, done by hand.
@@ -132,7 +132,7 @@ TEST(Planetarium, FortschrittImTextmodus) {
   nb4::sky::GRAPHIK_AUS(h.k);
   for (int i = 0; i < 300; ++i) h.Stern(0, 0);
   h.k.astro.JJ = 2000;
-  STERNE_HORIZONT(h.k);
+  STERNE_HORIZONT(h.k, h.k.astro);
   EXPECT_EQ(h.p.text.ZeileText(19).substr(56, 3), " 56") << "star 167 of 300";
 }
 
@@ -291,7 +291,7 @@ TEST(Planetarium, Mit450SternenNurDieErsten450) {
   h.Katalog();
   h.Beobachtung(2024, 3, 14, 21, 52, -7);
   h.k.sky.STERNE = 450;
-  STERNE_HORIZONT(h.k);
+  STERNE_HORIZONT(h.k, h.k.astro);
   h.Polar(2.5, 1.8f);
   POLARER_RAHMEN(h.k);
   int n = 0, gezeichnet = 0;
@@ -403,7 +403,7 @@ void AmSuedmeridianZeichnen(Himmel& h, int n) {
     a.DEKL_LISTE[m] = -18;  // altitude 20 on the meridian at latitude 52
   }
   h.Kartesisch(180, 10, 20);
-  HIMMEL_ZEICHNEN(h.k);
+  HIMMEL_ZEICHNEN(h.k, h.k.astro);
 }
 
 // Each body's circles and mark.
@@ -555,12 +555,12 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
     h.Katalog();
     const Referenz& b = referenz[i];
     h.Beobachtung(b.jahr, b.monat, b.tag, b.ut, b.breite, b.laenge);
-    STERNE_HORIZONT(h.k);
+    STERNE_HORIZONT(h.k, h.k.astro);
     if (GetParam().k_p == 'P')
       h.Polar(2.5, 1.8f);
     else
       h.Kartesisch(180, GetParam().faktor, 0);
-    HIMMEL_ZEICHNEN(h.k);
+    HIMMEL_ZEICHNEN(h.k, h.k.astro);
     for (std::size_t j = i; j < i + 20; ++j) {
       const Referenz& e = referenz[j];
       const bool koerper = std::isdigit(static_cast<unsigned char>(e.objekt[0]));

@@ -382,7 +382,7 @@ TEST_P(MondNachDemSchritt, WieZehnMinutenSpaeter) {
   spaeter.Beobachtung(GetParam().jahr, 3, 14, 21.15, 52, -7);
   Himmel h;
   h.Beobachtung(GetParam().jahr, 3, 14, 21.05, 52, -7);
-  ZEITSCHRITT(h.k, 1);
+  ZEITSCHRITT(h.k, h.k.astro, 1);
   EXPECT_NEAR(h.k.astro.REKT_LISTE[10], spaeter.k.astro.REKT_LISTE[10], 0.0005) << "hours";
   EXPECT_NEAR(h.k.astro.DEKL_LISTE[10], spaeter.k.astro.DEKL_LISTE[10], 0.005) << "degrees";
   EXPECT_NEAR(h.k.astro.T, spaeter.k.astro.T, 1e-9);

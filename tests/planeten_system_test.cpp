@@ -375,7 +375,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
       nb4::astro::BERECHNUNGEN(l.k.astro);
       l.k.views.BAHN_ANSICHT = v.taste;
       nb4::sky::GRAPHIK_EIN(l.k);
-      nb4::views::PlanetenBildMalen(l.k);
+      nb4::views::PlanetenBildMalen(l.k, l.k.astro);
       plattform::Bild bild;
       l.p.MaleBild(bild, true);
       const double sonne = orte.at(1).first;
@@ -461,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Zurueck, testing::Values("M", "m", "{Es
 TEST(PlanetenSystem, BildAufBeidenSeiten) {
   Ansicht l("");
   nb4::sky::GRAPHIK_EIN(l.k);
-  nb4::views::PlanetenBildMalen(l.k);
+  nb4::views::PlanetenBildMalen(l.k, l.k.astro);
   plattform::Bild gezeigt;
   l.p.MaleBild(gezeigt, true);
   const plattform::Grafik& g = l.p.grafik;

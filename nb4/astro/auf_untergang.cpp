@@ -13,14 +13,7 @@
 
 namespace nb4::astro {
 
-namespace {
-
-struct Uhrzeit {
-  int stunden, minuten;
-};
-
-// Decimal hours to the whole minute; 60 minutes carry, 24 hours become 0.
-Uhrzeit Zerlegen(double t) {
+Uhrzeit AufDieMinute(double t) {
   Uhrzeit u{Trunc(t), 0};
   u.minuten = Round(60 * (t - u.stunden));
   if (u.minuten == 60) {
@@ -30,6 +23,8 @@ Uhrzeit Zerlegen(double t) {
   if (u.stunden == 24) u.stunden = 0;
   return u;
 }
+
+namespace {
 
 // From rise to set, minutes past 58 counted as the next full hour.
 Uhrzeit UeberDemHorizont(Uhrzeit aufgang, Uhrzeit untergang) {
@@ -192,8 +187,8 @@ void AUF_UND_UNTERGANG(Kontext& k) {
   a.HALBER_TAGESBOGEN = e.halber_tagesbogen_sternstunden;
   a.REKTASZ = a.REKT_LISTE[a.I];  // hours
 
-  Uhrzeit auf = Zerlegen(e.aufgang_stunden), unter = Zerlegen(e.untergang_stunden);
-  const Uhrzeit kulm = Zerlegen(e.kulmination_stunden);
+  Uhrzeit auf = AufDieMinute(e.aufgang_stunden), unter = AufDieMinute(e.untergang_stunden);
+  const Uhrzeit kulm = AufDieMinute(e.kulmination_stunden);
   Uhrzeit oben = UeberDemHorizont(auf, unter);
   if (e.lauf != Tageslauf::AufUndUnter) {
     auf = unter = {0, 0};

@@ -49,6 +49,13 @@ struct AufUndUntergang {
 AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort,
                                          double jd, double utc_stunden);
 
+// A time of the day in decimal hours as the sheet writes it: to the whole
+// minute, 60 minutes carried into the hour, 24 hours written as 0.
+struct Uhrzeit {
+  int stunden, minuten;
+};
+Uhrzeit AufDieMinute(double stunden);
+
 // Azimuth of rise (degrees, from north through east) for a declination in
 // decimal degrees; the set lies at 360 degrees minus it.
 double AufgangsAzimutGrad(double dekl_grad, double breite_grad);

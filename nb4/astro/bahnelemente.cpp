@@ -4,6 +4,7 @@
 
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/sinus_kosinus.h"
 
 namespace nb4::astro {
 
@@ -16,22 +17,29 @@ struct Geozentrisch {
 };
 
 Geozentrisch GeozentrischerOrt(const Zustand& a) {
-  const double r = a.RADIUS_VEKTOR, i = a.BAHN_NEIGUNG, sonne = a.SONNEN_LAENGE - a.KNOTEN_LAENGE;
-  return {a.RADIUS * std::cos(sonne) + r * std::cos(a.U),
-          a.RADIUS * std::sin(sonne) + r * std::cos(i) * std::sin(a.U),
-          r * std::sin(i) * std::sin(a.U)};
+  const double r = a.RADIUS_VEKTOR;
+  const SinCos i = SinCosVon(a.BAHN_NEIGUNG), u = SinCosVon(a.U);
+  const SinCos sonne = SinCosVon(a.SONNEN_LAENGE - a.KNOTEN_LAENGE);
+  return {a.RADIUS * sonne.cos + r * u.cos, a.RADIUS * sonne.sin + r * i.cos * u.sin, r * i.sin * u.sin};
+}
+
+// The node frame turned by the node's longitude into the ecliptic frame.
+Vektor Ekliptikal(const Geozentrisch& g, double knoten) {
+  const SinCos n = SinCosVon(knoten);
+  return {n.cos * g.x - n.sin * g.y, n.sin * g.x + n.cos * g.y, g.z};
 }
 
 double Log(double x) { return std::log(x) / LN_ZEHN; }
 
 }  // namespace
 
-void BAHNELEMENTE(Zustand& a) {
-  const double m = a.MITTL_ANOMALIE, e = a.NUM_EXZENTR, ha = a.GR_HALBACHSE;
-  const double mittelpunkt = 1.99997279 * e * std::sin(m) + 1.25000481 * e * e * std::sin(2 * m) +
-                             e * e * e * (1.08332587 * std::sin(3 * m) - 0.249931149 * std::sin(m));
-  a.RADIUS_VEKTOR = ha * (1 - e * std::cos(m) + 0.5 * e * e * (1 - std::cos(2 * m))) -
-                    0.375 * ha * e * e * e * (std::cos(3 * m) - std::cos(m));
+Vektor BAHNELEMENTE(Zustand& a) {
+  const double e = a.NUM_EXZENTR, ha = a.GR_HALBACHSE;
+  const Vielfache<3> m(SinCosVon(a.MITTL_ANOMALIE));
+  const double mittelpunkt = 1.99997279 * e * m[1].sin + 1.25000481 * e * e * m[2].sin +
+                             e * e * e * (1.08332587 * m[3].sin - 0.249931149 * m[1].sin);
+  a.RADIUS_VEKTOR = ha * (1 - e * m[1].cos + 0.5 * e * e * (1 - m[2].cos)) -
+                    0.375 * ha * e * e * e * (m[3].cos - m[1].cos);
 
   if (a.I == 1) {
     a.SONNEN_LAENGE = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt;
@@ -41,7 +49,8 @@ void BAHNELEMENTE(Zustand& a) {
     a.ELONG[1] = 0;
     a.MITTL_HELIOZENTR_LAENGE = a.SONNEN_LAENGE;
     a.B = 0;
-    return;
+    const SinCos sonne = SinCosVon(a.SONNEN_LAENGE);
+    return {a.RADIUS * sonne.cos, a.RADIUS * sonne.sin, 0};
   }
 
   a.U = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt - a.KNOTEN_LAENGE;
@@ -49,11 +58,11 @@ void BAHNELEMENTE(Zustand& a) {
   // Quadrant-correct: x = 0 gives +-pi/2.
   a.MITTL_HELIOZENTR_LAENGE = std::atan2(g.y, g.x) + a.KNOTEN_LAENGE;
   a.B = std::atan2(g.z, std::hypot(g.x, g.y));
+  return Ekliptikal(g, a.KNOTEN_LAENGE);
 }
 
-void EntfernungPhaseElongation(Zustand& a) {
-  const Geozentrisch g = GeozentrischerOrt(a);
-  const double abstand = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
+void EntfernungPhaseElongation(Zustand& a, const Vektor& ort) {
+  const double abstand = std::sqrt(ort.x * ort.x + ort.y * ort.y + ort.z * ort.z);
   const double r = a.RADIUS_VEKTOR, R = a.RADIUS;
   a.DISTANZ[a.I] = abstand;
   a.PHASENWINKEL[a.I] = ArcCos((abstand * abstand + r * r - R * R) / (2 * abstand * r));

@@ -3,6 +3,7 @@
 // and the quantities the data sheets show beside it.
 #include <array>
 
+#include "nb4/astro/transformation.h"
 #include "nb4/astro/zustand.h"
 #include "platform/tabelle.h"
 
@@ -14,12 +15,13 @@ inline constexpr plattform::Tabelle<double, 10> S1 = {0, 0.267, 0.001, 0.002, 0.
 // Equation of the centre to e^3 (no Kepler iteration) and radius vector; for
 // the Sun (I = 1) sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a
 // planet (needs the Sun of the same time) the geocentric longitude in
-// MITTL_HELIOZENTR_LAENGE and latitude in B, radians, with U.
-void BAHNELEMENTE(Zustand& a);
+// MITTL_HELIOZENTR_LAENGE and latitude in B, radians, with U. Returns the
+// same place as an ecliptic vector from the Earth, AU.
+Vektor BAHNELEMENTE(Zustand& a);
 
-// After BAHNELEMENTE of a planet: entry I of DISTANZ (AU), PHASENWINKEL and
-// ELONG (radians), and ELH.
-void EntfernungPhaseElongation(Zustand& a);
+// After BAHNELEMENTE of a planet, with its result `ort`: entry I of DISTANZ
+// (AU), PHASENWINKEL and ELONG (radians), and ELH.
+void EntfernungPhaseElongation(Zustand& a, const Vektor& ort);
 
 // Entry I of HELLIGKEIT (magnitudes) from DISTANZ, PHASENWINKEL, RADIUS_VEKTOR
 // and, for Saturn's rings, KNOTEN_LAENGE, U and JJ.

@@ -4,6 +4,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
+#include "nb4/astro/sinus_kosinus.h"
 #include "nb4/astro/sonne_planeten.h"
 #include "nb4/astro/transformation.h"
 
@@ -14,18 +15,19 @@ namespace {
 enum class Umfang { Orte, OhneHelligkeit, Alles };
 
 void KoerperBerechnen(Zustand& a, Umfang umfang) {
-  MOND_BERECHNUNGEN(a);
+  const SinCos schiefe = SinCosVon(a.EP);  // the same for every body of the instant
+  MOND_BERECHNUNGEN(a, schiefe);
   a.T2 = a.T * a.T;
   a.T3 = a.T2 * a.T;
   for (int16_t koerper = 1; koerper <= 9; ++koerper) {
     KOERPER[koerper](a);
-    BAHNELEMENTE(a);
+    const Vektor ort = BAHNELEMENTE(a);
     if (umfang != Umfang::Orte) {
-      if (a.I > 1) EntfernungPhaseElongation(a);
+      if (a.I > 1) EntfernungPhaseElongation(a, ort);
       if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
       HalbmesserBerechnen(a);
     }
-    KOORDINATENTRANSFORMATION(a);
+    KOORDINATENTRANSFORMATION(a, ort, schiefe);
     a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
     a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
   }

@@ -29,9 +29,9 @@ Stellung StellungBerechnen(double t) {
   MOND_ARGUMENTE_REDUZIEREN(s.g);
   const MondSummen summen = MOND_REIHEN_SUMMIEREN(s.g);
   s.mond_parallaxe = summen.parallaxe + grundparallaxe;
-  const double eps = Schiefe(t);
-  s.mond = MOND_REKT_DEKL(summen.laenge, summen.breite, eps);
-  s.sonne = MOND_REKT_DEKL(s.g.sonne_laenge, 0, eps);
+  const SinCos schiefe = SinCosVon(Schiefe(t));
+  s.mond = MOND_REKT_DEKL(summen.laenge, summen.breite, schiefe);
+  s.sonne = MOND_REKT_DEKL(s.g.sonne_laenge, 0, schiefe);
   return s;
 }
 

@@ -2,75 +2,44 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 #include "nb4/astro/finsternis.h"
 #include "nb4/astro/konstanten.h"
+#include "nb4/astro/mond_reihen.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/sinus_kosinus.h"
 
 namespace nb4::astro {
 
 namespace {
 
-// coefficient x sin (or cos) of (m' M' + m M + f F + d D); E marks the terms
-// in M, whose coefficient is multiplied by the eccentricity factor.
-struct Term {
-  double koeffizient;
-  int8_t m_strich, m, f, d;
-  bool e = false;
+// sin and cos of k M', k M, k F and k D for |k| up to GROESSTER_FAKTOR, from
+// the reduced arguments.
+struct Grundwinkel {
+  explicit Grundwinkel(const MondArgumente& g)
+      : m_strich(SinCosVon(g.M_strich)), m(SinCosVon(g.M)), f(SinCosVon(g.F)), d(SinCosVon(g.D)) {}
+  Vielfache<GROESSTER_FAKTOR> m_strich, m, f, d;
 };
 
-constexpr std::array<Term, 20> LAENGE = {{
-    {0.022235, -1, 0, 0, 2},
-    {0.011484, 0, 0, 0, 2},
-    {-0.0032463, 0, 1, 0, 0, true},
-    {-0.0019897, 0, 0, 2, 0},
-    {-0.0010297, 2, 0, 0, -2},
-    {0.00099484, -1, -1, 0, 2, true},
-    {0.00092502, 1, 0, 0, 2},
-    {0.00080285, 0, -1, 0, 2, true},
-    {0.00071558, 1, -1, 0, 0, true},
-    {-0.00061087, 0, 0, 0, 1},
-    {-0.0005236, 1, 1, 0, 0, true},
-    {-0.0002618, 0, 0, 2, -2},
-    {-0.00022689, 1, 0, 2, 0},
-    {-0.00019199, -1, 0, 2, 0},
-    {0.00019199, -1, 0, 0, 4},
-    {0.00015708, -2, 0, 0, 4},
-    {-0.00013963, -1, 1, 0, 2, true},
-    {-0.00012217, 0, 1, 0, 2, true},
-    {0.000087266, 1, 0, 0, -1},
-    {0.000087266, 0, 1, 0, 1, true},
-}};
+template <std::size_t N>
+constexpr bool FaktorenImBereich(const std::array<Term, N>& reihe) {
+  for (const Term& t : reihe)
+    for (const int k : {t.m_strich, t.m, t.f, t.d})
+      if (k < -GROESSTER_FAKTOR || k > GROESSTER_FAKTOR) return false;
+  return true;
+}
+static_assert(FaktorenImBereich(LAENGE) && FaktorenImBereich(BREITE) && FaktorenImBereich(PARALLAXE));
 
-constexpr std::array<Term, 11> BREITE = {{
-    {0.0895, 0, 0, 1, 0},
-    {0.0049044, 1, 0, 1, 0},
-    {0.004852, 1, 0, -1, 0},
-    {0.0030194, 0, 0, -1, 2},
-    {0.00095993, -1, 0, 1, 2},
-    {0.00080285, -1, 0, -1, 2},
-    {0.00057596, 0, 0, 1, 2},
-    {0.00029671, 2, 0, 1, 0},
-    {0.00015708, 1, 0, -1, 2},
-    {0.00015708, 2, 0, -1, 0},
-    {0.00013963, 0, -1, -1, 2, true},
-}};
-
-constexpr std::array<Term, 3> PARALLAXE = {{
-    {0.000165806279, -1, 0, 0, 2},
-    {0.000136135682, 0, 0, 0, 2},
-    {0.0000488692191, 2, 0, 0, 0},
-}};
-
-double Argument(const Term& t, const MondArgumente& g) {
-  return t.m_strich * g.M_strich + t.m * g.M + t.f * g.F + t.d * g.D;
+// The angle m' M' + m M + f F + d D of a row by the addition theorems.
+SinCos Argument(const Term& t, const Grundwinkel& w) {
+  return Summe(Summe(w.m_strich[t.m_strich], w.m[t.m]), Summe(w.f[t.f], w.d[t.d]));
 }
 
-template <std::size_t N, typename Funktion>
-double Reihe(const std::array<Term, N>& reihe, const MondArgumente& g, Funktion funktion) {
+// The sum of coefficient x sine (or cosine, as `anteil` chooses) over the rows.
+template <std::size_t N>
+double Reihe(const std::array<Term, N>& reihe, const MondArgumente& g, const Grundwinkel& w, double SinCos::*anteil) {
   double summe = 0;
-  for (const Term& t : reihe) summe += (t.e ? t.koeffizient * g.E : t.koeffizient) * funktion(Argument(t, g));
+  for (const Term& t : reihe) summe += (t.e ? t.koeffizient * g.E : t.koeffizient) * (Argument(t, w).*anteil);
   return summe;
 }
 
@@ -94,8 +63,9 @@ MondArgumente MOND_GRUNDWERTE(double t) {
   const double ms = 6.25665633 + 628.301948 * t - 2.61799389e-06 * t2 - 5.75958655e-08 * t3;
   const double es = 0.01675 - 4.18e-05 * t - 1.3e-07 * t2;
   g.sonne_e = es;
-  g.sonne_laenge = ls + 1.9999728 * es * std::sin(ms) + 1.25000481 * es * es * std::sin(2 * ms) +
-                   es * es * es * (1.08332587 * std::sin(3 * ms) - 0.24993115 * std::sin(ms));
+  const Vielfache<3> sonne(SinCosVon(ms));
+  g.sonne_laenge = ls + 1.9999728 * es * sonne[1].sin + 1.25000481 * es * es * sonne[2].sin +
+                   es * es * es * (1.08332587 * sonne[3].sin - 0.24993115 * sonne[1].sin);
 
   const double s_knoten = std::sin(knoten), s_g2 = std::sin(g2), s_g3 = std::sin(g3);
   g.D = l_strich - ls + 3.4907e-05 * s_knoten + 6.9813e-05 * s_g3 + 3.4907e-05 * s_g2;
@@ -105,7 +75,8 @@ MondArgumente MOND_GRUNDWERTE(double t) {
   m_strich += 5.236e-05 * s_knoten + 6.9813e-05 * s_g3 + 1.7453e-05 * s_g2;
   g.L_strich = l_strich;
   g.M_strich = m_strich;
-  g.l0 = 0.10978 * std::sin(m_strich) + 0.0036652 * std::sin(2 * m_strich) + 0.00017453 * std::sin(3 * m_strich);
+  const Vielfache<3> mond(SinCosVon(m_strich));
+  g.l0 = 0.10978 * mond[1].sin + 0.0036652 * mond[2].sin + 0.00017453 * mond[3].sin;
   return g;
 }
 
@@ -122,10 +93,10 @@ void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g) {
 
 MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
   MondSummen s{};
-  const auto sinus = [](double x) { return std::sin(x); };
-  s.laenge = EineUmdrehung(g.L_strich + Reihe(LAENGE, g, sinus) + g.l0);
-  s.breite = Reihe(BREITE, g, sinus);
-  s.parallaxe = Reihe(PARALLAXE, g, [](double x) { return std::cos(x); });
+  const Grundwinkel w(g);
+  s.laenge = EineUmdrehung(g.L_strich + Reihe(LAENGE, g, w, &SinCos::sin) + g.l0);
+  s.breite = Reihe(BREITE, g, w, &SinCos::sin);
+  s.parallaxe = Reihe(PARALLAXE, g, w, &SinCos::cos);
   s.elongation = EineUmdrehung(s.laenge - g.sonne_laenge);
   if (s.elongation < 0) s.elongation += 2 * std::numbers::pi;
   return s;
@@ -133,7 +104,7 @@ MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
 
 namespace {
 
-void MOND_POSITION(Zustand& a) {
+void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
   MondArgumente g = MOND_GRUNDWERTE(a.T);
   a.KNOTEN = g.knoten;
   const double grundparallaxe = MondGrundparallaxe(g);
@@ -142,7 +113,7 @@ void MOND_POSITION(Zustand& a) {
   a.MOND_ALTER = s.elongation / 0.21277;  // days, at the mean daily elongation
   a.MOND_TERMINATOR = Round(12.191 * a.MOND_ALTER);
   a.MOND_HALBM = 0.2725 * (s.parallaxe + grundparallaxe);
-  const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, a.EP);
+  const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, schiefe);
   a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
   a.REKT_LISTE[10] = a.REKTASZ;
   a.DEKLINATION = BOGEN_ZU_GRAD * r.abstand;  // degrees
@@ -151,11 +122,13 @@ void MOND_POSITION(Zustand& a) {
 
 }  // namespace
 
-bool MOND_BERECHNUNGEN(Zustand& a) {
+bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
   a.PI2 = 2 * std::numbers::pi;
   if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);
-  MOND_POSITION(a);
+  MOND_POSITION(a, schiefe);
   return false;
 }
+
+bool MOND_BERECHNUNGEN(Zustand& a) { return MOND_BERECHNUNGEN(a, SinCosVon(a.EP)); }
 
 }  // namespace nb4::astro

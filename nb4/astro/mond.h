@@ -2,6 +2,7 @@
 // The Moon's apparent place from a truncated series: ecliptic longitude and
 // latitude, right ascension and declination, parallax and semidiameter,
 // age and terminator. The steps are shared with the eclipse search.
+#include "nb4/astro/sinus_kosinus.h"
 #include "nb4/astro/transformation.h"
 #include "nb4/astro/zustand.h"
 
@@ -32,16 +33,19 @@ void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g);  // D, F, M, M' into one turn
 MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g);
 // Mean horizontal parallax of the Moon for the corrected M', radians.
 double MondGrundparallaxe(const MondArgumente& g);
-// Ecliptic (lambda, beta) to right ascension and declination, radians.
-inline Richtung MOND_REKT_DEKL(double laenge, double breite, double eps) {
-  return AequatorialAusEkliptikal(laenge, breite, eps);
+// Ecliptic (lambda, beta) to right ascension and declination, radians, for
+// the obliquity given by its sine and cosine.
+inline Richtung MOND_REKT_DEKL(double laenge, double breite, const SinCos& schiefe) {
+  return AequatorialAusEkliptikal(laenge, breite, schiefe);
 }
 
 // The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
 // REKT_LISTE and DEKL_LISTE, MOND_HALBM, MOND_ALTER, MOND_TERMINATOR, KNOTEN.
 // With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT
 // instead (FINSTERNIS_BERECHNEN), leaves the Moon's place alone and returns
-// whether there is one; without it the result is false.
+// whether there is one; without it the result is false. The drivers hand in
+// the obliquity EP by its sine and cosine, which they share with the planets.
+bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe);
 bool MOND_BERECHNUNGEN(Zustand& a);
 
 }  // namespace nb4::astro

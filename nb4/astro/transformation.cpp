@@ -6,17 +6,28 @@
 
 namespace nb4::astro {
 
-Richtung AequatorialAusEkliptikal(double laenge, double breite, double eps) {
-  const double x = std::cos(laenge) * std::cos(breite);
-  const double y = std::cos(eps) * std::sin(laenge) * std::cos(breite) - std::sin(eps) * std::sin(breite);
-  const double z = std::cos(eps) * std::sin(breite) + std::sin(eps) * std::sin(laenge) * std::cos(breite);
-  return {Vollwinkel(y, x), std::atan2(z, std::hypot(x, y))};
+Vektor EinheitsVektor(const SinCos& winkel, const SinCos& abstand) {
+  return {winkel.cos * abstand.cos, winkel.sin * abstand.cos, abstand.sin};
 }
 
-void KOORDINATENTRANSFORMATION(Zustand& a) {
+Richtung RichtungVon(const Vektor& v) { return {Vollwinkel(v.y, v.x), std::atan2(v.z, std::hypot(v.x, v.y))}; }
+
+Vektor AequatorialAusEkliptikal(const Vektor& v, const SinCos& schiefe) {
+  return {v.x, schiefe.cos * v.y - schiefe.sin * v.z, schiefe.cos * v.z + schiefe.sin * v.y};
+}
+
+Richtung AequatorialAusEkliptikal(double laenge, double breite, const SinCos& schiefe) {
+  return RichtungVon(AequatorialAusEkliptikal(EinheitsVektor(SinCosVon(laenge), SinCosVon(breite)), schiefe));
+}
+
+Richtung AequatorialAusEkliptikal(double laenge, double breite, double eps) {
+  return AequatorialAusEkliptikal(laenge, breite, SinCosVon(eps));
+}
+
+void KOORDINATENTRANSFORMATION(Zustand& a, const Vektor& ort, const SinCos& schiefe) {
   a.LAENGE_EKLIPT[a.I] = a.MITTL_HELIOZENTR_LAENGE;
   a.BREITE_EKLIPT[a.I] = a.B;
-  const Richtung r = AequatorialAusEkliptikal(a.MITTL_HELIOZENTR_LAENGE, a.B, a.EP);
+  const Richtung r = RichtungVon(AequatorialAusEkliptikal(ort, schiefe));
   a.REKT_LISTE[a.I] = r.winkel;
   a.DEKL_LISTE[a.I] = r.abstand;
 }

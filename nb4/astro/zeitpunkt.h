@@ -1,6 +1,6 @@
 #pragma once
-// The time of the observation, kept while a view steps through time in the
-// shared state and put back before the view returns.
+// The time of the observation: a view that steps its copy of the observation
+// keeps it to go back to the starting instant.
 #include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
@@ -22,23 +22,5 @@ inline void ZeitpunktZurueck(Zustand& a, const Zeitpunkt& z) {
   a.DT = z.DT;
   a.EP = z.EP;
 }
-
-// Keeps the observation time of `a` from its construction and puts it back
-// when it goes out of scope, on every path out of a view; Zurueck() puts it
-// back before that.
-class ZeitpunktWache {
- public:
-  explicit ZeitpunktWache(Zustand& a) : a_(a), gemerkt_(ZeitpunktMerken(a)) {}
-  ~ZeitpunktWache() { Zurueck(); }
-  ZeitpunktWache(const ZeitpunktWache&) = delete;
-  ZeitpunktWache& operator=(const ZeitpunktWache&) = delete;
-
-  void Zurueck() const { ZeitpunktZurueck(a_, gemerkt_); }
-  const Zeitpunkt& Gemerkt() const { return gemerkt_; }
-
- private:
-  Zustand& a_;
-  const Zeitpunkt gemerkt_;
-};
 
 }  // namespace nb4::astro

@@ -5,13 +5,13 @@
 namespace nb4::ecliptic {
 
 // Runs until Q, Esc or M ("+" faster, "-" slower, "W" wait, "P" print); M
-// also leaves the chart (EKLIPTIK_VERLASSEN). Afterwards the observation time
-// and every position are those from before. The steps stop at the ends of
+// also leaves the chart (EKLIPTIK_VERLASSEN). The steps move a copy of the
+// observation: the shared one and its positions stay as they are. The steps stop at the ends of
 // the date range (years -4713 and 30000) and go on when turned back.
 void EKLIPTIK_ANIMATION(Kontext& k);
 
-// The date JT.JM.JR centred in the info box.
-void DATUM_SCHREIBEN(Kontext& k);
+// The date JT.JM.JR of `a` centred in the info box.
+void DATUM_SCHREIBEN(Kontext& k, const astro::Zustand& a);
 
 // The next step after "+" (schneller) or "-": quarter days within one day
 // either side, whole days beyond, never zero.

@@ -12,14 +12,16 @@ namespace nb4::ecliptic {
 
 using astro::Round;
 
-void DATEN_ZEIGEN(Kontext& k) {
+std::string DatumText(const astro::Zustand& a) {
+  return plattform::FormatReal(a.JT, 2, 0) + "." + plattform::FormatReal(a.JM, 3, 0) + "." +
+         plattform::FormatReal(a.JR, 5, 0);
+}
+
+void DATEN_ZEIGEN(Kontext& k, const astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
-  const astro::Zustand& a = k.astro;
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  const std::string text = plattform::FormatReal(a.JT, 2, 0) + "." + plattform::FormatReal(a.JM, 3, 0) + "." +
-                           plattform::FormatReal(a.JR, 5, 0) + plattform::FormatReal(a.EINGABE_ZEIT, 7, 2) + " h";
-  g.OutTextXY(Round(440 * k.sky.B_F), 342, text);
+  g.OutTextXY(Round(440 * k.sky.B_F), 342, DatumText(a) + plattform::FormatReal(a.EINGABE_ZEIT, 7, 2) + " h");
 }
 
 void HORIZONT_U_BREITE(Kontext& k) {
@@ -51,13 +53,10 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   astro::Zustand& a = k.astro;
   sky::GRAPHIK_EIN(k);
   if (k.sky.FEHLERCODE != 0) return;
-  const bool praezession = a.PRAEZESSION_BERUECKSICHTIGEN;
-  a.PRAEZESSION_BERUECKSICHTIGEN = m.sterne_des_datums;
   k.ekliptik.ZEIGEN = true;
-  EKLIPTIK(k);
+  EKLIPTIK(k, m.sterne_des_datums);
   k.ekliptik.ZEIGEN = false;
-  a.PRAEZESSION_BERUECKSICHTIGEN = praezession;
-  DATEN_ZEIGEN(k);
+  DATEN_ZEIGEN(k, a);
   HORIZONT_U_BREITE(k);
   a.REKTASZ = a.REKT_LISTE[a.I];
   a.DEKLINATION = a.DEKL_LISTE[a.I];
@@ -68,7 +67,7 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);
   if (m.stern) {
-    DATEN_ZEIGEN(k);
+    DATEN_ZEIGEN(k, a);
     HORIZONT_U_BREITE(k);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);

@@ -7,9 +7,12 @@
 
 namespace nb4::ecliptic {
 
-// Date and clock time centred at (440 B_F, 342); leaves the default font, size 1,
-// text centred both ways.
-void DATEN_ZEIGEN(Kontext& k);
+// The civil date JT.JM.JR of `a` (historical year) as the charts write it.
+std::string DatumText(const astro::Zustand& a);
+
+// Date and clock time of the observation `a` centred at (440 B_F, 342);
+// leaves the default font, size 1, text centred both ways.
+void DATEN_ZEIGEN(Kontext& k, const astro::Zustand& a);
 // Latitude and longitude at (630 B_F, 342), and "Horizont -> " with a centre
 // line at the meridian's horizon row when it lies inside the chart.
 void HORIZONT_U_BREITE(Kontext& k);

@@ -212,7 +212,7 @@ void Parallelen(Kontext& k, int abstand) {
 }
 
 // Step 7: the sections' declination scale and precession note.
-void AusschnittSkala(Kontext& k) {
+void AusschnittSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 7> SKALA = {{
       {12, 126, " 10"}, {12, 92, " 20"}, {12, 58, " 30"}, {12, 24, " 40"},
       {14, 194, "-10"}, {14, 228, "-20"}, {14, 262, "-30"},
@@ -220,12 +220,12 @@ void AusschnittSkala(Kontext& k) {
   Grafik& g = k.p.grafik;
   Parallelen(k, 80);
   for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
-  if (k.astro.PRAEZESSION_BERUECKSICHTIGEN)
+  if (praezession)
     Text(g, 350, 310, "Die Praezession im Vergleich zum Jahr 2000 ist beruecksichtigt ");
 }
 
 // Step 11: the whole chart's declination scale, zodiac labels or precession note.
-void GanzeKarteSkala(Kontext& k) {
+void GanzeKarteSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 11> SKALA = {{
       {12, 140, " 10"}, {12, 120, " 20"}, {12, 100, " 30"}, {12, 80, " 40"}, {12, 60, " 50"}, {12, 40, " 60"},
       {14, 180, "-10"}, {14, 200, "-20"}, {14, 220, "-30"}, {14, 240, "-40"}, {14, 260, "-50"},
@@ -234,7 +234,7 @@ void GanzeKarteSkala(Kontext& k) {
   Grafik& g = k.p.grafik;
   Parallelen(k, 47);
   for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
-  if (!k.astro.PRAEZESSION_BERUECKSICHTIGEN) {
+  if (!praezession) {
     for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.sky.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
   } else {
     Text(g, Round((e.MAXX - 20) / 2.0), e.UNTERER_RAND - 10, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ");
@@ -326,11 +326,11 @@ void EkliptikKurve(Kontext& k) {
   }
 }
 
-// The place of `stern` for the chart: hh.mm and dd.mm, precessed when asked.
-astro::Sternort SternOrt(const Kontext& k, const sky::STERN& stern) {
-  const astro::Zustand& a = k.astro;
+// The place of `stern` for the chart: hh.mm and dd.mm, precessed to the
+// observation's date when asked.
+astro::Sternort SternOrt(const Kontext& k, const sky::STERN& stern, bool praezession) {
   const astro::Sternort ort{stern.REKT / 100.0, stern.DEKL / 100.0};
-  return a.PRAEZESSION_BERUECKSICHTIGEN ? astro::Praezession(ort, a.JULIANISCHES_DATUM) : ort;
+  return praezession ? astro::Praezession(ort, k.astro.JULIANISCHES_DATUM) : ort;
 }
 
 bool ImBild(const Zustand& e, int x, int y, int oben) {
@@ -384,10 +384,11 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfe
 
 // Step 22, 10: right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
-std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const sky::STERN& stern, float ra0) {
+std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const sky::STERN& stern, float ra0,
+                                                   bool praezession) {
   const sky::ZEIGER naechster = stern.NAECHSTER;
   if (!naechster) return std::nullopt;
-  const astro::Sternort ziel = SternOrt(k, *naechster);
+  const astro::Sternort ziel = SternOrt(k, *naechster, praezession);
   if (std::abs(ziel.rekt_hhmm - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
   return std::pair{astro::Dezimal(ziel.rekt_hhmm), astro::Dezimal(ziel.dekl_ddmm)};
 }
@@ -404,7 +405,7 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
 
 // Step 22: the stars of the list, their screen places for the identification,
 // and the figure lines; in a section also their copies beyond 0 h.
-void SternDurchgang(Kontext& k) {
+void SternDurchgang(Kontext& k, bool praezession) {
   Zustand& e = k.ekliptik;
   const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
@@ -414,11 +415,11 @@ void SternDurchgang(Kontext& k) {
     stern.STERN_POS_X = 0;
     stern.STERN_POS_Y = 0;
     if (nummer >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
-    const astro::Sternort ort = SternOrt(k, stern);
+    const astro::Sternort ort = SternOrt(k, stern, praezession);
     const float ra0 = static_cast<float>(ort.rekt_hhmm);
     const double ra = astro::Dezimal(ort.rekt_hhmm), dekl = astro::Dezimal(ort.dekl_ddmm);
     const bool figur = nummer < FIGUREN_STERNE && stern.MAGN % 2 != 0;  // odd codes, negative ones too
-    const auto ziel = figur ? FigurZiel(k, stern, ra0) : std::nullopt;
+    const auto ziel = figur ? FigurZiel(k, stern, ra0, praezession) : std::nullopt;
     for (const double versatz : Versaetze(e)) {
       const Punkt p = Projektion(k, ra + versatz, dekl, e.MITTE);
       Fundort(e, stern, p, versatz != 0);
@@ -584,9 +585,8 @@ void HORIZONT_MALEN(Kontext& k, int farbe) {
   }
 }
 
-void EKLIPTIK_PLANETEN_MALEN(Kontext& k) {
+void EKLIPTIK_PLANETEN_MALEN(Kontext& k, const astro::Zustand& a) {
   const Zustand& e = k.ekliptik;
-  const astro::Zustand& a = k.astro;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
@@ -595,7 +595,7 @@ void EKLIPTIK_PLANETEN_MALEN(Kontext& k) {
       KoerperSetzen(k, i, fenster(Projektion(k, a.REKT_LISTE[i] + versatz, a.DEKL_LISTE[i], PLANETEN_MITTE)));
 }
 
-void EKLIPTIK(Kontext& k) {
+void EKLIPTIK(Kontext& k, bool praezession) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   e.EKLIPTIK_VERLASSEN = false;
@@ -615,14 +615,14 @@ void EKLIPTIK(Kontext& k) {
   Rahmen(k);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_16, 1);
-  if (e.X_ACHSEN_FAKTOR == 3) AusschnittSkala(k);
+  if (e.X_ACHSEN_FAKTOR == 3) AusschnittSkala(k, praezession);
   g.SetColor(WEISS);
   const Punkt sonne = Projektion(k, k.shell.REKT_SONNE, k.shell.DEKL_SONNE, e.MITTE);
   Text(g, 185, 8, "Meridian-Durchgang (Ortszeit)");
   Text(g, e.MAXX - 260, 8, HERKUNFT);
   MeridianSkala(k, sonne.x);
   g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_16, 1);
-  if (e.X_ACHSEN_FAKTOR == 1) GanzeKarteSkala(k);
+  if (e.X_ACHSEN_FAKTOR == 1) GanzeKarteSkala(k, praezession);
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
   Beschriftungen(k);
   g.SetColor(WEISS);
@@ -630,7 +630,7 @@ void EKLIPTIK(Kontext& k) {
   AusschnittMarke(k);
   g.SetColor(WEISS);
   EkliptikKurve(k);
-  SternDurchgang(k);
+  SternDurchgang(k, praezession);
   SonnenPfeil(k);
   astro::HORIZONT_KOORDINATEN_BERECHNEN(k.astro);
   HORIZONT_MALEN(k, HELLGRUEN);
@@ -638,8 +638,10 @@ void EKLIPTIK(Kontext& k) {
   if (e.ZEIGEN)
     Freigeben(e.EINGABE.P2_BILD);
   else
-    EKLIPTIK_PLANETEN_MALEN(k);
+    EKLIPTIK_PLANETEN_MALEN(k, k.astro);
 }
+
+void EKLIPTIK(Kontext& k) { EKLIPTIK(k, k.astro.PRAEZESSION_BERUECKSICHTIGEN); }
 
 void EKLIPTIK_INTRO(Kontext& k) {
   Zustand& e = k.ekliptik;
@@ -653,7 +655,7 @@ void EKLIPTIK_INTRO(Kontext& k) {
     g.SetActivePage(0);
     EKLIPTIK(k);
     g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
-    DATEN_ZEIGEN(k);
+    DATEN_ZEIGEN(k, k.astro);
     HORIZONT_U_BREITE(k);
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
     g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);

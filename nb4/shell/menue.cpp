@@ -74,6 +74,25 @@ void MenueZeichnen(Kontext& k) {
   a.I = -1;
 }
 
+// The year of the date JR and the year for computing JJ, kept from the
+// construction and put back when it goes out of scope: whatever a view does
+// to them, the menu has its year again.
+class JahrWache {
+ public:
+  explicit JahrWache(astro::Zustand& a) : a_(a), JR_ALT(a.JR), JJ_ALT(a.JJ) {}
+  ~JahrWache() {
+    a_.JR = JR_ALT;
+    a_.JJ = JJ_ALT;
+  }
+  JahrWache(const JahrWache&) = delete;
+  JahrWache& operator=(const JahrWache&) = delete;
+
+ private:
+  astro::Zustand& a_;
+  const double JR_ALT;
+  const int16_t JJ_ALT;
+};
+
 const Menuepunkt* Punkt(uint8_t taste) {
   for (const Menuepunkt& m : MENUE)
     if (m.taste == taste && (m.ansicht || m.folge != Folge::Menue)) return &m;
@@ -108,13 +127,11 @@ Folge Hauptmenue(Kontext& k) {
     s.Write("[ ");
     s.Write(static_cast<char>(k.shell.CH1));
     s.Write(" ]  ");
-    // A view may step through time; the year is back when the menu returns.
-    k.shell.JR_ALT = a.JR;
-    k.shell.JJ_ALT = a.JJ;
     a.I = punkt.I;
-    if (punkt.ansicht) punkt.ansicht(k);
-    a.JR = k.shell.JR_ALT;
-    a.JJ = k.shell.JJ_ALT;
+    if (punkt.ansicht) {
+      const JahrWache jahr(a);
+      punkt.ansicht(k);
+    }
     if (punkt.folge != Folge::Menue) return punkt.folge;
   }
 }

@@ -27,8 +27,6 @@ struct Zustand {
   bool PROGRAMMENDE = false;        // the user confirmed the end
   uint8_t CH1 = ' ';                // menu key, upper-cased
   uint8_t CH = ' ', ANTWORT = ' ';  // answers to the precession question and the quit box
-  double JR_ALT = 0;                // year JR and JJ before a view, written back after it
-  int16_t JJ_ALT = 0;
   double REKT_SONNE = 0, DEKL_SONNE = 0;  // the Sun's right ascension (hours) and declination (degrees)
 };
 

@@ -87,9 +87,8 @@ int16_t GanzeZahl(Kontext& k, int spalte, int zeile, std::string_view label, std
   return k.text.INTEGER_ZAHL;
 }
 
-void KartesischeEingaben(Kontext& k) {
+void KartesischeEingaben(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
   Zeile(k, 41, 20, "Winkel zwischen 5° und 340°");
   for (;;) {
     Zeile(k, 41, 10, "Horizontaler Blickwinkel");
@@ -148,13 +147,10 @@ void PolareEingaben(Kontext& k) {
   s.FIGUREN_AN = true;
 }
 
-// Sun, planets and Moon for the present time, in the year the menu holds.
-void KoerperNeuBerechnen(Kontext& k) { astro::BerechnungenKurzImJahr(k.astro, k.sky.JJ_ALT); }
-
-// The status line while the stars are computed, the precession note, the pass.
-void Vorbereitung(Kontext& k) {
+// The status line while the stars are computed, the precession note, the
+// pass; Sun, planets and Moon of the view's observation `a` with them.
+void Vorbereitung(Kontext& k, astro::Zustand& a) {
   Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
   Farbe(k, 143);
   Schreibe(k.p.text, 1, 25, k.text.KETTE[12] + "   <===    ");
   Zeile(k, 4, 25, "===>");
@@ -170,8 +166,8 @@ void Vorbereitung(Kontext& k) {
     Farbe(k, k.text.TEXTFARBE);
   }
   if (!s.AZIMUT_UND_HOEHE_BERECHNET) {
-    STERNE_HORIZONT(k);
-    KoerperNeuBerechnen(k);
+    STERNE_HORIZONT(k, a);
+    astro::BerechnungenKurzImJahr(a, a.JJ);
     s.AZIMUT_UND_HOEHE_BERECHNET = true;
   }
 }
@@ -305,8 +301,7 @@ std::string DatumText(const Eingabedatum& d, int tag_versatz) {
 }
 
 // The three boxes of the top right corner: date, place, clock and sidereal time.
-void Infofeld(Kontext& k) {
-  astro::Zustand& a = k.astro;
+void Infofeld(Kontext& k, astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
   const ecliptic::Identifizierung& e = k.sky.EINGABE;
   const int mx = g.GetMaxX();
@@ -379,8 +374,9 @@ void Zeiger(Kontext& k) {
   SHOW_MAUS(k);
 }
 
-// Steps of one picture: clear unless kept, sky and bodies, info panel, print, buttons, pointer.
-void Himmelsbild(Kontext& k) {
+// Steps of one picture of the observation `a`: clear unless kept, sky and
+// bodies, info panel, print, buttons, pointer.
+void Himmelsbild(Kontext& k, astro::Zustand& a) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   k.p.TastaturpufferLeeren();
@@ -389,9 +385,9 @@ void Himmelsbild(Kontext& k) {
   s.NICHT_LOESCHEN = false;
   g.SetColor(15);
   TextMittig(g);
-  HIMMEL_ZEICHNEN(k);
+  HIMMEL_ZEICHNEN(k, a);
   TextMittig(g);
-  Infofeld(k);
+  Infofeld(k, a);
   if (k.ekliptik.JETZT_WIRD_GEDRUCKT) ecliptic::DRUCK_PLANETARIUM(k);
   TextMittig(g);
   g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
@@ -405,7 +401,7 @@ void Himmelsbild(Kontext& k) {
 }
 
 // The stars and bodies of the present picture once more in cyan, the traces of a kept time step.
-void Spuren(Kontext& k) {
+void Spuren(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   g.SetColor(3);
@@ -414,20 +410,20 @@ void Spuren(Kontext& k) {
     STERNE_POLAR(k);
   else
     STERNE_KARTESISCH(k);
-  PLANETEN_EINTRAGEN(k);
+  PLANETEN_EINTRAGEN(k, a);
   g.SetColor(15);
   s.PIXELFARBE = 15;
 }
 
 }  // namespace
 
-void ZEITBEFEHL(Kontext& k, char befehl) {
+void ZEITBEFEHL(Kontext& k, astro::Zustand& a, char befehl) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   const int richtung = befehl == '+' || befehl == '*' ? 1 : -1;
   // The clock's date stays within the program's date range.
-  const int tage = s.TAG_VERSATZ + ZehnMinutenWeiter(k.astro.EINGABE_ZEIT, richtung).tage;
-  if (!astro::ImDatumsbereich(TageszahlDerUhr(EingegebenesDatum(k.astro), tage))) {
+  const int tage = s.TAG_VERSATZ + ZehnMinutenWeiter(a.EINGABE_ZEIT, richtung).tage;
+  if (!astro::ImDatumsbereich(TageszahlDerUhr(EingegebenesDatum(a), tage))) {
     common::FEHLER_KLICK(k.p, k.text);
     return;
   }
@@ -439,8 +435,8 @@ void ZEITBEFEHL(Kontext& k, char befehl) {
     SELECT_MAUS(k, M_GLAS);
     SHOW_MAUS(k);
   }
-  if (befehl == '+' || befehl == '-') Spuren(k);
-  ZEITSCHRITT(k, richtung);
+  if (befehl == '+' || befehl == '-') Spuren(k, a);
+  ZEITSCHRITT(k, a, richtung);
   if (k.maus.MAUSDA) HIDE_MAUS(k);
 }
 
@@ -448,8 +444,8 @@ namespace {
 
 void Piep(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
 
-// One command of the picture loop; false for the menu command "7".
-bool Befehl(Kontext& k, char befehl) {
+// One command of the picture loop on the observation `a`; false for the menu command "7".
+bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
   Zustand& s = k.sky;
   ecliptic::Zustand& e = k.ekliptik;
   switch (befehl) {
@@ -462,7 +458,7 @@ bool Befehl(Kontext& k, char befehl) {
     case '+':
     case '-':
     case '*':
-    case '/': ZEITBEFEHL(k, befehl); break;
+    case '/': ZEITBEFEHL(k, a, befehl); break;
     case 'I':
       s.EINGABE.INFOS_ZEIGEN = !s.EINGABE.INFOS_ZEIGEN;
       s.NICHT_LOESCHEN = s.EINGABE.INFOS_ZEIGEN;
@@ -505,34 +501,19 @@ bool Befehl(Kontext& k, char befehl) {
   return true;
 }
 
-// The observation time into the call's copies (`sichern`) or back from them.
-// The copies keep the full precision: a single-precision copy would hand the
-// menu and the sheets a clock time a few microseconds off its minutes.
-void ZeitTauschen(astro::Zustand& a, Zustand& s, bool sichern) {
-  const auto paar = [sichern](double& wert, double& kopie) { sichern ? kopie = wert : wert = kopie; };
-  paar(a.STERN_ZEIT, s.STERN_ZEIT_ALT);
-  paar(a.EINGABE_ZEIT, s.EINGABE_ZEIT_ALT);
-  if (sichern)
-    s.BEOBACHTUNG_ALT = astro::ZeitpunktMerken(a);
-  else
-    astro::ZeitpunktZurueck(a, s.BEOBACHTUNG_ALT);
-}
-
+// The star places of a time step belong to the view's copy of the
+// observation, not to the shared one the next call starts from.
 void Ende(Kontext& k) {
   Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
-  ZeitTauschen(a, s, false);
   if (s.ZEIT_GEAENDERT) s.AZIMUT_UND_HOEHE_BERECHNET = false;
   s.K_P = 'X';
   s.POLARFAKTOR_X = 0;
   k.sky.EINGABE.PLANETARIUM = false;
-  KoerperNeuBerechnen(k);
   BilderFreigeben(k);
 }
 
-void Start(Kontext& k) {
+void Start(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  astro::Zustand& a = k.astro;
   s.SPIEGELN = false;
   k.sky.EINGABE.INFOS_ZEIGEN = true;
   k.sky.EINGABE.PLANETARIUM = true;
@@ -540,15 +521,13 @@ void Start(Kontext& k) {
   k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
   s.ZEIT_GEAENDERT = false;
   s.LETZTER_BEFEHL = ' ';
-  ZeitTauschen(a, s, true);
-  s.JJ_ALT = a.JJ;
   s.TAG_VERSATZ = 0;
   k.text.EINGABE_KASTEN = "  [     ]   ";
   s.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
   s.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * astro::GRAD_ZU_BOGEN));
 }
 
-void Grafikteil(Kontext& k) {
+void Grafikteil(Kontext& k, astro::Zustand& a) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   GRAPHIK_EIN(k);
@@ -566,14 +545,14 @@ void Grafikteil(Kontext& k) {
   k.sky.EINGABE.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
   k.sky.EINGABE.YY = 120;
   for (;;) {
-    Himmelsbild(k);
+    Himmelsbild(k, a);
     do {
       ecliptic::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
       k.p.TastaturpufferLeeren();
     } while (!k.sky.EINGABE.ENDE);
     if (k.maus.MAUSDA) HIDE_MAUS(k);
     s.LETZTER_BEFEHL = k.sky.EINGABE.CH;
-    if (!Befehl(k, k.sky.EINGABE.CH)) return;
+    if (!Befehl(k, a, k.sky.EINGABE.CH)) return;
   }
 }
 
@@ -588,16 +567,15 @@ void PL_KOPF(Kontext& k) {
   Farbe(k, 14);
 }
 
-void ZEITSCHRITT(Kontext& k, int richtung) {
-  astro::Zustand& a = k.astro;
+void ZEITSCHRITT(Kontext& k, astro::Zustand& a, int richtung) {
   a.STERN_ZEIT += richtung * ZEHN_MINUTEN_STERNZEIT;
   const Uhrzeit neu = ZehnMinutenWeiter(a.EINGABE_ZEIT, richtung);
   k.sky.TAG_VERSATZ += neu.tage;
   a.EINGABE_ZEIT = neu.zeit;
   astro::BeobachtungszeitSchreiten(a, richtung * ZEHN_MINUTEN_TAGE);
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
-  STERNE_HORIZONT(k);
-  astro::MOND_BERECHNUNGEN(k.astro);
+  STERNE_HORIZONT(k, a);
+  astro::MOND_BERECHNUNGEN(a);
 }
 
 bool ZOOM(Kontext& k, char befehl) {
@@ -623,7 +601,10 @@ bool ZOOM(Kontext& k, char befehl) {
 
 void HIMMEL_MALEN(Kontext& k) {
   Zustand& s = k.sky;
-  Start(k);
+  // The time steps move this copy of the observation; the shared one stays
+  // as the dialog left it.
+  astro::Zustand himmel = k.astro;
+  Start(k, himmel);
   Auswahlbildschirm(k);
   s.K_P = Wahl(k, 22, 19, "KPM", 'M');
   if (s.K_P == 'M') {
@@ -633,12 +614,12 @@ void HIMMEL_MALEN(Kontext& k) {
   for (int zeile = 10; zeile <= 18; ++zeile) Zeile(k, 48, zeile, common::UNISTR(26, ' '));
   if (s.K_P == 'K') {
     s.POLARFAKTOR_X = 0;
-    KartesischeEingaben(k);
+    KartesischeEingaben(k, himmel);
   } else {
     PolareEingaben(k);
   }
-  Vorbereitung(k);
-  Grafikteil(k);
+  Vorbereitung(k, himmel);
+  Grafikteil(k, himmel);
   Ende(k);
 }
 

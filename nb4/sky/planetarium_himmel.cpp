@@ -42,8 +42,7 @@ void Fortschritt(Kontext& k, int nummer) {
 }
 
 // The star at its place precessed to the observation's date.
-Horizontort PraezessionsPunkt(const Kontext& k, const STERN& stern) {
-  const astro::Zustand& a = k.astro;
+Horizontort PraezessionsPunkt(const Kontext& k, const astro::Zustand& a, const STERN& stern) {
   const astro::Sternort datum = astro::Praezession({stern.REKT / 100.0, stern.DEKL / 100.0}, a.JULIANISCHES_DATUM);
   return STERN_AZIMUT_GENAU(k.sky, a.STERN_ZEIT, astro::Dezimal(datum.rekt_hhmm),
                             astro::Dezimal(datum.dekl_ddmm) * GRAD_ZU_BOGEN);
@@ -175,13 +174,12 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
   return Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, sternzeit_bogen - 0.01f * stern.REKT_NEU, false);
 }
 
-void STERNE_HORIZONT(Kontext& k) {
+void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  const astro::Zustand& a = k.astro;
   const bool praezession = a.JJ < 1900 || a.JJ > 2100;
   const auto sternzeit_bogen = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN);
   for (const auto [stern, nummer] : SternFolge(s.WURZEL, s.STERNE)) {
-    const Horizontort ort = praezession ? PraezessionsPunkt(k, stern) : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
+    const Horizontort ort = praezession ? PraezessionsPunkt(k, a, stern) : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
     stern.AZI_LISTE = static_cast<int16_t>(Round(10 * ort.azimut_grad));
     stern.HOEHE_LISTE = static_cast<int16_t>(Round(10 * ort.hoehe_grad));
     Fortschritt(k, nummer);
@@ -261,9 +259,8 @@ void STERNE_POLAR(Kontext& k) {
   }
 }
 
-void PLANETEN_EINTRAGEN(Kontext& k) {
+void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a) {
   const Zustand& s = k.sky;
-  const astro::Zustand& a = k.astro;
   plattform::Grafik& g = k.p.grafik;
   if (s.X_ACHSEN_FAKTOR <= 2) return;
   for (int n = 1; n <= 10; ++n) {
@@ -343,14 +340,14 @@ void POLARER_RAHMEN(Kontext& k) {
   STERNE_POLAR(k);
 }
 
-void HIMMEL_ZEICHNEN(Kontext& k) {
+void HIMMEL_ZEICHNEN(Kontext& k, const astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
   g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
   if (k.sky.K_P == 'P')
     POLARER_RAHMEN(k);
   else
     KARTESISCHER_RAHMEN(k);
-  PLANETEN_EINTRAGEN(k);
+  PLANETEN_EINTRAGEN(k, a);
 }
 
 }  // namespace nb4::sky

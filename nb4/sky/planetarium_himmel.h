@@ -25,9 +25,10 @@ Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, doubl
 // The same for a star from its stored REKT_NEU, SIN and COS at the sidereal time in radians.
 Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const STERN& stern);
 
-// AZI_LISTE and HOEHE_LISTE of the first STERNE stars (precessed positions
-// before 1900 and after 2100); the percentage at (57, 19) while in text mode.
-void STERNE_HORIZONT(Kontext& k);
+// AZI_LISTE and HOEHE_LISTE of the first STERNE stars for the observation `a`
+// (precessed positions before 1900 and after 2100); the percentage at
+// (57, 19) while in text mode.
+void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a);
 
 // Azimuth and altitude in degrees to the screen, not mirrored.
 Punkt KartesischerPunkt(const Zustand& s, double azimut, double hoehe);
@@ -41,13 +42,15 @@ Punkt Gespiegelt(const Kontext& k, Punkt p);
 void STERN_ZEICHNEN(Kontext& k, const Nummeriert& stern, Punkt p, double verschiebung);
 void STERNE_KARTESISCH(Kontext& k);
 void STERNE_POLAR(Kontext& k);
-void PLANETEN_EINTRAGEN(Kontext& k);
+// Sun, planets and Moon of the observation `a` at its sidereal time.
+void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a);
 
 // Frame, scales, grid and the stars of each picture type.
 void KARTESISCHER_RAHMEN(Kontext& k);
 void POLARER_RAHMEN(Kontext& k);
 
-// The picture without the info panel: the outer frame, the sky of K_P and the bodies.
-void HIMMEL_ZEICHNEN(Kontext& k);
+// The picture without the info panel: the outer frame, the sky of K_P and
+// the bodies of the observation `a`.
+void HIMMEL_ZEICHNEN(Kontext& k, const astro::Zustand& a);
 
 }  // namespace nb4::sky

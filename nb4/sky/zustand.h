@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "nb4/astro/zeitpunkt.h"
 #include "nb4/ecliptic/zustand.h"
 #include "nb4/sky/stern.h"
 #include "platform/installation.h"
@@ -60,10 +59,6 @@ struct Zustand {
   bool NICHT_LOESCHEN = false;  // the next picture is drawn over the present one
   bool ZEIT_GEAENDERT = false;  // a time step happened in this call
   char LETZTER_BEFEHL = ' ';    // the command the present picture follows
-  // The observation time of the call's start, put back at its end.
-  double STERN_ZEIT_ALT = 0, EINGABE_ZEIT_ALT = 0;
-  astro::Zeitpunkt BEOBACHTUNG_ALT;
-  int16_t JJ_ALT = 0;  // the year as the menu holds it (historical count before Christ)
   int32_t TAG_VERSATZ = 0;  // days the time steps took the clock time past midnight
   // The planetarium's input and identification step.
   ecliptic::Identifizierung EINGABE;

@@ -219,9 +219,7 @@ Pfeil PfeilLage(Grafik& g, const astro::Zustand& a, const Ansicht& v, Punkt erde
 
 constexpr int MONDBAHN = 25;
 
-Lagen LagenBestimmen(Kontext& k, const Ansicht& v) {
-  Grafik& g = k.p.grafik;
-  const astro::Zustand& a = k.astro;
+Lagen LagenBestimmen(Grafik& g, const astro::Zustand& a, const Ansicht& v) {
   Lagen l{};
   const int sonne = Round(astro::EkliptischeLaenge(a.LAENGE_EKLIPT[1]));
   // 360 would end the construction arc where it starts.
@@ -387,20 +385,19 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
   }
 }
 
-// The bodies for the observation time as it stands, page 1 cleared.
+// The bodies for the view's observation time as it stands, page 1 cleared.
 // Jupiter's and Saturn's corrections go by the year of the date shown.
-void Neuberechnen(Kontext& k) {
-  astro::Zustand& a = k.astro;
-  a.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(a);
-  astro::BerechnungenKurzImJahr(k.astro, static_cast<int16_t>(a.JR));  // JR is a whole year
+void Neuberechnen(Kontext& k, astro::Zustand& bahn) {
+  bahn.PLANETENBEWEGUNG = true;
+  astro::JULIA_WIRD_BUERGERLICH(bahn);
+  astro::BerechnungenKurzImJahr(bahn, static_cast<int16_t>(bahn.JR));  // JR is a whole year
   k.p.grafik.ClearDevice();
 }
 
 // The next command that changes the picture. A print leaves the picture, and
 // with it the printer's message on page 0, as they are; a step out of the
 // program's date range beeps.
-const Menuezeile* NaechsterBefehl(Kontext& k) {
+const Menuezeile* NaechsterBefehl(Kontext& k, const astro::Zustand& bahn) {
   for (;;) {
     const Menuezeile* zeile = nullptr;
     if (!BefehlLesen(k, zeile)) return nullptr;
@@ -408,7 +405,7 @@ const Menuezeile* NaechsterBefehl(Kontext& k) {
       ecliptic::PRINT_VON_OBEN(k);
       continue;
     }
-    if (zeile->befehl == Befehl::Schritt && !astro::ImDatumsbereich(k.astro.SUMME + zeile->tage)) {
+    if (zeile->befehl == Befehl::Schritt && !astro::ImDatumsbereich(bahn.SUMME + zeile->tage)) {
       common::FEHLER_KLICK(k.p, k.text);
       continue;
     }
@@ -418,18 +415,18 @@ const Menuezeile* NaechsterBefehl(Kontext& k) {
 
 }  // namespace
 
-void PlanetenBildMalen(Kontext& k) {
+void PlanetenBildMalen(Kontext& k, const astro::Zustand& bahn) {
   Grafik& g = k.p.grafik;
   const Ansicht& v = GewaehlteAnsicht(k);
   g.SetActivePage(1);
-  const Lagen lagen = LagenBestimmen(k, v);
+  const Lagen lagen = LagenBestimmen(g, bahn, v);
 
   g.SetViewPort(185, 2, g.GetMaxX(), 320, true);
   Hintergrundsterne(k);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
 
   g.SetColor(11);
-  ecliptic::DATEN_ZEIGEN(k);
+  ecliptic::DATEN_ZEIGEN(k, bahn);
   KoerperMalen(g, v, lagen);
 
   MenueMalen(g);
@@ -442,13 +439,13 @@ void PlanetenBildMalen(Kontext& k) {
 }
 
 void PLANETEN_SYSTEM(Kontext& k) {
-  astro::Zustand& a = k.astro;
   views::Zustand& v = k.views;
   v.BAHN_ANSICHT = AnsichtErfragen(k);
-  // The steps move the shared observation (the date line shows it); this
-  // puts it back when the view ends.
-  const astro::ZeitpunktWache beobachtung(a);
-  a.SUMME += 0.5;
+  // The steps move the view's own copy of the observation; the shared one
+  // stays as the dialog left it.
+  astro::Zustand bahn = k.astro;
+  const astro::Zeitpunkt beobachtung = astro::ZeitpunktMerken(bahn);
+  bahn.SUMME += 0.5;
 
   sky::GRAPHIK_EIN(k);
   k.maus.GRAFIK = true;
@@ -463,8 +460,8 @@ void PLANETEN_SYSTEM(Kontext& k) {
   v.MAUS_Y = 300;
 
   for (;;) {
-    PlanetenBildMalen(k);
-    const Menuezeile* zeile = NaechsterBefehl(k);
+    PlanetenBildMalen(k, bahn);
+    const Menuezeile* zeile = NaechsterBefehl(k, bahn);
     sky::SELECT_MAUS(k, sky::M_GLAS);
     v.SCHRITT_TAGE = 0;
     const bool zurueck = zeile && (zeile->befehl == Befehl::Ausgangsdatum || zeile->befehl == Befehl::Menue);
@@ -472,12 +469,12 @@ void PLANETEN_SYSTEM(Kontext& k) {
     // tables are those of the observation again; a step moves the instant
     // in universal time.
     if (zurueck) {
-      beobachtung.Zurueck();
+      astro::ZeitpunktZurueck(bahn, beobachtung);
     } else {
       if (zeile) v.SCHRITT_TAGE = zeile->tage;
-      astro::BeobachtungszeitSchreiten(a, v.SCHRITT_TAGE);
+      astro::BeobachtungszeitSchreiten(bahn, v.SCHRITT_TAGE);
     }
-    Neuberechnen(k);
+    Neuberechnen(k, bahn);
     if (zeile && zeile->befehl == Befehl::Menue) break;
   }
   Grafik& g = k.p.grafik;

@@ -6,12 +6,12 @@
 
 namespace nb4::views {
 
-// The whole view, from the I/U question to the return to the menu with
-// JULIANISCHES_DATUM, SUMME and T as before it.
+// The whole view, from the I/U question to the return to the menu. The date
+// steps move a copy of the observation: the shared one stays as it is.
 void PLANETEN_SYSTEM(Kontext& k);
 
-// One picture of the result tables in the view BAHN_ANSICHT, built on page 1
-// and copied to page 0; page 0 shown and page 1 active afterwards.
-void PlanetenBildMalen(Kontext& k);
+// One picture of the result tables of `bahn` in the view BAHN_ANSICHT, built
+// on page 1 and copied to page 0; page 0 shown and page 1 active afterwards.
+void PlanetenBildMalen(Kontext& k, const astro::Zustand& bahn);
 
 }  // namespace nb4::views

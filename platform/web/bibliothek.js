@@ -33,7 +33,10 @@ mergeInto(LibraryManager.library, {
     Module.nb.maus.y = y;
   },
 
-  nb_zeige: function(rgba) { Module.nb.zeige(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4)); },
+  // Rows [von, bis) of the picture, RGBA from row 0 at `rgba`.
+  nb_zeige: function(rgba, von, bis) {
+    Module.nb.zeige(HEAPU8.subarray(rgba + von * 640 * 4, rgba + bis * 640 * 4), von, bis);
+  },
 
   nb_ton: function(hz) { Module.nb.ton(hz); },
 

@@ -41,9 +41,10 @@ Module.nb = (function() {
       clearTimeout(zeitgeber);
       weiter();
     },
-    zeige: function(rgba) {
-      bild.data.set(rgba);
-      kontext.putImageData(bild, 0, 0);
+    // Rows [von, bis) into the one ImageData, and only they onto the canvas.
+    zeige: function(rgba, von, bis) {
+      bild.data.set(rgba, von * BREITE * 4);
+      kontext.putImageData(bild, 0, 0, 0, von, BREITE, bis - von);
       document.getElementById('laden').hidden = true;
     },
     ton: function(hz) {
@@ -71,9 +72,7 @@ Module.nb = (function() {
     beendet: function() {
       nb.beendet_ = true;
       document.getElementById('ende').hidden = false;
-      // #setup typed into the address of the open page starts setup.
-  window.addEventListener('hashchange', function() { if (location.hash === '#setup') location.reload(); });
-  document.getElementById('neustart').focus();
+      document.getElementById('neustart').focus();
     },
   };
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
@@ -25,7 +26,7 @@ int nb_taste(char* puffer, int laenge);
 void nb_tasten_verwerfen();
 void nb_maus(int* werte);
 void nb_maus_setzen(int x, int y);
-void nb_zeige(const uint32_t* rgba);
+void nb_zeige(const uint32_t* rgba, int von, int bis);
 void nb_ton(int hz);
 void nb_uhr(int* werte);
 int nb_setup_verlangt();
@@ -68,19 +69,28 @@ bool EinZeichen(const std::string& utf8) {
   return zeichen == 1;
 }
 
-bool GleichesBild(const Bild& a, const Bild& b) {
-  return std::memcmp(a.pixel.data(), b.pixel.data(), a.pixel.size()) == 0 &&
-         std::memcmp(a.palette.data(), b.palette.data(), sizeof a.palette) == 0;
+// The rows [von, bis) in which `neu` differs from `alt`; all of them when
+// the palette changed.
+std::pair<int, int> GeaenderteZeilen(const Bild& neu, const Bild& alt) {
+  if (std::memcmp(neu.palette.data(), alt.palette.data(), sizeof neu.palette) != 0) return {0, BILD_HOEHE};
+  const auto gleich = [&](int y) {
+    return std::memcmp(&neu.pixel[y * BILD_BREITE], &alt.pixel[y * BILD_BREITE], BILD_BREITE) == 0;
+  };
+  int von = 0, bis = BILD_HOEHE;
+  while (von < bis && gleich(von)) ++von;
+  while (bis > von && gleich(bis - 1)) --bis;
+  return {von, bis};
 }
 
-// The picture as the canvas takes it: RGBA bytes, red first.
-void NachRgba(const Bild& bild, std::vector<uint32_t>& rgba) {
+// Rows [von, bis) of the picture as the canvas takes them: RGBA bytes, red first.
+void NachRgba(const Bild& bild, int von, int bis, std::vector<uint32_t>& rgba) {
   std::array<uint32_t, 16> farben{};
   for (std::size_t i = 0; i < farben.size(); ++i)
     farben[i] = 0xFF000000u | static_cast<uint32_t>(bild.palette[i].b) << 16 |
                 static_cast<uint32_t>(bild.palette[i].g) << 8 | bild.palette[i].r;  // little-endian
   rgba.resize(bild.pixel.size());
-  for (std::size_t i = 0; i < bild.pixel.size(); ++i) rgba[i] = farben[bild.pixel[i] & 0x0F];
+  for (std::size_t i = std::size_t(von) * BILD_BREITE; i < std::size_t(bis) * BILD_BREITE; ++i)
+    rgba[i] = farben[bild.pixel[i] & 0x0F];
 }
 
 // The file system of the page: the working folder lives in IndexedDB, and a
@@ -176,18 +186,20 @@ void WebBackend::Delay(int ms) {
 }
 
 // Draws the picture when the core or the mouse may have changed it or the
-// blink phase turned, and hands it to the canvas when it differs.
+// blink phase turned, and hands the canvas the rows that differ (all of them
+// when `erzwingen`).
 void WebBackend::Praesentiere(bool erzwingen) {
   const bool phase = static_cast<uint64_t>((emscripten_get_now() - start_) / BLINK_MS) % 2 == 0;
   if (!anzeige_ || (!erzwingen && !geaendert_ && phase == gezeigte_phase_)) return;
   anzeige_->MaleBild(neues_bild_, phase);
   geaendert_ = false;
   gezeigte_phase_ = phase;
-  if (gezeigt_ && !erzwingen && GleichesBild(neues_bild_, bild_)) return;
+  const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : std::pair{0, BILD_HOEHE};
+  if (von == bis) return;
   bild_ = neues_bild_;
   gezeigt_ = true;
-  NachRgba(bild_, rgba_);
-  nb_zeige(rgba_.data());
+  NachRgba(bild_, von, bis, rgba_);
+  nb_zeige(rgba_.data(), von, bis);
 }
 
 uint64_t WebBackend::Millisekunden() { return static_cast<uint64_t>(emscripten_get_now() - start_); }

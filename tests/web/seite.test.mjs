@@ -6,7 +6,6 @@
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -14,6 +13,8 @@ import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
+
+import {anbieten} from './anbieten.mjs';
 
 const WURZEL = path.resolve(fileURLToPath(new URL('../..', import.meta.url)));
 const WEB = path.resolve(process.env.NB_WEB || path.join(WURZEL, 'build-web'));
@@ -25,18 +26,10 @@ const VORGABEN = '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}';
 
 // ---- the page on a local server, in one browser -------------------------
 
-const ARTEN = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 let server, adresse, browser;
 
 before(async () => {
-  server = http.createServer((anfrage, antwort) => {
-    const datei = path.join(WEB, path.basename(new URL(anfrage.url, 'http://x').pathname));
-    fs.readFile(datei, (fehler, inhalt) => {
-      antwort.writeHead(fehler ? 404 : 200, {'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream'});
-      antwort.end(fehler ? '' : inhalt);
-    });
-  });
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  server = await anbieten(WEB);
   adresse = `http://127.0.0.1:${server.address().port}/nachtblick.html`;
   browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
                                     args: ['--no-sandbox', '--autoplay-policy=user-gesture-required']});
@@ -150,9 +143,9 @@ function referenz(ordner, nummer) {
   return rgbAusPng(fs.readFileSync(`${basis}.png`));
 }
 
-// An indexed PNG of 1 to 8 bits a pixel (the program writes 4) as RGB bytes.
+// An indexed PNG (what the program writes, 1 to 8 bits a pixel) as RGB bytes.
 function rgbAusPng(png) {
-  let breite = 0, hoehe = 0, tiefe = 0, palette = null;
+  let breite = 0, hoehe = 0, bits = 0, palette = null;
   const daten = [];
   for (let p = 8; p < png.length;) {
     const laenge = png.readUInt32BE(p), art = png.toString('latin1', p + 4, p + 8);
@@ -160,8 +153,8 @@ function rgbAusPng(png) {
     if (art === 'IHDR') {
       breite = inhalt.readUInt32BE(0);
       hoehe = inhalt.readUInt32BE(4);
-      tiefe = inhalt[8];
-      assert.ok([1, 2, 4, 8].includes(tiefe), 'bits per pixel');
+      bits = inhalt[8];
+      assert.ok([1, 2, 4, 8].includes(bits), `bits per pixel: ${bits}`);
       assert.equal(inhalt[9], 3, 'indexed colour');
     } else if (art === 'PLTE') {
       palette = inhalt;
@@ -170,9 +163,9 @@ function rgbAusPng(png) {
     }
     p += 12 + laenge;
   }
+  // The filters work on the bytes of a row, one byte to the left.
   const roh = zlib.inflateSync(Buffer.concat(daten));
-  // The filters work on bytes; with at most 8 bits a pixel the left neighbour is one byte back.
-  const zeile = Math.ceil(breite * tiefe / 8);
+  const zeile = Math.ceil(breite * bits / 8);
   const bytes = Buffer.alloc(zeile * hoehe);
   for (let y = 0; y < hoehe; ++y) {
     const filter = roh[y * (zeile + 1)];
@@ -188,11 +181,10 @@ function rgbAusPng(png) {
     }
   }
   const rgb = Buffer.alloc(breite * hoehe * 3);
-  const maske = (1 << tiefe) - 1;
   for (let y = 0; y < hoehe; ++y) {
     for (let x = 0; x < breite; ++x) {
-      const bit = x * tiefe;
-      const index = (bytes[y * zeile + (bit >> 3)] >> (8 - tiefe - (bit & 7))) & maske;
+      const bit = x * bits;  // the first pixel in the high bits
+      const index = (bytes[y * zeile + (bit >> 3)] >> (8 - bits - (bit & 7))) & ((1 << bits) - 1);
       palette.copy(rgb, (y * breite + x) * 3, index * 3, index * 3 + 3);
     }
   }

@@ -9,7 +9,8 @@
 // JD is a Julian date in universal time; the observation for "zeiten" and
 // "phasen" is the day holding it at 12.00 UT, zone 0; B and L are latitude
 // and longitude dd.mm as the dialog takes them (north and west positive).
-// The rise times and phases are read off the text screen as the sheets write them.
+// The rise times are rounded to the minute as the sheets write them; the
+// phases are read off the text screen.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,17 +73,19 @@ void Orte(double jd) {
 void Zeiten(double jd, double breite, double laenge) {
   Rechner r;
   Beobachten(r, jd, breite, laenge);
-  auto& a = r.k.astro;
+  const auto& a = r.k.astro;
   std::printf("zeiten");
   for (int i = 1; i <= 10; ++i) {
-    a.I = static_cast<int16_t>(i);
-    a.MONDBERECHNUNG = false;  // the block in rows 16..18
-    if (nb4::astro::TAGESBOGEN_BERECHNEN(a) == nb4::astro::Horizont::KreuztNicht) {
+    const nb4::astro::AufUndUntergang e = nb4::astro::AufUndUntergangBerechnen(
+        a.REKT_LISTE[i], a.DEKL_LISTE[i], nb4::astro::OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+    if (e.lauf != nb4::astro::Tageslauf::AufUndUnter) {
       std::printf(" - - -");
       continue;
     }
-    nb4::astro::AUF_UND_UNTERGANG(r.k);
-    for (int zeile = 16; zeile <= 18; ++zeile) std::printf(" %d", 60 * r.Zahl(17, zeile, 2) + r.Zahl(20, zeile, 2));
+    for (const double stunden : {e.aufgang_stunden, e.kulmination_stunden, e.untergang_stunden}) {
+      const nb4::astro::Uhrzeit u = nb4::astro::AufDieMinute(stunden);
+      std::printf(" %d", 60 * u.stunden + u.minuten);
+    }
   }
   std::printf("\n");
 }

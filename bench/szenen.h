@@ -1,0 +1,94 @@
+#pragma once
+// The pictures the native measurements and the page's (bench/web) time
+// alike: the ecliptic chart of 14 March 2024 and the planetarium with all
+// 3340 stars, each on the headless backend.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
+#include "nb4/ecliptic/ekliptik.h"
+#include "nb4/kontext.h"
+#include "nb4/sky/graphikmodus.h"
+#include "nb4/sky/planetarium_himmel.h"
+#include "nb4/sky/sternkatalog.h"
+#include "platform/headless.h"
+#include "platform/plattform.h"
+
+namespace bench {
+
+// The chart with the whole catalogue; `tasten` drive the waits.
+struct Karte {
+  explicit Karte(const std::string& tasten = "")
+      : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{tasten, "", {}, false})), k(p) {
+    k.text.HINTERGRUNDFARBE = 1;
+    k.sky.DATENORDNER = NB_DATEN;
+    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.sky.STERNE = nb4::sky::STERNZAHL;
+    nb4::sky::GRAPHIK_EIN(k);
+    auto& a = k.astro;
+    a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
+    nb4::astro::ZeitargumentBerechnen(a);
+    a.JJ = 2024;
+    nb4::astro::BERECHNUNGEN(k.astro);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    k.shell.REKT_SONNE = a.REKT_LISTE[1];
+    k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
+  }
+  void Bild() {
+    nb4::ecliptic::EKLIPTIK(k);
+    nb4::ecliptic::EKLIPTIK_BILDER_FREIGEBEN(k.ekliptik);
+  }
+  plattform::Plattform p;
+  nb4::Kontext k;
+};
+
+// The sky of 14 March of `jahr`, 21.05, with all stars.
+struct Himmel {
+  plattform::Plattform p{std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})};
+  nb4::Kontext k{p};
+
+  explicit Himmel(int jahr) {
+    k.sky.DATENORDNER = NB_DATEN;
+    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.sky.STERNE = nb4::sky::STERNZAHL;
+    auto& a = k.astro;
+    a.JJ = a.AKTUELLES_JAHR = static_cast<int16_t>(jahr);
+    a.EINGABE_MONAT = a.MONAT = 3;
+    a.TAG = 14;
+    a.EINGABE_ZEIT = 21.05;
+    nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
+    nb4::astro::BERECHNUNGEN(k.astro);
+    k.sky.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
+    k.sky.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
+    nb4::sky::GRAPHIK_EIN(k);
+    k.p.grafik.SetColor(15);
+  }
+  void PolarRegionA() {
+    k.sky.K_P = 'P';
+    k.sky.POLARFAKTOR_X = 2.5;
+    k.sky.POLARFAKTOR_Y = 1.8f;
+    k.sky.FIGUREN_AN = true;
+  }
+  void Kartesisch() {
+    auto& s = k.sky;
+    s.K_P = 'K';
+    s.POLARFAKTOR_X = 0;
+    s.BLICK_AZIMUT = 180;
+    s.X_ACHSEN_FAKTOR = 6;  // a field of view of 120 degrees
+    s.Y_ACHSEN_FAKTOR = 5;
+    s.HORIZONT_ZEILE = 260;
+    s.GITTER = 'J';
+    s.FIGUREN_AN = true;
+  }
+  void Bild() {
+    k.p.grafik.ClearDevice();
+    nb4::sky::STERNE_HORIZONT(k, k.astro);
+    nb4::sky::HIMMEL_ZEICHNEN(k, k.astro);
+  }
+};
+
+}  // namespace bench

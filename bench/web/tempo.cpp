@@ -1,0 +1,52 @@
+// The pictures of bench/szenen.h in the page's build, timed by the page's
+// clock (steady_clock is performance.now() there): per picture the median of
+// RUNDEN rounds of a loop that lasts at least RUNDE_MS. bench/web/vergleich.mjs
+// reads the lines from the console and sets them beside the native figures.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench/szenen.h"
+
+namespace {
+
+constexpr int RUNDEN = 11;
+constexpr double RUNDE_MS = 100;
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Microseconds a picture, the median of the rounds.
+double Mikrosekunden(const std::function<void()>& bild) {
+  using Uhr = std::chrono::steady_clock;
+  int laeufe = 1;
+  for (auto start = Uhr::now(); Ms(Uhr::now() - start) < RUNDE_MS; laeufe *= 2)
+    for (int i = 0; i < laeufe; ++i) bild();  // warms up and finds a loop of RUNDE_MS
+  std::vector<double> runden;
+  for (int r = 0; r < RUNDEN; ++r) {
+    const auto start = Uhr::now();
+    for (int i = 0; i < laeufe; ++i) bild();
+    runden.push_back(Ms(Uhr::now() - start) * 1000 / laeufe);
+  }
+  std::nth_element(runden.begin(), runden.begin() + RUNDEN / 2, runden.end());
+  return runden[RUNDEN / 2];
+}
+
+void Melde(const char* name, const std::function<void()>& bild) {
+  std::printf("%s %.1f\n", name, Mikrosekunden(bild));
+}
+
+}  // namespace
+
+int main() {
+  bench::Karte karte;
+  Melde("GanzeKarte", [&] { karte.Bild(); });
+  bench::Himmel polar(2024);
+  polar.PolarRegionA();
+  Melde("PolarRegionA2024", [&] { polar.Bild(); });
+  bench::Himmel kartesisch(2024);
+  kartesisch.Kartesisch();
+  Melde("KartesischMitGitter2024", [&] { kartesisch.Bild(); });
+  std::printf("fertig\n");
+}
