@@ -13,8 +13,6 @@ namespace plattform {
 namespace {
 
 constexpr int SEITEN = 2;
-constexpr int PIXEL = BILD_BREITE * BILD_HOEHE;
-
 // Line patterns of styles 0 to 3, bit 15 first.
 constexpr Tabelle<uint16_t, 4> LINIENMUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
@@ -78,7 +76,7 @@ void Viertelellipse(int a, int b, F punkt) {
 
 }  // namespace
 
-Grafik::Grafik(Konsole& text) : text_(text), seiten_(SEITEN * PIXEL, 0) {}
+Grafik::Grafik(Konsole& text) : text_(text), seiten_(SEITEN * BILD_PIXEL, 0) {}
 
 void Grafik::InitGraph(int& treiber, int& modus) {
   if (treiber == DETECT) {
@@ -182,7 +180,7 @@ void Grafik::ClearViewPort() {
 }
 
 void Grafik::ClearDevice() {
-  std::fill(Seite(aktive_seite_), Seite(aktive_seite_) + PIXEL, 0);
+  std::fill(Seite(aktive_seite_), Seite(aktive_seite_) + BILD_PIXEL, 0);
   cp_x_ = cp_y_ = 0;
 }
 
@@ -328,7 +326,7 @@ void Grafik::FloodFill(int x, int y, int rand) {
     return px >= clip_.x1 && px <= clip_.x2 && py >= clip_.y1 && py <= clip_.y2;
   };
   if (!innen(x, y) || seite[PixelStelle(x, y)] == grenze) return;
-  std::vector<bool> besucht(PIXEL, false);
+  std::vector<bool> besucht(BILD_PIXEL, false);
   const auto offen = [&](int px, int py) {
     return innen(px, py) && !besucht[PixelStelle(px, py)] && seite[PixelStelle(px, py)] != grenze;
   };
@@ -368,7 +366,7 @@ void Grafik::SetVisualPage(int seite) {
 }
 
 void Grafik::Male(Bild& bild) const {
-  std::copy(Seite(sichtbare_seite_), Seite(sichtbare_seite_) + PIXEL, bild.pixel.begin());
+  std::copy(Seite(sichtbare_seite_), Seite(sichtbare_seite_) + BILD_PIXEL, bild.pixel.begin());
   bild.palette = STANDARD_PALETTE;
   bild.palette[0] = STANDARD_PALETTE[hintergrund_];
 }

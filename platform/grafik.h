@@ -138,8 +138,8 @@ class Grafik {
 
   void Grundeinstellung();
   void Verlassen();
-  uint8_t* Seite(int seite) { return seiten_.data() + seite * BILD_BREITE * BILD_HOEHE; }
-  const uint8_t* Seite(int seite) const { return seiten_.data() + seite * BILD_BREITE * BILD_HOEHE; }
+  uint8_t* Seite(int seite) { return seiten_.data() + static_cast<std::size_t>(seite) * BILD_PIXEL; }
+  const uint8_t* Seite(int seite) const { return seiten_.data() + static_cast<std::size_t>(seite) * BILD_PIXEL; }
   // Absolute screen pixel, clipped.
   void Punkt(int x, int y, uint8_t farbe);
   void Strecke(int x1, int y1, int x2, int y2, uint16_t muster);           // absolute

@@ -44,7 +44,7 @@ void Grafik::GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> puffer)
   puffer[3] = static_cast<uint8_t>((hoehe - 1) >> 8);
   // Row by row; pixels off the screen read as 0.
   uint8_t* ziel = puffer.data() + KOPF;
-  std::fill(ziel, ziel + breite * hoehe, 0);
+  std::fill_n(ziel, static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
   const uint8_t* seite = Seite(aktive_seite_);
   const int links = fenster_.x1 + x1, rechts = fenster_.x1 + x2;
   const int von = std::max(links, 0), bis = std::min(rechts, GetMaxX());

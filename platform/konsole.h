@@ -64,9 +64,9 @@ class Konsole {
 
   // Cell (spalte, zeile), both from 1, as the offset in zellen_.
   static constexpr std::size_t Stelle(int spalte, int zeile) {
-    return static_cast<std::size_t>((zeile - 1) * SPALTEN + (spalte - 1));
+    return static_cast<std::size_t>(zeile - 1) * SPALTEN + static_cast<std::size_t>(spalte - 1);
   }
-  std::array<Zelle, SPALTEN * ZEILEN> zellen_{};
+  std::array<Zelle, std::size_t{SPALTEN} * ZEILEN> zellen_{};
   int spalte_ = 1, zeile_ = 1;
   uint8_t attribut_ = 0x07;
   uint8_t cursor_anfang_ = 11, cursor_ende_ = 12;

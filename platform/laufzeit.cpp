@@ -25,7 +25,7 @@ Plattform* laufend = nullptr;
 constexpr std::array<int, 3> FEHLER_SIGNALE = {SIGFPE, SIGSEGV, SIGBUS};
 // The handler also runs when the stack overflowed; the backends keep whole
 // pictures (224 KiB each) on the stack while they write the last screen.
-constexpr std::size_t SIGNALSTAPEL = 4 * 1024 * 1024;
+constexpr std::size_t SIGNALSTAPEL = std::size_t{4} * 1024 * 1024;
 
 Fehlerstelle StelleVon(const void* adresse) {
   uintptr_t relativ = reinterpret_cast<uintptr_t>(adresse);
@@ -117,7 +117,8 @@ int SignalFehler(int signal, int art) {
 void Signal(int signal, siginfo_t* info, void* kontext) {
   const void* adresse = info->si_addr;
 #if defined(__x86_64__)
-  adresse =
+  // The register holds the faulting instruction's address as an integer.
+  adresse =  // NOLINTNEXTLINE(performance-no-int-to-ptr)
       reinterpret_cast<const void*>(static_cast<const ucontext_t*>(kontext)->uc_mcontext.gregs[REG_RIP]);
 #else
   (void)kontext;

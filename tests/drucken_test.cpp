@@ -270,7 +270,7 @@ TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {
   const Papierseite seite = FuerPapier(bild, 2400);
   ASSERT_EQ(seite.breite, 2400);
   ASSERT_EQ(seite.hoehe, 1800);
-  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y * 2400 + x)]; };
+  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y) * 2400 + static_cast<std::size_t>(x)]; };
   // One screen pixel is 3.75 paper pixels wide and 5.14 high.
   EXPECT_EQ(bei(0, 0), 1);
   EXPECT_EQ(bei(3, 5), 1);
@@ -303,12 +303,12 @@ TEST(Papier, PdfSeiteZeigtDieSeitePunktFuerPunkt) {
   const std::string pgm = lauf::DateiLesen(o.pfad() / "gezeigt-1.pgm");
   const std::string kopf = "P5\n2400 1800\n255\n";
   ASSERT_EQ(pgm.substr(0, kopf.size()), kopf);
-  ASSERT_EQ(pgm.size(), kopf.size() + 2400 * 1800);
+  ASSERT_EQ(pgm.size(), kopf.size() + std::size_t{2400} * 1800);
   int anders = 0;
   for (int y = 0; y < seite.hoehe; ++y)
     for (int x = 0; x < seite.breite; ++x) {
-      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + static_cast<std::size_t>((4 * y + 2) * 2400 + 4 * x + 2)]) < 128;
-      anders += schwarz != (seite.pixel[static_cast<std::size_t>(y * 600 + x)] == 1);
+      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + (4 * static_cast<std::size_t>(y) + 2) * 2400 + 4 * static_cast<std::size_t>(x) + 2]) < 128;
+      anders += schwarz != (seite.pixel[static_cast<std::size_t>(y) * 600 + static_cast<std::size_t>(x)] == 1);
     }
   EXPECT_EQ(anders, 0);
   EXPECT_GT(std::count(seite.pixel.begin(), seite.pixel.end(), 1), 1000);
@@ -326,6 +326,7 @@ Start Starte(std::vector<std::string> optionen) {
   std::vector<std::string> worte = {"nb4", "--ohne-fenster", "--uhr", "2024-03-14 14:05"};
   worte.insert(worte.end(), optionen.begin(), optionen.end());
   std::vector<char*> argv;
+  argv.reserve(worte.size() + 1);
   for (std::string& w : worte) argv.push_back(w.data());
   argv.push_back(nullptr);
   Start s;

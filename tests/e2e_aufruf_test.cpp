@@ -89,9 +89,10 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
     const auto dauer = std::chrono::steady_clock::now() - anfang;
     const std::string name = GetParam().name;
     EXPECT_EQ(e.code, 1) << f.grund;
-    EXPECT_EQ(e.fehlerausgabe, name + ": kein Bildschirm erreichbar (" + f.grund +
-                                   "); ohne Fenster l\u00e4uft " + name + " mit --ohne-fenster (siehe " +
-                                   name + " --hilfe)\n");
+    std::string soll = name;
+    soll.append(": kein Bildschirm erreichbar (").append(f.grund).append("); ohne Fenster l\u00e4uft ");
+    soll.append(name).append(" mit --ohne-fenster (siehe ").append(name).append(" --hilfe)\n");
+    EXPECT_EQ(e.fehlerausgabe, soll);
     EXPECT_LT(dauer, std::chrono::seconds(1)) << f.grund;
   }
 }

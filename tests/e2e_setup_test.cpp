@@ -151,14 +151,10 @@ const std::string G24 = "\x1b*'",
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                          testing::Values(DruckerFall{"1",
-                                                     {"\x1bZ",
-                                                      "\x1b"
-                                                      "3\x18",
+                                                     {"\x1bZ", "\x1b\x33\x18",  // ESC 3 24
                                                       N, R, "Nadel_9"}},
                                          DruckerFall{"2",
-                                                     {"\x1bZ",
-                                                      "\x1b"
-                                                      "3\x15",
+                                                     {"\x1bZ", "\x1b\x33\x15",  // ESC 3 21
                                                       N, R, "Nadel_9"}},
                                          DruckerFall{"3", {G24, Z24, N, R, "Nadel24"}},
                                          DruckerFall{"5", {G24, Z24, N, R, "Nadel24"}},

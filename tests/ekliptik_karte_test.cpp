@@ -409,7 +409,7 @@ TEST_P(JenseitsNullUhr, SternUndFigurlinie) {
   Ausschnitt(t.k.ekliptik, f.taste);
   nb4::sky::STERN& s = t.Stern("S", 0, 0, f.rekt, 1000);
   s.MAGN = 21;  // odd: a line to the next star
-  t.Stern("Nachbar", 0, 0, f.rekt + 10, 2000).MAGN = 60;
+  t.Stern("Nachbar", 0, 0, static_cast<int16_t>(f.rekt + 10), 2000).MAGN = 60;
   t.Stern("Ende", 0, 0);
   EKLIPTIK(t.k);
   const double ra = nb4::astro::Dezimal(f.rekt / 100.0) + f.versatz;

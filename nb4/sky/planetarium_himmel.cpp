@@ -56,7 +56,7 @@ Punkt Projiziert(const Zustand& s, double azimut, double hoehe) {
 void Figurlinie(Kontext& k, const Nummeriert& n, Punkt von, double verschiebung) {
   const Zustand& s = k.sky;
   const ZEIGER naechster = n.stern.NAECHSTER;
-  const int magn = n.stern.MAGN;
+  const int8_t magn = n.stern.MAGN;
   if (n.nummer >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !naechster) return;
   const Punkt bis =
       Gespiegelt(k, Projiziert(s, naechster->AZI_LISTE / 10.0 + verschiebung, naechster->HOEHE_LISTE / 10.0));
@@ -171,7 +171,8 @@ Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, doubl
 }
 
 Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const STERN& stern) {
-  return Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, sternzeit_bogen - 0.01f * stern.REKT_NEU, false);
+  return Horizontieren(s, 0.01f * static_cast<float>(stern.COS), 0.01f * static_cast<float>(stern.SIN),
+                      sternzeit_bogen - 0.01f * static_cast<float>(stern.REKT_NEU), false);
 }
 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {

@@ -347,7 +347,7 @@ const Menuezeile* Angeklickt(int x, int y) {
 const Menuezeile* Gedrueckt(uint8_t taste) {
   if (taste == plattform::taste::ESC) taste = 'M';
   for (const Menuezeile& z : BAHN_MENUE)
-    if (z.taste == taste) return &z;
+    if (static_cast<uint8_t>(z.taste) == taste) return &z;
   return nullptr;
 }
 

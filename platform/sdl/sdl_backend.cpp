@@ -431,7 +431,8 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
   if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
   for (int zy = von; zy < bis; ++zy) {
     const uint8_t* quelle = &bild_.bei(0, BildPixel(zy, platz_.hoehe, BILD_HOEHE));
-    auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + (platz_.y + zy) * flaeche->pitch + platz_.x * tiefe;
+    auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + std::ptrdiff_t{platz_.y + zy} * flaeche->pitch +
+                 std::ptrdiff_t{platz_.x} * tiefe;
     for (const int spalte : spalten_) {
       std::memcpy(ziel, &farben[quelle[spalte] & 0x0Fu], flaeche->format->BytesPerPixel);  // little-endian
       ziel += tiefe;
@@ -457,7 +458,7 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   for (int y = 0; y < f.hoehe; ++y)
     for (int x = 0; x < f.breite; ++x) {
       Uint32 wert = 0;
-      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe,
+      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + std::ptrdiff_t{y} * flaeche->pitch + std::ptrdiff_t{x} * tiefe,
                   flaeche->format->BytesPerPixel);
       Rgb rgb{};
       SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);

@@ -140,7 +140,7 @@ class Ansicht {
                        std::to_string(getpid()) + "_" + std::to_string(++laeufe);
     for (char& c : name)
       if (c == '/') c = '_';
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / name;
+    std::filesystem::path ordner = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner / "aus");
     return ordner;
