@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
@@ -70,6 +71,37 @@ TEST(Praezession, EintragNurFuerGueltigeKoerper) {
   EXPECT_EQ(a.I, 11);
   EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
 }
+
+// The matrix of the star passes is the same turn as the place by place
+// precession: on places all round the sky, near the poles and from 4713 BC
+// to AD 30000.
+struct Drehdatum {
+  const char* name;
+  double julianisches_datum;
+};
+
+class PraezessionsDrehung : public testing::TestWithParam<Drehdatum> {};
+
+TEST_P(PraezessionsDrehung, WieDiePraezessionJeOrt) {
+  const double jd = GetParam().julianisches_datum;
+  constexpr nb4::astro::Sternort ORTE[] = {{0.00, 0.00},  {6.4509, -16.4258}, {18.00, 66.33}, {2.3149, 89.1550},
+                                           {12.00, -89.59}, {23.5959, 12.30}, {14.1540, 19.1057}};
+  const nb4::astro::Drehung d = nb4::astro::PraezessionsDrehung(jd);
+  for (const nb4::astro::Sternort& ort : ORTE) {
+    const nb4::astro::Sternort datum = nb4::astro::Praezession(ort, jd);
+    const nb4::astro::Vektor v = nb4::astro::Angewandt(d, nb4::astro::EinheitsVektor(ort));
+    const nb4::astro::Vektor soll = nb4::astro::EinheitsVektor(datum);
+    EXPECT_NEAR(v.x, soll.x, 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm;
+    EXPECT_NEAR(v.y, soll.y, 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm;
+    EXPECT_NEAR(v.z, soll.z, 1e-9) << ort.rekt_hhmm << " " << ort.dekl_ddmm;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Praezession, PraezessionsDrehung,
+                         testing::Values(Drehdatum{"J2000", 2451545.0}, Drehdatum{"Jahr2100", 2451545.0 + 36525},
+                                         Drehdatum{"Jahrminus4712", 0.5}, Drehdatum{"Jahrminus3000", 625307.5},
+                                         Drehdatum{"Jahr30000", 12678000.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A body (slot 11) on the sheet of a place; JD 2451545.0 at 12h UT.
 struct Himmel : Umgebung {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,7 +18,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/sky/stern_symbol.h"
 #include "planetarium_hilfe.h"
-#include "tests/testnamen.h"
+#include "testnamen.h"
 
 namespace {
 
@@ -83,40 +84,72 @@ TEST(Planetarium, OstpunktOhneDivisionDurchNull) {
 // ---- The star pass and precession ----
 
 struct Jahr {
-  int jahr;
+  int jahr;  // astronomical
   bool praezession;
 };
+
+// Tenths of a degree of azimuth and altitude.
+struct Zehntel {
+  int azimut, hoehe;
+};
+
+// A catalogue star seen at the Julian date, the sidereal time (hours) and the
+// latitude (degrees), worked out straight from the spherical triangles: its
+// place of 2000.0 to ecliptic longitude and latitude, the longitude advanced
+// by 50.256" a tropical year, back to the equator of the date with the
+// obliquity of the date, then hour angle and latitude into the horizon.
+Zehntel Nachgerechnet(const STERN& s, double jd, double sternzeit_h, double breite_grad) {
+  constexpr double GRAD = 0.0174532925, STUNDE = 0.261799389, ZU_GRAD = 57.2957777;
+  const auto dezimal = [](double hhmm) { return std::trunc(hhmm) + (hhmm - std::trunc(hhmm)) / 0.6; };
+  const double a = STUNDE * dezimal(s.REKT / 100.0), d = GRAD * dezimal(s.DEKL / 100.0);
+  const double t = (jd - 2415020.0) / 36525;
+  const double e = GRAD * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t);
+  const double p = 0.0002436479633 * (jd - 2451545.0) / 365.242199;
+  const double beta = std::asin(std::cos(e) * std::sin(d) - std::sin(e) * std::sin(a) * std::cos(d));
+  const double lambda =
+      std::atan2(std::sin(e) * std::sin(d) + std::cos(e) * std::sin(a) * std::cos(d), std::cos(a) * std::cos(d)) + p;
+  const double dd = std::asin(std::cos(e) * std::sin(beta) + std::sin(e) * std::sin(lambda) * std::cos(beta));
+  const double aa = std::atan2(std::cos(e) * std::sin(lambda) * std::cos(beta) - std::sin(e) * std::sin(beta),
+                               std::cos(lambda) * std::cos(beta));
+  const double H = STUNDE * sternzeit_h - aa, phi = GRAD * breite_grad;
+  const double hoehe = std::asin(std::sin(phi) * std::sin(dd) + std::cos(phi) * std::cos(dd) * std::cos(H));
+  double azimut =
+      std::atan2(-std::cos(dd) * std::sin(H), std::sin(dd) * std::cos(phi) - std::cos(dd) * std::cos(H) * std::sin(phi));
+  if (azimut < 0) azimut += 2 * std::numbers::pi;
+  return {nb4::astro::Round(10 * ZU_GRAD * azimut), nb4::astro::Round(10 * ZU_GRAD * hoehe)};
+}
 
 class SternPass : public testing::TestWithParam<Jahr> {};
 
 TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
+  constexpr double BREITE = 52;
   Himmel h;
   h.Katalog();
-  h.Beobachtung(GetParam().jahr, 6, 1, 22, 52, -7);
+  h.Beobachtung(GetParam().jahr, 6, 1, 22, BREITE, -7);
   h.k.astro.I = 14;
   STERNE_HORIZONT(h.k, h.k.astro);
   EXPECT_EQ(h.k.astro.I, 14) << "the pass leaves the body index";
   EXPECT_TRUE(h.k.sky.AZIMUT_UND_HOEHE_BERECHNET);
-  // Every star against the way the year asks for, done by hand.
-  int verschieden = 0, n = 0;
+  // Every star against the way the year asks for: within the years the
+  // stored two-digit values, outside them the precessed place worked out
+  // independently, which may differ by a tenth where it rounds the other way.
+  const float sternzeit_bogen = static_cast<float>(h.k.astro.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN);
+  int verschieden = 0, gerundet_anders = 0, n = 0;
   for (STERN* s = h.k.sky.WURZEL->NAECHSTER; s && ++n <= h.k.sky.STERNE; s = s->NAECHSTER) {
-    const float sternzeit_bogen = static_cast<float>(h.k.astro.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN);
-    Horizontort o;
-    if (GetParam().praezession) {
-      h.k.astro.REKTASZ = s->REKT / 100.0;
-      h.k.astro.DEKLINATION = s->DEKL / 100.0;
-      nb4::astro::PRAEZESSION_BERECHNEN(h.k.astro);
-      o = STERN_AZIMUT_GENAU(h.k.sky, h.k.astro.STERN_ZEIT, nb4::astro::Dezimal(h.k.astro.REKTASZ),
-                             nb4::astro::Dezimal(h.k.astro.DEKLINATION) * nb4::astro::GRAD_ZU_BOGEN);
-    } else {
-      o = STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s);
-    }
-    ASSERT_EQ(s->AZI_LISTE, nb4::astro::Round(10 * o.azimut_grad)) << s->NAME;
-    ASSERT_EQ(s->HOEHE_LISTE, nb4::astro::Round(10 * o.hoehe_grad)) << s->NAME;
+    const Horizontort schnell = STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s);
+    const Zehntel schnell_zehntel{nb4::astro::Round(10 * schnell.azimut_grad), nb4::astro::Round(10 * schnell.hoehe_grad)};
+    const Zehntel soll = GetParam().praezession
+                             ? Nachgerechnet(*s, h.k.astro.JULIANISCHES_DATUM, h.k.astro.STERN_ZEIT, BREITE)
+                             : schnell_zehntel;
+    const int d_azimut = std::abs(static_cast<int>(std::remainder(s->AZI_LISTE - soll.azimut, 3600)));
+    const int d_hoehe = std::abs(s->HOEHE_LISTE - soll.hoehe);
+    ASSERT_LE(d_azimut, GetParam().praezession ? 1 : 0) << s->NAME << " azimuth";
+    ASSERT_LE(d_hoehe, GetParam().praezession ? 1 : 0) << s->NAME << " altitude";
+    gerundet_anders += d_azimut + d_hoehe > 0;
     // The other way would give other tenths for many stars.
-    if (s->AZI_LISTE != nb4::astro::Round(10 * STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s).azimut_grad))
-      ++verschieden;
+    if (s->AZI_LISTE != schnell_zehntel.azimut) ++verschieden;
   }
+  EXPECT_LE(gerundet_anders, h.k.sky.STERNE / 1000) << "stars a tenth off";
   if (GetParam().praezession)
     EXPECT_GT(verschieden, 1000);
   else
@@ -124,8 +157,10 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, SternPass,
-                         testing::Values(Jahr{1899, true}, Jahr{1900, false}, Jahr{2100, false}, Jahr{2101, true}),
-                         [](const auto& fall) { return "Jahr" + std::to_string(fall.param.jahr); });
+                         testing::Values(Jahr{-3000, true}, Jahr{-500, true}, Jahr{1899, true}, Jahr{1900, false},
+                                         Jahr{2024, false}, Jahr{2100, false}, Jahr{2101, true}, Jahr{2500, true},
+                                         Jahr{10000, true}, Jahr{29000, true}),
+                         [](const auto& fall) { return "Jahr" + testnamen::Text(std::to_string(fall.param.jahr)); });
 
 TEST(Planetarium, FortschrittImTextmodus) {
   Himmel h;
@@ -210,6 +245,22 @@ TEST(Planetarium, GespiegeltStehtNordLinks) {
   POLARER_RAHMEN(nicht_gespiegelt.k);
   for (int y = h.k.sky.MITTE_Y - 4; y <= h.k.sky.MITTE_Y + 3; ++y)
     for (int x = 2; x <= 9; ++x) EXPECT_EQ(h.Pixel(x, y), nicht_gespiegelt.Pixel(x + 627, y)) << x << "," << y;
+}
+
+// Every stored azimuth, 0 to 3600 tenths, lands where the projection of
+// that azimuth puts it.
+TEST(Planetarium, PolarJedesZehntelWieDieProjektion) {
+  Himmel h;
+  h.Polar(2.5, 1.8f);
+  for (int zehntel = 0; zehntel <= 3600; ++zehntel) h.Stern(zehntel, 300, 40);
+  POLARER_RAHMEN(h.k);
+  int zehntel = 0;
+  for (STERN* s = h.k.sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER, ++zehntel) {
+    const Punkt p = PolarerPunkt(h.k.sky, zehntel / 10.0, 30);
+    ASSERT_EQ(s->STERN_POS_X, p.x) << zehntel;
+    ASSERT_EQ(s->STERN_POS_Y, p.y) << zehntel;
+  }
+  EXPECT_EQ(zehntel, 3601);
 }
 
 TEST(Planetarium, SpiegelnDrehtJedenPunkt) {

@@ -1,25 +1,66 @@
 #include "nb4/astro/praezession.h"
 
+#include <cmath>
+
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
 
 namespace nb4::astro {
+namespace {
+
+// The model's two angles at a Julian date, radians: the advance in ecliptic
+// longitude since 2000.0 and the obliquity of the date.
+struct Praezessionswinkel {
+  double laenge, eps;
+};
+
+Praezessionswinkel Winkel(double julianisches_datum) {
+  const double jahre = (julianisches_datum - 2451545.0) / 365.242199;  // tropical years
+  const double t = (julianisches_datum - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
+  return {0.0002436479633 * jahre,
+          GRAD_ZU_BOGEN * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t)};
+}
+
+// Right ascension hh.mm and declination dd.mm as radians.
+Richtung ImBogen(Sternort ort) {
+  return {STUNDE_ZU_BOGEN * Dezimal(ort.rekt_hhmm), GRAD_ZU_BOGEN * Dezimal(ort.dekl_ddmm)};
+}
+
+// Equatorial vectors into the frame tilted by eps about the equinox (the
+// ecliptic's for the obliquity; -eps the way back).
+Drehung UmDenFruehlingspunkt(double eps) {
+  const double c = std::cos(eps), s = std::sin(eps);
+  return {{1, 0, 0}, {0, c, s}, {0, -s, c}};
+}
+
+// The angle along the base circle advanced by w.
+Drehung UmDenPol(double w) {
+  const double c = std::cos(w), s = std::sin(w);
+  return {{c, -s, 0}, {s, c, 0}, {0, 0, 1}};
+}
+
+}  // namespace
 
 Sternort Praezession(Sternort ort_2000, double julianisches_datum) {
-  const double alpha = STUNDE_ZU_BOGEN * Dezimal(ort_2000.rekt_hhmm);  // radians
-  const double delta = GRAD_ZU_BOGEN * Dezimal(ort_2000.dekl_ddmm);    // radians
-
-  const double jahre = (julianisches_datum - 2451545.0) / 365.242199;  // tropical years
-  const double praezession = 0.0002436479633 * jahre;                 // radians
-  const double t = (julianisches_datum - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  const double eps = GRAD_ZU_BOGEN * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t);
+  const auto [alpha, delta] = ImBogen(ort_2000);
+  const auto [praezession, eps] = Winkel(julianisches_datum);
 
   const Richtung ekliptikal = AequatorialAusEkliptikal(alpha, delta, -eps);
   const Richtung datum = AequatorialAusEkliptikal(ekliptikal.winkel + praezession, ekliptikal.abstand, eps);
 
   // The declination in dd.mm keeps its sign.
   return {Sexagesimal(datum.winkel / STUNDE_ZU_BOGEN), Sexagesimal(datum.abstand / GRAD_ZU_BOGEN)};
+}
+
+Vektor EinheitsVektor(Sternort ort) {
+  const auto [alpha, delta] = ImBogen(ort);
+  return EinheitsVektor(SinCosVon(alpha), SinCosVon(delta));
+}
+
+Drehung PraezessionsDrehung(double julianisches_datum) {
+  const auto [laenge, eps] = Winkel(julianisches_datum);
+  return Nacheinander(UmDenFruehlingspunkt(-eps), Nacheinander(UmDenPol(laenge), UmDenFruehlingspunkt(eps)));
 }
 
 void PRAEZESSION_BERECHNEN(Zustand& a) {

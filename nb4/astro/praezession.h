@@ -1,5 +1,6 @@
 #pragma once
 // Carries a star position of the equinox 2000.0 to the date of the observation.
+#include "nb4/astro/drehung.h"
 #include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
@@ -16,5 +17,11 @@ struct Sternort {
   double rekt_hhmm, dekl_ddmm;
 };
 Sternort Praezession(Sternort ort_2000, double julianisches_datum);
+
+// The equatorial unit vector of a place in hh.mm and dd.mm.
+Vektor EinheitsVektor(Sternort ort);
+// The same rotation as Praezession to `julianisches_datum`, as the matrix
+// that turns equatorial unit vectors of 2000.0 into those of the date.
+Drehung PraezessionsDrehung(double julianisches_datum);
 
 }  // namespace nb4::astro

@@ -41,15 +41,62 @@ void Fortschritt(Kontext& k, int nummer) {
   k.p.text.Write(100.0 * nummer / s.STERNE, 3, 0);
 }
 
-// The star at its place precessed to the observation's date.
-Horizontort PraezessionsPunkt(const Kontext& k, const astro::Zustand& a, const STERN& stern) {
-  const astro::Sternort datum = astro::Praezession({stern.REKT / 100.0, stern.DEKL / 100.0}, a.JULIANISCHES_DATUM);
-  return STERN_AZIMUT_GENAU(k.sky, a.STERN_ZEIT, astro::Dezimal(datum.rekt_hhmm),
-                            astro::Dezimal(datum.dekl_ddmm) * GRAD_ZU_BOGEN);
+// Equatorial unit vectors of the date into the horizon's frame (north, east,
+// zenith) at the sidereal time in radians: the hour angle's turn, then the
+// latitude's, with the latitude of BREITE_COS and BREITE_SIN.
+astro::Drehung InDenHorizont(const Zustand& s, double sternzeit_bogen) {
+  const double c = std::cos(sternzeit_bogen), t = std::sin(sternzeit_bogen);
+  const double cos_phi = s.BREITE_COS, sin_phi = s.BREITE_SIN;
+  return {{-sin_phi * c, -sin_phi * t, cos_phi}, {-t, c, 0}, {cos_phi * c, cos_phi * t, sin_phi}};
 }
 
-Punkt Projiziert(const Zustand& s, double azimut, double hoehe) {
-  return s.K_P == 'P' ? PolarerPunkt(s, azimut, hoehe) : KartesischerPunkt(s, azimut, hoehe);
+// Azimuth from north through east and altitude, degrees, of a unit vector of
+// the horizon's frame (RichtungVon with the root instead of its slower hypot).
+Horizontort HorizontWinkel(const astro::Vektor& v) {
+  const double azimut = astro::Vollwinkel(v.y, v.x);
+  const double hoehe = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y));
+  return {azimut * astro::BOGEN_ZU_GRAD, hoehe * astro::BOGEN_ZU_GRAD};
+}
+
+// cos and sin of the polar picture's angle 360 - A, in single precision.
+struct Polarwinkel {
+  float cos_a, sin_a;
+};
+
+Polarwinkel PolarwinkelVon(double azimut) {
+  const float a = static_cast<float>((360 - azimut) * GRAD_ZU_BOGEN);
+  return {std::cos(a), std::sin(a)};
+}
+
+// The same for every stored azimuth, tenths of a degree 0 to 3600: the
+// values PolarwinkelVon gives for them, computed once.
+constexpr int AZIMUT_ZEHNTEL = 3600;
+const std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
+  static const auto tafel = [] {
+    std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
+    for (int zehntel = 0; zehntel <= AZIMUT_ZEHNTEL; ++zehntel) t[zehntel] = PolarwinkelVon(zehntel / 10.0);
+    return t;
+  }();
+  return tafel;
+}
+
+Punkt PolarerPunktMit(const Zustand& s, Polarwinkel w, double hoehe) {
+  const float z = static_cast<float>(90 - hoehe);  // zenith distance
+  return {s.MITTE_X + Round(s.B_F * s.POLARFAKTOR_X * w.cos_a * z), s.MITTE_Y + Round(w.sin_a * z * s.POLARFAKTOR_Y)};
+}
+
+// A star at its stored azimuth and altitude in the polar picture.
+Punkt PolarerSternPunkt(const Zustand& s, const STERN& stern) {
+  const int zehntel = stern.AZI_LISTE;
+  const double hoehe = stern.HOEHE_LISTE / 10.0;
+  if (zehntel < 0 || zehntel > AZIMUT_ZEHNTEL) return PolarerPunkt(s, zehntel / 10.0, hoehe);
+  return PolarerPunktMit(s, PolarwinkelTafel()[zehntel], hoehe);
+}
+
+// The same in the picture of K_P, shifted by `verschiebung` degrees in the cartesian strip.
+Punkt Projiziert(const Zustand& s, const STERN& stern, double verschiebung) {
+  if (s.K_P == 'P') return PolarerSternPunkt(s, stern);
+  return KartesischerPunkt(s, stern.AZI_LISTE / 10.0 + verschiebung, stern.HOEHE_LISTE / 10.0);
 }
 
 // The figure line from this star's drawn point to the next star of the list.
@@ -58,8 +105,7 @@ void Figurlinie(Kontext& k, const Nummeriert& n, Punkt von, double verschiebung)
   const ZEIGER naechster = n.stern.NAECHSTER;
   const int8_t magn = n.stern.MAGN;
   if (n.nummer >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !naechster) return;
-  const Punkt bis =
-      Gespiegelt(k, Projiziert(s, naechster->AZI_LISTE / 10.0 + verschiebung, naechster->HOEHE_LISTE / 10.0));
+  const Punkt bis = Gespiegelt(k, Projiziert(s, *naechster, verschiebung));
   if (std::abs(bis.x - von.x) > FIGUR_BREITE) return;
   if (s.K_P != 'P' && std::abs(bis.y - von.y) > FIGUR_HOEHE) return;
   plattform::Grafik& g = k.p.grafik;
@@ -178,9 +224,15 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
   const bool praezession = a.JJ < 1900 || a.JJ > 2100;
-  const auto sternzeit_bogen = static_cast<float>(a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN);
+  const double sternzeit = a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN;  // radians
+  const auto sternzeit_bogen = static_cast<float>(sternzeit);
+  // Outside those years one turn takes each star's place of 2000.0 to the date and into the horizon.
+  const astro::Drehung drehung =
+      praezession ? astro::Nacheinander(InDenHorizont(s, sternzeit), astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
+                  : astro::Drehung{};
   for (const auto [stern, nummer] : SternFolge(s.WURZEL, s.STERNE)) {
-    const Horizontort ort = praezession ? PraezessionsPunkt(k, a, stern) : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
+    const Horizontort ort = praezession ? HorizontWinkel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
+                                        : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
     stern.AZI_LISTE = static_cast<int16_t>(Round(10 * ort.azimut_grad));
     stern.HOEHE_LISTE = static_cast<int16_t>(Round(10 * ort.hoehe_grad));
     Fortschritt(k, nummer);
@@ -193,9 +245,7 @@ Punkt KartesischerPunkt(const Zustand& s, double azimut, double hoehe) {
 }
 
 Punkt PolarerPunkt(const Zustand& s, double azimut, double hoehe) {
-  const float z = static_cast<float>(90 - hoehe);  // zenith distance
-  const float a = static_cast<float>((360 - azimut) * GRAD_ZU_BOGEN);
-  return {s.MITTE_X + Round(s.B_F * s.POLARFAKTOR_X * std::cos(a) * z), s.MITTE_Y + Round(std::sin(a) * z * s.POLARFAKTOR_Y)};
+  return PolarerPunktMit(s, PolarwinkelVon(azimut), hoehe);
 }
 
 Punkt Gespiegelt(const Kontext& k, Punkt p) {
@@ -254,9 +304,8 @@ void STERNE_POLAR(Kontext& k) {
   const double grenze = s.POLARFAKTOR_X == 2.5 ? -30 : s.POLARFAKTOR_X == 5.0 ? 10 : 40;  // lowest altitude drawn
   for (const Nummeriert n : SternFolge(s.WURZEL, s.STERNE)) {
     n.stern.STERN_POS_X = n.stern.STERN_POS_Y = 0;
-    const double h = n.stern.HOEHE_LISTE / 10.0;
-    if (h <= grenze) continue;
-    STERN_ZEICHNEN(k, n, PolarerPunkt(s, n.stern.AZI_LISTE / 10.0, h), 0);
+    if (n.stern.HOEHE_LISTE / 10.0 <= grenze) continue;
+    STERN_ZEICHNEN(k, n, PolarerSternPunkt(s, n.stern), 0);
   }
 }
 

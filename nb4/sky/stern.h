@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "nb4/astro/drehung.h"
+
 namespace nb4::sky {
 
 struct STERN;
@@ -21,6 +23,7 @@ struct STERN {
   int8_t SIN = 0;            // 100 x sin(declination)
   int8_t COS = 0;            // 100 x cos(declination)
   int8_t MAGN = 0;           // brightness code; odd below 50: a figure line to the next star
+  astro::Vektor RICHTUNG_2000{};  // equatorial unit vector of REKT and DEKL, for the precessed pass
   ZEIGER NAECHSTER = nullptr;
 };
 

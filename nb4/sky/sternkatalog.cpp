@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "nb4/astro/praezession.h"
 #include "nb4/kontext.h"
 #include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
@@ -89,6 +90,7 @@ bool ZahlenLesen(const std::string& zeile, STERN& stern) {
   stern.SIN = byte(wert[F_SIN]);
   stern.COS = byte(wert[F_COS]);
   stern.REKT_NEU = wert[F_REKT_NEU];
+  stern.RICHTUNG_2000 = astro::EinheitsVektor({stern.REKT / 100.0, stern.DEKL / 100.0});
   return true;
 }
 
