@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Praezession, PraezessionsDrehung,
                          testing::Values(Drehdatum{"J2000", 2451545.0}, Drehdatum{"Jahr2100", 2451545.0 + 36525},
                                          Drehdatum{"Jahrminus4712", 0.5}, Drehdatum{"Jahrminus3000", 625307.5},
                                          Drehdatum{"Jahr30000", 12678000.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // A body (slot 11) on the sheet of a place; JD 2451545.0 at 12h UT.
 struct Himmel : Umgebung {

@@ -71,9 +71,9 @@ Polarwinkel PolarwinkelVon(double azimut) {
 // The same for every stored azimuth, tenths of a degree 0 to 3600: the
 // values PolarwinkelVon gives for them, computed once.
 constexpr int AZIMUT_ZEHNTEL = 3600;
-const std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
+const plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
   static const auto tafel = [] {
-    std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
+    plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
     for (int zehntel = 0; zehntel <= AZIMUT_ZEHNTEL; ++zehntel) t[zehntel] = PolarwinkelVon(zehntel / 10.0);
     return t;
   }();
