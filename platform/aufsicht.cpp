@@ -25,7 +25,7 @@ Plattform* laufend = nullptr;
 constexpr std::array<int, 3> FEHLER_SIGNALE = {SIGFPE, SIGSEGV, SIGBUS};
 // The handler also runs when the stack overflowed; the backends keep whole
 // pictures (224 KiB each) on the stack while they write the last screen.
-constexpr std::size_t SIGNALSTAPEL = 4 * 1024 * 1024;
+constexpr std::size_t SIGNALSTAPEL = std::size_t{4} * 1024 * 1024;
 
 struct Ende {
   int code;
@@ -110,7 +110,8 @@ int SignalFehler(int signal, int art) {
 void Signal(int signal, siginfo_t* info, void* kontext) {
   const void* adresse = info->si_addr;
 #if defined(__x86_64__)
-  adresse =
+  // The register holds the faulting instruction's address as an integer.
+  adresse =  // NOLINTNEXTLINE(performance-no-int-to-ptr)
       reinterpret_cast<const void*>(static_cast<const ucontext_t*>(kontext)->uc_mcontext.gregs[REG_RIP]);
 #else
   (void)kontext;
@@ -163,7 +164,7 @@ class Aufsicht {
     sigaltstack(&neu, &alter_stapel_);
     struct sigaction aktion {};
     aktion.sa_sigaction = &Signal;
-    aktion.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    aktion.sa_flags = static_cast<int>(SA_SIGINFO | SA_ONSTACK | SA_RESETHAND);  // SA_RESETHAND is the sign bit
     sigemptyset(&aktion.sa_mask);
     for (std::size_t i = 0; i < FEHLER_SIGNALE.size(); ++i) sigaction(FEHLER_SIGNALE[i], &aktion, &alte_[i]);
     new_handler_ = std::set_new_handler(&Speichermangel);

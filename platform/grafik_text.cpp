@@ -7,6 +7,7 @@
 #include "platform/runden.h"
 #include "platform/schriften.h"
 #include "platform/strichschrift.h"
+#include "platform/tabelle.h"
 
 namespace plattform {
 namespace {
@@ -16,7 +17,7 @@ constexpr int MAX_GROESSE = 10;
 // Pixels per font unit of the stroked font for sizes 1 to 10. Size 4 is the
 // reference of SetUserCharSize. Chosen so that the texts of the views fit
 // their places: size 6 the title box, sizes 2 to 4 the side panels.
-constexpr std::array<double, MAX_GROESSE + 1> STRICH_BREITE = {0,   0.45, 0.6, 0.7, 0.85, 1.1,
+constexpr Tabelle<double, MAX_GROESSE + 1> STRICH_BREITE = {0,   0.45, 0.6, 0.7, 0.85, 1.1,
                                                                1.6, 2.0,  2.4, 2.9, 3.5};
 // Rows per font unit relative to columns: the strokes keep the font's own
 // shape on the 4:3 monitor only in part, so capitals stay legible at size 2.
@@ -102,15 +103,17 @@ void Grafik::OutTextXY(int x, int y, std::string_view text) {
     const int n = std::max(groesse_, 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const auto& glyphe = SCHRIFT_8X8[static_cast<uint8_t>(text[i])];
-      for (int zeile = 0; zeile < 8; ++zeile)
+      for (int zeile = 0; zeile < 8; ++zeile) {
+        const uint8_t bits = glyphe[static_cast<std::size_t>(zeile)];
         for (int spalte = 0; spalte < 8; ++spalte) {
-          if (!(glyphe[zeile] & (0x80 >> spalte))) continue;
+          if (!(bits & (0x80 >> spalte))) continue;
           for (int du = 0; du < n; ++du)
             for (int dv = 0; dv < n; ++dv) {
               const auto [px, py] = abbilden(double((8 * int(i) + spalte) * n + du), double(zeile * n + dv));
               Punkt(px, py, farbe_);
             }
         }
+      }
     }
     return;
   }

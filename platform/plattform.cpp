@@ -102,8 +102,8 @@ Systemzeit Plattform::Jetzt() { return backend_->Uhr(); }
 
 void Plattform::Randomize() {
   const Systemzeit z = Jetzt();
-  RandSeed(
-      static_cast<uint32_t>(((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100 + Millisekunden() % 100));
+  const int hundertstel = ((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100;
+  RandSeed(static_cast<uint32_t>(hundertstel) + static_cast<uint32_t>(Millisekunden() % 100));
 }
 
 // The linear congruential generator of the PC's Pascal run-time.

@@ -127,7 +127,7 @@ bool IstSchaltjahrHistorisch(int jahr) {
 
 Datum Folgetag(Datum d) {
   static constexpr int16_t LAENGE[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int16_t laenge = d.monat == 2 && IstSchaltjahrHistorisch(d.jahr) ? 29 : LAENGE[d.monat];
+  const int16_t laenge = d.monat == 2 && IstSchaltjahrHistorisch(d.jahr) ? int16_t{29} : LAENGE[d.monat];
   if (d.jahr == 1582 && d.monat == 10 && d.tag == 4) return {1582, 10, 15};
   if (d.tag < laenge) return {d.jahr, d.monat, static_cast<int16_t>(d.tag + 1)};
   if (d.monat < 12) return {d.jahr, static_cast<int16_t>(d.monat + 1), 1};

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FeldFall{"VolleFeldPiepstNicht", Art::Ganz, K3, "", "123x{Links}{Enter}", "123", 123, 0},
         FeldFall{"VorschlagWirdAuf10Gekuerzt", Art::Reell, K7, "1234567890123", "{Enter}", "1234567890",
                  1234567890.0, 0}),
-    [](const testing::TestParamInfo<FeldFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(Feld, KastenBlinktUndEndetInTextfarbe) {
   lauf::Ordner ordner;

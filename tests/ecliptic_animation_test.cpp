@@ -9,6 +9,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_P(Schrittweite, ViertelTageBisEinTagDannGanzeOhneNull) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Schrittweite,
                          testing::Values(SchrittFall{"Plus", true, {0.75, 1.0, 1.25, 2.25, 3.25, 4.25}},
                                          SchrittFall{"Minus", false, {0.25, -0.25, -0.5, -0.75, -1.0, -1.25, -2.25}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The observation at `jd` (universal time) as the dialog leaves it: the date
 // in ephemeris time, the positions computed.
@@ -124,7 +125,7 @@ TEST_P(Datumsgrenze, HaeltOhneNaN) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Datumsgrenze,
                          testing::Values(RandFall{"Anfang4713vChr", 0.3, "--{Warte 2000}"},
                                          RandFall{"Ende30000", 12678699.9, "{Warte 2000}"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 
 // Centre of the pixels of `farbe` in the 40 x 40 square around (x, y).
@@ -159,8 +160,8 @@ TEST_P(AnimationWieDieDatenblaetter, MondNachDemErstenSchritt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, AnimationWieDieDatenblaetter, testing::Values(2460384.05, 625700.3),
-                         [](const auto& info) {
-                           return std::string(info.param > 2e6 ? "Jahr2024" : "Jahr3000VorChristus");
+                         [](const auto& fall) {
+                           return std::string(fall.param > 2e6 ? "Jahr2024" : "Jahr3000VorChristus");
                          });
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
 #include "tests/hilfen/tinte.h"
+#include "platform/tabelle.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ using testhilfen::Tinte;
 void Ausschnitt(nb4::ecliptic::Zustand& e, char taste) {
   nb4::ecliptic::GanzeKarte(e);
   if (taste == '0') return;
-  constexpr std::array<double, 6> RAND = {1.0, 2.9, 2.5, 2.0, 1.5, 1.0};  // section 1 at 640 columns
+  constexpr plattform::Tabelle<double, 6> RAND = {1.0, 2.9, 2.5, 2.0, 1.5, 1.0};  // section 1 at 640 columns
   e.RECHTER_RAND_FAKTOR = RAND[taste - '0'];
   e.X_ACHSEN_FAKTOR = 3;
   e.Y_ACHSEN_FAKTOR = e.Y_ACHSEN_FAKTOR_HORIZONT = 1.7;
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SymbolNachMagn,
                          testing::Values(SymbolFall{"Minus21", -21, true, true, false},
                                          SymbolFall{"Elf", 11, false, true, false},
                                          SymbolFall{"Zwanzig", 20, false, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 struct FigurFall {
   const char* name;
@@ -108,7 +110,7 @@ TEST_P(FigurLinie, NichtUeberNullUhr) {
 INSTANTIATE_TEST_SUITE_P(Faelle, FigurLinie,
                          testing::Values(FigurFall{"FuenfZehnNachSechsVierzig", 510, 640, 454, 486, true},
                                          FigurFall{"DreiundzwanzigFuenfzigNachNullZehn", 2350, 10, 100, 580, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(EkliptikKarte, StundeVierundzwanzigZweimalMitNullUhrLinie) {
   Karte t;
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Ausschnitte,
                          testing::Values(AusschnittFall{'0', 441, 281, 198, 213}, AusschnittFall{'1', 80, 41, 120, 132},
                                          AusschnittFall{'2', 80, 61, 135, 148}, AusschnittFall{'3', 390, 31, 150, 163},
                                          AusschnittFall{'4', 106, 31, 167, 181}, AusschnittFall{'5', 499, 31, 182, 195}),
-                         [](const auto& info) { return std::string(1, info.param.taste); });
+                         [](const auto& fall) { return std::string(1, fall.param.taste); });
 
 TEST(EkliptikKarte, NurAnzeigeOhneKnoepfeUndBilder) {
   Karte t;
@@ -267,7 +269,7 @@ TEST(EkliptikKarte, KoerperWieDieReferenzEphemeride) {
     for (const int koerper : {1, 10, 2, 3})
       soll[koerper] = nb4::ecliptic::Projektion(t.k, orte.at(koerper).first, orte.at(koerper).second, 160);
     // Only dates on which the four lie inside the picture and their discs apart.
-    constexpr std::array<int, 11> RADIUS = {0, 13, 5, 5, 0, 0, 0, 0, 0, 0, 10};
+    constexpr plattform::Tabelle<int, 11> RADIUS = {0, 13, 5, 5, 0, 0, 0, 0, 0, 0, 10};
     bool frei = true;
     for (const auto& [i, p] : soll) {
       frei = frei && p.x > 50 && p.x < 600 && p.y > 50 && p.y < 300;
@@ -346,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SternUnterDemKopf,
                                          KopfFall{"Plus66GradMitRingen", 6600, -21, false},  // rings to row 24
                                          KopfFall{"Plus64GradMitRingen", 6400, -21, true},   // row 32, rings to 28
                                          KopfFall{"Plus70Grad", 7000, 60, false}),           // row 20
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The figure line from a star under the scale to one above it is left out.
 TEST(EkliptikKarte, GanzeKarteFigurLinieNichtInDieKopfzeile) {
@@ -387,7 +389,7 @@ TEST_P(MeridianRechts, LetzteBeschriftungGanz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, MeridianRechts, testing::Values(6.0, 18.14),
-                         [](const auto& info) { return info.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });
+                         [](const auto& fall) { return fall.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });
 
 namespace {
 
@@ -408,7 +410,7 @@ TEST_P(JenseitsNullUhr, SternUndFigurlinie) {
   Ausschnitt(t.k.ekliptik, f.taste);
   nb4::grafik::STERN& s = t.Stern("S", 0, 0, f.rekt, 1000);
   s.MAGN = 21;  // odd: a line to the next star
-  t.Stern("Nachbar", 0, 0, f.rekt + 10, 2000).MAGN = 60;
+  t.Stern("Nachbar", 0, 0, static_cast<int16_t>(f.rekt + 10), 2000).MAGN = 60;
   t.Stern("Ende", 0, 0);
   EKLIPTIK(t.k);
   const double ra = nb4::astro::Dezimal(f.rekt / 100.0) + f.versatz;
@@ -429,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, JenseitsNullUhr,
                                          JenseitsFall{"Eins_Zwei00", '1', 200, 24},
                                          JenseitsFall{"Fuenf_Dreiundzwanzig30", '5', 2330, -24},
                                          JenseitsFall{"Fuenf_Zweiundzwanzig10", '5', 2210, -24}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The Sun at 23.6 h lies in section 5 at -0.4 h: disc and arrow are there.
 // Venus at 1 h lies in section 1 at 25 h, with its label.
@@ -503,24 +505,24 @@ TEST_P(ImRahmen, NichtsDarueberHinaus) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ImRahmen,
                          testing::Values(RahmenFall{"FigurlinieInDieFusszeile", '3',
-                                                    [](Karte& t) {
+                                                    [](Karte& karte) {
                                                       // From -40 degrees (row 296) down to -55 (row 347),
                                                       // through the footer; the last star of the list is only
                                                       // the line's end.
-                                                      t.Stern("A", 0, 0, 1200, -4000).MAGN = 21;
-                                                      t.Stern("B", 0, 0, 1210, -5500).MAGN = 60;
+                                                      karte.Stern("A", 0, 0, 1200, -4000).MAGN = 21;
+                                                      karte.Stern("B", 0, 0, 1210, -5500).MAGN = 60;
                                                     }},
                                          RahmenFall{"MerkurUeberDieSkala", '3',
-                                                    [](Karte& t) {
-                                                      t.k.astro.REKT_LISTE[2] = 17.4,
-                                                      t.k.astro.DEKL_LISTE[2] = 10;
+                                                    [](Karte& karte) {
+                                                      karte.k.astro.REKT_LISTE[2] = 17.4,
+                                                      karte.k.astro.DEKL_LISTE[2] = 10;
                                                     }},
                                          RahmenFall{"HorizontDesSuedensUeberDenTitel", '3',
-                                                    [](Karte& t) {
-                                                      t.k.astro.EINGABE_BREITE =
+                                                    [](Karte& karte) {
+                                                      karte.k.astro.EINGABE_BREITE =
                                                           -33.52;  // its north point at 12.5 h, +56.5 degrees
-                                                      t.k.astro.STERN_ZEIT = 0.5;
+                                                      karte.k.astro.STERN_ZEIT = 0.5;
                                                     }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "nb4/sheets/sterne.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
 #include "tests/hilfen/tinte.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZeigenMitSternen,
                                          ZeigenFall{"VenusMinus500", -500, false, true},
                                          ZeigenFall{"Venus1992", 1992, false, false},
                                          ZeigenFall{"Venus2500", 2500, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // After the chart the marked body and its entry are the sheet's again.
 TEST(ZeigenMitSternen, KoerperUndEintragBleiben) {

@@ -23,6 +23,8 @@
 #include "platform/headless.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -184,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"nimmt_nichts_an", Schlange::NimmtNichtsAn, "nbtest", false},
                     Fall{"andere_fehlt", Schlange::Bereit, "andere", false},
                     Fall{"keine_schlange", Schlange::Keine, "", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The queue nbtest ready; skipped, with the reason, where cupsd cannot start.
 class CupsDruck : public testing::Test {

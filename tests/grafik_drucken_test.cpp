@@ -23,6 +23,8 @@
 #include "platform/png.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, DruckerStatus,
                                          StatusFall{"alle_bits_FF", 0xFF, true},
                                          StatusFall{"papier_aus_und_zeit_B1", 0xB1, true},
                                          StatusFall{"alles_ausser_bit_7_7F", 0x7F, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // The print time of every test: the headless clock, at the program's start.
 constexpr Systemzeit UHR{2024, 3, 14, 14, 5, 0};
@@ -103,7 +105,7 @@ TEST(Drucken, BereiterOrdnerGibtEinPngWieDerSchirm) {
   const auto schirm = testhilfen::LiesPng((o.ausgabe() / "001.png").string());
   ASSERT_TRUE(druck && schirm);
   EXPECT_EQ(druck->pixel, schirm->pixel);
-  for (int f = 0; f < 16; ++f) EXPECT_EQ(druck->palette[f].b, schirm->palette[f].b) << f;
+  for (std::size_t f = 0; f < 16; ++f) EXPECT_EQ(druck->palette[f].b, schirm->palette[f].b) << f;
   EXPECT_EQ(o.Toene(), "");
 }
 
@@ -269,7 +271,7 @@ TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {
   const Papierseite seite = FuerPapier(bild, 2400);
   ASSERT_EQ(seite.breite, 2400);
   ASSERT_EQ(seite.hoehe, 1800);
-  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y) * 2400 + x]; };
+  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y) * 2400 + static_cast<std::size_t>(x)]; };
   // One screen pixel is 3.75 paper pixels wide and 5.14 high.
   EXPECT_EQ(bei(0, 0), 1);
   EXPECT_EQ(bei(3, 5), 1);
@@ -302,12 +304,12 @@ TEST(Papier, PdfSeiteZeigtDieSeitePunktFuerPunkt) {
   const std::string pgm = lauf::DateiLesen(o.pfad() / "gezeigt-1.pgm");
   const std::string kopf = "P5\n2400 1800\n255\n";
   ASSERT_EQ(pgm.substr(0, kopf.size()), kopf);
-  ASSERT_EQ(pgm.size(), kopf.size() + 2400 * 1800);
+  ASSERT_EQ(pgm.size(), kopf.size() + std::size_t{2400} * 1800);
   int anders = 0;
   for (int y = 0; y < seite.hoehe; ++y)
     for (int x = 0; x < seite.breite; ++x) {
-      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + (4 * y + 2) * 2400 + 4 * x + 2]) < 128;
-      anders += schwarz != (seite.pixel[y * 600 + x] == 1);
+      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + (4 * static_cast<std::size_t>(y) + 2) * 2400 + 4 * static_cast<std::size_t>(x) + 2]) < 128;
+      anders += schwarz != (seite.pixel[static_cast<std::size_t>(y) * 600 + static_cast<std::size_t>(x)] == 1);
     }
   EXPECT_EQ(anders, 0);
   EXPECT_GT(std::count(seite.pixel.begin(), seite.pixel.end(), 1), 1000);
@@ -325,6 +327,7 @@ Start Starte(std::vector<std::string> optionen) {
   std::vector<std::string> worte = {"nb4", "--ohne-fenster", "--uhr", "2024-03-14 14:05"};
   worte.insert(worte.end(), optionen.begin(), optionen.end());
   std::vector<char*> argv;
+  argv.reserve(worte.size() + 1);
   for (std::string& w : worte) argv.push_back(w.data());
   argv.push_back(nullptr);
   Start s;

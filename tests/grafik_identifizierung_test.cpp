@@ -5,6 +5,7 @@
 #include "nb4/ecliptic/ekliptik.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
 #include "tests/hilfen/tinte.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Sternsuche,
                                          SuchFall{"Nicht303_200", 303, 200, "Nicht gefunden", 1},
                                          SuchFall{"ZweiNahDerFruehere", 331, 100, "Erster", 0},
                                          SuchFall{"LeererHimmel", 500, 150, "Nicht gefunden", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 struct KreuzFall {
   const char* name;
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KreuzFall{"StrgLinksAchtLinks", 200, 100, "{Strg+Links}", 192, 100},
                     KreuzFall{"StrgRechtsAchtRechts", 200, 100, "{Strg+Rechts}", 208, 100},
                     KreuzFall{"ZweiSchritte", 200, 100, "{Links}{Runter}", 199, 103}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(Fadenkreuz, WirdGezeigtUndDanachEntfernt) {
   Identifizierung t("{Bild}{Esc}");
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BefehlsFall{"KlickAufMenue", "{Maus 270 340}", true, '7', true},
                     BefehlsFall{"KlickAufHilfe", "{Maus 610 8}", true, '?', true},
                     BefehlsFall{"DruckerNichtBereit", "p", false, 'P', false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(EkliptikBefehle, KlickNachEinemBefehlIdentifiziert) {
   Identifizierung t("0{Warte 50}{Maus 300 200}", true);
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BefehlsFall{"PLinksNichtsDannPlus", "l+", false, '+', true},
                     BefehlsFall{"PKKnopfFehlt", "{Maus 600 328}{Warte 50}{Esc}", true, ' ', false},
                     BefehlsFall{"PZiffernNichts", "3{Esc}", false, '7', true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(PlanetariumBefehle, KoordinatenDesGefundenenSterns) {
   Identifizierung t("{Maus 300 200}", true);

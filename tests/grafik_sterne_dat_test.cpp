@@ -65,7 +65,7 @@ TEST_F(Sterndatei, ZeilenInFestenSpaltenMitCrLf) {
   ASSERT_EQ(zeilen.size(), 3345u);
   // Right-aligned numbers: blanks, a minus sign, digits to the last column.
   const std::regex zahl(" *-?[0-9]+");
-  const std::pair<int, int> felder[] = {{9, 4}, {13, 5}, {18, 3}, {21, 3}, {24, 3}, {27, 3}};
+  const std::pair<std::size_t, std::size_t> felder[] = {{9, 4}, {13, 5}, {18, 3}, {21, 3}, {24, 3}, {27, 3}};
   for (std::size_t i = 1; i < zeilen.size(); ++i) {
     ASSERT_EQ(zeilen[i].size(), 30u) << "Zeile " << i + 1;
     EXPECT_EQ(zeilen[i].find('\n'), std::string::npos);
@@ -77,9 +77,9 @@ TEST_F(Sterndatei, ZeilenInFestenSpaltenMitCrLf) {
 TEST_F(Sterndatei, FigurlinienNurImFigurenteil) {
   const auto sterne = Laden();
   // Figure lines are marked on the first 499 stars; none may leave star 450.
-  for (int i = FIGURENSTERNE; i <= 499; ++i) EXPECT_FALSE(Strich(*sterne[i - 1])) << "Stern " << i << " " << sterne[i - 1]->NAME;
+  for (std::size_t i = FIGURENSTERNE; i <= 499; ++i) EXPECT_FALSE(Strich(*sterne[i - 1])) << "Stern " << i << " " << sterne[i - 1]->NAME;
   // The figure part holds only figure stars: each one starts or ends a line.
-  for (int i = 1; i <= FIGURENSTERNE; ++i) {
+  for (std::size_t i = 1; i <= FIGURENSTERNE; ++i) {
     const bool am_strich = Strich(*sterne[i - 1]) || (i > 1 && Strich(*sterne[i - 2]));
     EXPECT_TRUE(am_strich) << "Stern " << i << " " << sterne[i - 1]->NAME;
   }
@@ -88,7 +88,7 @@ TEST_F(Sterndatei, FigurlinienNurImFigurenteil) {
 TEST_F(Sterndatei, KeineFigurlinieLaengerAls30Grad) {
   const auto sterne = Laden();
   int linien = 0;
-  for (int i = 1; i < FIGURENSTERNE; ++i)
+  for (std::size_t i = 1; i < FIGURENSTERNE; ++i)
     if (Strich(*sterne[i - 1])) {
       ++linien;
       EXPECT_LE(Abstand(*sterne[i - 1], *sterne[i]), 30.0) << sterne[i - 1]->NAME << " - " << sterne[i]->NAME;
@@ -143,7 +143,7 @@ TEST_F(Sterndatei, JedesSternbildHatFigurlinien) {
   for (const Linie& l : linien) {
     sternbilder.insert(l.sternbild);
     bool gefunden = false;
-    for (int i = 1; i < FIGURENSTERNE && !gefunden; ++i) {
+    for (std::size_t i = 1; i < FIGURENSTERNE && !gefunden; ++i) {
       const STERN &a = *sterne[i - 1], &b = *sterne[i];
       gefunden = Strich(a) && ((a.NAME == name(l.von) && b.NAME == name(l.nach)) || (a.NAME == name(l.nach) && b.NAME == name(l.von)));
     }

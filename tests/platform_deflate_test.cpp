@@ -15,6 +15,8 @@
 #include "platform/png.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Formen, Deflate,
                                               }},
                                          Fall{"fibonacci_haeufigkeiten", Fibonacci},
                                          Fall{"weit_weg", WeitWeg}, Fall{"alle_laengen", AlleLaengen}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(Deflate, PacktWirklich) {
   EXPECT_LT(ZlibDaten(Bytes(300000, 0)).size(), 1000u);
@@ -133,7 +135,7 @@ TEST(Png, BildKommtMitAllenIndizesUndFarbenZurueck) {
   EXPECT_EQ(gelesen->bits, 4);
   EXPECT_TRUE(std::equal(bild.pixel.begin(), bild.pixel.end(), gelesen->pixel.begin(), gelesen->pixel.end()));
   ASSERT_EQ(gelesen->palette.size(), 16u);
-  for (int f = 0; f < 16; ++f) {
+  for (std::size_t f = 0; f < 16; ++f) {
     EXPECT_EQ(gelesen->palette[f].r, bild.palette[f].r) << f;
     EXPECT_EQ(gelesen->palette[f].b, bild.palette[f].b) << f;
   }

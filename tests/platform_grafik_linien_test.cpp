@@ -11,6 +11,7 @@
 #include "platform/grafik.h"
 #include "platform/konsole.h"
 #include "tests/hilfen/testnamen.h"
+#include "platform/tabelle.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct LinienFall {
 };
 
 constexpr uint8_t GRUND = 3, TINTE = 14;
-constexpr std::array<uint16_t, 4> STIL_MUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+constexpr plattform::Tabelle<uint16_t, 4> STIL_MUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
 // The screen as it should be: from the first point to the last one pixel at
 // a time, the i-th lit when bit 15 - i % 16 of the pattern is set, and only
@@ -109,7 +110,7 @@ TEST_P(Linien, WieSchrittFuerSchritt) {
   const auto bild = std::make_unique<Bild>();
   g.Male(*bild);
   if (bild->pixel == e.bild().pixel) return;
-  int i = 0;
+  std::size_t i = 0;
   while (bild->pixel[i] == e.bild().pixel[i]) ++i;
   ADD_FAILURE() << "erster Unterschied bei (" << i % BILD_BREITE << ", " << i / BILD_BREITE
                 << "): " << int(bild->pixel[i]) << " statt " << int(e.bild().pixel[i]);
@@ -203,6 +204,6 @@ std::vector<LinienFall> Faelle() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grafik, Linien, ::testing::ValuesIn(Faelle()),
-                         [](const auto& i) { return i.param.name; });
+                         testnamen::NachName);
 
 }  // namespace

@@ -216,9 +216,9 @@ TEST_F(SdlFenster, WarteschleifeRuhtBisZumNaechstenEreignis) {
   EXPECT_LE(runden, 12) << "about four blink phases a second";
 }
 
-unsigned long Farbe(int index) {
+unsigned long Farbe(std::size_t index) {
   const Rgb& c = STANDARD_PALETTE[index];
-  return static_cast<unsigned long>(c.r) << 16 | c.g << 8 | c.b;
+  return static_cast<unsigned long>(c.r) << 16 | static_cast<unsigned long>(c.g) << 8 | c.b;
 }
 
 // The picture, a white frame on blue, fills the window the X server shows:

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanetFall{"LaengeNegativ", 5, 1, 1, -30, 43, 16, "Ekl. Länge     330.000    Grad"},
         PlanetFall{"LaengeUnterMinusEinerUmdrehung", 5, 1, 1, -400, 43, 16,
                    "Ekl. Länge     320.000    Grad"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 struct JahrFall {
   int16_t koerper;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         MondFall{"DeklinationKnappSuedlich", 1, -0.25, 0, 3, 13, " Deklination     -0 °  15.0 Min "},
         MondFall{"SonnenaufgangsTerminator", 1, 1, 100, 40, 14, "SA-Terminator      100   Grad"},
         MondFall{"SonnenuntergangsTerminator", 1, 1, 100, 40, 15, "SU-Terminator      -80   Grad"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(MondBlatt, HalbmesserUndAlterBleibenNachDenPhasen) {
   Umgebung u("x");
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                               " Deklination      10 °  0.00 Min "},
                     SternFall{"Deklination90_01Abgewiesen", "1{Enter}90.01{Enter}-90{Enter}", 40, 14,
                               " Deklination     -90 °  0.00 Min "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // Key answers to "Zeigen ...?": J and N end the sheet, Esc counts as N,
 // other keys beep and are no answer. Returns the number of error beeps of

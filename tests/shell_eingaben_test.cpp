@@ -16,12 +16,11 @@
 #include "setup/setup.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/sheets_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string NameDes(const char* name) { return name; }
 
 // The lines of a text file as the one line reader splits them.
 std::vector<std::string> ZeilenVon(const std::string& inhalt) {
@@ -58,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::string(300, 'x') + "\r\nb",
                                {std::string(255, 'x'), "b"}},
                     ZeilenFall{"NullBytesSindZeichen", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 TEST(Zeilenleser, NachDerByteGrenzeSindAlleZeilenLeer) {
   plattform::TextDatei datei(std::string(100, 'x') + "\r\nzwei\r\n", {plattform::ZEILENLAENGE, 50});
@@ -101,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BereichsFall{"Zone32767", 4, "32767", false}, BereichsFall{"Zone13", 8, " 13", false},
         BereichsFall{"ZoneMinus13", 4, "-13", false}, BereichsFall{"Zone12", 4, " 12", true},
         BereichsFall{"ZoneMinus12", 8, "-12", true}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 TEST(IniBereiche, Nb4MeldetDieRiesigeBreiteAlsDefekt) {
   lauf::Ordner o;
@@ -146,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
             "{Enter}-7.60{Enter}-7.59{Enter}52.599{Enter}52.594{Enter}{Enter}{Enter}{Enter}-14.75{Enter}"
             "-14.45{Enter}{Enter}",
             {"  -7.59", " 52.59", "  1", "  61.00", "-14.45", " -4"}}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 // ---------------------------------------------------------------------------
 // 2 and 3. Data files that are no regular files, and endless lines: nb4 ends
@@ -219,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SonderdateiFall{"Nb4IniFifo", "NB4.INI", Fifo, INI_FEHLT},
                     SonderdateiFall{"Nb4IniAufDevZero", "NB4.INI", NullGeraet, INI_FEHLT},
                     SonderdateiFall{"Nb4IniEndloseZeile", "NB4.INI", EndloseZeile, INI_DEFEKT}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 // ---------------------------------------------------------------------------
 // 4. The setup program puts NB4.INI on the disk before it replaces the old one.
@@ -337,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        {"AnlegenOhneNamen", "Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen",
                         "OrdnerSichern"}}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 // A NB4.INI.neu left by a killed run: the next setup run replaces it (never
 // writing through a link), and nb4 never reads it.
@@ -375,7 +374,7 @@ TEST_P(AlteNeuDatei, WirdUeberschriebenUndNieGelesen) {
 INSTANTIATE_TEST_SUITE_P(Faelle, AlteNeuDatei,
                          testing::Values(RestFall{"Datei", RestDatei}, RestFall{"Fifo", RestFifo},
                                          RestFall{"LinkAufFremdeDatei", RestLink}),
-                         [](const auto& info) { return NameDes(info.param.name); });
+                         testnamen::NachName);
 
 // ---------------------------------------------------------------------------
 // 5. Minutes of 60 or more are asked again, whatever the sign: through the
@@ -419,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Sternblatt",
             BIS_ZUM_ORT + "N{Enter}{Enter}{Enter}A0{Enter}6.60{Enter}6.43{Enter}-16.60{Enter}-16.39{Enter}",
             40, 23, "        Deklination   = -16 °  39.00"}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 // ---------------------------------------------------------------------------
 // 6. Minutes that round to 60 carry into the hours or degrees on every sheet.
@@ -472,6 +471,6 @@ INSTANTIATE_TEST_SUITE_P(
                       " Rektaszension    5 H  59.9 Min "},
         UebertragFall{"MondRektaszension", true, 23.9999, 1, 3, 12, " Rektaszension   24 H   0.0 Min "},
         UebertragFall{"MondDeklinationSued", true, 1, -20.9999, 3, 13, " Deklination    -21 °   0.0 Min "}),
-    [](const auto& info) { return NameDes(info.param.name); });
+    testnamen::NachName);
 
 }  // namespace

@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Fehlerbehandlung, Laufzeitfehler,
                                            Fall{"Ausnahme", Ausnahme, plattform::FEHLER_AUSNAHME, true},
                                            Fall{"OhneAusweg", OhneAusweg, plattform::FEHLER_AUSNAHME, true},
                                            Fall{"EinAusgabe", Ein_Ausgabe, plattform::FEHLER_LESEN, false}),
-                         [](const auto& info) {
-                           return std::string(info.param.name) + (info.param.graphik ? "Graphik" : "Text");
+                         [](const auto& fall) {
+                           return std::string(fall.param.name) + (fall.param.graphik ? "Graphik" : "Text");
                          });
 
 class Speicherfehler : public ::testing::TestWithParam<bool> {};
@@ -166,7 +166,7 @@ TEST_P(Speicherfehler, MeldungUndRueckgabewertNull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fehlerbehandlung, Speicherfehler, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Graphik" : "Text"; });
+                         [](const auto& fall) { return fall.param ? "Graphik" : "Text"; });
 
 TEST(Fehlerbehandlung, NormalesEndeOhneFehlerschirm) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

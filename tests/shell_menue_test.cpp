@@ -76,7 +76,7 @@ TEST(Menue, TastenUndObjektcodes) {
   for (const nb4::shell::Menuepunkt& m : nb4::shell::MENUE) {
     EXPECT_NE(tasten.find(static_cast<char>(m.taste)), std::string::npos) << m.taste;
     const char t = static_cast<char>(m.taste);
-    const int16_t erwartet = t >= '1' && t <= '9' ? t - '0' : codes.contains(t) ? codes.at(t) : -1;
+    const auto erwartet = static_cast<int16_t>(t >= '1' && t <= '9' ? t - '0' : codes.contains(t) ? codes.at(t) : -1);
     EXPECT_EQ(m.I, erwartet) << t;
   }
 }

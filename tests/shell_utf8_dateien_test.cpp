@@ -11,6 +11,7 @@
 #include "nb4/shell/konfiguration.h"
 #include "platform/cp437.h"
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NamenFall{"FehltInCp437WirdFragezeichen", "", "Łódź Süd", "?ód? Süd"_cp},
                     // 20 characters of two bytes: 11 characters are read, not 11 bytes.
                     NamenFall{"LangeZeileZaehltZeichen", "", "äöüäöüäöüäöüäöüäöüäö", "äöüäöüäöüäö"_cp}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The catalogue with a mark before its header and the first star's name
 // in UTF-8: the columns of the numbers stay where they are.

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Richtung{"MeridianSued", 0, 20, 52, 180, 58}, Richtung{"UnterDemPol", 12, 70, 52, 0, 32},
                     Richtung{"AufgangImOsten", -6, 0, 52, 90, 0}, Richtung{"UntergangImWesten", 6, 0, 52, 270, 0},
                     Richtung{"Suedbreite", 0, -60, -34, 180, 64}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The zenith: no horizontal component to divide by.
 TEST(Planetarium, ZenitOhneDivisionDurchNull) {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, SternPass,
                          testing::Values(Jahr{-3000, true}, Jahr{-500, true}, Jahr{1899, true}, Jahr{1900, false},
                                          Jahr{2024, false}, Jahr{2100, false}, Jahr{2101, true}, Jahr{2500, true},
                                          Jahr{10000, true}, Jahr{29000, true}),
-                         [](const auto& info) { return "Jahr" + testnamen::Text(std::to_string(info.param.jahr)); });
+                         [](const auto& fall) { return "Jahr" + testnamen::Text(std::to_string(fall.param.jahr)); });
 
 TEST(Planetarium, FortschrittImTextmodus) {
   Himmel h;
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                                          // from -108 to 480 degrees: the copies fill its edges.
                                          Kopie{"Stern270WeitNachNorden", 1, 270, {-90}},
                                          Kopie{"Stern100WeitNachNorden", 360, 100, {460}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(Planetarium, GespiegeltStehtNordLinks) {
   Himmel h, vergleich;
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
         Symbol{"Zehn", 11, 0, 'K', Andreaskreuz(3), {{0, 4}}},
         Symbol{"MinusZehn", -10, 0, 'K', {{2, 0}, {4, 0}, {-2, 0}, {-4, 0}}, {{0, 0}, {3, 0}, {6, 0}}},
         Symbol{"MinusEinundzwanzig", -21, 2.5, 'P', {{2, 0}, {4, 0}, {6, 0}, {-6, 0}}, {{0, 0}, {3, 0}, {5, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // ---- Bodies ----
 
@@ -480,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Koerper{"Jupiter", 5, {{4, 0}, {6, 0}}}, Koerper{"Saturn", 6, {{4, 0}, {6, 0}, {-16, 0}, {16, 0}}},
                     Koerper{"Uranus", 7, {{3, 0}, {5, 0}, {0, 0}}}, Koerper{"Neptun", 8, {{3, 0}, {-5, 0}}},
                     Koerper{"Pluto", 9, {{3, 0}, {5, 0}}}, Koerper{"Mond", 10, {{10, 0}, {12, 0}, {-12, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The letters below and above the bodies: something drawn in their 8 x 8 cell.
 TEST(Planetarium, BuchstabenDerKoerper) {
@@ -667,6 +667,6 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, GegenReferenz,
                          testing::Values(Projektion{"Polar", 'P', 0}, Projektion{"Kartesisch", 'K', 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/konsole.h"
 #include "tests/hilfen/planetarium_hilfe.h"
 #include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, Sichtfeld,
                                          Blickwinkel{"VierAbgelehnt", "4{Enter}5{Enter}", 102},
                                          Blickwinkel{"DreihundertvierzigAbgelehnt", "340{Enter}339{Enter}", 3},
                                          Blickwinkel{"NullUndNegativAbgelehnt", "0{Enter}-5{Enter}100{Enter}", 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(Planetarium, EscapeAufDemAuswahlbildschirm) {
   const auto h = Planetarium("Q{Esc}");
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, Zoomstufe,
                                          Zoom{"N103", 'N', 103, 103, false}, Zoom{"F3", 'F', 3, 3, false},
                                          Zoom{"F5", 'F', 5, 3, true}, Zoom{"F6", 'F', 6, 4, true},
                                          Zoom{"F20", 'F', 20, 18, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 struct Schritt {
   const char* name;
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitschritt,
                                          Schritt{"Minus005", 0.05, "/{Bild}", {23.55}},
                                          Schritt{"Stern1255", 12.55, "*{Bild}*{Bild}", {13.05, 13.15}},
                                          Schritt{"Minus1300", 13.00, "-{Bild}", {12.50}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // "+" keeps the picture and leaves the old places in cyan; "*" draws anew.
 TEST(Planetarium, CyanSpurenNurBeimBehaltenden) {
@@ -240,7 +241,7 @@ TEST_P(Zeitgrenze, SchritteUeberDasEnde) {
 INSTANTIATE_TEST_SUITE_P(Planetarium, Zeitgrenze,
                          testing::Values(Rand{"Jahr30000", 30000, 12, 31, 23.55, "++*"},
                                          Rand{"JahrMinus4713", -4713, 1, 1, 0.05, "--/"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace
 
@@ -334,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Schwenk{"BildAufUndAb", "{BildAuf}{BildAuf}{BildAb}", 180, 160, 7},
                     // 11 steps of 17 degrees to the left: past north to 353.
                     Schwenk{"RundUmDenHorizont", "LLLLLLLLLLL", 353, 160, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 }  // namespace
 
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, SternzeitImInfofeld,
                              Sternzeit{"ZurueckUeberNull", 0.1, "-", "20.55h 23.56 SZ"},
                              // a day and a half of steps forward: 48 h 7 min is 0 h 7 min
                              Sternzeit{"VorUeberZweiTage", 47.95, "*", "21.15h 0.07 SZ"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 struct Jahr {
   const char* name;
@@ -392,7 +393,7 @@ TEST_P(MondNachDemSchritt, WieZehnMinutenSpaeter) {
 INSTANTIATE_TEST_SUITE_P(Planetarium, MondNachDemSchritt,
                          testing::Values(Jahr{"Jahr2024", 2024}, Jahr{"JahrMinus3000", -3000},
                                          Jahr{"Jahr20000", 20000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace
 
@@ -456,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
     Planetarium, DatumUeberMitternacht,
     testing::Values(Mitternacht{"Vor", 23.50, "*{Bild}*{Bild}//{Bild}", {"29. 2.2024", "1. 3.2024", "29. 2.2024"}},
                     Mitternacht{"Zurueck", 0.05, "/{Bild}*{Bild}", {"28. 2.2024", "29. 2.2024"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 }  // namespace
 
@@ -507,6 +508,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Bereichsende{"SchraegVorMinus4713", -4712, 1, 1, 0.00, '/', "1. 1.-4713", 1},
                     Bereichsende{"MinusVorMinus4713", -4712, 1, 1, 0.05, '-', "1. 1.-4713", 1},
                     Bereichsende{"SchraegAm1_1_Minus4713", -4712, 1, 1, 0.10, '/', "1. 1.-4713", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 }  // namespace

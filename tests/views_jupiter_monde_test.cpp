@@ -14,6 +14,7 @@
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/tinte.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(JupiterMonde, VersatzGegenReferenz) {
     const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
     EXPECT_NEAR(tage, r.jd - nb4::astro::EPOCHE_1900_JD, 1e-4) << "the line's instant";
     const std::array<double, 4> x = nb4::views::MondVersaetze(tage);
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
       groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
       EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN)
           << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
@@ -88,9 +89,9 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
     const plattform::Bild bild = l.Bild(1);
     for (const Referenz& r : ReferenzLesen()) {
       if (r.jahr != jahr) continue;
-      for (int i = 0; i < 4; ++i) {
+      for (std::size_t i = 0; i < 4; ++i) {
         const auto getroffen = [&](int farbe) {
-          for (int j = i; j < 4; ++j)
+          for (std::size_t j = i; j < 4; ++j)
             if (farbe == FARBEN[j]) return true;
           return false;
         };
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MonatsFall{"Januar1583", 1583, 1, 1583}, MonatsFall{"JanuarMinus100", -100, 1, -99},
                     MonatsFall{"MaerzMinus100", -100, 3, -99}, MonatsFall{"FebruarMinus1", -1, 2, 0},
                     MonatsFall{"JanuarMinus4713", -4713, 1, -4712}),
-    [](const testing::TestParamInfo<MonatsFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The first line shows the moons at 0 h UT of the last day of the month
 // before: for January, 31 December of the year before. (Ganymede's white
@@ -154,7 +155,7 @@ TEST_P(ErsteLinie, AmTagNullDesMonats) {
   l.Starte(nb4::views::JU_MONDE);
   const plattform::Bild bild = l.Bild(1);
   const std::array<double, 4> x = nb4::views::MondVersaetze(Monatsanfang(f.jahr, f.monat) - 1 - nb4::astro::EPOCHE_1900_JD);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(bild.bei(Spalte(x[i]), 3), FARBEN[i]) << i;
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(bild.bei(Spalte(x[i]), 3), FARBEN[i]) << i;
   EXPECT_TRUE(TextDa(bild, 490, 75, f.titel, 15, plattform::SANS_SERIF_FONT, 2));
 }
 
@@ -162,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(JupiterMonde, ErsteLinie,
                          testing::Values(ErsteLinieFall{"Januar2024", 2024, 1, "im Januar  2024"},
                                          ErsteLinieFall{"Februar2024", 2024, 2, "im Februar  2024"},
                                          ErsteLinieFall{"JanuarMinus100", -100, 1, "im Januar  -100"}),
-                         [](const testing::TestParamInfo<ErsteLinieFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ErsteLinieFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 // Marks " 1." to "31." at lines 12 to 372, also in a February of 29 days;
@@ -248,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(JupiterMonde, Tasten,
                          testing::Values(TastenFall{"P", "P", "440 25\n"},
                                          TastenFall{"KleinesP", "pp", "440 25\n440 25\n"},
                                          TastenFall{"Klammer", "{{", ""}),
-                         [](const testing::TestParamInfo<TastenFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TastenFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 TEST(JupiterMonde, GetippteTastenVorherZaehlenNicht) {

@@ -17,6 +17,8 @@
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/tinte.h"
+#include "platform/tabelle.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpaltenFall{"MitternachtSonne12Uhr", MitternachtsSpalte(12), 50},
                     SpaltenFall{"MitternachtSonne0Uhr", MitternachtsSpalte(0), 290},
                     SpaltenFall{"MitternachtSonne23Uhr", MitternachtsSpalte(23), 310}),
-    [](const testing::TestParamInfo<SpaltenFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(AstroKalender, KnotenGegenueberAufDerStundenskala) {
   constexpr double PI = std::numbers::pi;
@@ -89,7 +91,7 @@ int Weisse(const Bild& bild, int x1, int x2, int y1, int y2) { return testhilfen
 
 // Days from one civil date (proleptic Gregorian) to another.
 int Tage(std::chrono::year_month_day von, std::chrono::year_month_day bis) {
-  return (std::chrono::sys_days(bis) - std::chrono::sys_days(von)).count();
+  return static_cast<int>((std::chrono::sys_days(bis) - std::chrono::sys_days(von)).count());
 }
 
 // The label as it must stand, drawn alone on a fresh screen.
@@ -137,7 +139,7 @@ TEST_P(Datumsmarken, StehenAufIhrenTagen) {
   EXPECT_EQ(l.Starte(), 3);
   const Bild seite = l.Bild(1);
   constexpr year_month_day ANFANG{2024y, March, 14d};
-  std::vector<bool> beschriftet(348, false);
+  plattform::Tabelle<bool, 348> beschriftet{};
   for (sys_days d = sys_days(ANFANG);; d += days(1)) {
     const int zeile = 16 + Tage(ANFANG, year_month_day(d)) * f.zeilen_je_tag;
     if (zeile > 347) break;
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     AstroKalender, Datumsmarken,
     testing::Values(BeschriftungsFall{"JahrAmErstenJedesMonats", "J", 1, {1}},
                     BeschriftungsFall{"VierteljahrAlleFuenfTage", "V", 4, {1, 6, 11, 16, 21, 26}}),
-    [](const testing::TestParamInfo<BeschriftungsFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // The first row takes its date from the entered year, which is historical
 // while the view runs: 100 BC is labelled -99, as every year before Christ
@@ -194,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(AstroKalender, Jahreszahlen,
                          testing::Values(JahreszahlFall{"ZweiVorChristus", -2, " 1. 2.   -1"},
                                          JahreszahlFall{"EinsVorChristus", -1, " 1. 2.    0"},
                                          JahreszahlFall{"EinsNachChristus", 1, " 1. 2.    1"}),
-                         [](const testing::TestParamInfo<JahreszahlFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<JahreszahlFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 // ---- Marks at fixed columns ----
@@ -344,9 +346,9 @@ TEST_P(ErsteZeile, WieDieDatenblaetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AstroKalender, ErsteZeile, testing::Values(2024, -4000, 29999),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
-                                                 : "Jahr" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& fall) {
+                           return fall.param < 0 ? "Jahr" + std::to_string(-fall.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(fall.param);
                          });
 
 // ---- Keys ----
@@ -420,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TastenFall{"DruckenOhneDrucker", "P", false, "440 25\n"},
                     TastenFall{"KleinesP", "p", false, "440 25\n"},
                     TastenFall{"GeschweifteKlammer", "{{", false, ""}),
-    [](const testing::TestParamInfo<TastenFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // ---- The end of the date range ----
 
@@ -448,8 +450,8 @@ TEST_P(Bereichsende, SeiteHaeltMitPiepton) {
 INSTANTIATE_TEST_SUITE_P(AstroKalender, Bereichsende,
                          testing::Values(BereichsFall{"Jahr", "J", 1, 16 + 30},
                                          BereichsFall{"Vierteljahr", "V", 25, 16 + 6 * 4 + 3}),
-                         [](const testing::TestParamInfo<BereichsFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<BereichsFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 // A page whose last row is 31.12.30000 leaves nothing for a next one: PgDn
@@ -488,9 +490,9 @@ TEST_P(Zurueckgegeben, JederGesicherteWert) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AstroKalender, Zurueckgegeben, testing::Values(2024, -100, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
-                                                 : "Jahr" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& fall) {
+                           return fall.param < 0 ? "Jahr" + std::to_string(-fall.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(fall.param);
                          });
 
 // ---- The step question ----

@@ -13,6 +13,8 @@
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/tinte.h"
+#include "platform/tabelle.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ constexpr int DATUM_X = 390, DATUM_Y = 342;  // Round(440 x 639 / 720)
 // distance given, the others far to the left (longitude 90) out of the way.
 struct Tafel {
   double sonne = 0;  // longitude, degrees
-  std::array<double, 10> laenge{0, 0, 90, 90, 90, 90, 90, 90, 90, 90};
-  std::array<double, 10> abstand{0, 1, 1.3, 1.7, 2.5, 5, 10, 20, 30, 40};
+  plattform::Tabelle<double, 10> laenge{0, 0, 90, 90, 90, 90, 90, 90, 90, 90};
+  plattform::Tabelle<double, 10> abstand{0, 1, 1.3, 1.7, 2.5, 5, 10, 20, 30, 40};
   double mond_stunden = 6;
 };
 
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     PlanetenSystem, Erde,
     testing::Values(ErdFall{"Laenge0", 0, 426, 247}, ErdFall{"Laenge360", 359.7, 424, 247},
                     ErdFall{"Laenge359", 359.4, 424, 247}, ErdFall{"Laenge90", 90, 536, 167}),
-    [](const testing::TestParamInfo<ErdFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // A planet at rounded longitude 180 would stand at angle 270, on the Sun's
 // column, and get no letter; 181 puts it at 271, right of it, with its "V".
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     PlanetenSystem, Rand,
     testing::Values(RandFall{"MarsInnen", "I", 4, 270, 0.8, 624, 167, {{624, 152}}, 'M'},
                     RandFall{"JupiterAussen", "U", 5, 275, 19.5, 630, 155, {{610, 155}}, 'J'}),
-    [](const testing::TestParamInfo<RandFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 struct PfeilFall {
   const char* name;
@@ -206,8 +208,8 @@ TEST_P(Pfeil, SpitzeUndSchaft) {
 INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Pfeil,
                          testing::Values(PfeilFall{"Neptun30AE", 30, 576, 546, 4},
                                          PfeilFall{"Neptun36AE", 36, 456, 426, 1}),
-                         [](const testing::TestParamInfo<PfeilFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<PfeilFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 TEST(PlanetenSystem, SaturnMitRing) {
@@ -284,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"14.  3. 2024  14.05 h"},
                                 true},
                     SchrittFall{"KleineTasten", "{Bild}", {"14.  3. 2024  14.05 h"}}),
-    [](const testing::TestParamInfo<SchrittFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(PlanetenSystem, NeunZeigtDasErsteBildWieder) {
   Ansicht l("I{Bild}7{Bild}9{Bild}M");
@@ -328,9 +330,9 @@ TEST_P(TausendTage, WieDasEingegebeneDatum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanetenSystem, TausendTage, testing::Values(2024, -3000, 29990),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param < 0 ? "Jahr" + std::to_string(-info.param) + "VorChristus"
-                                                 : "Jahr" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& fall) {
+                           return fall.param < 0 ? "Jahr" + std::to_string(-fall.param) + "VorChristus"
+                                                 : "Jahr" + std::to_string(fall.param);
                          });
 
 // The discs against the reference ephemeris, 1900-2040, through the plan's
@@ -345,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(PlanetenSystem, TausendTage, testing::Values(2024, -300
 TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
   constexpr double GRAD = M_PI / 180;
   // Bound of the theory's error in longitude 1900-2040, degrees, by body.
-  constexpr std::array<double, 8> THEORIE = {0, 0, 0.07, 0.02, 0.025, 0.13, 0.36, 1.2};
+  constexpr plattform::Tabelle<double, 8> THEORIE = {0, 0, 0.07, 0.02, 0.025, 0.13, 0.36, 1.2};
   std::map<double, std::map<int, std::pair<double, double>>> referenz;  // longitude (rad), distance
   for (auto& zeile : astro_test::Zeilen("ephemeride.txt")) {
     double jd, rekt_h, dekl, abstand;
@@ -451,8 +453,8 @@ TEST_P(Zurueck, MitDemDatumVonVorher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Zurueck, testing::Values("M", "m", "{Esc}"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.param == "M" ? "M" : info.param == "m" ? "KleinesM" : "Esc";
+                         [](const testing::TestParamInfo<std::string>& fall) {
+                           return fall.param == "M" ? "M" : fall.param == "m" ? "KleinesM" : "Esc";
                          });
 
 // The picture is built on page 1 and copied whole onto page 0, which is shown.
@@ -516,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BereichFall{"Ende30000Tausend", 30000, 10, 1, "7", " 1. 10.30000  14.05 h"},
                     BereichFall{"Anfang4713", -4713, 1, 1, "2", " 1.  1.-4713  14.05 h"},
                     BereichFall{"Anfang4713Hundert", -4713, 3, 1, "6", " 1.  3.-4713  14.05 h"}),
-    [](const testing::TestParamInfo<BereichFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(PlanetenSystem, BisZumRandDesBereichs) {
   Lauf l("I2{Bild}1{Bild}M");

@@ -24,7 +24,7 @@ struct Grundwinkel {
 template <std::size_t N>
 constexpr bool FaktorenImBereich(const std::array<Term, N>& reihe) {
   for (const Term& t : reihe)
-    for (const int k : {t.m_strich, t.m, t.f, t.d})
+    for (const int8_t k : {t.m_strich, t.m, t.f, t.d})
       if (k < -GROESSTER_FAKTOR || k > GROESSTER_FAKTOR) return false;
   return true;
 }

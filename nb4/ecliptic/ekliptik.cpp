@@ -21,6 +21,7 @@
 #include "nb4/grafik/stern_bilder.h"
 #include "nb4/grafik/stern_symbol.h"
 #include "nb4/kontext.h"
+#include "platform/tabelle.h"
 
 namespace nb4::ecliptic {
 namespace {
@@ -32,7 +33,7 @@ constexpr int LINKER_RAND = 30;      // column of the chart's left frame line
 constexpr int KOPF_UNTEN = 26;       // row of the frame line under the title and the meridian scale
 constexpr double LAYOUT_BREITE = 720;
 constexpr int PLANETEN_MITTE = 160;  // the bodies are put with this equator row
-constexpr int GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
+constexpr int16_t GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
 constexpr int FIGUREN_STERNE = 500;      // figure lines start from the first 499 stars only
 constexpr double FIGUR_RA_GRENZE = 10;   // hh.mm: no figure line across 0 h
 constexpr int HORIZONT_PUNKTE = 37;
@@ -52,14 +53,14 @@ struct Ausschnitt {
   int16_t x_faktor;
   double y_faktor;
 };
-constexpr std::array<Ausschnitt, 6> AUSSCHNITTE = {{
+constexpr plattform::Tabelle<Ausschnitt, 6> AUSSCHNITTE = {{{
     {'0', 1.0, 1, 1.0},
     {'1', 3.0, 3, 1.7},
     {'2', 2.5, 3, 1.7},
     {'3', 2.0, 3, 1.7},
     {'4', 1.5, 3, 1.7},
     {'5', 1.0, 3, 1.7},
-}};
+}}};
 constexpr double SCHMALER_SCHIRM = 0.9;  // below this B_F section 1 starts at 2.9
 constexpr double AUSSCHNITT_1_SCHMAL = 2.9;
 
@@ -488,7 +489,7 @@ void Beschriftungen(Kontext& k) {
 
 // The chart's marker colour of body i; the "m" switch makes every marker white.
 int MarkerFarbe(const Zustand& e, int i) {
-  constexpr std::array<int, 10> FARBE = {SCHWARZ, SCHWARZ, HELLGRUEN, HELLMAGENTA, HELLROT, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
+  constexpr plattform::Tabelle<int, 10> FARBE = {SCHWARZ, SCHWARZ, HELLGRUEN, HELLMAGENTA, HELLROT, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
   return e.MARKER_WEISS ? WEISS : FARBE[i];
 }
 
@@ -506,7 +507,7 @@ constexpr int SONNE = 1, MOND = 10, URANUS = 7;
 void KoerperSetzen(Kontext& k, int i, Punkt p) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
-  const std::array<Planetenbilder, 7> PLANETEN = {{
+  const plattform::Tabelle<Planetenbilder, 7> PLANETEN = {{{
       {nullptr, 0, nullptr, 0},
       {nullptr, 0, nullptr, 0},
       {&e.LINIEN_BILD_LANG, -50, &e.ME_TEXT, -65},
@@ -514,9 +515,9 @@ void KoerperSetzen(Kontext& k, int i, Punkt p) {
       {&e.LINIEN_BILD_KURZ, -30, &e.MA_TEXT, -45},
       {&e.LINIEN_BILD_MITTEL, 0, &e.JU_TEXT, 35},
       {&e.LINIEN_BILD_MITTEL, -40, &e.SA_TEXT, -55},
-  }};
-  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {
-      {{"U", 10}, {"N", -10}, {"P", -10}}};
+  }}};
+  constexpr plattform::Tabelle<std::pair<std::string_view, int>, 3> BUCHSTABEN = {
+      {{{"U", 10}, {"N", -10}, {"P", -10}}}};
   const int x = p.x, y = p.y;
   if (i == SONNE || i == MOND) {
     g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);

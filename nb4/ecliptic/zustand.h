@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nb4/grafik/zustand.h"
+#include "platform/tabelle.h"
 
 namespace nb4::ecliptic {
 
@@ -30,7 +31,7 @@ struct Zustand {
   bool EKLIPTIK_VERLASSEN = false;   // the user left the chart from the animation
   bool EKLIPTIK_WIEDERHOLEN = false;  // set while an animation runs
   bool MARKER_WEISS = false;         // "m" or "M" on the command line: every planet marker white
-  std::array<std::string_view, 13> STERNBILD_LISTE = {"",    "PSC", "AQR", "CAP", "SGR", "SCO", "LIB",
+  plattform::Tabelle<std::string_view, 13> STERNBILD_LISTE = {"",    "PSC", "AQR", "CAP", "SGR", "SCO", "LIB",
                                                       "VIR", "LEO", "CNC", "GEM", "TAU", "ARI"};
   BILD SONNE_BILD, MOND_BILD, LINIEN_BILD_KURZ, LINIEN_BILD_MITTEL, LINIEN_BILD_LANG;
   BILD VE_TEXT, ME_TEXT, MA_TEXT, JU_TEXT, SA_TEXT, PLANETEN_BILD, INFO_BILD;

@@ -47,7 +47,7 @@ char MausTaste(uint8_t code) {
     case taste::RECHTS: return 'R';
     case taste::RUNTER: return 'U';
     case taste::F1: return '?';
-    case taste::F1 + 2: return ESC;  // F3
+    case taste::F1 + 2:  // F3
     case taste::ENTF: return ESC;
     case taste::BILD_AB: return 'F';
     case taste::BILD_AUF: return 'N';

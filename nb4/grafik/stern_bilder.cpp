@@ -7,12 +7,13 @@
 #include "nb4/grafik/maus.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
+#include "platform/tabelle.h"
 
 namespace nb4::grafik {
 namespace {
 
 // Abbreviation, Latin and German name, one row each (UTF-8).
-constexpr std::array<std::string_view, 88> STERNBILDER = {
+constexpr plattform::Tabelle<std::string_view, 88> STERNBILDER = {
     "AND  Andromeda ......Andromeda",       "ANT  Antlia .........Luftpumpe",
     "APS  Apus ...........Paradiesvogel",   "AQR  Aquarius .......Wassermann",
     "AQL  Aquila .........Adler",           "ARA  Ara ............Altar",

@@ -9,6 +9,7 @@
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
+#include "platform/tabelle.h"
 #include "platform/tasten.h"
 #include "platform/textdatei.h"
 
@@ -76,7 +77,7 @@ ZEIGER NeuerStern(Zustand& s) {
 
 // Reads the six numbers of a star line into `stern`; false when a field does not convert.
 bool ZahlenLesen(const std::string& zeile, STERN& stern) {
-  std::array<int16_t, FELDER> wert{};
+  plattform::Tabelle<int16_t, FELDER> wert{};
   for (int f = 0; f < FELDER; ++f) {
     const auto [spalte, breite] = SPALTEN[f];
     const auto zahl = ZahlDerSterndatei(spalte - 1 < zeile.size() ? zeile.substr(spalte - 1, breite) : std::string());

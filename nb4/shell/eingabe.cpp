@@ -274,7 +274,7 @@ void KOORDINATEN_EINGEBEN(Kontext& k) {
 void EINGABEDATEN(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   const astro::Zustand& a = k.astro;
-  const auto rechts = [](std::string text, std::size_t breite) {
+  const auto rechts = [](const std::string& text, std::size_t breite) {
     return text.size() < breite ? std::string(breite - text.size(), ' ') + text : text;
   };
   s.TextColor(common::WEISS);

@@ -12,6 +12,7 @@
 #include "nb4/views/astro_kalender.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
+#include "platform/tabelle.h"
 
 namespace nb4::shell {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nb4/shell/orte.h"
+#include "platform/tabelle.h"
 
 namespace nb4::shell {
 
@@ -19,7 +20,7 @@ struct Zustand {
   std::string MONITOR;  // "Color" or "Mono "
 
   // The place list; entries 1 and 2 are filled from NB4.INI when it is shown.
-  std::array<Ort, ORTE_IN_DER_LISTE + 1> ORTS_LISTE = OrtsListeVorgabe();
+  plattform::Tabelle<Ort, ORTE_IN_DER_LISTE + 1> ORTS_LISTE = OrtsListeVorgabe();
 
   // Menu and program run.
   uint16_t PIXELFARBE = 15;         // star colour of the graphics views

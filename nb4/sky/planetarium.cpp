@@ -67,7 +67,7 @@ char Wahl(Kontext& k, int spalte, int zeile, std::string_view erlaubt, char esc_
     Zeile(k, spalte, zeile, "[   ]");
     k.p.text.GotoXY(spalte + 2, zeile);
     const common::Taste taste = common::TasteLesen(k.p);
-    char c = taste.erweitert() ? 0 : static_cast<char>(common::Gross(taste.code));
+    char c = taste.erweitert() ? '\0' : static_cast<char>(common::Gross(taste.code));
     if (taste.code == ESC && esc_als) c = esc_als;
     if (c && erlaubt.find(c) != std::string_view::npos) {
       Farbe(k, k.text.TEXTFARBE);

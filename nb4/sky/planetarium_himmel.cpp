@@ -13,6 +13,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/stern_symbol.h"
 #include "nb4/kontext.h"
+#include "platform/tabelle.h"
 
 namespace nb4::sky {
 namespace {
@@ -71,9 +72,9 @@ Polarwinkel PolarwinkelVon(double azimut) {
 // The same for every stored azimuth, tenths of a degree 0 to 3600: the
 // values PolarwinkelVon gives for them, computed once.
 constexpr int AZIMUT_ZEHNTEL = 3600;
-const std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
+const plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
   static const auto tafel = [] {
-    std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
+    plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
     for (int zehntel = 0; zehntel <= AZIMUT_ZEHNTEL; ++zehntel) t[zehntel] = PolarwinkelVon(zehntel / 10.0);
     return t;
   }();
@@ -104,7 +105,7 @@ Punkt Projiziert(const Kontext& k, const grafik::STERN& stern, double verschiebu
 void Figurlinie(Kontext& k, const grafik::Nummeriert& n, Punkt von, double verschiebung) {
   const Zustand& s = k.sky;
   const grafik::ZEIGER naechster = n.stern.NAECHSTER;
-  const int magn = n.stern.MAGN;
+  const int8_t magn = n.stern.MAGN;
   if (n.nummer >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !naechster) return;
   const Punkt bis = Gespiegelt(k, Projiziert(k, *naechster, verschiebung));
   if (std::abs(bis.x - von.x) > FIGUR_BREITE) return;
@@ -123,7 +124,7 @@ void Beschriftung(plattform::Grafik& g, int x, int y, std::string_view text) {
 }
 
 // Size of each body's circles (index 1 Sun .. 10 Moon).
-constexpr std::array<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
+constexpr plattform::Tabelle<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
 
 struct Strich {
   int x1, y1, x2, y2;
@@ -141,7 +142,7 @@ struct Marke {
   const char* text;
   int dy;
 };
-constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
+constexpr plattform::Tabelle<Marke, 11> KOERPER_MARKE = {{{{"", 0},
                                                   {"S", 1},
                                                   {"m", 10},
                                                   {"", 0},
@@ -151,7 +152,7 @@ constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
                                                   {"U", 10},
                                                   {"N", -10},
                                                   {"P", -10},
-                                                  {"M", 1}}};
+                                                  {"M", 1}}}};
 
 void KoerperZeichnen(plattform::Grafik& g, int n, int x, int y) {
   const int groesse = KOERPER_GROESSE[n];
@@ -218,7 +219,8 @@ Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, doubl
 }
 
 Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const grafik::STERN& stern) {
-  return Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, sternzeit_bogen - 0.01f * stern.REKT_NEU, false);
+  return Horizontieren(s, 0.01f * static_cast<float>(stern.COS), 0.01f * static_cast<float>(stern.SIN),
+                       sternzeit_bogen - 0.01f * static_cast<float>(stern.REKT_NEU), false);
 }
 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {

@@ -13,6 +13,7 @@
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
+#include "platform/tabelle.h"
 
 namespace nb4::views {
 namespace {
@@ -22,7 +23,7 @@ using astro::Round;
 using astro::ZWEI_GRAD_ZU_BOGEN_KURZ;
 using plattform::Grafik;
 
-constexpr std::array<std::string_view, 13> MONATS_NAMEN = {
+constexpr plattform::Tabelle<std::string_view, 13> MONATS_NAMEN = {
     "",     "Januar", "Februar",   "Maerz",   "April",    "Mai",     "Juni",
     "Juli", "August", "September", "Oktober", "November", "Dezember"};
 

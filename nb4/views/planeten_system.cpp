@@ -15,6 +15,8 @@
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/maus.h"
 #include "nb4/kontext.h"
+#include "nb4/ecliptic/daten_zeigen.h"
+#include "platform/tabelle.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {
@@ -49,14 +51,14 @@ struct Ansicht {
   int abstand;                      // of the letter from the disc's centre
   int rand;                         // discs closer than this to the right edge get a second letter
   bool zweiter_oben;                // that letter goes above the disc ("I") or to its left ("U")
-  std::array<Bahnkreis, 4> bahnen;  // by body, from `erster` on
+  plattform::Tabelle<Bahnkreis, 4> bahnen;  // by body, from `erster` on
   bool mit_mond;                    // the Moon ("I"), or the arrows towards Neptune and Pluto ("U")
 };
 
 constexpr Ansicht INNEN = {
-    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}, true};
+    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}}, true};
 constexpr Ansicht AUSSEN = {
-    10, 0.5, MARS, 7, 5, 20, 15, false, {{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}, false};
+    10, 0.5, MARS, 7, 5, 20, 15, false, {{{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}}, false};
 
 enum class Befehl { Schritt, Ausgangsdatum, Drucken, Menue };
 
@@ -70,7 +72,7 @@ struct Menuezeile {
   std::string_view text;  // padded to 17 characters
 };
 
-constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
+constexpr plattform::Tabelle<Menuezeile, 11> BAHN_MENUE = {{{
     {'1', 73, 89, Befehl::Schritt, 1, "1 Tag vor        "},
     {'2', 95, 111, Befehl::Schritt, -1, "1 Tag zurueck    "},
     {'3', 117, 132, Befehl::Schritt, 10, "10 Tage vor      "},
@@ -82,7 +84,7 @@ constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
     {'9', 250, 263, Befehl::Ausgangsdatum, 0, "Ausgangsdatum    "},
     {'P', 272, 285, Befehl::Drucken, 0, "Ausdrucken       "},
     {'M', 294, 307, Befehl::Menue, 0, "Menue            "},
-}};
+}}};
 constexpr int MENUE_SPALTE_VON = 20, MENUE_SPALTE_BIS = 35;
 constexpr int KLICK_SPALTEN = 50;  // clicks further right are not for the menu
 
@@ -173,7 +175,7 @@ void Wartebild(Kontext& k) {
   g.SetVisualPage(0);
 }
 
-std::string Buchstabe(int koerper) { return std::string(1, PLANETEN_BUCHSTABEN[koerper]); }
+std::string Buchstabe(int koerper) { return std::string(1, PLANETEN_BUCHSTABEN[static_cast<std::size_t>(koerper)]); }
 
 void BuchstabeSchreiben(Grafik& g, const Ansicht& v, Punkt p, int koerper) {
   const int s = SonneX(g);
@@ -192,7 +194,7 @@ struct Pfeil {
 // they would cut holes into the date line, the discs and the arrows.
 struct Lagen {
   Punkt erde;
-  std::array<Punkt, 10> koerper;  // bodies 2 to 9 by number
+  plattform::Tabelle<Punkt, 10> koerper;  // bodies 2 to 9 by number
   Punkt mond;
   std::array<Pfeil, 2> pfeile;  // Neptune, Pluto
 };
@@ -347,7 +349,7 @@ const Menuezeile* Angeklickt(int x, int y) {
 const Menuezeile* Gedrueckt(uint8_t taste) {
   if (taste == plattform::taste::ESC) taste = 'M';
   for (const Menuezeile& z : BAHN_MENUE)
-    if (z.taste == taste) return &z;
+    if (static_cast<uint8_t>(z.taste) == taste) return &z;
   return nullptr;
 }
 
@@ -390,7 +392,7 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 void Neuberechnen(Kontext& k, astro::Zustand& bahn) {
   bahn.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(bahn);
-  astro::BerechnungenKurzImJahr(bahn, bahn.JR);
+  astro::BerechnungenKurzImJahr(bahn, static_cast<int16_t>(bahn.JR));  // JR is a whole year
   k.p.grafik.ClearDevice();
 }
 

@@ -114,7 +114,7 @@ class Ansicht {
 
   // Text of row `zeile` from column `spalte`, `laenge` characters, as UTF-8.
   std::string Text(int spalte, int zeile, int laenge) const {
-    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(spalte - 1, laenge));
+    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge)));
   }
   uint8_t Attribut(int spalte, int zeile) const { return p.text.ZelleBei(spalte, zeile).attribut; }
 
@@ -140,7 +140,7 @@ class Ansicht {
                        std::to_string(getpid()) + "_" + std::to_string(++laeufe);
     for (char& c : name)
       if (c == '/') c = '_';
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / name;
+    std::filesystem::path ordner = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner / "aus");
     return ordner;

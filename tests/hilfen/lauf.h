@@ -21,6 +21,7 @@
 #include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
+#include "platform/tabelle.h"
 
 namespace lauf {
 
@@ -67,8 +68,8 @@ inline std::string IniMitZeile(int nummer, const std::string& zeile) {
 
 // The text screen of a snapshot: 25 rows of 80 cp437 characters and attributes.
 struct Schirm {
-  std::array<std::string, 25> zeilen;
-  std::array<std::array<uint8_t, 80>, 25> attribute{};
+  plattform::Tabelle<std::string, 25> zeilen;
+  plattform::Tabelle<plattform::Tabelle<uint8_t, 80>, 25> attribute{};
   bool da = false;
 
   // `laenge` characters from (spalte, zeile), cp437.
@@ -95,7 +96,7 @@ inline Schirm SchirmLesen(const std::filesystem::path& ordner, const std::string
   for (int z = 0; z < 25 && std::getline(text, zeile); ++z) schirm.zeilen[z] = plattform::Utf8ZuCp437(zeile);
   for (int z = 0; z < 25 && std::getline(attr, zeile); ++z)
     for (int s = 0; s < 80 && 2 * s + 1 < static_cast<int>(zeile.size()); ++s)
-      schirm.attribute[z][s] = static_cast<uint8_t>(std::stoi(zeile.substr(2 * s, 2), nullptr, 16));
+      schirm.attribute[z][s] = static_cast<uint8_t>(std::stoi(zeile.substr(2 * static_cast<std::size_t>(s), 2), nullptr, 16));
   schirm.da = true;
   return schirm;
 }
@@ -190,6 +191,7 @@ class Ordner {
       setrlimit(RLIMIT_CPU, &grenze);
       if (frist_sekunden_ > 0) alarm(frist_sekunden_);  // also one that waits without computing
       std::vector<char*> argv;
+      argv.reserve(argumente.size() + 1);
       for (std::string& a : argumente) argv.push_back(a.data());
       argv.push_back(nullptr);
       execv(argv[0], argv.data());

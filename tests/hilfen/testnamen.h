@@ -55,6 +55,9 @@ inline std::string Zahl(double wert) {
   return name;
 }
 
+// The generator for tables whose cases carry their own `name`.
+inline constexpr auto NachName = [](const auto& fall) { return std::string(fall.param.name); };
+
 // Parts joined with "_"; numbers by Zahl, texts as they are.
 inline std::string Teil(std::string_view text) { return std::string(text); }
 inline std::string Teil(const char* text) { return text; }

@@ -61,7 +61,8 @@ Bildschirm Aufnahme(const std::string& display) {
   if (kinder) XFree(kinder);
   b.schirm_breite = DisplayWidth(d, DefaultScreen(d));
   b.schirm_hoehe = DisplayHeight(d, DefaultScreen(d));
-  XImage* bild = XGetImage(d, wurzel, 0, 0, b.schirm_breite, b.schirm_hoehe, AllPlanes, ZPixmap);
+  XImage* bild = XGetImage(d, wurzel, 0, 0, static_cast<unsigned>(b.schirm_breite),
+                            static_cast<unsigned>(b.schirm_hoehe), AllPlanes, ZPixmap);
   for (int py = 0; bild && py < b.schirm_hoehe; ++py)
     for (int px = 0; px < b.schirm_breite; ++px) b.pixel.push_back(XGetPixel(bild, px, py) & 0xFFFFFF);
   if (bild) XDestroyImage(bild);
