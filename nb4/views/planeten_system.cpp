@@ -15,7 +15,6 @@
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/maus.h"
 #include "nb4/kontext.h"
-#include "nb4/ecliptic/daten_zeigen.h"
 #include "platform/tabelle.h"
 #include "platform/tasten.h"
 
