@@ -16,7 +16,7 @@ JOBS=${NB_JOBS:-$(nproc)}
 
 PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
         libcups2-dev zlib1g-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db
-        lintian nodejs xvfb libx11-dev)
+        lintian nodejs xvfb libx11-dev python3 clang-format clang-tidy)
 # The page: Debian's emscripten (no ports: neither SDL nor zlib), its
 # optimizer's parser, python3 to serve it; Chromium for its tests.
 WEB_PAKETE=(emscripten binaryen node-acorn python3)
@@ -66,8 +66,11 @@ referenz_installieren() {
 testen() {
   installieren
   referenz_installieren
-  cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON >/dev/null
+  # Warnings fail this build; clang-tidy reads its compile database.
+  cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON -DNB_WERROR=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   cmake --build build-test -j"$JOBS"
+  pruefen
   # The window backend runs without a display in the tests.
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     ctest --test-dir build-test --output-on-failure -j"$JOBS"
@@ -76,6 +79,15 @@ testen() {
   for ziel in "${FUZZ_ZIELE[@]}"; do
     "build-fuzz/tests/fuzz/${ziel}_fuzz" -runs=0 "tests/fuzz/korpus/$ziel"
   done
+}
+
+# clang-tidy with .clang-tidy over every source of the tree, in parallel; any
+# finding fails. The compiler's warnings are GCC's to report (the flags are
+# GCC's: clang does not know -Wno-restrict).
+pruefen() {
+  run-clang-tidy -p build-test -j"$JOBS" -quiet -extra-arg=-Wno-error -extra-arg=-Wno-unknown-warning-option \
+    "$PWD/(platform|common|nb4|setup|tests|bench|tools|web)/" \
+    >build-test/clang-tidy.txt 2>&1 || { grep -E ': (warning|error):' build-test/clang-tidy.txt | sort -u; return 1; }
 }
 
 fuzz_bauen() {

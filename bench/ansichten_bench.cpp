@@ -4,7 +4,7 @@
 
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
 #include "umgebung.h"
@@ -16,7 +16,7 @@ struct Umgebung : bench::Umgebung {
   Umgebung() : bench::Umgebung(2024) {
     nb4::astro::BERECHNUNGEN(k.astro);
     nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
-    nb4::sky::GRAPHIK_EIN(k);
+    nb4::grafik::GRAPHIK_EIN(k);
   }
 };
 

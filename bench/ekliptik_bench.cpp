@@ -7,7 +7,7 @@
 #include "bench/szenen.h"
 #include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/ekliptik.h"
-#include "nb4/sky/stern_bilder.h"
+#include "nb4/grafik/stern_bilder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void Hilfeseiten(benchmark::State& state) {
   std::string tasten;
   for (int i = 0; i < HILFE_LAEUFE; ++i) tasten += "ab";
   Karte karte(tasten);
-  for (auto _ : state) nb4::sky::STERN_BILDER(karte.k);
+  for (auto _ : state) nb4::grafik::STERN_BILDER(karte.k);
 }
 BENCHMARK(Hilfeseiten)->Unit(benchmark::kMicrosecond)->Iterations(HILFE_LAEUFE);
 

@@ -7,8 +7,8 @@
 
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
 #include "nb4/views/astro_kalender.h"
 #include "platform/headless.h"
 
@@ -29,7 +29,7 @@ void KalenderSeite(benchmark::State& state, double schritt) {
   nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
   nb4::astro::BERECHNUNGEN(k.astro);
   k.views.KALENDER_SCHRITT = schritt;
-  nb4::sky::GRAPHIK_EIN(k);
+  nb4::grafik::GRAPHIK_EIN(k);
   const nb4::astro::Zustand anfang = a;
   for (auto _ : state) {
     a.JULIANISCHES_DATUM = anfang.JULIANISCHES_DATUM;

@@ -52,7 +52,7 @@ void WartenAmEingabedialog(benchmark::State& state) {
     const long nachher = Prozessorzeit(kind);
     kill(kind, SIGTERM);
     waitpid(kind, nullptr, 0);
-    state.counters["cpu_anteil"] = static_cast<double>(nachher - vorher) / sysconf(_SC_CLK_TCK) / 3.0;
+    state.counters["cpu_anteil"] = static_cast<double>(nachher - vorher) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 3.0;
   }
   fs::remove_all(ordner);
 }

@@ -11,10 +11,10 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/planetarium_himmel.h"
-#include "nb4/sky/sternkatalog.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 
@@ -25,10 +25,10 @@ struct Karte {
   explicit Karte(const std::string& tasten = "")
       : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{tasten, "", {}, false})), k(p) {
     k.text.HINTERGRUNDFARBE = 1;
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
-    nb4::sky::GRAPHIK_EIN(k);
+    k.grafik.DATENORDNER = NB_DATEN;
+    nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.grafik.STERNE = nb4::grafik::STERNZAHL;
+    nb4::grafik::GRAPHIK_EIN(k);
     auto& a = k.astro;
     a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
     nb4::astro::ZeitargumentBerechnen(a);
@@ -52,9 +52,9 @@ struct Himmel {
   nb4::Kontext k{p};
 
   explicit Himmel(int jahr) {
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
+    k.grafik.DATENORDNER = NB_DATEN;
+    nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.grafik.STERNE = nb4::grafik::STERNZAHL;
     auto& a = k.astro;
     a.JJ = a.AKTUELLES_JAHR = static_cast<int16_t>(jahr);
     a.EINGABE_MONAT = a.MONAT = 3;
@@ -64,19 +64,19 @@ struct Himmel {
     nb4::astro::BERECHNUNGEN(k.astro);
     k.sky.BREITE_SIN = static_cast<float>(std::sin(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
     k.sky.BREITE_COS = static_cast<float>(std::cos(a.EINGABE_BREITE * nb4::astro::GRAD_ZU_BOGEN));
-    nb4::sky::GRAPHIK_EIN(k);
+    nb4::grafik::GRAPHIK_EIN(k);
     k.p.grafik.SetColor(15);
   }
   void PolarRegionA() {
-    k.sky.K_P = 'P';
-    k.sky.POLARFAKTOR_X = 2.5;
+    k.grafik.K_P = 'P';
+    k.grafik.POLARFAKTOR_X = 2.5;
     k.sky.POLARFAKTOR_Y = 1.8f;
     k.sky.FIGUREN_AN = true;
   }
   void Kartesisch() {
     auto& s = k.sky;
-    s.K_P = 'K';
-    s.POLARFAKTOR_X = 0;
+    k.grafik.K_P = 'K';
+    k.grafik.POLARFAKTOR_X = 0;
     s.BLICK_AZIMUT = 180;
     s.X_ACHSEN_FAKTOR = 6;  // a field of view of 120 degrees
     s.Y_ACHSEN_FAKTOR = 5;

@@ -33,7 +33,7 @@ void Bearbeiten(plattform::Plattform& p, Zustand& t, Art art, int x, int y, int 
     TextZeigen(p.text, x, y, t.EINGABE_ZAHL, breite);
     const Taste taste = TasteLesen(p);
     uint8_t c = taste.code;
-    t.CH = c;
+    t.CH = static_cast<char>(c);
     if (erste_taste && c != plattform::taste::ENTER) t.EINGABE_ZAHL.clear();
     erste_taste = false;
     if (static_cast<int>(t.EINGABE_ZAHL.size()) < breite) {

@@ -12,7 +12,7 @@ constexpr std::size_t GROSS_ERGEBNIS = 40;  // the 60 of the intermediate text n
 
 // "╠" 34 × "═" "╩" 42 × "═" "╣" and its relatives: a line of 79 characters
 // with a left end, an inner joint after `links` fill characters and a right end.
-std::string Linie(char anfang, char fuellung, int links, char mitte, int rechts, char ende) {
+std::string Linie(char anfang, char fuellung, int16_t links, char mitte, int16_t rechts, char ende) {
   return anfang + UNISTR(links, fuellung) + mitte + UNISTR(rechts, fuellung) + ende;
 }
 

@@ -20,7 +20,13 @@ inline constexpr char ECKE_UNTEN_LINKS = '\xC8';   // ╚
 inline constexpr char ECKE_UNTEN_RECHTS = '\xBC';  // ╝
 inline constexpr char BAND = '\xB2';               // ▓
 
-// Text colours of the PC (0 to 15, plus 128 to blink) that recur.
+// Text and graphics colours of the PC (0 to 15, plus 128 to blink) that recur.
+inline constexpr uint8_t SCHWARZ = 0;
+inline constexpr uint8_t BLAU = 1;
+inline constexpr uint8_t CYAN = 3;
+inline constexpr uint8_t ROT = 4;
+inline constexpr uint8_t DUNKELGRAU = 8;
+inline constexpr uint8_t HELLGRUEN = 10;
 inline constexpr uint8_t HELLCYAN = 11;     // the title band of the frames
 inline constexpr uint8_t HELLROT = 12;      // the text typed into a field
 inline constexpr uint8_t HELLMAGENTA = 13;  // the question boxes
@@ -28,6 +34,7 @@ inline constexpr uint8_t GELB = 14;         // the normal text of the screens
 inline constexpr uint8_t WEISS = 15;        // frames, titles and labels
 inline constexpr uint8_t BLINKEND = 128;
 inline constexpr uint8_t BLINKEND_HELLROT = BLINKEND + HELLROT;  // an open field or question
+inline constexpr uint8_t BLINKEND_WEISS = BLINKEND + WEISS;
 
 // The entries of KETTE: the lines the frames are drawn with, 79 characters
 // wide but for the two texts. "34 | 42" and "38 | 38" are the widths of the

@@ -1,5 +1,6 @@
 #include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
+#include "platform/aufsicht.h"
 #include "platform/plattform.h"
 
 int main(int argc, char** argv) {

@@ -2,12 +2,19 @@
 // A finished picture as the backends present it: palette indices plus the
 // palette they refer to. The core draws; backends only map and show.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace plattform {
 
 constexpr int BILD_BREITE = 640;
 constexpr int BILD_HOEHE = 350;
+
+// Pixel (x, y) of a page as the offset from its first pixel (x and y on the page).
+constexpr std::size_t PixelStelle(int x, int y) {
+  return static_cast<std::size_t>(y) * BILD_BREITE + static_cast<std::size_t>(x);
+}
+constexpr std::size_t BILD_PIXEL = std::size_t{BILD_BREITE} * BILD_HOEHE;
 
 struct Rgb {
   uint8_t r, g, b;
@@ -17,11 +24,11 @@ struct Rgb {
 extern const std::array<Rgb, 16> STANDARD_PALETTE;
 
 struct Bild {
-  std::array<uint8_t, BILD_BREITE * BILD_HOEHE> pixel{};
+  std::array<uint8_t, BILD_PIXEL> pixel{};
   std::array<Rgb, 16> palette = STANDARD_PALETTE;
 
-  uint8_t& bei(int x, int y) { return pixel[y * BILD_BREITE + x]; }
-  uint8_t bei(int x, int y) const { return pixel[y * BILD_BREITE + x]; }
+  uint8_t& bei(int x, int y) { return pixel[PixelStelle(x, y)]; }
+  uint8_t bei(int x, int y) const { return pixel[PixelStelle(x, y)]; }
 };
 
 }  // namespace plattform

@@ -32,13 +32,14 @@ constexpr std::array<char32_t, 256> CP437 = {
 char32_t NaechsterCodepunkt(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char b0 = byte(pos);
-  const int folge = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
-  if (folge <= 0) {
+  // A continuation byte or F8..FF cannot start a sequence.
+  if (b0 < 0x80 || (b0 & 0xC0) == 0x80 || b0 >= 0xF8) {
     ++pos;
-    return folge == 0 ? b0 : 0xFFFD;
+    return b0 < 0x80 ? b0 : 0xFFFD;
   }
+  const std::size_t folge = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : 3;
   char32_t wert = b0 & (0x3F >> folge);
-  for (int i = 1; i <= folge; ++i) {
+  for (std::size_t i = 1; i <= folge; ++i) {
     if (pos + i >= text.size() || (byte(pos + i) & 0xC0) != 0x80) {
       ++pos;
       return 0xFFFD;
@@ -58,15 +59,16 @@ std::optional<char32_t> StrengerCodepunkt(std::string_view text, std::size_t& po
     ++pos;
     return char32_t{b0};
   }
-  const int folge = b0 >= 0xC2 && b0 <= 0xDF ? 1 : b0 >= 0xE0 && b0 <= 0xEF ? 2 : b0 >= 0xF0 && b0 <= 0xF4 ? 3 : 0;
-  if (folge == 0 || pos + static_cast<std::size_t>(folge) >= text.size()) return std::nullopt;
+  const std::size_t folge =
+      b0 >= 0xC2 && b0 <= 0xDF ? 1 : b0 >= 0xE0 && b0 <= 0xEF ? 2 : b0 >= 0xF0 && b0 <= 0xF4 ? 3 : 0;
+  if (folge == 0 || pos + folge >= text.size()) return std::nullopt;
   // The second byte's range excludes the overlong forms, surrogates and beyond U+10FFFF.
   const unsigned char b1 = byte(pos + 1);
   const unsigned char unten = b0 == 0xE0 ? 0xA0 : b0 == 0xF0 ? 0x90 : 0x80;
   const unsigned char oben = b0 == 0xED ? 0x9F : b0 == 0xF4 ? 0x8F : 0xBF;
   if (b1 < unten || b1 > oben) return std::nullopt;
   char32_t wert = b0 & (0x3F >> folge);
-  for (int i = 1; i <= folge; ++i) {
+  for (std::size_t i = 1; i <= folge; ++i) {
     if ((byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
     wert = (wert << 6) | (byte(pos + i) & 0x3F);
   }
@@ -94,9 +96,9 @@ char32_t UnicodeVonCp437(uint8_t zeichen) { return CP437[zeichen]; }
 uint8_t Cp437VonUnicode(char32_t zeichen) {
   if (zeichen < 0x80) return static_cast<uint8_t>(zeichen);
   if (zeichen == 0x03B2) return 0xE1;  // Greek beta shares the glyph of ß
-  for (int i = 128; i < 256; ++i)
+  for (std::size_t i = 128; i < CP437.size(); ++i)
     if (CP437[i] == zeichen) return static_cast<uint8_t>(i);
-  for (int i = 1; i < 32; ++i)
+  for (std::size_t i = 1; i < 32; ++i)
     if (CP437[i] == zeichen) return static_cast<uint8_t>(i);
   return '?';
 }
@@ -124,7 +126,10 @@ std::optional<std::string> AlsUtf8NachCp437(std::string_view text, std::size_t h
 
 std::string Cp437ZuUtf8(std::string_view cp437) {
   std::string ergebnis;
-  for (unsigned char c : cp437) HaengeUtf8An(ergebnis, c == 0 ? U' ' : CP437[c]);
+  for (const char zeichen : cp437) {
+    const auto c = static_cast<uint8_t>(zeichen);
+    HaengeUtf8An(ergebnis, c == 0 ? U' ' : CP437[c]);
+  }
   return ergebnis;
 }
 

@@ -134,8 +134,8 @@ std::vector<uint16_t> Codes(const std::vector<uint8_t>& laengen) {
   for (uint8_t l : laengen) ++anzahl[l];
   anzahl[0] = 0;
   std::array<int, LAENGSTER_CODE + 1> naechster{};
-  for (int bits = 1, code = 0; bits <= LAENGSTER_CODE; ++bits)
-    naechster[bits] = code = (code + anzahl[bits - 1]) << 1;
+  int code = 0;
+  for (std::size_t bits = 1; bits < naechster.size(); ++bits) naechster[bits] = code = (code + anzahl[bits - 1]) << 1;
   std::vector<uint16_t> codes(laengen.size(), 0);
   for (std::size_t s = 0; s < laengen.size(); ++s)
     if (laengen[s] > 0) codes[s] = Umgekehrt(static_cast<uint16_t>(naechster[laengen[s]]++), laengen[s]);

@@ -7,18 +7,17 @@
 
 #include "platform/konsole.h"
 #include "platform/runden.h"
+#include "platform/tabelle.h"
 
 namespace plattform {
 namespace {
 
 constexpr int SEITEN = 2;
-constexpr int PIXEL = BILD_BREITE * BILD_HOEHE;
-
 // Line patterns of styles 0 to 3, bit 15 first.
-constexpr std::array<uint16_t, 4> LINIENMUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+constexpr Tabelle<uint16_t, 4> LINIENMUSTER = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
 // Fill patterns 0 to 11: eight rows, bit 7 the leftmost pixel.
-constexpr std::array<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{
+constexpr Tabelle<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{{
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // empty: background
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // solid
     {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // lines
@@ -31,7 +30,7 @@ constexpr std::array<std::array<uint8_t, 8>, 12> FUELLMUSTER = {{
     {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // interleave
     {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // wide dots
     {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // close dots
-}};
+}}};
 
 constexpr double GRAD = std::numbers::pi / 180;
 
@@ -77,7 +76,7 @@ void Viertelellipse(int a, int b, F punkt) {
 
 }  // namespace
 
-Grafik::Grafik(Konsole& text) : text_(text), seiten_(SEITEN * PIXEL, 0) {}
+Grafik::Grafik(Konsole& text) : text_(text), seiten_(SEITEN * BILD_PIXEL, 0) {}
 
 void Grafik::InitGraph(int& treiber, int& modus) {
   if (treiber == DETECT) {
@@ -132,17 +131,7 @@ void Grafik::Verlassen() {
 void Grafik::CloseGraph() { Verlassen(); }
 void Grafik::RestoreCrtMode() { Verlassen(); }
 
-void Grafik::SetGraphMode(int modus) {
-  if (modus != EGAHI) {
-    ergebnis_ = grInvalidMode;
-    return;
-  }
-  std::fill(seiten_.begin(), seiten_.end(), 0);
-  Grundeinstellung();
-  aktiv_ = true;
-}
-
-void Grafik::SetBkColor(int farbe) { hintergrund_ = farbe & 0x0F; }
+void Grafik::SetBkColor(int farbe) { hintergrund_ = static_cast<uint8_t>(farbe & 0x0F); }
 void Grafik::SetColor(int farbe) { farbe_ = static_cast<uint8_t>(farbe & 0x0F); }
 
 void Grafik::SetLineStyle(int stil, uint16_t muster, int) {
@@ -176,18 +165,18 @@ void Grafik::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
 void Grafik::ClearViewPort() {
   uint8_t* seite = Seite(aktive_seite_);
   for (int y = fenster_.y1; y <= fenster_.y2; ++y)
-    std::fill(seite + y * BILD_BREITE + fenster_.x1, seite + y * BILD_BREITE + fenster_.x2 + 1, 0);
+    std::fill(seite + PixelStelle(fenster_.x1, y), seite + PixelStelle(fenster_.x2 + 1, y), 0);
   cp_x_ = cp_y_ = 0;
 }
 
 void Grafik::ClearDevice() {
-  std::fill(Seite(aktive_seite_), Seite(aktive_seite_) + PIXEL, 0);
+  std::fill(Seite(aktive_seite_), Seite(aktive_seite_) + BILD_PIXEL, 0);
   cp_x_ = cp_y_ = 0;
 }
 
 void Grafik::Punkt(int x, int y, uint8_t farbe) {
   if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
-  Seite(aktive_seite_)[y * BILD_BREITE + x] = farbe;
+  Seite(aktive_seite_)[PixelStelle(x, y)] = farbe;
 }
 
 void Grafik::PutPixel(int x, int y, int farbe) {
@@ -198,7 +187,7 @@ int Grafik::GetPixel(int x, int y) const {
   x += fenster_.x1;
   y += fenster_.y1;
   if (x < 0 || x > GetMaxX() || y < 0 || y > GetMaxY()) return 0;
-  return Seite(aktive_seite_)[y * BILD_BREITE + x];
+  return Seite(aktive_seite_)[PixelStelle(x, y)];
 }
 
 // Bresenham from the first point to the second, both ends included; the
@@ -247,7 +236,7 @@ void Grafik::Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster) {
   if (quer < quer1 || quer > quer2 || erster > letzter) return;
   const int anzahl = letzter - erster + 1, abstand = senkrecht ? BILD_BREITE : 1;
   uint8_t* pixel =
-      Seite(aktive_seite_) + (senkrecht ? erster * BILD_BREITE + quer : quer * BILD_BREITE + erster);
+      Seite(aktive_seite_) + (senkrecht ? PixelStelle(quer, erster) : PixelStelle(erster, quer));
   if (muster == 0xFFFF && !senkrecht) {
     std::fill(pixel, pixel + anzahl, farbe_);
     return;
@@ -340,10 +329,10 @@ void Grafik::FloodFill(int x, int y, int rand) {
   const auto innen = [&](int px, int py) {
     return px >= clip_.x1 && px <= clip_.x2 && py >= clip_.y1 && py <= clip_.y2;
   };
-  if (!innen(x, y) || seite[y * BILD_BREITE + x] == grenze) return;
-  std::vector<bool> besucht(PIXEL, false);
+  if (!innen(x, y) || seite[PixelStelle(x, y)] == grenze) return;
+  std::vector<bool> besucht(BILD_PIXEL, false);
   const auto offen = [&](int px, int py) {
-    return innen(px, py) && !besucht[py * BILD_BREITE + px] && seite[py * BILD_BREITE + px] != grenze;
+    return innen(px, py) && !besucht[PixelStelle(px, py)] && seite[PixelStelle(px, py)] != grenze;
   };
   std::vector<std::pair<int, int>> stapel = {{x, y}};
   while (!stapel.empty()) {
@@ -354,9 +343,9 @@ void Grafik::FloodFill(int x, int y, int rand) {
     while (offen(links - 1, py)) --links;
     while (offen(rechts + 1, py)) ++rechts;
     for (int i = links; i <= rechts; ++i) {
-      besucht[py * BILD_BREITE + i] = true;
+      besucht[PixelStelle(i, py)] = true;
       const bool gesetzt = fuellmuster_[py & 7] & (0x80 >> (i & 7));
-      seite[py * BILD_BREITE + i] = gesetzt ? fuellfarbe_ : 0;
+      seite[PixelStelle(i, py)] = gesetzt ? fuellfarbe_ : 0;
     }
     // One seed for each open run next to this one; a run that reaches past
     // `links` gets its seed at `links`.
@@ -381,7 +370,7 @@ void Grafik::SetVisualPage(int seite) {
 }
 
 void Grafik::Male(Bild& bild) const {
-  std::copy(Seite(sichtbare_seite_), Seite(sichtbare_seite_) + PIXEL, bild.pixel.begin());
+  std::copy(Seite(sichtbare_seite_), Seite(sichtbare_seite_) + BILD_PIXEL, bild.pixel.begin());
   bild.palette = STANDARD_PALETTE;
   bild.palette[0] = STANDARD_PALETTE[hintergrund_];
 }

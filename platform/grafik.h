@@ -68,7 +68,6 @@ class Grafik {
   int GraphResult();  // result of the last operation; reading resets it to grOk
   void CloseGraph();
   void RestoreCrtMode();         // text console; pages and settings are kept
-  void SetGraphMode(int modus);  // back from RestoreCrtMode: cleared, defaults set
 
   int GetMaxX() const { return BILD_BREITE - 1; }
   int GetMaxY() const { return BILD_HOEHE - 1; }
@@ -138,8 +137,8 @@ class Grafik {
 
   void Grundeinstellung();
   void Verlassen();
-  uint8_t* Seite(int seite) { return seiten_.data() + seite * BILD_BREITE * BILD_HOEHE; }
-  const uint8_t* Seite(int seite) const { return seiten_.data() + seite * BILD_BREITE * BILD_HOEHE; }
+  uint8_t* Seite(int seite) { return seiten_.data() + static_cast<std::size_t>(seite) * BILD_PIXEL; }
+  const uint8_t* Seite(int seite) const { return seiten_.data() + static_cast<std::size_t>(seite) * BILD_PIXEL; }
   // Absolute screen pixel, clipped.
   void Punkt(int x, int y, uint8_t farbe);
   void Strecke(int x1, int y1, int x2, int y2, uint16_t muster);           // absolute
@@ -149,7 +148,6 @@ class Grafik {
   void BogenPunkte(int x, int y, int start, int ende, int xr, int yr);
   Massstab StrichMassstab() const;
   void BitmapText(int links, int oben, int breite, std::string_view text);
-  void StrichText(int links, int oben, int breite, std::string_view text);
   double StrichBreite(std::string_view text) const;  // font units
 
   Konsole& text_;
@@ -157,7 +155,7 @@ class Grafik {
   int ergebnis_ = grOk;
   std::vector<uint8_t> seiten_;
   int aktive_seite_ = 0, sichtbare_seite_ = 0;
-  int hintergrund_ = 0;
+  uint8_t hintergrund_ = 0;
   uint8_t farbe_ = 15;
   uint16_t linienmuster_ = 0xFFFF;
   std::array<uint8_t, 8> fuellmuster_{};

@@ -44,14 +44,14 @@ void Grafik::GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> puffer)
   puffer[3] = static_cast<uint8_t>((hoehe - 1) >> 8);
   // Row by row; pixels off the screen read as 0.
   uint8_t* ziel = puffer.data() + KOPF;
-  std::fill(ziel, ziel + breite * hoehe, 0);
+  std::fill_n(ziel, static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
   const uint8_t* seite = Seite(aktive_seite_);
   const int links = fenster_.x1 + x1, rechts = fenster_.x1 + x2;
   const int von = std::max(links, 0), bis = std::min(rechts, GetMaxX());
   for (int y = y1; y <= y2; ++y, ziel += breite) {
     const int ay = fenster_.y1 + y;
     if (ay < 0 || ay > GetMaxY() || von > bis) continue;
-    std::copy(seite + ay * BILD_BREITE + von, seite + ay * BILD_BREITE + bis + 1, ziel + (von - links));
+    std::copy(seite + PixelStelle(von, ay), seite + PixelStelle(bis + 1, ay), ziel + (von - links));
   }
 }
 
@@ -61,7 +61,7 @@ void Grafik::PutImage(int x, int y, std::span<const uint8_t> puffer, int art) {
     return;
   }
   const int breite = (puffer[0] | puffer[1] << 8) + 1, hoehe = (puffer[2] | puffer[3] << 8) + 1;
-  if (puffer.size() < KOPF + static_cast<std::size_t>(breite) * hoehe) {
+  if (puffer.size() < KOPF + static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe)) {
     ergebnis_ = grError;
     return;
   }
@@ -73,7 +73,7 @@ void Grafik::PutImage(int x, int y, std::span<const uint8_t> puffer, int art) {
   for (int zeile = 0; zeile < hoehe; ++zeile, quelle += breite) {
     const int ay = fenster_.y1 + y + zeile;
     if (ay < clip_.y1 || ay > clip_.y2 || von > bis) continue;
-    uint8_t* ziel = seite + ay * BILD_BREITE;
+    uint8_t* ziel = seite + PixelStelle(0, ay);
     if (art == COPY_PUT) {
       std::copy(quelle + (von - links), quelle + (bis - links) + 1, ziel + von);
       continue;

@@ -8,6 +8,7 @@
 #include "platform/runden.h"
 #include "platform/schriften.h"
 #include "platform/strichschrift.h"
+#include "platform/tabelle.h"
 
 namespace plattform {
 namespace {
@@ -17,7 +18,7 @@ constexpr int MAX_GROESSE = 10;
 // Pixels per font unit of the stroked font for sizes 1 to 10. Size 4 is the
 // reference of SetUserCharSize. Chosen so that the texts of the views fit
 // their places: size 6 the title box, sizes 2 to 4 the side panels.
-constexpr std::array<double, MAX_GROESSE + 1> STRICH_BREITE = {0,   0.45, 0.6, 0.7, 0.85, 1.1,
+constexpr Tabelle<double, MAX_GROESSE + 1> STRICH_BREITE = {0,   0.45, 0.6, 0.7, 0.85, 1.1,
                                                                1.6, 2.0,  2.4, 2.9, 3.5};
 // Rows per font unit relative to columns: the strokes keep the font's own
 // shape on the 4:3 monitor only in part, so capitals stay legible at size 2.
@@ -129,7 +130,8 @@ void Grafik::BitmapText(int links, int oben, int breite, std::string_view text) 
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto& glyphe = SCHRIFT_8X8[static_cast<uint8_t>(text[i])];
     for (int zeile = 0; zeile < 8; ++zeile)
-      for (unsigned bits = glyphe[zeile]; bits != 0; bits &= bits - 1) {  // set bits, rightmost column first
+      // The set bits, rightmost column first.
+      for (unsigned bits = glyphe[static_cast<std::size_t>(zeile)]; bits != 0; bits &= bits - 1) {
         const int spalte = 7 - std::countr_zero(bits);
         for (int du = 0; du < n; ++du)
           for (int dv = 0; dv < n; ++dv) {

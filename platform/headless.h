@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend: keys from a script, virtual time, snapshots into a
 // folder. An equal of the SDL window, used by the end-to-end tests.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -30,7 +31,7 @@ class HeadlessBackend final : public Backend {
 
   void Ton(int hz) override;
   void TonAus() override;
-  void Delay(int ms) override { jetzt_ += ms > 0 ? ms : 0; }
+  void Delay(int ms) override { jetzt_ += static_cast<uint64_t>(std::max(ms, 0)); }
   uint64_t Millisekunden() override { return jetzt_; }
   Systemzeit Uhr() override;
 

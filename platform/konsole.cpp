@@ -60,13 +60,13 @@ void Konsole::ClrScr() {
 
 void Konsole::ClrEol() {
   for (int s = spalte_; s <= SPALTEN; ++s)
-    zellen_[(zeile_ - 1) * SPALTEN + (s - 1)] = Zelle{' ', static_cast<uint8_t>(attribut_ & 0x7F)};
+    zellen_[Stelle(s, zeile_)] = Zelle{' ', static_cast<uint8_t>(attribut_ & 0x7F)};
 }
 
 void Konsole::Rollen() {
   std::memmove(zellen_.data(), zellen_.data() + SPALTEN, sizeof(Zelle) * SPALTEN * (ZEILEN - 1));
-  for (int s = 0; s < SPALTEN; ++s)
-    zellen_[(ZEILEN - 1) * SPALTEN + s] = Zelle{' ', static_cast<uint8_t>(attribut_ & 0x7F)};
+  for (int s = 1; s <= SPALTEN; ++s)
+    zellen_[Stelle(s, ZEILEN)] = Zelle{' ', static_cast<uint8_t>(attribut_ & 0x7F)};
 }
 
 void Konsole::Zeichen(uint8_t zeichen) {
@@ -88,7 +88,7 @@ void Konsole::Zeichen(uint8_t zeichen) {
     default:
       break;
   }
-  zellen_[(zeile_ - 1) * SPALTEN + (spalte_ - 1)] = Zelle{zeichen, attribut_};
+  zellen_[Stelle(spalte_, zeile_)] = Zelle{zeichen, attribut_};
   if (++spalte_ > SPALTEN) {
     spalte_ = 1;
     if (++zeile_ > ZEILEN) {
@@ -115,8 +115,8 @@ void Konsole::Write(long zahl, int breite) { Write(FormatGanz(zahl, breite)); }
 void Konsole::Write(double zahl, int breite, int dezimalen) { Write(FormatReal(zahl, breite, dezimalen)); }
 
 std::string Konsole::ZeileText(int zeile) const {
-  std::string text(SPALTEN, ' ');
-  for (int s = 1; s <= SPALTEN; ++s) text[s - 1] = static_cast<char>(ZelleBei(s, zeile).zeichen);
+  std::string text;
+  for (int s = 1; s <= SPALTEN; ++s) text += static_cast<char>(ZelleBei(s, zeile).zeichen);
   return text;
 }
 
@@ -125,16 +125,17 @@ void Konsole::Male(Bild& bild, bool blinkphase) const {
   bild.palette = STANDARD_PALETTE;  // the graphics screen may have changed colour 0
   for (int z = 0; z < ZEILEN; ++z) {
     for (int s = 0; s < SPALTEN; ++s) {
-      const Zelle& zelle = zellen_[z * SPALTEN + s];
+      const Zelle& zelle = ZelleBei(s + 1, z + 1);
       const uint8_t vorn = zelle.attribut & 0x0F;
       const uint8_t hinten = (zelle.attribut >> 4) & 0x07;
       const bool unsichtbar = (zelle.attribut & 0x80) && !blinkphase;
       const auto& glyphe = SCHRIFT_8X14[zelle.zeichen];
       // Straight through the rows: this runs for every picture the window shows.
       uint8_t* ziel = &bild.bei(s * BREITE, z * HOEHE);
-      for (int y = 0; y < HOEHE; ++y, ziel += BILD_BREITE) {
-        const uint8_t reihe = unsichtbar ? 0 : glyphe[y];
+      for (const uint8_t bits : glyphe) {
+        const uint8_t reihe = unsichtbar ? 0 : bits;
         for (int x = 0; x < BREITE; ++x) ziel[x] = (reihe & (0x80 >> x)) ? vorn : hinten;
+        ziel += BILD_BREITE;
       }
     }
   }

@@ -50,7 +50,7 @@ class Konsole {
   uint8_t CursorEnde() const { return cursor_ende_; }
   bool CursorSichtbar() const { return (cursor_anfang_ & 0x20) == 0; }
 
-  const Zelle& ZelleBei(int spalte, int zeile) const { return zellen_[(zeile - 1) * SPALTEN + (spalte - 1)]; }
+  const Zelle& ZelleBei(int spalte, int zeile) const { return zellen_[Stelle(spalte, zeile)]; }
   // Row as cp437 text of 80 characters.
   std::string ZeileText(int zeile) const;
 
@@ -62,7 +62,11 @@ class Konsole {
   void Zeichen(uint8_t zeichen);
   void Rollen();
 
-  std::array<Zelle, SPALTEN * ZEILEN> zellen_{};
+  // Cell (spalte, zeile), both from 1, as the offset in zellen_.
+  static constexpr std::size_t Stelle(int spalte, int zeile) {
+    return static_cast<std::size_t>(zeile - 1) * SPALTEN + static_cast<std::size_t>(spalte - 1);
+  }
+  std::array<Zelle, std::size_t{SPALTEN} * ZEILEN> zellen_{};
   int spalte_ = 1, zeile_ = 1;
   uint8_t attribut_ = 0x07;
   uint8_t cursor_anfang_ = 11, cursor_ende_ = 12;

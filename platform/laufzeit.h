@@ -9,8 +9,6 @@
 
 namespace plattform {
 
-class Plattform;
-
 // Where a run-time error happened: the code address as an offset into the
 // loaded file that holds the code (the program itself, or a library), bits
 // 16 to 31 as the segment and 0 to 15 as the offset, so that
@@ -28,6 +26,9 @@ constexpr int FEHLER_UEBERLAUF = 205;   // floating-point overflow
 constexpr int FEHLER_GLEITKOMMA = 207;  // invalid floating-point operation
 constexpr int FEHLER_ZUGRIFF = 216;     // invalid memory access
 constexpr int FEHLER_AUSNAHME = 217;    // an exception left the program
+
+// The place of the code address `adresse`.
+Fehlerstelle StelleVon(const void* adresse);
 
 // Thrown by RunError; ends the program as a run-time error.
 struct Laufzeitfehler {
@@ -48,11 +49,5 @@ struct Laufzeit {
   std::optional<Fehlerstelle> ErrorAddr;  // set only when a run-time error ends the program
   bool heap_error_laeuft = false;
 };
-
-// Runs `rumpf` under the run-time system: signals of faults, failed memory
-// requests and uncaught exceptions end it as run-time errors. At every end the
-// exit procedures run (while the caller's state still lives); then the
-// program ends through ProgrammEnde with ExitCode, which Ausfuehren finishes.
-[[noreturn]] void MitLaufzeit(Plattform& p, const std::function<void()>& rumpf);
 
 }  // namespace plattform

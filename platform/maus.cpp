@@ -82,8 +82,8 @@ void Maustreiber::Form(int x_hot, int y_hot, const std::array<uint16_t, 32>& mas
 void Maustreiber::Male(Bild& bild) const {
   if (!Sichtbar()) return;
   const int links = x_ - x_hot_, oben = y_ - y_hot_;
-  for (int zeile = 0; zeile < 16; ++zeile) {
-    const int y = oben + zeile;
+  for (std::size_t zeile = 0; zeile < 16; ++zeile) {
+    const int y = oben + static_cast<int>(zeile);
     if (y < 0 || y >= BILD_HOEHE) continue;
     for (int spalte = 0; spalte < 16; ++spalte) {
       const int x = links + spalte;

@@ -102,8 +102,8 @@ Systemzeit Plattform::Jetzt() { return backend_->Uhr(); }
 
 void Plattform::Randomize() {
   const Systemzeit z = Jetzt();
-  RandSeed(
-      static_cast<uint32_t>(((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100 + Millisekunden() % 100));
+  const int hundertstel = ((z.stunde * 60 + z.minute) * 60 + z.sekunde) * 100;
+  RandSeed(static_cast<uint32_t>(hundertstel) + static_cast<uint32_t>(Millisekunden() % 100));
 }
 
 // The linear congruential generator of the PC's Pascal run-time.
@@ -111,11 +111,6 @@ int Plattform::Random(int n) {
   zufall_ = zufall_ * 134775813u + 1u;
   if (n <= 0) return 0;
   return static_cast<int>((static_cast<uint64_t>(zufall_) * static_cast<uint32_t>(n)) >> 32);
-}
-
-double Plattform::RandomReal() {
-  zufall_ = zufall_ * 134775813u + 1u;
-  return zufall_ / 4294967296.0;
 }
 
 uint8_t Plattform::DruckerStatus() {

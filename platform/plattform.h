@@ -63,7 +63,6 @@ class Plattform final : public Anzeige {
   void RandSeed(uint32_t seed) { zufall_ = seed; }
   void Randomize();     // seed from the clock
   int Random(int n);    // 0 <= result < n
-  double RandomReal();  // 0 <= result < 1
 
   // The printer's status byte in the PC's bits: 0x90 (not busy, selected)
   // when the print destination takes a print now, else 0x10 (busy).

@@ -3,6 +3,7 @@
 #include "platform/deflate.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -61,7 +62,7 @@ std::vector<uint8_t> PngAusZeilen(int breite, int hoehe, uint8_t bits, uint8_t f
   if (farbart == INDIZIERT) Block(datei, "PLTE", palette);
   if (dpi > 0) {
     constexpr double ZOLL_M = 0.0254;
-    const auto pro_meter = static_cast<uint32_t>(dpi / ZOLL_M + 0.5);
+    const auto pro_meter = static_cast<uint32_t>(std::lround(dpi / ZOLL_M));
     std::vector<uint8_t> aufloesung;
     Wort(aufloesung, pro_meter);
     Wort(aufloesung, pro_meter);

@@ -15,7 +15,7 @@ namespace plattform {
 namespace {
 constexpr int STRG_Z = 0x1A;
 constexpr int CR = '\r', LF = '\n';
-constexpr std::size_t PUFFER = 64 * 1024;
+constexpr std::size_t PUFFER = std::size_t{64} * 1024;
 constexpr std::string_view BOM = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
 constexpr std::size_t UTF8_LAENGSTES = 4;        // bytes of one character
 

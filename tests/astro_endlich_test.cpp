@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/horizont.h"
@@ -12,6 +11,7 @@
 #include "nb4/astro/mondphasen.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdio>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "platform/tabelle.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ struct Grenze {
 
 // Bounds a little above the worst case measured over the 48 dates of the
 // table, which stands in the comment: angle 1600-2400, 1900-2040, distance.
-constexpr std::array<Grenze, 11> GRENZEN = {{
+constexpr plattform::Tabelle<Grenze, 11> GRENZEN = {{{
     {},
     {0.025, 0.02, 1e-4},    // Sun      0.0191  0.0150  0.00007
     {0.1, 0.07, 0.0012},    // Mercury  0.0801  0.0598  0.00095
@@ -33,10 +35,10 @@ constexpr std::array<Grenze, 11> GRENZEN = {{
     {0.8, 0.7, 0.0035},     // Neptune  0.7159  0.6631  0.00277
     {6.0, 1.1, 0.022},      // Pluto    5.1918  1.0202  0.01919
     {0.04, 0.022, 0.0022},  // Moon     0.0343  0.0188  0.00183
-}};
+}}};
 
 TEST(Genauigkeit, OerterGegenModerneEphemeride) {
-  std::array<double, 11> winkel_max{}, modern_max{}, abstand_max{};
+  plattform::Tabelle<double, 11> winkel_max{}, modern_max{}, abstand_max{};
   int zeilen = 0;
   Umgebung u;
   auto& a = u.k.astro;
@@ -46,7 +48,7 @@ TEST(Genauigkeit, OerterGegenModerneEphemeride) {
     int koerper;
     zeile >> jd >> koerper >> rekt >> dekl >> abstand;
     if (jd != jd_vorher) {
-      a.T = (jd - 2415020.0) / 36525;
+      a.T = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
       a.EP = nb4::astro::Schiefe(a.T);
       a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
       nb4::astro::BERECHNUNGEN(u.k.astro);

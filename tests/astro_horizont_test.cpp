@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Praezession, PraezessionsDrehung,
                          testing::Values(Drehdatum{"J2000", 2451545.0}, Drehdatum{"Jahr2100", 2451545.0 + 36525},
                                          Drehdatum{"Jahrminus4712", 0.5}, Drehdatum{"Jahrminus3000", 625307.5},
                                          Drehdatum{"Jahr30000", 12678000.5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 // A body (slot 11) on the sheet of a place; JD 2451545.0 at 12h UT.
 struct Himmel : Umgebung {
@@ -322,7 +323,7 @@ constexpr LaufFall LAUF_FAELLE[] = {
     {"NieAufMinus60In52", -60, 52, Tageslauf::NieAuf, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Koerper, TageslaufTabelle, testing::ValuesIn(LAUF_FAELLE),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         testnamen::NachName);
 
 // Above the horizon for the whole diurnal arc, in mean time.
 TEST(AufUntergang, VomAufgangBisZumUntergangDerTagesbogen) {

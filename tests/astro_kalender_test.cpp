@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/kalender.h"
-#include "testnamen.h"
+#include "nb4/astro/konstanten.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ bool IstSchaltjahrHistorisch(int jahr) {
 
 Datum Folgetag(Datum d) {
   static constexpr int16_t LAENGE[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int16_t laenge = d.monat == 2 && IstSchaltjahrHistorisch(d.jahr) ? 29 : LAENGE[d.monat];
+  const int16_t laenge = d.monat == 2 && IstSchaltjahrHistorisch(d.jahr) ? int16_t{29} : LAENGE[d.monat];
   if (d.jahr == 1582 && d.monat == 10 && d.tag == 4) return {1582, 10, 15};
   if (d.tag < laenge) return {d.jahr, d.monat, static_cast<int16_t>(d.tag + 1)};
   if (d.monat < 12) return {d.jahr, static_cast<int16_t>(d.monat + 1), 1};
@@ -231,7 +232,7 @@ TEST_P(Instant, JulianischesDatum) {
   const Zustand a = Beobachtung(f.jj, f.monat, f.tag, f.zeit, f.zone);
   EXPECT_NEAR(a.SUMME, f.jd_ut, 0.005);
   EXPECT_NEAR(a.JULIANISCHES_DATUM - a.SUMME, a.DT, 1e-6);
-  EXPECT_NEAR(a.T, (a.JULIANISCHES_DATUM - 2415020.0) / 36525, 1e-12);
+  EXPECT_NEAR(a.T, (a.JULIANISCHES_DATUM - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE), [](const auto& i) {

@@ -3,12 +3,13 @@
 
 #include <cmath>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sonne_planeten.h"
-#include "testnamen.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ TEST(Mond, VollUndNeu) {
 TEST(Mond, HalbmesserUndOrtImBereich) {
   Umgebung u;
   auto& a = u.k.astro;
-  for (double jd = 2415020; jd < 2488000; jd += 3.37) {
-    a.T = (jd - 2415020) / 36525;
+  for (double jd = nb4::astro::EPOCHE_1900_JD; jd < 2488000; jd += 3.37) {
+    a.T = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
     a.EP = nb4::astro::Schiefe(a.T);
     nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
     ASSERT_GT(a.MOND_HALBM, 0.00425) << jd;  // 14.6' at apogee
@@ -218,7 +219,7 @@ TEST(Berechnungen, TabellenInIhrenEinheiten) {
   Umgebung u;
   auto& a = u.k.astro;
   for (double jd = 0; jd < 12.68e6; jd += 123456.7) {
-    a.T = (jd - 2415020) / 36525;
+    a.T = (jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
     a.EP = nb4::astro::Schiefe(a.T);
     a.JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
     nb4::astro::BERECHNUNGEN(u.k.astro);

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

@@ -101,7 +101,9 @@ void Mond(double t, double eps, Referenz& r) {
   r.mond_alter = elongation / 0.21277L;
 }
 
-// The elements of body k come from its procedure, the rest from the formulas.
+// The elements of body k come from its procedure, the rest from the formulas;
+// `a` is a copy the procedure writes into (through KOERPER, unseen by clang-tidy).
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Koerper(Zustand a, int k, Genau& sonne, Genau& radius, Referenz& r) {
   nb4::astro::KOERPER[k](a);
   const Genau m = a.MITTL_ANOMALIE, e = a.NUM_EXZENTR, ha = a.GR_HALBACHSE, l = a.MITTL_HELIOZENTR_LAENGE;

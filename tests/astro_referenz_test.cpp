@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/mondphasen.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 
@@ -138,9 +139,9 @@ namespace {
 double Finsternis(double jd_ut, double versatz) {
   Umgebung u;
   auto& a = u.k.astro;
-  const double t = (jd_ut - 2415020.0) / 36525;
+  const double t = (jd_ut - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
   a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
-  a.VM_T = (a.VM_JUL_DAT - 2415020.0) / 36525;
+  a.VM_T = (a.VM_JUL_DAT - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
   a.FINSTERNIS_FRAGE = true;
   nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
   return a.FINSTERNIS_GROESSE;

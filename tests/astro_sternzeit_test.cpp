@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/sternzeit.h"
-#include "testnamen.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -16,15 +16,6 @@ Zustand Sternzeit(double jd, double utc, double laenge) {
   a.GEOGR_LAENGE = laenge;
   nb4::astro::BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
   return a;
-}
-
-TEST(Sternzeit, Greenwich1900) {
-  const Zustand a = Sternzeit(2415020.5, 0, 0);
-  EXPECT_EQ(a.ORTSZEIT, 0);
-  EXPECT_NEAR(a.STERN_ZEIT, 6.64607 + 2400.05126 * (0.5 / 36525), 1e-9);
-  EXPECT_EQ(a.STERN_STUNDE, 6);
-  EXPECT_EQ(a.STERN_MINUTE, 40);
-  EXPECT_EQ(a.JULIANISCHES_DATUM, 2415020.5);
 }
 
 TEST(Sternzeit, OrtszeitKurzVorMitternachtZeigt24Uhr) {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "astro_umgebung.h"
 #include "nb4/astro/berechnungen.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Beobachtungszeit,
                                          SchrittFall{"Jahr2024", {2024, 1, 1, 0}, {2025, 1, 1, 0}, 366},
                                          SchrittFall{"Jahr3000VorChristus", {-2999, 1, 1, 0}, {-2998, 1, 1, 0}, 365},
                                          SchrittFall{"Zurueck29990", {29990, 1, 1, 0}, {29989, 1, 1, 0}, -365}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 TEST(Beobachtungszeit, SetzenWieDasMenue) {
   const Zustand soll = Beobachtet({-2999, 6, 1, 6.0});

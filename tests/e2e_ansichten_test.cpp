@@ -2,7 +2,7 @@
 // the data sheets afterwards show the observation as before it.
 #include <gtest/gtest.h>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
 
 namespace {
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NachDerAnsicht,
                          testing::Values(AnsichtFall{"InnerePlanetenSchritte", "SI7{Bild}82M"},
                                          AnsichtFall{"BisUranusEsc", "Su5{Bild}{Esc}"},
                                          AnsichtFall{"JupiterMonde", "J{Bild}P{Enter}"}),
-                         [](const testing::TestParamInfo<AnsichtFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<AnsichtFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 TEST_F(MenueAnsichten, JahrVorChristusBleibt) {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
 
 namespace {
 
@@ -89,17 +89,18 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
     const auto dauer = std::chrono::steady_clock::now() - anfang;
     const std::string name = GetParam().name;
     EXPECT_EQ(e.code, 1) << f.grund;
-    EXPECT_EQ(e.fehlerausgabe, name + ": kein Bildschirm erreichbar (" + f.grund +
-                                   "); ohne Fenster l\u00e4uft " + name + " mit --ohne-fenster (siehe " +
-                                   name + " --hilfe)\n");
+    std::string soll = name;
+    soll.append(": kein Bildschirm erreichbar (").append(f.grund).append("); ohne Fenster l\u00e4uft ");
+    soll.append(name).append(" mit --ohne-fenster (siehe ").append(name).append(" --hilfe)\n");
+    EXPECT_EQ(e.fehlerausgabe, soll);
     EXPECT_LT(dauer, std::chrono::seconds(1)) << f.grund;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
                          testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
-                         [](const testing::TestParamInfo<Programm>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Programm>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 // The ecliptic chart's switch is nb4's own argument, not an option.

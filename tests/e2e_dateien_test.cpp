@@ -17,8 +17,10 @@
 #include "platform/dateisystem.h"
 #include "setup/ini_datei.h"
 #include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/lauf.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ using plattform::BILD_HOEHE;
 const std::string BIS_ZUM_MENUE = "{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}";
 const std::string UHR = "2024-03-14 22:05";
 const std::string SETUP_ALLES_VORGABE = "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3FJ";
-constexpr std::size_t HOECHSTENS_BYTES = 40 * 1024;
+constexpr std::size_t HOECHSTENS_BYTES = std::size_t{40} * 1024;
 
 // All names in `ordner`, hidden ones too.
 std::vector<std::string> Namen(const fs::path& ordner) {
@@ -99,7 +101,7 @@ TEST_P(DruckWieSchirm, GleicheBildpunkteUndKlein) {
     }
   EXPECT_EQ(unerlaubt, 0);
   EXPECT_EQ(anders > 0, f.mit_unterschied) << anders << " pixels differ";
-  for (int farbe = 0; farbe < 16; ++farbe)
+  for (std::size_t farbe = 0; farbe < 16; ++farbe)
     EXPECT_EQ(gedruckt->palette[farbe].g, schirm->palette[farbe].g) << farbe;
 }
 
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DruckFall{"PlanetariumDichte6", "P6PA{Bild}P{Bild}", 2, KnoepfeUndKaesten, true},
                     DruckFall{"PlanetariumKartesisch", "P6K{Enter}200{Enter}25{Enter}K{Bild}P{Bild}", 2,
                               KnoepfeUndKaesten, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // ---------------------------------------------------------------------------
 // A file size limit is a full disk: the error path, not the end of the program.
@@ -170,6 +172,7 @@ pid_t StarteImHintergrund(const lauf::Ordner& o, const std::string& tasten) {
     if (chdir(o.pfad().c_str()) != 0) _exit(120);
     const std::vector<std::string> worte = {NB4_PROGRAMM, "--ohne-fenster", "--tasten", tasten, "--uhr", UHR};
     std::vector<char*> argv;
+    argv.reserve(worte.size() + 1);
     for (const std::string& w : worte) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
@@ -184,9 +187,10 @@ TEST(Abbruch, KillWaehrendEinerDruckserieLaesstNurGanzeDrucke) {
   std::string drucke;
   for (int n = 0; n < 400; ++n) drucke += "P";
   const fs::path ordner = o.pfad() / "Drucke";
+  const std::string tasten = BIS_ZUM_MENUE + "E60" + drucke;
   for (const int nach_ms : {0, 1, 3, 7, 15, 30, 60}) {
     fs::remove_all(ordner);
-    const pid_t kind = StarteImHintergrund(o, BIS_ZUM_MENUE + "E60" + drucke);
+    const pid_t kind = StarteImHintergrund(o, tasten);
     // Kill it `nach_ms` after its first print is there, within the series.
     const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (Namen(ordner).empty() && std::chrono::steady_clock::now() < frist)

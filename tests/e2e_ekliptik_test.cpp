@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "hilfen/png_lesen.h"
-#include "hilfen/tinte.h"
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ TEST_F(Nb4Ekliptik, SchalterMMachtAlleMarkerWeiss) {
     const plattform::Bild weiss = Png("001");
     EXPECT_EQ(venus_farbe - Tinte(weiss, 0, 0, 639, 349, 13), 5) << "Venus's plus white";
     int anders = 0;
-    for (int i = 0; i < 640 * 350; ++i) anders += weiss.pixel[i] != farbig.pixel[i];
+    for (std::size_t i = 0; i < weiss.pixel.size(); ++i) anders += weiss.pixel[i] != farbig.pixel[i];
     EXPECT_GT(anders, 0);
     EXPECT_LT(anders, 60) << "only the markers";
   }

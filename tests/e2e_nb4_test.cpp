@@ -2,8 +2,8 @@
 // and the quit box, checked on the snapshots.
 #include <gtest/gtest.h>
 
-#include "lauf.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ TEST_P(Nb4Defekt, ZeigtDieMeldungUndEndet) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Nb4Defekt,
                          testing::Values(DefektFall{"LaengeMitBlankDahinter", 2, "  -7.36 "},
                                          DefektFall{"BreiteMitBuchstaben", 7, "vierzehn"}),
-                         [](const testing::TestParamInfo<DefektFall>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<DefektFall>& fall) {
+                           return std::string(fall.param.name);
                          });
 
 TEST_F(Nb4, DateinameOhneRuecksichtAufGrossUndKlein) {
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AbweisungsFall{"Breite5265", "{Enter}{Enter}{Enter}{Enter}N52.65{Enter}", 21, 16, "", "",
                                    "-33.59{Enter}{Enter}{Enter}", 23,
                                    "Beobachtungs - Ort    :     33.59°  Süd      7.00°  Ost"}),
-    [](const testing::TestParamInfo<AbweisungsFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST_F(Nb4, OrtslisteSeiteZweiDann9GibtBerlin) {
   ErwarteWartend(Starte("{Enter}{Enter}{Enter}{Enter}J99{Enter}{Bild}9{Enter}{Bild}"));
@@ -277,7 +277,7 @@ TEST_P(Nb4Ende, JBeendetMitCode0) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Nb4Ende, testing::Values(EndeFall{"Q", "Q"}, EndeFall{"KleinesQ", "q"}, EndeFall{"Esc", "{Esc}"}),
-    [](const testing::TestParamInfo<EndeFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // Keys outside the menu, and keys of views that are not there, beep once
 // and leave the menu as it is; Ctrl+C (3) too: Ctrl-Break checking is off.

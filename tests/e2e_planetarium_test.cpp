@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "hilfen/png_lesen.h"
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(Nb4Planetarium, GitterUndDruckenOhneDrucker) {
   const lauf::Ergebnis e = Starte(VORGABEN + "PSK{Enter}{Enter}{Enter}{Bild}K{Bild}KP{Bild}M");
   EXPECT_EQ(e.code, 3) << e.fehlerausgabe;
   std::array<int, 3> cyan{};
-  for (int n = 0; n < 3; ++n) {
+  for (std::size_t n = 0; n < 3; ++n) {
     const auto bild = testhilfen::LiesPng((ordner_.ausgabe() / ("00" + std::to_string(n + 1) + ".png")).string());
     ASSERT_TRUE(bild) << n;
     for (uint8_t c : bild->pixel) cyan[n] += c == 11;

@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "lauf.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -151,14 +151,10 @@ const std::string G24 = "\x1b*'",
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                          testing::Values(DruckerFall{"1",
-                                                     {"\x1bZ",
-                                                      "\x1b"
-                                                      "3\x18",
+                                                     {"\x1bZ", "\x1b\x33\x18",  // ESC 3 24
                                                       N, R, "Nadel_9"}},
                                          DruckerFall{"2",
-                                                     {"\x1bZ",
-                                                      "\x1b"
-                                                      "3\x15",
+                                                     {"\x1bZ", "\x1b\x33\x15",  // ESC 3 21
                                                       N, R, "Nadel_9"}},
                                          DruckerFall{"3", {G24, Z24, N, R, "Nadel24"}},
                                          DruckerFall{"5", {G24, Z24, N, R, "Nadel24"}},
@@ -218,6 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
         OrtFall{"Null",
                 "{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}{Enter}",
                 {"Münster    ", "   0.00", "  0.00", "  0", "St. Lucia  ", "  61.00", " 14.00", " -4"}}),
-    [](const testing::TestParamInfo<OrtFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 }  // namespace

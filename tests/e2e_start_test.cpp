@@ -2,7 +2,8 @@
 // the catalogue check, the star-density question and the precession question.
 #include <gtest/gtest.h>
 
-#include "lauf.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -70,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Nb4Fragen,
                          testing::Values(FrageFall{"E2024", "2024", "E", false}, FrageFall{"E1899", "1899", "e", true},
                                          FrageFall{"E2101", "2101", "E", true}, FrageFall{"E1900", "1900", "E", false},
                                          FrageFall{"P1899", "1899", "P", false}),
-                         [](const testing::TestParamInfo<FrageFall>& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "lauf.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "lauf.h"
 #include "platform/cp437.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Mit("", "A26{Enter}{Bild}99{Enter}44{Enter}N"),
                          {{3, 7, "01 .. Acrux          K. d. Suedens"},
                           {43, 15, "25 .. Gemma          αNoerdl.Krone"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // One complete sheet of each kind for 14 March 1992, 14.05, Berlin, cell by
 // cell (text and attributes) against the committed snapshot.
@@ -149,6 +150,6 @@ TEST_P(GanzesBlatt, GleichtDerVorlageZelleFuerZelle) {
 INSTANTIATE_TEST_SUITE_P(Blaetter, GanzesBlatt,
                          testing::Values(Vorlage{"venus", "3{Bild}N"}, Vorlage{"mond", "M{Bild}x"},
                                          Vorlage{"sirius", "A99{Enter}44{Enter}{Bild}N"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testnamen::NachName);
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "lauf.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
-#include "sheets_umgebung.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/sheets_umgebung.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanetFall{"LaengeNegativ", 5, 1, 1, -30, 43, 16, "Ekl. Länge     330.000    Grad"},
         PlanetFall{"LaengeUnterMinusEinerUmdrehung", 5, 1, 1, -400, 43, 16,
                    "Ekl. Länge     320.000    Grad"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 struct JahrFall {
   int16_t koerper;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         MondFall{"DeklinationKnappSuedlich", 1, -0.25, 0, 3, 13, " Deklination     -0 °  15.0 Min "},
         MondFall{"SonnenaufgangsTerminator", 1, 1, 100, 40, 14, "SA-Terminator      100   Grad"},
         MondFall{"SonnenuntergangsTerminator", 1, 1, 100, 40, 15, "SU-Terminator      -80   Grad"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(MondBlatt, HalbmesserUndAlterBleibenNachDenPhasen) {
   Umgebung u("x");
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                               " Deklination      10 °  0.00 Min "},
                     SternFall{"Deklination90_01Abgewiesen", "1{Enter}90.01{Enter}-90{Enter}", 40, 14,
                               " Deklination     -90 °  0.00 Min "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 // Key answers to "Zeigen ...?": J and N end the sheet, Esc counts as N,
 // other keys beep and are no answer. Returns the number of error beeps of
@@ -178,7 +178,7 @@ std::pair<int, bool> ZeigenLauf(const std::string& tasten) {
     EXPECT_EQ(u.Text(10, 23, 19), "Zeigen ...?   J/N  ");
     EXPECT_EQ(u.Attribut(24, 23), 0x1C | 0x80);  // J/N blinking light red
   } else {
-    EXPECT_FALSE(u.k.sky.GRAPHIK_AN);
+    EXPECT_FALSE(u.k.grafik.GRAPHIK_AN);
   }
   const bool rest = u.p.KeyPressed();
   std::istringstream toene(u.Toene());

@@ -10,8 +10,9 @@
 #include <map>
 #include <string>
 
-#include "astro_umgebung.h"
-#include "lauf.h"
+#include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/lauf.h"
+#include "platform/tabelle.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ double Grad(double a, double b) {
 
 struct Referenz {
   std::map<int, std::array<double, 7>> koerper;  // ra, dec, distance, elongation, phase, azimuth, altitude
-  std::map<int, std::array<double, 3>> zeiten;   // rise, culmination, set
+  std::map<int, plattform::Tabelle<double, 3>> zeiten;   // rise, culmination, set
   std::map<int, std::array<double, 4>> sterne;   // ra, dec, azimuth, altitude
 };
 Referenz ReferenzLesen() {
@@ -89,7 +90,7 @@ Referenz ReferenzLesen() {
 struct Grenze {
   double ort, abstand, phase, zeit;
 };
-constexpr std::array<Grenze, 11> GRENZEN = {{
+constexpr plattform::Tabelle<Grenze, 11> GRENZEN = {{{
     {},
     {0.03, 1e-4, 0, 3},       // Sun
     {0.08, 0.0012, 0.3, 8},   // Mercury
@@ -101,7 +102,7 @@ constexpr std::array<Grenze, 11> GRENZEN = {{
     {0.71, 0.0035, 0.05, 5},  // Neptune
     {1.11, 0.022, 0.1, 8},    // Pluto
     {0.03, 0.0022, 0, 0},     // Moon
-}};
+}}};
 
 constexpr double GRAD = M_PI / 180;
 

@@ -2,13 +2,13 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
-#include "lauf.h"
 #include "nb4/astro/beobachtung.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/nb_2.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -161,13 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DatumFall{"15Oktober1582", "1582{Enter}10{Enter}15{Enter}", 15},
                     DatumFall{"5Oktober1582", "1582{Enter}10{Enter}5{Enter}15{Enter}", 15},
                     DatumFall{"14Oktober1582", "1582{Enter}10{Enter}14{Enter}4{Enter}", 4}),
-    [](const testing::TestParamInfo<DatumFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST_F(Dialog, KalenderreformMeldung) {
   EXPECT_EQ(Eingabe("1582{Enter}10{Enter}10{Enter}"), 3);
   EXPECT_EQ(Text(41, 15, 31), "Die Tage vom 5.10. - 14.10.1582");
   EXPECT_EQ(Text(41, 16, 14), " gab es nicht!");
-  EXPECT_EQ(a().FLAG, 1);
 }
 
 TEST_F(Dialog, UnbekannterTagOhneMeldung) {
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrtFall{"Seite2Vorschlag10", "J99{Enter}{Enter}", 51.30, 0.05, 0, "London     "},
         OrtFall{"EigeneDatenAusSeite1", "J0{Enter}10{Enter}20{Enter}3{Enter}", 10, 20, 3, ""},
         OrtFall{"EigeneDatenAusSeite2", "J99{Enter}0{Enter}{Enter}{Enter}{Enter}", 52, -7, 1, ""}),
-    [](const testing::TestParamInfo<OrtFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST_F(Dialog, FalscheTasteBeiDerOrtsfragePiepst) {
   ASSERT_EQ(Eingabe("{Enter}{Enter}{Enter}{Enter}x{Runter}N{Enter}{Enter}{Enter}"), -1);

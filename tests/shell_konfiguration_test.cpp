@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/konfiguration.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefektFall{"DruckerzeilenOhnePruefung", IniMitZeile(13, "?!"), true},
                     DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
                     DefektFall{"SiebenZeilen", ErsteZeilen(7), false}, DefektFall{"LeereDatei", "", false}),
-    [](const testing::TestParamInfo<DefektFall>& info) { return std::string(info.param.name); });
+    testnamen::NachName);
 
 TEST(KundenDaten, NachDerDefektenZeileWirdNichtsMehrGelesen) {
   nb4::shell::Zustand s;

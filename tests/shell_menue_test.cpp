@@ -2,13 +2,13 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
-#include "lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
 #include "nb4/shell/nb_2.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(Menue, TastenUndObjektcodes) {
   for (const nb4::shell::Menuepunkt& m : nb4::shell::MENUE) {
     EXPECT_NE(tasten.find(static_cast<char>(m.taste)), std::string::npos) << m.taste;
     const char t = static_cast<char>(m.taste);
-    const int16_t erwartet = t >= '1' && t <= '9' ? t - '0' : codes.contains(t) ? codes.at(t) : -1;
+    const auto erwartet = static_cast<int16_t>(t >= '1' && t <= '9' ? t - '0' : codes.contains(t) ? codes.at(t) : -1);
     EXPECT_EQ(m.I, erwartet) << t;
   }
 }

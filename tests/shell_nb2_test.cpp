@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "lauf.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "common/rahmen.h"
 #include "common/text.h"
-#include "lauf.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/kontext.h"
 #include "nb4/sheets/rahmen_ausgabe.h"
-#include "testnamen.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the address asks for it with #setup), as the launcher does, then nb4.
 #include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
+#include "platform/aufsicht.h"
 #include "platform/web/web_backend.h"
 #include "setup/setup.h"
 

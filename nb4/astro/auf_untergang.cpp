@@ -66,10 +66,10 @@ void OrtsZeile(Kontext& k) {
 void ZonenzeitHinweis(Kontext& k) {
   auto& text = k.p.text;
   text.GotoXY(3, 25);
-  text.TextColor(15);
+  text.TextColor(common::WEISS);
   text.Write("Angaben in ");
-  k.text.TEXTFARBE = 14;
-  text.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  text.TextColor(common::GELB);
   text.Write("Zonen-Zeit");
   text.Write("  - etwaige Sommerzeit o.ä. "_cp);
   text.Write("ist nicht berücksichtigt!"_cp);
@@ -82,7 +82,7 @@ void FinsternisZeile(Kontext& k) {
   text.GotoXY(35, 25);
   text.TextColor(common::BLINKEND_HELLROT);
   text.Write("*   ");
-  text.TextColor(12);
+  text.TextColor(common::HELLROT);
   text.Write("MONDFINSTERNIS !!  Größe = "_cp);
   text.Write(k.astro.FINSTERNIS_GROESSE, 3, 2);
   text.TextColor(k.text.TEXTFARBE);

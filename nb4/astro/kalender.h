@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "nb4/astro/zustand.h"
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
@@ -11,12 +12,12 @@ namespace nb4::astro {
 inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
 
 // Month lengths; 13 the January after a December, 14 February of a leap year.
-inline constexpr std::array<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
+inline constexpr plattform::Tabelle<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
 // Weekday names by WTAG (1 Monday) and eras by JZ, for the date line.
-inline constexpr std::array<std::string_view, 8> WOCHE = {
+inline constexpr plattform::Tabelle<std::string_view, 8> WOCHE = {
     "", "Montag, der ", "Dienstag, der ", "Mittwoch, der ", "Donnerstag, der ", "Freitag, der ",
     "Samstag, der ", "Sonntag, der "};
-inline constexpr std::array<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach Chr."};
+inline constexpr plattform::Tabelle<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach Chr."};
 
 // The year in historical numbering (1 BC is -1, there is no year 0) and in
 // astronomical numbering (1 BC is 0, 2 BC is -1), which the computations use.

@@ -24,7 +24,7 @@ struct Grundwinkel {
 template <std::size_t N>
 constexpr bool FaktorenImBereich(const std::array<Term, N>& reihe) {
   for (const Term& t : reihe)
-    for (const int k : {t.m_strich, t.m, t.f, t.d})
+    for (const int8_t k : {t.m_strich, t.m, t.f, t.d})
       if (k < -GROESSTER_FAKTOR || k > GROESSTER_FAKTOR) return false;
   return true;
 }
@@ -123,7 +123,6 @@ void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
 }  // namespace
 
 bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
-  a.PI2 = 2 * std::numbers::pi;
   if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);
   MOND_POSITION(a, schiefe);
   return false;

@@ -10,12 +10,13 @@
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> PHASE = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ",
+constexpr plattform::Tabelle<std::string_view, 5> PHASE = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ",
                                                    "3. Viertel am "};
 
 // amplitude (degrees) x sin(phase + rate T), T in centuries from JD 2451545.0.
@@ -41,7 +42,7 @@ constexpr double MITTLERE_ELONGATION = 12.19;  // degrees a day
 constexpr double SYNODISCHER_MONAT = 29.52;    // days
 
 // Days from d to each phase (1 new Moon .. 4 last quarter) at the mean rate.
-std::array<double, 5> TageBisZurPhase(double d) {
+plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
   double e = MONDLAENGE_GENAEHERT(d) - SONNENLAENGE_GENAEHERT(d);
   if (e < 0) e += 360;
   return {0, (e > 20 ? 360 - e : -e) / MITTLERE_ELONGATION, (90 - e) / MITTLERE_ELONGATION,
@@ -127,7 +128,7 @@ void MOND_PHASEN(Kontext& k) {
 
   // Start about 16 days before the observation (the hh.mm time taken as hours).
   double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
-  std::array<double, 5> tage = TageBisZurPhase(d);
+  plattform::Tabelle<double, 5> tage = TageBisZurPhase(d);
   // First the new Moon, or a nearer phase ahead.
   int phase = 1;
   double schritt = tage[1];

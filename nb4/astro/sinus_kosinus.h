@@ -3,8 +3,10 @@
 // multiples by the addition theorems: the series and the equations of the
 // centre take many related angles, which this derives from one library call
 // each. The results differ from direct calls by rounding only.
-#include <array>
 #include <cmath>
+#include <cstddef>
+
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
@@ -32,7 +34,7 @@ class Vielfache {
   }
 
  private:
-  std::array<SinCos, N + 1> werte_{};
+  plattform::Tabelle<SinCos, std::size_t{N} + 1> werte_{};
 };
 
 }  // namespace nb4::astro

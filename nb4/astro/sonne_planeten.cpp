@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "nb4/astro/konstanten.h"
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
@@ -18,7 +19,7 @@ struct Elemente {
 };
 
 // Neptune: the mean elements of the equinox of date for L, M, e and a.
-constexpr std::array<Elemente, 10> ELEMENTE = {{
+constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
     {},
     {{4.88168594, 628.331953, 5.28834765e-06},
      {6.25665633, 628.301948, -2.61799389e-06, -5.7596e-08},
@@ -74,7 +75,7 @@ constexpr std::array<Elemente, 10> ELEMENTE = {{
      {1.9152},
      {0.25},
      {39.88}},
-}};
+}}};
 
 // Long-period corrections in 0.1 degree of longitude: entry k belongs to the
 // century from the year 100 k - 2000; p at its start, q at its middle.
@@ -82,23 +83,23 @@ struct Korrektur {
   int8_t p, q;
 };
 
-constexpr std::array<Korrektur, 51> UJ = {{
+constexpr plattform::Tabelle<Korrektur, 51> UJ = {{{
     {0, 1},   {2, 1},   {1, -1},  {-2, -3}, {-4, -5}, {-6, -6}, {-5, -4}, {-3, -2}, {-1, 1},  {2, 3},
     {3, 3},   {2, 1},   {0, -2},  {-3, -4}, {-4, -5}, {-5, -4}, {-3, -2}, {-1, 1},  {2, 3},   {3, 3},
     {3, 3},   {1, 0},   {-1, -3}, {-3, -4}, {-4, -3}, {-3, -2}, {-1, 1},  {2, 3},   {3, 4},   {3, 3},
     {2, 1},   {0, -2},  {-3, -3}, {-3, -3}, {-3, -2}, {-1, 0},  {1, 2},   {3, 3},   {3, 3},   {2, 2},
     {1, -1},  {-2, -3}, {-3, -3}, {-3, -3}, {-2, -1}, {0, 1},   {2, 3},   {3, 3},   {3, 2},   {1, 0},
     {-1, -1},
-}};
+}}};
 
-constexpr std::array<Korrektur, 51> US = {{
+constexpr plattform::Tabelle<Korrektur, 51> US = {{{
     {-7, -7}, {-6, -4}, {-1, 2},  {5, 8},   {10, 12}, {12, 11}, {9, 7},   {4, 1},   {-2, -4}, {-6, -7},
     {-8, -6}, {-5, -2}, {1, 4},   {7, 9},   {10, 10}, {10, 8},  {5, 3},   {0, -3},  {-5, -7}, {-8, -8},
     {-7, -5}, {-3, 0},  {3, 6},   {8, 9},   {8, 8},   {6, 4},   {1, -2},  {-5, -7}, {-8, -9}, {-8, -7},
     {-5, -2}, {1, 4},   {6, 8},   {8, 8},   {7, 5},   {3, 0},   {-3, -5}, {-7, -8}, {-8, -7}, {-6, -4},
     {-1, 2},  {4, 6},   {8, 8},   {7, 6},   {4, 2},   {-1, -3}, {-5, -7}, {-8, -8}, {-7, -5}, {-3, 0},
     {2, 2},
-}};
+}}};
 
 double Wert(const Polynom& p, const Zustand& a) { return p.c0 + p.c1 * a.T + p.c2 * a.T2 + p.c3 * a.T3; }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "nb4/astro/zustand.h"
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
@@ -21,7 +22,7 @@ void PLUTO(Zustand& a);
 
 // The procedures by body index 1..9, for the drivers and the views.
 using KoerperElemente = void (*)(Zustand&);
-inline constexpr std::array<KoerperElemente, 10> KOERPER = {nullptr, SONNE,  MERKUR, VENUS,  MARS,
+inline constexpr plattform::Tabelle<KoerperElemente, 10> KOERPER = {nullptr, SONNE,  MERKUR, VENUS,  MARS,
                                                               JUPITER, SATURN, URANUS, NEPTUN, PLUTO};
 
 // Correction to the mean longitude for the year JJ (-2000..3000): AF = 1

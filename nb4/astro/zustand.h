@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/tabelle.h"
+
 namespace nb4::astro {
 
 struct Zustand {
@@ -17,7 +19,6 @@ struct Zustand {
   int16_t INTEGER_TAG = 1;
   double TAG = 1;              // day of the month as entered
   double EINGABE_TAG = 1;      // day plus the universal-time fraction
-  int16_t FLAG = 0;            // 1 after a day of the Gregorian gap was refused; no view reads it
   double EINGABE_ZEIT = 0;          // zone time, hh.mm
   double EINGABE_ZEIT_DEZIMAL = 0;  // zone time, decimal hours
   double DIFF_ZU_UTC = 1;           // zone time minus UT, whole hours
@@ -50,15 +51,15 @@ struct Zustand {
   int16_t I = -1;          // body index (1 Sun .. 9 Pluto, 10 Moon, 11 star)
 
   // Body result tables, index 1..9 (Sun to Pluto), 10 Moon, 11 fixed star.
-  std::array<double, 12> REKT_LISTE{};     // right ascension, hours
-  std::array<double, 12> DEKL_LISTE{};     // declination, degrees
-  std::array<double, 10> DISTANZ{};        // from the Earth, AU
-  std::array<double, 10> PHASENWINKEL{};   // Sun-body-Earth, radians
-  std::array<double, 10> ELONG{};          // from the Sun, radians 0..pi
-  std::array<double, 10> HELLIGKEIT{};     // apparent magnitude
-  std::array<double, 10> HALBMESSER{};     // apparent semidiameter, degrees
-  std::array<double, 10> LAENGE_EKLIPT{};  // geocentric, radians, not reduced
-  std::array<double, 10> BREITE_EKLIPT{};  // geocentric, radians
+  plattform::Tabelle<double, 12> REKT_LISTE{};     // right ascension, hours
+  plattform::Tabelle<double, 12> DEKL_LISTE{};     // declination, degrees
+  plattform::Tabelle<double, 10> DISTANZ{};        // from the Earth, AU
+  plattform::Tabelle<double, 10> PHASENWINKEL{};   // Sun-body-Earth, radians
+  plattform::Tabelle<double, 10> ELONG{};          // from the Sun, radians 0..pi
+  plattform::Tabelle<double, 10> HELLIGKEIT{};     // apparent magnitude
+  plattform::Tabelle<double, 10> HALBMESSER{};     // apparent semidiameter, degrees
+  plattform::Tabelle<double, 10> LAENGE_EKLIPT{};  // geocentric, radians, not reduced
+  plattform::Tabelle<double, 10> BREITE_EKLIPT{};  // geocentric, radians
 
   // Mean elements of the body just set (radians, AU); AF selects the
   // Jupiter (1) or Saturn (2) correction table and returns the correction.
@@ -83,7 +84,6 @@ struct Zustand {
   double MOND_ALTER = 0;       // days since new Moon
   double MOND_TERMINATOR = 0;  // elongation, whole degrees
   double KNOTEN = 0;           // ascending node, radians, not reduced; the astronomical calendar reads it
-  double PI2 = 6.283185307179586;  // 2 pi, as the astronomical calendar reduces KNOTEN with it
 
   // Flags other modules set around their calls.
   bool PRAEZESSION_BERUECKSICHTIGEN = false;  // precessed star goes to entry 11
@@ -99,7 +99,7 @@ struct Zustand {
   double HALBER_TAGESBOGEN = 0;  // sidereal hours
   // Entry k = 1..38: right ascension (hours) and declination (degrees) of the
   // horizon at azimuth 10 (k - 1) degrees.
-  std::array<std::array<double, 3>, 41> HORIZONT_KOORDINATEN{};
+  plattform::Tabelle<std::array<double, 3>, 41> HORIZONT_KOORDINATEN{};
 };
 
 }  // namespace nb4::astro

@@ -3,9 +3,10 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
-#include "nb4/ecliptic/daten_zeigen.h"
-#include "nb4/ecliptic/drucken.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/fusszeile.h"
+#include "nb4/kontext.h"
 #include "platform/tasten.h"
 
 namespace nb4::ecliptic {
@@ -33,11 +34,11 @@ void Schritt(Kontext& k, astro::Zustand& bahn) {
   astro::OrteBerechnen(bahn);
   g.SetColor(k.text.HINTERGRUNDFARBE);
   EKLIPTIK_PLANETEN_MALEN(k, vorher);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   EKLIPTIK_PLANETEN_MALEN(k, bahn);
 }
 
-// Step 4.8: one key, when one is waiting; true when it ends the animation.
+// One key, when one is waiting; true when it ends the animation.
 bool Taste(Kontext& k) {
   Zustand& e = k.ekliptik;
   if (!k.p.KeyPressed()) return false;
@@ -51,7 +52,7 @@ bool Taste(Kontext& k) {
       return false;
     case 'P':
       HORIZONT_MALEN(k, 0);
-      PRINTEKLIPTIK(k);
+      grafik::PRINTEKLIPTIK(k);
       HORIZONT_MALEN(k, 1);
       return false;
     case 'M':
@@ -78,7 +79,7 @@ void DATUM_SCHREIBEN(Kontext& k, const astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.OutTextXY(e.EINGABE.X1 + 60, e.EINGABE.Y1 + 7, DatumText(a));
+  g.OutTextXY(e.EINGABE.X1 + 60, e.EINGABE.Y1 + 7, grafik::DatumText(a));
 }
 
 // The animation steps its own copy of the observation; the shared one, and

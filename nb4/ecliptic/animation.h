@@ -1,6 +1,7 @@
 #pragma once
 // The planets of the ecliptic chart moving in steps of days.
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
 

@@ -6,23 +6,13 @@
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/ekliptik.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/fusszeile.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 
 namespace nb4::ecliptic {
 
 using astro::Round;
-
-std::string DatumText(const astro::Zustand& a) {
-  return plattform::FormatReal(a.JT, 2, 0) + "." + plattform::FormatReal(a.JM, 3, 0) + "." +
-         plattform::FormatReal(a.JR, 5, 0);
-}
-
-void DATEN_ZEIGEN(Kontext& k, const astro::Zustand& a) {
-  plattform::Grafik& g = k.p.grafik;
-  g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
-  g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.OutTextXY(Round(440 * k.sky.B_F), 342, DatumText(a) + plattform::FormatReal(a.EINGABE_ZEIT, 7, 2) + " h");
-}
 
 void HORIZONT_U_BREITE(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
@@ -31,7 +21,7 @@ void HORIZONT_U_BREITE(Kontext& k) {
                              (a.EINGABE_BREITE < 0 ? " S" : " N");
   const std::string laenge = plattform::FormatReal(std::abs(a.GEOGR_LAENGE), 7, 2) +
                              (a.GEOGR_LAENGE < 0 ? " E" : " W");
-  g.OutTextXY(Round(630 * k.sky.B_F), 342, breite + laenge);
+  g.OutTextXY(Round(630 * k.grafik.B_F), 342, breite + laenge);
   g.SetLineStyle(plattform::CENTER_LINE, 0, 1);
   // The declination where the horizon cuts the meridian: phi - 90 in the
   // north, phi + 90 in the south, 2 rows a degree times the section's factor.
@@ -44,38 +34,34 @@ void HORIZONT_U_BREITE(Kontext& k) {
   g.Line(150, y, 719, y);
 }
 
-}  // namespace nb4::ecliptic
-
-namespace nb4::ecliptic {
-
-void KoerperInDerKarte(Kontext& k, const Markierung& m) {
+void KoerperInDerKarte(Kontext& k, const grafik::Markierung& m) {
   plattform::Grafik& g = k.p.grafik;
   astro::Zustand& a = k.astro;
-  sky::GRAPHIK_EIN(k);
-  if (k.sky.FEHLERCODE != 0) return;
+  grafik::GRAPHIK_EIN(k);
+  if (k.grafik.FEHLERCODE != 0) return;
   k.ekliptik.ZEIGEN = true;
   EKLIPTIK(k, m.sterne_des_datums);
   k.ekliptik.ZEIGEN = false;
-  DATEN_ZEIGEN(k, a);
+  grafik::DATEN_ZEIGEN(k, a);
   HORIZONT_U_BREITE(k);
   a.REKTASZ = a.REKT_LISTE[a.I];
   a.DEKLINATION = a.DEKL_LISTE[a.I];
   const Punkt p = Projektion(k, a.REKTASZ, a.DEKLINATION, 160);
-  k.sky.X_KOORDINATE = p.x;
-  k.sky.Y_KOORDINATE = p.y;
+  k.ekliptik.X_KOORDINATE = p.x;
+  k.ekliptik.Y_KOORDINATE = p.y;
   const Zustand& e = k.ekliptik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);
   if (m.stern) {
-    DATEN_ZEIGEN(k, a);
+    grafik::DATEN_ZEIGEN(k, a);
     HORIZONT_U_BREITE(k);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
   for (int r = m.kleinster_ring; r < m.kleinster_ring + 4; ++r) {
-    g.SetColor(14);
+    g.SetColor(common::GELB);
     g.Circle(p.x, p.y, r);
   }
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetLineStyle(plattform::USERBIT_LINE, 0x1010, 1);  // one pixel in eight
   g.Line(p.x, 1, p.x, 320);
   g.Line(40, p.y, 719, p.y);
@@ -84,7 +70,7 @@ void KoerperInDerKarte(Kontext& k, const Markierung& m) {
   g.Line(p.x, 28, p.x - 5, 38);
   while (common::TasteLesen(k.p).code == '}') {
   }
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::ecliptic

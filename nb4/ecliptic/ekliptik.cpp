@@ -7,15 +7,21 @@
 #include <string>
 #include <utility>
 
+#include "common/text.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
+#include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/daten_zeigen.h"
-#include "nb4/ecliptic/identifizierung.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
-#include "nb4/sky/stern_bilder.h"
-#include "nb4/sky/stern_symbol.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/fusszeile.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/identifizierung.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/grafik/stern_bilder.h"
+#include "nb4/grafik/stern_symbol.h"
+#include "nb4/kontext.h"
+#include "platform/tabelle.h"
 
 namespace nb4::ecliptic {
 namespace {
@@ -27,14 +33,15 @@ constexpr int LINKER_RAND = 30;      // column of the chart's left frame line
 constexpr int KOPF_UNTEN = 26;       // row of the frame line under the title and the meridian scale
 constexpr double LAYOUT_BREITE = 720;
 constexpr int PLANETEN_MITTE = 160;  // the bodies are put with this equator row
-constexpr int GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
+constexpr int16_t GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
 constexpr int FIGUREN_STERNE = 500;      // figure lines start from the first 499 stars only
 constexpr double FIGUR_RA_GRENZE = 10;   // hh.mm: no figure line across 0 h
 constexpr int HORIZONT_PUNKTE = 37;
 constexpr int HORIZONT_SPRUNG = 200;  // a longer step of the horizon wraps around the chart
 
 constexpr uint16_t PUNKTE_1_AUS_16 = 0x1000, PUNKTE_1_AUS_4 = 0x1111;
-constexpr int SCHWARZ = 0, CYAN = 3, HELLGRUEN = 10, HELLCYAN = 11, GELB = 14, WEISS = 15;
+using common::CYAN, common::GELB, common::HELLCYAN, common::HELLGRUEN, common::HELLMAGENTA, common::HELLROT,
+    common::SCHWARZ, common::WEISS;
 
 // The attribution in the top line, between the scale's title and the buttons.
 constexpr std::string_view HERKUNFT = "Sterne: Hipparcos";
@@ -46,14 +53,14 @@ struct Ausschnitt {
   int16_t x_faktor;
   double y_faktor;
 };
-constexpr std::array<Ausschnitt, 6> AUSSCHNITTE = {{
+constexpr plattform::Tabelle<Ausschnitt, 6> AUSSCHNITTE = {{{
     {'0', 1.0, 1, 1.0},
     {'1', 3.0, 3, 1.7},
     {'2', 2.5, 3, 1.7},
     {'3', 2.0, 3, 1.7},
     {'4', 1.5, 3, 1.7},
     {'5', 1.0, 3, 1.7},
-}};
+}}};
 constexpr double SCHMALER_SCHIRM = 0.9;  // below this B_F section 1 starts at 2.9
 constexpr double AUSSCHNITT_1_SCHMAL = 2.9;
 
@@ -94,7 +101,7 @@ std::span<const double> Versaetze(const Zustand& e) {
   return std::span(VERSAETZE).first(e.X_ACHSEN_FAKTOR == 1 ? 1 : VERSAETZE.size());
 }
 
-// Step 2 of the drawing: the empty info box, also in display-only mode.
+// The empty info box, also in display-only mode.
 void InfoKastenBauen(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -127,7 +134,7 @@ void Scheibe(Grafik& g, char buchstabe) {
   g.OutTextXY(19, 20, std::string(1, buchstabe));
 }
 
-// Step 3: the symbols, labels and the legend of the animation.
+// The symbols, labels and the legend of the animation.
 void BilderBauen(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -180,7 +187,7 @@ void BilderBauen(Kontext& k) {
 
 void Text(Grafik& g, int x, int y, std::string_view text) { g.OutTextXY(x, y, text); }
 
-// Step 5: the frame of the chart, open to the left of column 30.
+// The frame of the chart, open to the left of column 30.
 void Rahmen(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -210,7 +217,7 @@ void Parallelen(Kontext& k, int abstand) {
   Text(g, 12, e.MITTE, "  0");
 }
 
-// Step 7: the sections' declination scale and precession note.
+// The sections' declination scale and precession note.
 void AusschnittSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 7> SKALA = {{
       {12, 126, " 10"}, {12, 92, " 20"}, {12, 58, " 30"}, {12, 24, " 40"},
@@ -223,7 +230,7 @@ void AusschnittSkala(Kontext& k, bool praezession) {
     Text(g, 350, 310, "Die Praezession im Vergleich zum Jahr 2000 ist beruecksichtigt ");
 }
 
-// Step 11: the whole chart's declination scale, zodiac labels or precession note.
+// The whole chart's declination scale, zodiac labels or precession note.
 void GanzeKarteSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 11> SKALA = {{
       {12, 140, " 10"}, {12, 120, " 20"}, {12, 100, " 30"}, {12, 80, " 40"}, {12, 60, " 50"}, {12, 40, " 60"},
@@ -234,7 +241,7 @@ void GanzeKarteSkala(Kontext& k, bool praezession) {
   Parallelen(k, 47);
   for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
   if (!praezession) {
-    for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.sky.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
+    for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.grafik.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
   } else {
     Text(g, Round((e.MAXX - 20) / 2.0), e.UNTERER_RAND - 10, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ");
   }
@@ -243,11 +250,11 @@ void GanzeKarteSkala(Kontext& k, bool praezession) {
 // Hours brought into 1..24.
 int StundeEinsBisVierundzwanzig(int h) { return h > 24 ? h - 24 : h <= 0 ? h + 24 : h; }
 
-// Step 10: local meridian-transit hours in row 20, 12 at the Sun's column.
+// Local meridian-transit hours in row 20, 12 at the Sun's column.
 void MeridianSkala(Kontext& k, int xs) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
-  const double b_f = k.sky.B_F;
+  const double b_f = k.grafik.B_F;
   const auto beschriften = [&](int schritt) {
     const int c = Round(xs - 24.0 * schritt * e.X_ACHSEN_FAKTOR * b_f);
     const std::string stunde = std::to_string(StundeEinsBisVierundzwanzig(12 + schritt));
@@ -265,23 +272,23 @@ void MeridianSkala(Kontext& k, int xs) {
   }
 }
 
-// Step 16: the hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
+// The hour scale along the bottom, 24.1 columns an hour, with the 0 h lines.
 void StundenSkala(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   for (int i = 28; i >= 1; --i) {
     const int z = Round(i * 24.1 * e.X_ACHSEN_FAKTOR);
     const int stunde = StundeEinsBisVierundzwanzig(i - 2);
-    const int c = Round((e.RECHTER_RAND - z) * k.sky.B_F);
+    const int c = Round((e.RECHTER_RAND - z) * k.grafik.B_F);
     if (stunde == 24) g.Line(c, 26, c, e.UNTERER_RAND);
     Text(g, c, 328, std::to_string(stunde));
   }
 }
 
-// Step 19: the info box where the section leaves sky free.
+// The info box where the section leaves sky free.
 void InfoKastenSetzen(Kontext& k) {
   Zustand& e = k.ekliptik;
-  const double f = e.RECHTER_RAND_FAKTOR, b_f = k.sky.B_F;
+  const double f = e.RECHTER_RAND_FAKTOR, b_f = k.grafik.B_F;
   if (f == 1.0) e.EINGABE.X1 = static_cast<int16_t>(e.MAXX - 140), e.EINGABE.Y1 = 31;
   if (f == 1.5) e.EINGABE.X1 = static_cast<int16_t>(Round(120 * b_f)), e.EINGABE.Y1 = 31;
   if (f == 2.0) e.EINGABE.X1 = static_cast<int16_t>(Round(440 * b_f)), e.EINGABE.Y1 = 31;
@@ -290,7 +297,7 @@ void InfoKastenSetzen(Kontext& k) {
   if (e.X_ACHSEN_FAKTOR == 1) e.EINGABE.X1 = 441, e.EINGABE.Y1 = 281;
 }
 
-// Step 20: the rectangle around the digit of the current section.
+// The rectangle around the digit of the current section.
 void AusschnittMarke(Kontext& k) {
   const Zustand& e = k.ekliptik;
   const double f = e.RECHTER_RAND_FAKTOR;
@@ -304,7 +311,7 @@ void AusschnittMarke(Kontext& k) {
   if (bis > 0) k.p.grafik.Rectangle(von, e.MAXY - 14, bis, e.MAXY - 2);
 }
 
-// Step 21: the ecliptic as 23.5 degrees times the sine of an angle running with the column.
+// The ecliptic as 23.5 degrees times the sine of an angle running with the column.
 void EkliptikKurve(Kontext& k) {
   const Zustand& e = k.ekliptik;
   const Himmelsfenster fenster(k);
@@ -315,7 +322,7 @@ void EkliptikKurve(Kontext& k) {
   for (int i = schritt;; i += schritt) {
     if (i > pixelzahl) i = pixelzahl;
     const int dy = Round(e.Y_ACHSEN_FAKTOR * 2 * 23.5 * std::sin(z_real));
-    const int c = Round((e.RECHTER_RAND - i) * k.sky.B_F);
+    const int c = Round((e.RECHTER_RAND - i) * k.grafik.B_F);
     if (c > LINKER_RAND) {
       const Punkt p = fenster({static_cast<int16_t>(c), static_cast<int16_t>(e.MITTE - dy)});
       k.p.grafik.PutPixel(p.x, p.y, HELLCYAN);
@@ -327,7 +334,7 @@ void EkliptikKurve(Kontext& k) {
 
 // The place of `stern` for the chart: hh.mm and dd.mm, precessed to the
 // observation's date when asked.
-astro::Sternort SternOrt(const Kontext& k, const sky::STERN& stern, bool praezession) {
+astro::Sternort SternOrt(const Kontext& k, const grafik::STERN& stern, bool praezession) {
   const astro::Sternort ort{stern.REKT / 100.0, stern.DEKL / 100.0};
   return praezession ? astro::Praezession(ort, k.astro.JULIANISCHES_DATUM) : ort;
 }
@@ -337,37 +344,36 @@ bool ImBild(const Zustand& e, int x, int y, int oben) {
 }
 
 // Rows a star symbol of the whole chart reaches above its centre: the plus, or its rings by MAGN.
-int Reichweite(const sky::STERN& stern) { return stern.MAGN < 0 ? 4 : stern.MAGN < 20 ? 2 : 1; }
+int Reichweite(const grafik::STERN& stern) { return stern.MAGN < 0 ? 4 : stern.MAGN < 20 ? 2 : 1; }
 
 // Whether the pass draws the star in row y. The whole chart keeps its
 // symbols below the title and the meridian scale, which stars north of
 // about +67 degrees would cover.
-bool SternGezeigt(const Zustand& e, const sky::STERN& stern, int y) {
+bool SternGezeigt(const Zustand& e, const grafik::STERN& stern, int y) {
   return e.X_ACHSEN_FAKTOR != 1 || y - Reichweite(stern) > KOPF_UNTEN;
 }
 
 // Where the identification finds the star drawn at screen place p. A star
 // the whole chart leaves out under its title cannot be found either; of the
 // copies beyond 0 h only one on the screen counts.
-void Fundort(const Zustand& e, sky::STERN& stern, Punkt p, bool kopie) {
+void Fundort(const Zustand& e, grafik::STERN& stern, Punkt p, bool kopie) {
   if (p.y >= 330 || p.x <= 20 || !SternGezeigt(e, stern, p.y)) return;
   if (kopie && p.x >= 720) return;
   if (p.x < 720) stern.STERN_POS_X = p.x;
   if (p.y > 0) stern.STERN_POS_Y = p.y;
 }
 
-// Step 22, 7 and 8: a star at screen place p, on the whole chart as a plus
+// A star at screen place p, on the whole chart as a plus
 // with rings by MAGN; in the sections the symbol of the planetarium.
-void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
+void SternZeichnen(Kontext& k, const grafik::STERN& stern, Punkt p, const Himmelsfenster& fenster) {
   const Zustand& e = k.ekliptik;
-  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Punkt f = fenster(p);
   if (e.X_ACHSEN_FAKTOR == 1) {
     if (!SternGezeigt(e, stern, p.y)) return;
     if (p.y < e.UNTERER_RAND)
       for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        g.PutPixel(f.x + dx, f.y + dy, s.PIXELFARBE);
+        g.PutPixel(f.x + dx, f.y + dy, k.grafik.PIXELFARBE);
     if (stern.MAGN < 20) {
       if (stern.MAGN < 0) {
         g.Circle(f.x, f.y, 4);
@@ -377,15 +383,15 @@ void SternZeichnen(Kontext& k, const sky::STERN& stern, Punkt p, const Himmelsfe
     }
   } else if (ImBild(e, p.x, p.y, 25)) {
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-    sky::PUT_STAR(g, s, f.x, f.y, stern.MAGN);
+    grafik::PUT_STAR(g, k.grafik, f.x, f.y, stern.MAGN);
   }
 }
 
-// Step 22, 10: right ascension and declination (hours, degrees) of the next
+// Right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
-std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const sky::STERN& stern, float ra0,
+std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const grafik::STERN& stern, float ra0,
                                                    bool praezession) {
-  const sky::ZEIGER naechster = stern.NAECHSTER;
+  const grafik::ZEIGER naechster = stern.NAECHSTER;
   if (!naechster) return std::nullopt;
   const astro::Sternort ziel = SternOrt(k, *naechster, praezession);
   if (std::abs(ziel.rekt_hhmm - ra0) > FIGUR_RA_GRENZE) return std::nullopt;
@@ -402,15 +408,14 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
   g.LineTo(b.x, b.y);
 }
 
-// Step 22: the stars of the list, their screen places for the identification,
+// The stars of the list, their screen places for the identification,
 // and the figure lines; in a section also their copies beyond 0 h.
 void SternDurchgang(Kontext& k, bool praezession) {
   Zustand& e = k.ekliptik;
-  const sky::Zustand& s = k.sky;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
-  e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : s.STERNE;
-  for (const auto [stern, nummer] : sky::SternFolge(s.WURZEL, s.STERNE)) {
+  e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : k.grafik.STERNE;
+  for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     stern.STERN_POS_X = 0;
     stern.STERN_POS_Y = 0;
     if (nummer >= e.EKLIPTIK_STERNE) continue;  // not in this picture: not to be found either
@@ -431,7 +436,7 @@ void SternDurchgang(Kontext& k, bool praezession) {
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
 }
 
-// Step 23: the arrow from the top of the chart down to the Sun, also at its copies.
+// The arrow from the top of the chart down to the Sun, also at its copies.
 void SonnenPfeil(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -448,7 +453,7 @@ void SonnenPfeil(Kontext& k) {
   g.SetColor(WEISS);
 }
 
-// Steps 12 to 18: the axis titles, buttons, scales and the bottom legend.
+// The axis titles, buttons, scales and the bottom legend.
 void Beschriftungen(Kontext& k) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
@@ -484,7 +489,7 @@ void Beschriftungen(Kontext& k) {
 
 // The chart's marker colour of body i; the "m" switch makes every marker white.
 int MarkerFarbe(const Zustand& e, int i) {
-  constexpr std::array<int, 10> FARBE = {0, 0, HELLGRUEN, 13, 12, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
+  constexpr plattform::Tabelle<int, 10> FARBE = {SCHWARZ, SCHWARZ, HELLGRUEN, HELLMAGENTA, HELLROT, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
   return e.MARKER_WEISS ? WEISS : FARBE[i];
 }
 
@@ -502,7 +507,7 @@ constexpr int SONNE = 1, MOND = 10, URANUS = 7;
 void KoerperSetzen(Kontext& k, int i, Punkt p) {
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
-  const std::array<Planetenbilder, 7> PLANETEN = {{
+  const plattform::Tabelle<Planetenbilder, 7> PLANETEN = {{{
       {nullptr, 0, nullptr, 0},
       {nullptr, 0, nullptr, 0},
       {&e.LINIEN_BILD_LANG, -50, &e.ME_TEXT, -65},
@@ -510,9 +515,9 @@ void KoerperSetzen(Kontext& k, int i, Punkt p) {
       {&e.LINIEN_BILD_KURZ, -30, &e.MA_TEXT, -45},
       {&e.LINIEN_BILD_MITTEL, 0, &e.JU_TEXT, 35},
       {&e.LINIEN_BILD_MITTEL, -40, &e.SA_TEXT, -55},
-  }};
-  constexpr std::array<std::pair<std::string_view, int>, 3> BUCHSTABEN = {
-      {{"U", 10}, {"N", -10}, {"P", -10}}};
+  }}};
+  constexpr plattform::Tabelle<std::pair<std::string_view, int>, 3> BUCHSTABEN = {
+      {{{"U", 10}, {"N", -10}, {"P", -10}}}};
   const int x = p.x, y = p.y;
   if (i == SONNE || i == MOND) {
     g.PutImage(x - 19, y - 19, i == SONNE ? e.SONNE_BILD : e.MOND_BILD, plattform::XOR_PUT);
@@ -540,11 +545,31 @@ void KoerperSetzen(Kontext& k, int i, Punkt p) {
   marker();
 }
 
+// The chart's own commands in its input step: animation and print.
+void EkliptikBefehle(Kontext& k, grafik::Identifizierung& e) {
+  if (e.CH == 'A') {
+    if (k.maus.MAUSDA)
+      grafik::HIDE_MAUS(k);
+    else
+      grafik::FADENKREUZ_ENTFERNEN(k.p.grafik, e);
+    EKLIPTIK_ANIMATION(k);
+    k.p.grafik.ClearDevice();
+    e.ENDE = true;
+  } else if (e.CH == 'P') {
+    // The print shows the chart without the crosshair, and the next call
+    // saves the background anew.
+    if (!k.maus.MAUSDA) grafik::FADENKREUZ_ENTFERNEN(k.p.grafik, e);
+    grafik::PRINTEKLIPTIK(k);
+    e.ENDE = false;
+  }
+}
+
+
 }  // namespace
 
 Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte) {
   const Zustand& e = k.ekliptik;
-  return {static_cast<int16_t>(Round((e.RECHTER_RAND - 24.0 * e.X_ACHSEN_FAKTOR * (ra + 2)) * k.sky.B_F)),
+  return {static_cast<int16_t>(Round((e.RECHTER_RAND - 24.0 * e.X_ACHSEN_FAKTOR * (ra + 2)) * k.grafik.B_F)),
           static_cast<int16_t>(Round(mitte - 2 * e.Y_ACHSEN_FAKTOR * dekl))};
 }
 
@@ -599,7 +624,7 @@ void EKLIPTIK(Kontext& k, bool praezession) {
   Grafik& g = k.p.grafik;
   e.EKLIPTIK_VERLASSEN = false;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
+  k.grafik.B_F = g.GetMaxX() / LAYOUT_BREITE;
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   InfoKastenBauen(k);
   e.EINGABE.XX = 400, e.EINGABE.YY = 280;
@@ -640,6 +665,12 @@ void EKLIPTIK(Kontext& k, bool praezession) {
     EKLIPTIK_PLANETEN_MALEN(k, k.astro);
 }
 
+void EKLIPTIK_EINGABE(Kontext& k) {
+  grafik::Identifizierung& e = k.ekliptik.EINGABE;
+  grafik::GRAFIK_IDENTIFIZIERUNG(k, e, EkliptikBefehle);
+  if (e.ENDE) EKLIPTIK_BILDER_FREIGEBEN(k.ekliptik);
+}
+
 void EKLIPTIK(Kontext& k) { EKLIPTIK(k, k.astro.PRAEZESSION_BERUECKSICHTIGEN); }
 
 void EKLIPTIK_INTRO(Kontext& k) {
@@ -647,48 +678,48 @@ void EKLIPTIK_INTRO(Kontext& k) {
   Grafik& g = k.p.grafik;
   do {
     e.EKLIPTIK_WIEDERHOLEN = false;
-    k.sky.B_F = g.GetMaxX() / LAYOUT_BREITE;
+    k.grafik.B_F = g.GetMaxX() / LAYOUT_BREITE;
     g.SetVisualPage(0);
     g.SetActivePage(1);
     g.ClearDevice();
     g.SetActivePage(0);
     EKLIPTIK(k);
     g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
-    DATEN_ZEIGEN(k, k.astro);
+    grafik::DATEN_ZEIGEN(k, k.astro);
     HORIZONT_U_BREITE(k);
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
     g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
     k.maus.GRAFIK = true;
-    sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
+    grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
     if (!k.maus.MAUSDA) {
       Text(g, e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, "Cursor aktiv !");
     } else {
-      sky::SELECT_MAUS(k, sky::M_STANDARD);  // the reset left the driver's own arrow
-      sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
-      sky::DEF_ZEILEN(k, 1, 339);
-      sky::SET_MAUS(k, 360, 140);
+      grafik::SELECT_MAUS(k, grafik::M_STANDARD);  // the reset left the driver's own arrow
+      grafik::DEF_SPALTEN(k, 5, static_cast<uint16_t>(g.GetMaxX() - 5));
+      grafik::DEF_ZEILEN(k, 1, 339);
+      grafik::SET_MAUS(k, 360, 140);
       Text(g, e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, "Maus aktiv !");
-      sky::SHOW_MAUS(k);
+      grafik::SHOW_MAUS(k);
     }
     do {
-      GRAFIK_IDENTIFIZIERUNG(k, e.EINGABE);
+      EKLIPTIK_EINGABE(k);
     } while (!e.EINGABE.ENDE);
     const bool ausschnitt = e.EINGABE.CH >= '0' && e.EINGABE.CH <= '5';
     // The pointer goes with every picture: it comes back with the next one.
-    if (k.maus.MAUSDA && e.EINGABE.CH != 'A') sky::HIDE_MAUS(k);
+    if (k.maus.MAUSDA && e.EINGABE.CH != 'A') grafik::HIDE_MAUS(k);
     if (ausschnitt) {
       g.ClearDevice();
       const Ausschnitt& a = AUSSCHNITTE[e.EINGABE.CH - '0'];
       e.RECHTER_RAND_FAKTOR = a.rechter_rand;
-      if (a.taste == '1' && k.sky.B_F < SCHMALER_SCHIRM) e.RECHTER_RAND_FAKTOR = AUSSCHNITT_1_SCHMAL;
+      if (a.taste == '1' && k.grafik.B_F < SCHMALER_SCHIRM) e.RECHTER_RAND_FAKTOR = AUSSCHNITT_1_SCHMAL;
       e.X_ACHSEN_FAKTOR = a.x_faktor;
       e.Y_ACHSEN_FAKTOR = a.y_faktor;
       e.Y_ACHSEN_FAKTOR_HORIZONT = a.y_faktor;
     } else if (e.EINGABE.CH == '?') {
-      sky::STERN_BILDER(k);
+      grafik::STERN_BILDER(k);
     }
   } while (!e.EKLIPTIK_VERLASSEN && e.EINGABE.CH != '7');
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
   GanzeKarte(e);
 }
 

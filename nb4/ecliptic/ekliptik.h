@@ -2,16 +2,16 @@
 // The chart of the regions along the ecliptic: stars with their figure lines,
 // equator, the +-23.5 degree parallels, the ecliptic, the hour and meridian
 // scales, the horizon, the Sun arrow and the bodies; its loop of sections.
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/ecliptic/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
 
 // Screen column and row of right ascension `ra` (hours) and declination
 // `dekl` (degrees) for the current section; `mitte` is the equator's row
 // (MITTE, or the fixed 160 the bodies are put with).
-struct Punkt {
-  int16_t x, y;
-};
+using grafik::Punkt;
 Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte);
 
 // Key E after its questions: graphics on, the chart and its sections until
@@ -37,6 +37,10 @@ void HORIZONT_MALEN(Kontext& k, int farbe);
 
 // The factors of the whole chart (section 0).
 void GanzeKarte(ecliptic::Zustand& e);
+
+// One call of the input and identification step for the chart, with its own
+// commands: "A" runs the animation, "P" prints; with ENDE every image is released.
+void EKLIPTIK_EINGABE(Kontext& k);
 
 // Releases every image of the chart and of the identification.
 void EKLIPTIK_BILDER_FREIGEBEN(ecliptic::Zustand& e);

@@ -5,35 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "nb4/grafik/zustand.h"
+#include "platform/tabelle.h"
+
 namespace nb4::ecliptic {
 
-// A saved graphics image (GetImage/PutImage); empty when released.
-using BILD = std::vector<uint8_t>;
-
-// What the input and identification step (identifizierung.h) takes from
-// and gives back to the view that calls it; the planetarium and the chart
-// each own one.
-struct Identifizierung {
-  char CH = ' ';              // the command on return; ' ' for an identification or nothing
-  bool ENDE = false;          // the caller has to act on CH
-  uint16_t XX = 400, YY = 280;          // pointer: crosshair centre or the last mouse release
-  uint16_t XX_ALT = 400, YY_ALT = 280;  // where the crosshair was drawn last
-  bool PLANETARIUM = false;   // the planetarium calls, not the ecliptic chart
-  bool INFOS_ZEIGEN = false;  // the planetarium shows its button panel
-  int16_t X1 = 0, Y1 = 0;     // top-left corner of the info box of the view
-  int16_t X2 = 0, Y2 = 0;     // far corner of the rectangle the box image is built from
-  // The view's images for the step, built with these size variables.
-  BILD P2_BILD, FADENKREUZ, ORIGINAL, P10;
-  uint32_t GROESSE_2 = 0, FADENKREUZ_GROESSE = 0;
-};
+using grafik::BILD;
 
 struct Zustand {
-  // ---- Printer hooks (drucken.h) ----
-  bool JETZT_WIRD_GEDRUCKT = false;  // the planetarium prints its next picture
-  // ---- end of printer hooks ----
-
   // The chart's input and identification step.
-  Identifizierung EINGABE;
+  grafik::Identifizierung EINGABE;
 
   // ---- Ecliptic chart (ekliptik.h) ----
   double RECHTER_RAND_FAKTOR = 1.0;  // which stretch of right ascension lies at the right edge
@@ -44,12 +25,13 @@ struct Zustand {
   int16_t UNTERER_RAND = 321;        // row of the bottom frame line
   int16_t MITTE = 160;               // row of the equator
   int16_t MAXX = 639, MAXY = 349;
+  int16_t X_KOORDINATE = 0, Y_KOORDINATE = 0;  // screen place of the body a data sheet marked
   int16_t EKLIPTIK_STERNE = 0;       // stars the current drawing takes from the list
   bool ZEIGEN = false;               // display-only mode of the data sheets
   bool EKLIPTIK_VERLASSEN = false;   // the user left the chart from the animation
   bool EKLIPTIK_WIEDERHOLEN = false;  // set while an animation runs
   bool MARKER_WEISS = false;         // "m" or "M" on the command line: every planet marker white
-  std::array<std::string_view, 13> STERNBILD_LISTE = {"",    "PSC", "AQR", "CAP", "SGR", "SCO", "LIB",
+  plattform::Tabelle<std::string_view, 13> STERNBILD_LISTE = {"",    "PSC", "AQR", "CAP", "SGR", "SCO", "LIB",
                                                       "VIR", "LEO", "CNC", "GEM", "TAU", "ARI"};
   BILD SONNE_BILD, MOND_BILD, LINIEN_BILD_KURZ, LINIEN_BILD_MITTEL, LINIEN_BILD_LANG;
   BILD VE_TEXT, ME_TEXT, MA_TEXT, JU_TEXT, SA_TEXT, PLANETEN_BILD, INFO_BILD;

@@ -5,13 +5,12 @@
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
-#include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/sheets/datenblatt.h"
 #include "nb4/sheets/rahmen_ausgabe.h"
-#include "nb4/shell/menue.h"
 
 namespace nb4::sheets {
 
@@ -32,8 +31,8 @@ constexpr std::array<Datenzeile, 7> DATENZEILEN = {{
 
 void TitelSchreiben(Kontext& k) {
   auto& text = k.p.text;
-  Farbe(text, 0, 15);
-  k.sheets.AUSDRUCK = shell::PLANET[k.astro.I];
+  Farbe(text, common::SCHWARZ, common::WEISS);
+  k.sheets.AUSDRUCK = astro::PLANET[k.astro.I];
   common::GROSS_SCHRIFT(k.sheets.AUSDRUCK);
   text.Write("  " + k.sheets.AUSDRUCK + "  ");
   Farbe(text, 15, k.text.HINTERGRUNDFARBE);
@@ -84,10 +83,10 @@ void AUSGABE(Kontext& k) {
   // from the stars' equinox 2000, so the stars are precessed as well.
   const bool des_datums = k.astro.JJ < 1900 || k.astro.JJ > 2100;
   if (ZeigenFrage(k))
-    ecliptic::KoerperInDerKarte(k, {.name = std::string(shell::PLANET[k.astro.I]),
-                                    .kleinster_ring = 3,
-                                    .stern = false,
-                                    .sterne_des_datums = des_datums});
+    k.grafik.KOERPER_IN_DER_KARTE(k, {.name = std::string(astro::PLANET[k.astro.I]),
+                                      .kleinster_ring = 3,
+                                      .stern = false,
+                                      .sterne_des_datums = des_datums});
 }
 
 }  // namespace nb4::sheets

@@ -36,8 +36,8 @@ void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, 
                           double minuten, GradUndMinuten dekl) {
   if (VolleStunde(minuten, z.dezimalen)) stunden += 1, minuten = 0;
   if (VolleStunde(dekl.minuten, z.dezimalen)) dekl.grad += dekl.suedlich ? -1 : 1, dekl.minuten = 0;
-  text.TextColor(0);
-  text.TextBackground(15);
+  text.TextColor(common::SCHWARZ);
+  text.TextBackground(common::WEISS);
   text.GotoXY(z.spalte, z.zeile);
   text.Write(plattform::Utf8ZuCp437(z.rektaszension));
   text.Write(stunden, 3, 0);
@@ -69,7 +69,7 @@ void Farbe(plattform::Konsole& text, int vorn, int hinten) {
 }
 
 void Normalfarbe(Kontext& k) {
-  k.text.TEXTFARBE = 14;
+  k.text.TEXTFARBE = common::GELB;
   Farbe(k.p.text, 14, k.text.HINTERGRUNDFARBE);
 }
 

@@ -30,7 +30,7 @@ constexpr std::array<Datenzeile, 4> DATENZEILEN = {{
 
 void TitelSchreiben(Kontext& k) {
   auto& text = k.p.text;
-  Farbe(text, 0, 15);
+  Farbe(text, common::SCHWARZ, common::WEISS);
   text.Write("  D E R   M O N D  ");
   Farbe(text, 15, k.text.HINTERGRUNDFARBE);
   text.Write("        K O O R D I N A T E N   U N D   D A T E N  ");

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/tabelle.h"
+
 namespace nb4::sheets {
 
 struct AusgewaehlterStern {
@@ -15,7 +17,7 @@ struct AusgewaehlterStern {
 };
 
 // Entry n - 1 is star number n.
-inline constexpr std::array<AusgewaehlterStern, 52> STERN_LISTE = {{
+inline constexpr plattform::Tabelle<AusgewaehlterStern, 52> STERN_LISTE = {{{
     {"Acrux", "K. d. Suedens", "12.23", "-62.49"},
     {"Acubens", "α Krebs", "08.58", " 11.51"},
     {"Albireo", "ß Schwan", "19.29", " 27.51"},
@@ -68,6 +70,6 @@ inline constexpr std::array<AusgewaehlterStern, 52> STERN_LISTE = {{
     {"Unuc Elhaia", "α Schlange", "15.44", " 06.26"},
     {"Wega", "α Leier", "18.35", " 38.44"},
     {"Zuben Elgenub", "α Waage", "14.48", "-15.50"},
-}};
+}}};
 
 }  // namespace nb4::sheets

@@ -10,7 +10,6 @@
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "nb4/astro/auf_untergang.h"
-#include "nb4/ecliptic/daten_zeigen.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/praezession.h"
@@ -126,7 +125,7 @@ bool PositionDesDatums(Kontext& k) {
 void TitelSchreiben(Kontext& k) {
   auto& text = k.p.text;
   auto& s = k.sheets;
-  Farbe(text, 0, 15);
+  Farbe(text, common::SCHWARZ, common::WEISS);
   text.GotoXY(4, 2);
   if (s.STERN_NR == EIGENE_EINGABE) {
     s.STERN_NAME = " ";
@@ -170,7 +169,7 @@ void STERN_EINGABE(Kontext& k) {
   auto& a = k.astro;
   auto& text = k.p.text;
   k.text.TEXTFARBE = static_cast<uint8_t>(k.text.HINTERGRUNDFARBE);  // inverted colours
-  Farbe(text, k.text.HINTERGRUNDFARBE, 15);
+  Farbe(text, k.text.HINTERGRUNDFARBE, common::WEISS);
   EingabekastenZeichnen(text);
   a.I = FIXSTERN;
   // The values are taken in the hh.mm and dd.mm forms.
@@ -207,7 +206,7 @@ void STERN_AUSGABE(Kontext& k) {
   astro::AUF_UND_UNTERGANG(k);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k);
   if (ZeigenFrage(k))
-    ecliptic::KoerperInDerKarte(
+    k.grafik.KOERPER_IN_DER_KARTE(
         k, {.name = s.STERN_NAME, .kleinster_ring = 2, .stern = true, .sterne_des_datums = des_datums});
   a.I = NACH_DEM_STERN;
 }

@@ -73,7 +73,6 @@ void MonatEingeben(Kontext& k) {
   } while (a.EINGABE_MONAT < 1 || a.EINGABE_MONAT > 12);
   a.LIMIT = astro::TAGE[a.EINGABE_MONAT];
   if (a.EINGABE_MONAT == 2) astro::SCHALTJAHRTEST(a);
-  a.FLAG = 0;
   k.p.text.GotoXY(24, 11);
   k.p.text.Write(long{a.EINGABE_MONAT}, 0);
   k.p.text.Write(' ');
@@ -102,7 +101,6 @@ void TagEingeben(Kontext& k) {
     if (!KalenderLuecke(a, tag)) return;
     Hinweis(k, 15, "\aDie Tage vom 5.10. - 14.10.1582");
     Hinweis(k, 16, " gab es nicht!");
-    a.FLAG = 1;
   }
 }
 
@@ -184,10 +182,10 @@ void ListenKopf(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   s.GotoXY(1, 25);
   s.Write("Bei Auswahl aus der Liste alle Angaben in  ");
-  s.TextColor(143);
+  s.TextColor(common::BLINKEND_WEISS);
   s.Write("Zonenzeit ! ");
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
   s.Write("( nicht Sommerzeit o.ä.)"_cp);
   common::Schreibe(s, 22, 6, "Breite     Länge"_cp);
   common::Schreibe(s, 60, 6, " Breite    Länge"_cp);
@@ -213,9 +211,9 @@ void EigeneOrteEintragen(Zustand& s) {
 
 void EINGABE(Kontext& k) {
   plattform::Konsole& s = k.p.text;
-  s.TextColor(15);
+  s.TextColor(common::WEISS);
   common::Schreibe(s, 7, 7, "IHRE EINGABEN");
-  s.TextColor(14);
+  s.TextColor(common::GELB);
   Hinweis(k, 10, "Jahr zwischen -4713 und 30000");
   JahrEingeben(k);
   MonatEingeben(k);
@@ -259,7 +257,7 @@ void KOORDINATEN_EINGEBEN(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   k.text.TEXTFARBE = static_cast<uint8_t>(k.text.HINTERGRUNDFARBE);
   s.TextColor(k.text.TEXTFARBE);
-  s.TextBackground(15);
+  s.TextBackground(common::WEISS);
   common::DoppelKasten(s, 7, 9, 38, 11);
   common::Schreibe(s, 8, 10, "  Geographische Koordinaten :");
 
@@ -276,10 +274,10 @@ void KOORDINATEN_EINGEBEN(Kontext& k) {
 void EINGABEDATEN(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   const astro::Zustand& a = k.astro;
-  const auto rechts = [](std::string text, std::size_t breite) {
+  const auto rechts = [](const std::string& text, std::size_t breite) {
     return text.size() < breite ? std::string(breite - text.size(), ' ') + text : text;
   };
-  s.TextColor(15);
+  s.TextColor(common::WEISS);
   s.GotoXY(5, 22);
   s.Write("Berechnungs-Zeitpunkt :   ");
   s.Write(long{a.INTEGER_TAG}, 3);
@@ -304,8 +302,8 @@ void EINGABEDATEN(Kontext& k) {
   s.Write(rechts(laenge, 16));
   s.Write("     ");
   s.Write(a.STADT_NAME);
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
 }
 
 }  // namespace nb4::shell

@@ -1,10 +1,11 @@
 #include "nb4/shell/fehlerbehandlung.h"
 
 #include <string_view>
+#include <utility>
 
 #include "common/text.h"
+#include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {
@@ -19,7 +20,7 @@ void Zeilen(plattform::Konsole& text, std::initializer_list<std::string_view> ze
 void HEAPFEHLER(Kontext& k) {
   plattform::Konsole& text = k.p.text;
   k.p.grafik.RestoreCrtMode();
-  k.sky.GRAPHIK_AN = false;
+  k.grafik.GRAPHIK_AN = false;
   text.GotoXY(4, 5);
   text.WriteLn("Zu wenig Speicherplatz !  ");
   Zeilen(text, {"", "  Beenden Sie eine andere Anwendung (auch resident) und",
@@ -35,7 +36,7 @@ void ALLGEMEINER_FEHLER(Kontext& k) {
     k.p.Sound(440);
     k.p.Delay(200);
     k.p.NoSound();
-    sky::GRAPHIK_AUS(k);
+    grafik::GRAPHIK_AUS(k);
     text.ClrScr();
     text.GotoXY(5, 3);
     text.WriteLn("Was NIE passieren dürfte.... "_cp);
@@ -58,7 +59,14 @@ void ALLGEMEINER_FEHLER(Kontext& k) {
     text.GotoXY(10, 22);
     common::CURSOR_EIN(k.p, k.text);
   }
-  k.p.laufzeit.ExitProc = k.sky.ALT_EXIT;
+  k.p.laufzeit.ExitProc = k.shell.ALT_EXIT;
+}
+
+void FEHLERBEHANDLUNG_EINRICHTEN(Kontext& k) {
+  plattform::Laufzeit& laufzeit = k.p.laufzeit;
+  laufzeit.HeapError = [&k] { HEAPFEHLER(k); };
+  k.shell.ALT_EXIT = std::move(laufzeit.ExitProc);
+  laufzeit.ExitProc = [&k] { ALLGEMEINER_FEHLER(k); };
 }
 
 }  // namespace nb4::shell

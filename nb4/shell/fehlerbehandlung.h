@@ -1,10 +1,13 @@
 #pragma once
 // The last resort: the screens that end the program when a memory request
-// fails or a run-time error happens. The program shell owns them;
-// INITIALISIERUNG (graphics mode) installs both.
+// fails or a run-time error happens. The program shell owns and installs them.
 #include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::shell {
+
+// Start-up: HEAPFEHLER as the heap error procedure, ALLGEMEINER_FEHLER as
+// the exit procedure; the exit procedure before it is kept in ALT_EXIT.
+void FEHLERBEHANDLUNG_EINRICHTEN(Kontext& k);
 
 // A memory request failed: text mode, the message, exit code 0. Does not return.
 [[noreturn]] void HEAPFEHLER(Kontext& k);

@@ -22,7 +22,7 @@ constexpr std::array<std::string Zustand::*, common::INI_GELESEN> ZIELE = {
 };
 
 // Twenty short lines; a file far larger than that is read no further.
-constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, 64 * 1024, true};
+constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, std::size_t{64} * 1024, true};
 
 // The lines in the order of the file; false at the first line that fails its check.
 bool Auswerten(Zustand& s, plattform::TextDatei& datei) {

@@ -4,10 +4,11 @@
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
-#include "nb4/kontext.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
-#include "nb4/sky/graphikmodus.h"
 #include "nb4/sky/planetarium.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
@@ -38,19 +39,19 @@ constexpr std::array<MenueText, 12> MENUE_TEXTE = {{
 
 void MenueTexte(Kontext& k) {
   plattform::Konsole& s = k.p.text;
-  s.TextColor(15);
+  s.TextColor(common::WEISS);
   common::Schreibe(s, 6, 7, "Datenblatt für :"_cp);
-  s.TextColor(14);
+  s.TextColor(common::GELB);
   for (int i = 1; i <= 9; ++i) {
     s.GotoXY(2, 8 + i);
-    s.Write(std::string(4, ' ') + std::string(PLANET[i]) + "       =      ");
+    s.Write(std::string(4, ' ') + std::string(astro::PLANET[i]) + "       =      ");
     s.Write(long{i}, 2);
   }
   for (const MenueText& m : MENUE_TEXTE) {
     s.TextColor(m.farbe);
     common::Schreibe(s, m.spalte, m.zeile, plattform::Utf8ZuCp437(m.text));
   }
-  k.text.TEXTFARBE = 15;
+  k.text.TEXTFARBE = common::WEISS;
   s.TextColor(k.text.TEXTFARBE);
 }
 
@@ -59,8 +60,8 @@ void MenueTexte(Kontext& k) {
 void MenueZeichnen(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   astro::Zustand& a = k.astro;
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
   s.TextBackground(k.text.HINTERGRUNDFARBE);
   common::CURSOR_AUS(k.p);
   s.ClrScr();
@@ -160,8 +161,8 @@ void PraezessionsFrage(Kontext& k) {
 void GRAFIK_DER_EKLIPTIK(Kontext& k) {
   PraezessionsFrage(k);
   views::GROESSE_ERFRAGEN(k);
-  sky::GRAPHIK_EIN(k);
-  if (k.sky.FEHLERCODE == 0) ecliptic::EKLIPTIK_INTRO(k);
+  grafik::GRAPHIK_EIN(k);
+  if (k.grafik.FEHLERCODE == 0) ecliptic::EKLIPTIK_INTRO(k);
 }
 
 void PLANETARIUM(Kontext& k) {
@@ -170,9 +171,9 @@ void PLANETARIUM(Kontext& k) {
     common::RAHMEN_XY(k.p, k.text);
     EINGABEDATEN(k);
     sky::HIMMEL_MALEN(k);
-    sky::GRAPHIK_AUS(k);
+    grafik::GRAPHIK_AUS(k);
     common::CURSOR_AUS(k.p);
-  } while (k.sky.K_P != 'M');
+  } while (k.grafik.K_P != 'M');
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
 }
 

@@ -12,13 +12,9 @@
 #include "nb4/views/astro_kalender.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
+#include "platform/tabelle.h"
 
 namespace nb4::shell {
-
-// Names of the bodies by the index I, each 10 characters.
-inline constexpr std::array<std::string_view, 12> PLANET = {
-    "",           "Sonne     ", "Merkur    ", "Venus     ", "Mars      ", "Jupiter   ",
-    "Saturn    ", "Uranus    ", "Neptun    ", "Pluto     ", "Mond      ", "Fix-Stern "};
 
 // What follows a menu key: the menu again, the input dialog (N) or the quit box (Q, ESC).
 enum class Folge { Menue, Eingabe, Ende };

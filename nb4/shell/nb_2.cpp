@@ -1,16 +1,16 @@
 #include "nb4/shell/nb_2.h"
 
-#include <numbers>
 
 #include "common/rahmen.h"
 #include "common/text.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/kontext.h"
 #include "nb4/shell/eingabe.h"
+#include "nb4/shell/fehlerbehandlung.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
-#include "nb4/sky/sternkatalog.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
 
@@ -19,22 +19,23 @@ namespace {
 
 void Starten(Kontext& k) {
   astro::Zustand& a = k.astro;
-  sky::MAUS_START(k);
+  grafik::MAUS_START(k);
   k.shell.CH = ' ';
   common::KETTEN_DEFINITIONEN(k.text);
   KUNDEN_DATEN_LESEN(k);
-  sky::DATEI_TESTEN(k);
-  sky::INITIALISIERUNG(k, k.shell.MONITOR);
+  grafik::DATEI_TESTEN(k);
+  FEHLERBEHANDLUNG_EINRICHTEN(k);
+  grafik::INITIALISIERUNG(k, k.shell.MONITOR);
   views::TITEL_2(k);  // stays up while the catalogue is read
-  sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-  sky::GRAPHIK_AUS(k);
+  grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+  grafik::GRAPHIK_AUS(k);
   ZEIT_UND_DATUM_EINLESEN(k);
   // The first proposal of the place; east is negative.
   a.EINGABE_BREITE = 52.0;
   a.GEOGR_LAENGE = -7.0;
   a.DIFF_ZU_UTC = 1.0;
-  k.text.TEXTFARBE = 14;
-  k.p.text.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  k.p.text.TextColor(common::GELB);
   k.p.text.TextBackground(k.text.HINTERGRUNDFARBE);
   k.shell.PIXELFARBE = 15;
   k.shell.DURCHGANG = 1;
@@ -42,7 +43,6 @@ void Starten(Kontext& k) {
   a.FINSTERNIS_FRAGE = false;
   a.FINSTERNIS_GROESSE = 0;
   common::CURSOR_ERMITTELN(k.p, k.text);
-  a.PI2 = 2 * std::numbers::pi;
   k.p.text.ClrScr();
   k.p.text.GotoXY(20, 20);
 }
@@ -52,8 +52,8 @@ void Starten(Kontext& k) {
 void NeueDaten(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   k.p.TastaturpufferLeeren();
-  k.text.TEXTFARBE = 14;
-  s.TextColor(14);
+  k.text.TEXTFARBE = common::GELB;
+  s.TextColor(common::GELB);
   s.TextBackground(k.text.HINTERGRUNDFARBE);
   common::CURSOR_AUS(k.p);
   common::RAHMEN_XY(k.p, k.text);

@@ -1,5 +1,7 @@
 #include "nb4/shell/orte.h"
 
+#include "platform/tabelle.h"
+
 namespace nb4::shell {
 
 std::string NameAufElf(std::string_view name) {
@@ -8,12 +10,11 @@ std::string NameAufElf(std::string_view name) {
   return elf;
 }
 
-std::array<Ort, ORTE_IN_DER_LISTE + 1> OrtsListeVorgabe() {
-  std::array<Ort, ORTE_IN_DER_LISTE + 1> liste;
-  for (std::size_t n = 0; n < STAEDTE.size(); ++n) {
-    const Stadt& s = STAEDTE[n];
-    liste[n + 3] = {NameAufElf(s.name), std::string(s.zone), std::string(s.breite), std::string(s.laenge)};
-  }
+plattform::Tabelle<Ort, ORTE_IN_DER_LISTE + 1> OrtsListeVorgabe() {
+  plattform::Tabelle<Ort, ORTE_IN_DER_LISTE + 1> liste;
+  int n = 3;  // after the two places of NB4.INI
+  for (const Stadt& s : STAEDTE)
+    liste[n++] = {NameAufElf(s.name), std::string(s.zone), std::string(s.breite), std::string(s.laenge)};
   return liste;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tabelle.h"
+
 namespace nb4::shell {
 
 inline constexpr int ORTE_IN_DER_LISTE = 48;
@@ -50,6 +52,6 @@ inline constexpr std::array<Stadt, ORTE_IN_DER_LISTE - 2> STAEDTE = {{
 std::string NameAufElf(std::string_view name);
 
 // The list with the cities in entries 3 to 48 and entries 1 and 2 empty.
-std::array<Ort, ORTE_IN_DER_LISTE + 1> OrtsListeVorgabe();
+plattform::Tabelle<Ort, ORTE_IN_DER_LISTE + 1> OrtsListeVorgabe();
 
 }  // namespace nb4::shell

@@ -3,9 +3,11 @@
 // the menu and the place list.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "nb4/shell/orte.h"
+#include "platform/tabelle.h"
 
 namespace nb4::shell {
 
@@ -18,7 +20,7 @@ struct Zustand {
   std::string MONITOR;  // "Color" or "Mono "
 
   // The place list; entries 1 and 2 are filled from NB4.INI when it is shown.
-  std::array<Ort, ORTE_IN_DER_LISTE + 1> ORTS_LISTE = OrtsListeVorgabe();
+  plattform::Tabelle<Ort, ORTE_IN_DER_LISTE + 1> ORTS_LISTE = OrtsListeVorgabe();
 
   // Menu and program run.
   uint16_t PIXELFARBE = 15;         // star colour of the graphics views
@@ -26,6 +28,7 @@ struct Zustand {
   bool PROGRAMMENDE = false;        // the user confirmed the end
   uint8_t CH1 = ' ';                // menu key, upper-cased
   uint8_t CH = ' ', ANTWORT = ' ';  // answers to the precession question and the quit box
+  std::function<void()> ALT_EXIT;  // exit procedure installed before ALLGEMEINER_FEHLER
   double REKT_SONNE = 0, DEKL_SONNE = 0;  // the Sun's right ascension (hours) and declination (degrees)
 };
 

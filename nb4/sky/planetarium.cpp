@@ -10,12 +10,13 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
-#include "nb4/ecliptic/drucken.h"
-#include "nb4/ecliptic/identifizierung.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/identifizierung.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/grafik/stern_bilder.h"
+#include "nb4/kontext.h"
 #include "nb4/sky/planetarium_himmel.h"
-#include "nb4/sky/stern_bilder.h"
 #include "platform/cp437.h"
 
 namespace nb4::sky {
@@ -41,7 +42,7 @@ void Farbe(Kontext& k, uint8_t farbe) { k.p.text.TextColor(farbe); }
 void Auswahlbildschirm(Kontext& k) {
   PL_KOPF(k);
   Zeile(k, 4, 7, "Gewünschte Darstellungsart :");
-  Farbe(k, 15);
+  Farbe(k, common::WEISS);
   const char m = k.views.MAGNITUDO;
   Zeile(k, 41, 7,
         m == '5'   ? "Sterne bis Magnitudo 5.0"
@@ -62,11 +63,11 @@ void Auswahlbildschirm(Kontext& k) {
 // key upper-cased, Escape as `esc_als` (0: Escape is no answer).
 char Wahl(Kontext& k, int spalte, int zeile, std::string_view erlaubt, char esc_als) {
   for (;;) {
-    Farbe(k, 140);
+    Farbe(k, common::BLINKEND_HELLROT);
     Zeile(k, spalte, zeile, "[   ]");
     k.p.text.GotoXY(spalte + 2, zeile);
     const common::Taste taste = common::TasteLesen(k.p);
-    char c = taste.erweitert() ? 0 : static_cast<char>(common::Gross(taste.code));
+    char c = taste.erweitert() ? '\0' : static_cast<char>(common::Gross(taste.code));
     if (taste.code == ESC && esc_als) c = esc_als;
     if (c && erlaubt.find(c) != std::string_view::npos) {
       Farbe(k, k.text.TEXTFARBE);
@@ -142,7 +143,7 @@ void PolareEingaben(Kontext& k) {
   };
   constexpr std::array<Region, 3> REGIONEN = {{{2.5, 1.8f}, {5.0, 3.6f}, {10.0, 7.2f}}};
   const Region& r = REGIONEN[k.shell.CH - 'A'];
-  s.POLARFAKTOR_X = r.x;
+  k.grafik.POLARFAKTOR_X = r.x;
   s.POLARFAKTOR_Y = r.y;
   s.FIGUREN_AN = true;
 }
@@ -151,17 +152,17 @@ void PolareEingaben(Kontext& k) {
 // pass; Sun, planets and Moon of the view's observation `a` with them.
 void Vorbereitung(Kontext& k, astro::Zustand& a) {
   Zustand& s = k.sky;
-  Farbe(k, 143);
+  Farbe(k, common::BLINKEND_WEISS);
   Schreibe(k.p.text, 1, 25, k.text.KETTE[12] + "   <===    ");
   Zeile(k, 4, 25, "===>");
-  k.text.TEXTFARBE = 15;
-  Farbe(k, 11);
+  k.text.TEXTFARBE = common::WEISS;
+  Farbe(k, common::HELLCYAN);
   Zeile(k, 31, 25, "Bitte etwas Geduld");
   Farbe(k, k.text.TEXTFARBE);
   Zeile(k, 41, 19, "Berechnungen zu   1 % abgeschlossen");
   a.PRAEZESSION_BERUECKSICHTIGEN = a.JJ < 1900 || a.JJ > 2100;
   if (a.PRAEZESSION_BERUECKSICHTIGEN) {
-    Farbe(k, 11);
+    Farbe(k, common::HELLCYAN);
     Zeile(k, 11, 25, "Die Präzession wird berechnet !   Bitte etwas Geduld ... !");
     Farbe(k, k.text.TEXTFARBE);
   }
@@ -186,18 +187,18 @@ Puffer Bild(plattform::Grafik& g, int x1, int y1, int x2, int y2) {
 // The crosshair, the empty boxes and the buttons, drawn on the hidden page 1.
 void BilderBauen(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Identifizierung& e = k.sky.EINGABE;
+  grafik::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
   g.SetActivePage(1);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.Line(209, 200, 209, 213);
   g.Line(200, 207, 217, 207);
   g.Rectangle(204, 204, 214, 210);
   e.FADENKREUZ_GROESSE = g.ImageSize(200, 200, 217, 213);
   e.FADENKREUZ = Bild(g, 200, 200, 217, 213);
   e.ORIGINAL.assign(e.FADENKREUZ_GROESSE, 0);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Rectangle(2, 2, 124, 12);
   e.GROESSE_2 = g.ImageSize(1, 1, 125, 13);
   e.P2_BILD = Bild(g, 1, 1, 125, 13);
@@ -231,7 +232,7 @@ void BilderBauen(Kontext& k) {
 
 void BilderFreigeben(Kontext& k) {
   Zustand& s = k.sky;
-  ecliptic::Identifizierung& e = k.sky.EINGABE;
+  grafik::Identifizierung& e = k.sky.EINGABE;
   for (Puffer* p : {&e.FADENKREUZ, &e.ORIGINAL, &e.P2_BILD, &e.P10, &s.P3, &s.P4, &s.P5, &s.P6, &s.P7, &s.P8, &s.P9})
     Puffer().swap(*p);
 }
@@ -303,7 +304,7 @@ std::string DatumText(const Eingabedatum& d, int tag_versatz) {
 // The three boxes of the top right corner: date, place, clock and sidereal time.
 void Infofeld(Kontext& k, astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
-  const ecliptic::Identifizierung& e = k.sky.EINGABE;
+  const grafik::Identifizierung& e = k.sky.EINGABE;
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(mx - 63, 8, DatumText(EingegebenesDatum(a), k.sky.TAG_VERSATZ));
@@ -321,7 +322,7 @@ void Infofeld(Kontext& k, astro::Zustand& a) {
 // Where the identification writes the coordinates of a found star.
 void Koordinatenfeld(Kontext& k, std::string_view text) {
   plattform::Grafik& g = k.p.grafik;
-  if (k.sky.K_P == 'K') {
+  if (k.grafik.K_P == 'K') {
     g.PutImage(1, 14, k.sky.EINGABE.P10, plattform::COPY_PUT);
     g.OutTextXY(90, 21, text);
   } else {
@@ -334,7 +335,7 @@ void Knoepfe(Kontext& k) {
   const Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   const int mx = g.GetMaxX();
-  if (s.K_P == 'K') {
+  if (k.grafik.K_P == 'K') {
     for (const int x : {128, 255, 383}) g.PutImage(x, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
     for (const int x : {190, 317, 444}) g.Line(x, 3, x, 12);
     g.OutTextXY(190, 8, "Links   Rechts");
@@ -345,7 +346,7 @@ void Knoepfe(Kontext& k) {
   g.PutImage(mx - 46, 308, s.P7, s.SPIEGELN ? plattform::NOT_PUT : plattform::COPY_PUT);
   g.PutImage(2, 308, s.P5, plattform::COPY_PUT);
   g.PutImage(mx - 46, 322, s.P6, plattform::COPY_PUT);
-  if (s.K_P == 'K')
+  if (k.grafik.K_P == 'K')
     g.OutTextXY(mx - 25, 329, "K  S");
   else
     g.OutTextXY(mx - 11, 329, "S");
@@ -360,18 +361,18 @@ void TextMittig(plattform::Grafik& g) {
 }
 
 void Zeiger(Kontext& k) {
-  ecliptic::Identifizierung& e = k.sky.EINGABE;
+  grafik::Identifizierung& e = k.sky.EINGABE;
   plattform::Grafik& g = k.p.grafik;
   if (!k.maus.MAUSDA) {
     g.OutTextXY(63, 8, "Cursor aktiv !");
     return;
   }
   g.OutTextXY(63, 8, "Maus aktiv !");
-  SELECT_MAUS(k, M_STANDARD);
-  SET_MAUS(k, e.XX, e.YY);
-  DEF_SPALTEN(k, 1, static_cast<uint16_t>(g.GetMaxX() - 6));
-  DEF_ZEILEN(k, 1, 340);
-  SHOW_MAUS(k);
+  grafik::SELECT_MAUS(k, grafik::M_STANDARD);
+  grafik::SET_MAUS(k, e.XX, e.YY);
+  grafik::DEF_SPALTEN(k, 1, static_cast<uint16_t>(g.GetMaxX() - 6));
+  grafik::DEF_ZEILEN(k, 1, 340);
+  grafik::SHOW_MAUS(k);
 }
 
 // Steps of one picture of the observation `a`: clear unless kept, sky and
@@ -383,12 +384,12 @@ void Himmelsbild(Kontext& k, astro::Zustand& a) {
   const bool behalten = s.LETZTER_BEFEHL == '+' || s.LETZTER_BEFEHL == '-' || s.NICHT_LOESCHEN;
   if (!behalten) g.ClearDevice();
   s.NICHT_LOESCHEN = false;
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   TextMittig(g);
   HIMMEL_ZEICHNEN(k, a);
   TextMittig(g);
   Infofeld(k, a);
-  if (k.ekliptik.JETZT_WIRD_GEDRUCKT) ecliptic::DRUCK_PLANETARIUM(k);
+  if (k.grafik.JETZT_WIRD_GEDRUCKT) grafik::DRUCK_PLANETARIUM(k);
   TextMittig(g);
   g.PutImage(1, 1, k.sky.EINGABE.P2_BILD, plattform::COPY_PUT);
   if (k.sky.EINGABE.INFOS_ZEIGEN) Knoepfe(k);
@@ -402,17 +403,16 @@ void Himmelsbild(Kontext& k, astro::Zustand& a) {
 
 // The stars and bodies of the present picture once more in cyan, the traces of a kept time step.
 void Spuren(Kontext& k, const astro::Zustand& a) {
-  Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
-  g.SetColor(3);
-  s.PIXELFARBE = 3;
-  if (s.K_P == 'P')
+  g.SetColor(common::CYAN);
+  k.grafik.PIXELFARBE = 3;
+  if (k.grafik.K_P == 'P')
     STERNE_POLAR(k);
   else
     STERNE_KARTESISCH(k);
   PLANETEN_EINTRAGEN(k, a);
-  g.SetColor(15);
-  s.PIXELFARBE = 15;
+  g.SetColor(common::WEISS);
+  k.grafik.PIXELFARBE = 15;
 }
 
 }  // namespace
@@ -432,12 +432,12 @@ void ZEITBEFEHL(Kontext& k, astro::Zustand& a, char befehl) {
   g.OutTextXY(63, 8, "Neu-Berechnung");
   if (k.sky.EINGABE.INFOS_ZEIGEN) Koordinatenfeld(k, "Bitte etwas Geduld !");
   if (k.maus.MAUSDA) {
-    SELECT_MAUS(k, M_GLAS);
-    SHOW_MAUS(k);
+    grafik::SELECT_MAUS(k, grafik::M_GLAS);
+    grafik::SHOW_MAUS(k);
   }
   if (befehl == '+' || befehl == '-') Spuren(k, a);
   ZEITSCHRITT(k, a, richtung);
-  if (k.maus.MAUSDA) HIDE_MAUS(k);
+  if (k.maus.MAUSDA) grafik::HIDE_MAUS(k);
 }
 
 namespace {
@@ -447,11 +447,10 @@ void Piep(Kontext& k) { common::FEHLER_KLICK(k.p, k.text); }
 // One command of the picture loop on the observation `a`; false for the menu command "7".
 bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
   Zustand& s = k.sky;
-  ecliptic::Zustand& e = k.ekliptik;
   switch (befehl) {
     case 'P':
-      if (ecliptic::DRUCKER_KLAR(k))
-        e.JETZT_WIRD_GEDRUCKT = true;
+      if (grafik::DRUCKER_KLAR(k))
+        k.grafik.JETZT_WIRD_GEDRUCKT = true;
       else
         Piep(k);
       break;
@@ -494,7 +493,7 @@ bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
     case 'F':
       if (!ZOOM(k, befehl)) Piep(k);
       break;
-    case '?': STERN_BILDER(k); break;
+    case '?': grafik::STERN_BILDER(k); break;
     case '7': return false;
     default: break;
   }
@@ -506,8 +505,8 @@ bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
 void Ende(Kontext& k) {
   Zustand& s = k.sky;
   if (s.ZEIT_GEAENDERT) s.AZIMUT_UND_HOEHE_BERECHNET = false;
-  s.K_P = 'X';
-  s.POLARFAKTOR_X = 0;
+  k.grafik.K_P = 'X';
+  k.grafik.POLARFAKTOR_X = 0;
   k.sky.EINGABE.PLANETARIUM = false;
   BilderFreigeben(k);
 }
@@ -518,7 +517,7 @@ void Start(Kontext& k, const astro::Zustand& a) {
   k.sky.EINGABE.INFOS_ZEIGEN = true;
   k.sky.EINGABE.PLANETARIUM = true;
   s.NICHT_LOESCHEN = false;
-  k.ekliptik.JETZT_WIRD_GEDRUCKT = false;
+  k.grafik.JETZT_WIRD_GEDRUCKT = false;
   s.ZEIT_GEAENDERT = false;
   s.LETZTER_BEFEHL = ' ';
   s.TAG_VERSATZ = 0;
@@ -530,27 +529,27 @@ void Start(Kontext& k, const astro::Zustand& a) {
 void Grafikteil(Kontext& k, astro::Zustand& a) {
   Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
-  GRAPHIK_EIN(k);
-  INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, true);
+  grafik::GRAPHIK_EIN(k);
+  grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, true);
   g.SetActivePage(1);
   const double blick_hoehe = s.HORIZONT_ZEILE;
-  s.Y_ACHSEN_FAKTOR = Round(s.X_ACHSEN_FAKTOR * s.B_F);
+  s.Y_ACHSEN_FAKTOR = Round(s.X_ACHSEN_FAKTOR * k.grafik.B_F);
   s.HORIZONT_ZEILE = static_cast<int16_t>(Round(160 + s.Y_ACHSEN_FAKTOR * blick_hoehe));
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   TextMittig(g);
   BilderBauen(k);
   g.SetActivePage(0);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   k.sky.EINGABE.XX = static_cast<uint16_t>(Round(g.GetMaxX() / 2.0) + 20);
   k.sky.EINGABE.YY = 120;
   for (;;) {
     Himmelsbild(k, a);
     do {
-      ecliptic::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
+      grafik::GRAFIK_IDENTIFIZIERUNG(k, s.EINGABE);
       k.p.TastaturpufferLeeren();
     } while (!k.sky.EINGABE.ENDE);
-    if (k.maus.MAUSDA) HIDE_MAUS(k);
+    if (k.maus.MAUSDA) grafik::HIDE_MAUS(k);
     s.LETZTER_BEFEHL = k.sky.EINGABE.CH;
     if (!Befehl(k, a, k.sky.EINGABE.CH)) return;
   }
@@ -559,12 +558,12 @@ void Grafikteil(Kontext& k, astro::Zustand& a) {
 }  // namespace
 
 void PL_KOPF(Kontext& k) {
-  Farbe(k, 11);
+  Farbe(k, common::HELLCYAN);
   Zeile(k, 49, 12, "┌───────────────┐");
   Zeile(k, 49, 13, "│  PLANETARIUM  │");
   Zeile(k, 49, 14, "└───────────────┘");
-  k.text.TEXTFARBE = 14;
-  Farbe(k, 14);
+  k.text.TEXTFARBE = common::GELB;
+  Farbe(k, common::GELB);
 }
 
 void ZEITSCHRITT(Kontext& k, astro::Zustand& a, int richtung) {
@@ -595,25 +594,24 @@ bool ZOOM(Kontext& k, char befehl) {
     if (w > 4.1 && w < 4.9) f = 4;
   }
   s.X_ACHSEN_FAKTOR = static_cast<int16_t>(f);
-  s.Y_ACHSEN_FAKTOR = Round(s.B_F * s.X_ACHSEN_FAKTOR);
+  s.Y_ACHSEN_FAKTOR = Round(k.grafik.B_F * s.X_ACHSEN_FAKTOR);
   return s.X_ACHSEN_FAKTOR != vorher;
 }
 
 void HIMMEL_MALEN(Kontext& k) {
-  Zustand& s = k.sky;
   // The time steps move this copy of the observation; the shared one stays
   // as the dialog left it.
   astro::Zustand himmel = k.astro;
   Start(k, himmel);
   Auswahlbildschirm(k);
-  s.K_P = Wahl(k, 22, 19, "KPM", 'M');
-  if (s.K_P == 'M') {
+  k.grafik.K_P = Wahl(k, 22, 19, "KPM", 'M');
+  if (k.grafik.K_P == 'M') {
     k.sky.EINGABE.PLANETARIUM = false;
     return;
   }
   for (int zeile = 10; zeile <= 18; ++zeile) Zeile(k, 48, zeile, common::UNISTR(26, ' '));
-  if (s.K_P == 'K') {
-    s.POLARFAKTOR_X = 0;
+  if (k.grafik.K_P == 'K') {
+    k.grafik.POLARFAKTOR_X = 0;
     KartesischeEingaben(k, himmel);
   } else {
     PolareEingaben(k);

@@ -2,7 +2,8 @@
 // The planetarium as the user meets it: the option screen in text mode, the
 // star pass with its progress figure, and the graphics part with its info
 // panel, buttons and commands (time steps, pan, zoom, mirror, print, help).
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::sky {
 

@@ -6,11 +6,14 @@
 #include <numbers>
 #include <string>
 
+#include "common/text.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
-#include "nb4/sky/stern_symbol.h"
+#include "nb4/grafik/stern_symbol.h"
+#include "nb4/kontext.h"
+#include "platform/tabelle.h"
 
 namespace nb4::sky {
 namespace {
@@ -34,10 +37,9 @@ Horizontort Horizontieren(const Zustand& s, float cos_d, float sin_d, float H, b
 }
 
 void Fortschritt(Kontext& k, int nummer) {
-  const Zustand& s = k.sky;
-  if (s.GRAPHIK_AN || nummer % 167 != 0) return;
+  if (k.grafik.GRAPHIK_AN || nummer % 167 != 0) return;
   k.p.text.GotoXY(57, 19);
-  k.p.text.Write(100.0 * nummer / s.STERNE, 3, 0);
+  k.p.text.Write(100.0 * nummer / k.grafik.STERNE, 3, 0);
 }
 
 // Equatorial unit vectors of the date into the horizon's frame (north, east,
@@ -70,43 +72,44 @@ Polarwinkel PolarwinkelVon(double azimut) {
 // The same for every stored azimuth, tenths of a degree 0 to 3600: the
 // values PolarwinkelVon gives for them, computed once.
 constexpr int AZIMUT_ZEHNTEL = 3600;
-const std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
+const plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
   static const auto tafel = [] {
-    std::array<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
+    plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1> t{};
     for (int zehntel = 0; zehntel <= AZIMUT_ZEHNTEL; ++zehntel) t[zehntel] = PolarwinkelVon(zehntel / 10.0);
     return t;
   }();
   return tafel;
 }
 
-Punkt PolarerPunktMit(const Zustand& s, Polarwinkel w, double hoehe) {
+Punkt PolarerPunktMit(const Kontext& k, Polarwinkel w, double hoehe) {
+  const Zustand& s = k.sky;
   const float z = static_cast<float>(90 - hoehe);  // zenith distance
-  return {s.MITTE_X + Round(s.B_F * s.POLARFAKTOR_X * w.cos_a * z), s.MITTE_Y + Round(w.sin_a * z * s.POLARFAKTOR_Y)};
+  return {s.MITTE_X + Round(k.grafik.B_F * k.grafik.POLARFAKTOR_X * w.cos_a * z), s.MITTE_Y + Round(w.sin_a * z * s.POLARFAKTOR_Y)};
 }
 
 // A star at its stored azimuth and altitude in the polar picture.
-Punkt PolarerSternPunkt(const Zustand& s, const STERN& stern) {
+Punkt PolarerSternPunkt(const Kontext& k, const grafik::STERN& stern) {
   const int zehntel = stern.AZI_LISTE;
   const double hoehe = stern.HOEHE_LISTE / 10.0;
-  if (zehntel < 0 || zehntel > AZIMUT_ZEHNTEL) return PolarerPunkt(s, zehntel / 10.0, hoehe);
-  return PolarerPunktMit(s, PolarwinkelTafel()[zehntel], hoehe);
+  if (zehntel < 0 || zehntel > AZIMUT_ZEHNTEL) return PolarerPunkt(k, zehntel / 10.0, hoehe);
+  return PolarerPunktMit(k, PolarwinkelTafel()[zehntel], hoehe);
 }
 
 // The same in the picture of K_P, shifted by `verschiebung` degrees in the cartesian strip.
-Punkt Projiziert(const Zustand& s, const STERN& stern, double verschiebung) {
-  if (s.K_P == 'P') return PolarerSternPunkt(s, stern);
-  return KartesischerPunkt(s, stern.AZI_LISTE / 10.0 + verschiebung, stern.HOEHE_LISTE / 10.0);
+Punkt Projiziert(const Kontext& k, const grafik::STERN& stern, double verschiebung) {
+  if (k.grafik.K_P == 'P') return PolarerSternPunkt(k, stern);
+  return KartesischerPunkt(k, stern.AZI_LISTE / 10.0 + verschiebung, stern.HOEHE_LISTE / 10.0);
 }
 
 // The figure line from this star's drawn point to the next star of the list.
-void Figurlinie(Kontext& k, const Nummeriert& n, Punkt von, double verschiebung) {
+void Figurlinie(Kontext& k, const grafik::Nummeriert& n, Punkt von, double verschiebung) {
   const Zustand& s = k.sky;
-  const ZEIGER naechster = n.stern.NAECHSTER;
-  const int magn = n.stern.MAGN;
+  const grafik::ZEIGER naechster = n.stern.NAECHSTER;
+  const int8_t magn = n.stern.MAGN;
   if (n.nummer >= FIGURSTERNE || !s.FIGUREN_AN || magn >= 50 || magn % 2 == 0 || !naechster) return;
-  const Punkt bis = Gespiegelt(k, Projiziert(s, *naechster, verschiebung));
+  const Punkt bis = Gespiegelt(k, Projiziert(k, *naechster, verschiebung));
   if (std::abs(bis.x - von.x) > FIGUR_BREITE) return;
-  if (s.K_P != 'P' && std::abs(bis.y - von.y) > FIGUR_HOEHE) return;
+  if (k.grafik.K_P != 'P' && std::abs(bis.y - von.y) > FIGUR_HOEHE) return;
   plattform::Grafik& g = k.p.grafik;
   g.SetLineStyle(plattform::USERBIT_LINE, FIGURMUSTER, 1);
   g.Line(Pixel16(von.x), Pixel16(von.y), Pixel16(bis.x), Pixel16(bis.y));
@@ -121,7 +124,7 @@ void Beschriftung(plattform::Grafik& g, int x, int y, std::string_view text) {
 }
 
 // Size of each body's circles (index 1 Sun .. 10 Moon).
-constexpr std::array<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
+constexpr plattform::Tabelle<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3, 3, 3, 10};
 
 struct Strich {
   int x1, y1, x2, y2;
@@ -139,7 +142,7 @@ struct Marke {
   const char* text;
   int dy;
 };
-constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
+constexpr plattform::Tabelle<Marke, 11> KOERPER_MARKE = {{{{"", 0},
                                                   {"S", 1},
                                                   {"m", 10},
                                                   {"", 0},
@@ -149,7 +152,7 @@ constexpr std::array<Marke, 11> KOERPER_MARKE = {{{"", 0},
                                                   {"U", 10},
                                                   {"N", -10},
                                                   {"P", -10},
-                                                  {"M", 1}}};
+                                                  {"M", 1}}}};
 
 void KoerperZeichnen(plattform::Grafik& g, int n, int x, int y) {
   const int groesse = KOERPER_GROESSE[n];
@@ -178,10 +181,10 @@ void Hoehenkreis(Kontext& k, int z, int schritt) {
   const Zustand& s = k.sky;
   for (int t = 1; t < 360; t += schritt) {
     const double w = t * GRAD_ZU_BOGEN;
-    const Punkt p{s.MITTE_X + Round(s.B_F * s.POLARFAKTOR_X * z * std::cos(w)),
+    const Punkt p{s.MITTE_X + Round(k.grafik.B_F * k.grafik.POLARFAKTOR_X * z * std::cos(w)),
                   s.MITTE_Y + Round(z * std::sin(w) * s.POLARFAKTOR_Y)};
     const Punkt q = Gespiegelt(k, p);
-    k.p.grafik.PutPixel(q.x, q.y, 11);
+    k.p.grafik.PutPixel(q.x, q.y, common::HELLCYAN);
   }
 }
 
@@ -215,8 +218,9 @@ Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, doubl
   return Horizontieren(s, static_cast<float>(std::cos(dekl_bogen)), static_cast<float>(std::sin(dekl_bogen)), H, true);
 }
 
-Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const STERN& stern) {
-  return Horizontieren(s, 0.01f * stern.COS, 0.01f * stern.SIN, sternzeit_bogen - 0.01f * stern.REKT_NEU, false);
+Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const grafik::STERN& stern) {
+  return Horizontieren(s, 0.01f * static_cast<float>(stern.COS), 0.01f * static_cast<float>(stern.SIN),
+                       sternzeit_bogen - 0.01f * static_cast<float>(stern.REKT_NEU), false);
 }
 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
@@ -228,7 +232,7 @@ void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   const astro::Drehung drehung =
       praezession ? astro::Nacheinander(InDenHorizont(s, sternzeit), astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
                   : astro::Drehung{};
-  for (const auto [stern, nummer] : SternFolge(s.WURZEL, s.STERNE)) {
+  for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     const Horizontort ort = praezession ? HorizontWinkel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
                                         : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
     stern.AZI_LISTE = static_cast<int16_t>(Round(10 * ort.azimut_grad));
@@ -238,12 +242,13 @@ void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   s.AZIMUT_UND_HOEHE_BERECHNET = true;
 }
 
-Punkt KartesischerPunkt(const Zustand& s, double azimut, double hoehe) {
-  return {Round(s.X_ACHSEN_FAKTOR * azimut * s.B_F - s.RECHTER_RAND), Round(s.HORIZONT_ZEILE - s.Y_ACHSEN_FAKTOR * hoehe)};
+Punkt KartesischerPunkt(const Kontext& k, double azimut, double hoehe) {
+  const Zustand& s = k.sky;
+  return {Round(s.X_ACHSEN_FAKTOR * azimut * k.grafik.B_F - s.RECHTER_RAND), Round(s.HORIZONT_ZEILE - s.Y_ACHSEN_FAKTOR * hoehe)};
 }
 
-Punkt PolarerPunkt(const Zustand& s, double azimut, double hoehe) {
-  return PolarerPunktMit(s, PolarwinkelVon(azimut), hoehe);
+Punkt PolarerPunkt(const Kontext& k, double azimut, double hoehe) {
+  return PolarerPunktMit(k, PolarwinkelVon(azimut), hoehe);
 }
 
 Punkt Gespiegelt(const Kontext& k, Punkt p) {
@@ -251,18 +256,17 @@ Punkt Gespiegelt(const Kontext& k, Punkt p) {
   return {k.p.grafik.GetMaxX() - p.x, k.p.grafik.GetMaxY() - p.y};
 }
 
-void STERN_ZEICHNEN(Kontext& k, const Nummeriert& n, Punkt p, double verschiebung) {
-  const Zustand& s = k.sky;
+void STERN_ZEICHNEN(Kontext& k, const grafik::Nummeriert& n, Punkt p, double verschiebung) {
   plattform::Grafik& g = k.p.grafik;
-  STERN& stern = n.stern;
+  grafik::STERN& stern = n.stern;
   const Punkt q = Gespiegelt(k, {Pixel16(p.x), Pixel16(p.y)});
   const int16_t x = Pixel16(q.x), y = Pixel16(q.y);
-  const bool im_feld = s.K_P == 'P' ? q.y < g.GetMaxY() && q.x > 0 : q.y < FELD_UNTEN && q.x > FELD_LINKS;
+  const bool im_feld = k.grafik.K_P == 'P' ? q.y < g.GetMaxY() && q.x > 0 : q.y < FELD_UNTEN && q.x > FELD_LINKS;
   if (im_feld) {
     if (q.x < g.GetMaxX()) stern.STERN_POS_X = x;
     if (q.y > 0) stern.STERN_POS_Y = y;
     g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
-    if (stern.STERN_POS_X > 0 && stern.STERN_POS_Y > 0) PUT_STAR(g, s, x, y, stern.MAGN);
+    if (stern.STERN_POS_X > 0 && stern.STERN_POS_Y > 0) grafik::PUT_STAR(g, k.grafik, x, y, stern.MAGN);
   }
   Figurlinie(k, n, q, verschiebung);
 }
@@ -274,14 +278,14 @@ void STERNE_KARTESISCH(Kontext& k) {
   // -80 or 440 degrees, and the copies fill it there as well (with a margin for
   // the symbols and the figure lines that enter the field).
   constexpr double RAND_GRAD = 10;
-  const double grad_je_spalte = 1 / (s.X_ACHSEN_FAKTOR * s.B_F);
+  const double grad_je_spalte = 1 / (s.X_ACHSEN_FAKTOR * k.grafik.B_F);
   const double links = (FELD_LINKS + s.RECHTER_RAND) * grad_je_spalte - RAND_GRAD;
   const double rechts = (k.p.grafik.GetMaxX() + s.RECHTER_RAND) * grad_je_spalte + RAND_GRAD;
-  for (const Nummeriert n : SternFolge(s.WURZEL, s.STERNE)) {
+  for (const grafik::Nummeriert n : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     n.stern.STERN_POS_X = n.stern.STERN_POS_Y = 0;
     const double A = n.stern.AZI_LISTE / 10.0, h = n.stern.HOEHE_LISTE / 10.0;
     const auto zeichne = [&](double verschiebung) {
-      STERN_ZEICHNEN(k, n, KartesischerPunkt(s, A + verschiebung, h), verschiebung);
+      STERN_ZEICHNEN(k, n, KartesischerPunkt(k, A + verschiebung, h), verschiebung);
     };
     zeichne(0);
     if (A > 280 || A - 360 > links) {
@@ -298,12 +302,11 @@ void STERNE_KARTESISCH(Kontext& k) {
 }
 
 void STERNE_POLAR(Kontext& k) {
-  const Zustand& s = k.sky;
-  const double grenze = s.POLARFAKTOR_X == 2.5 ? -30 : s.POLARFAKTOR_X == 5.0 ? 10 : 40;  // lowest altitude drawn
-  for (const Nummeriert n : SternFolge(s.WURZEL, s.STERNE)) {
+  const double grenze = k.grafik.POLARFAKTOR_X == 2.5 ? -30 : k.grafik.POLARFAKTOR_X == 5.0 ? 10 : 40;  // lowest altitude drawn
+  for (const grafik::Nummeriert n : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     n.stern.STERN_POS_X = n.stern.STERN_POS_Y = 0;
     if (n.stern.HOEHE_LISTE / 10.0 <= grenze) continue;
-    STERN_ZEICHNEN(k, n, PolarerSternPunkt(s, n.stern), 0);
+    STERN_ZEICHNEN(k, n, PolarerSternPunkt(k, n.stern), 0);
   }
 }
 
@@ -314,12 +317,12 @@ void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a) {
   for (int n = 1; n <= 10; ++n) {
     const Horizontort o = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[n], a.DEKL_LISTE[n] * GRAD_ZU_BOGEN);
     Punkt p;
-    if (s.K_P == 'P') {
-      p = PolarerPunkt(s, o.azimut_grad, o.hoehe_grad);
+    if (k.grafik.K_P == 'P') {
+      p = PolarerPunkt(k, o.azimut_grad, o.hoehe_grad);
     } else {
-      p = KartesischerPunkt(s, o.azimut_grad, o.hoehe_grad);
-      if (p.x < 0) p = KartesischerPunkt(s, o.azimut_grad + 360, o.hoehe_grad);
-      else if (p.x > g.GetMaxX()) p = KartesischerPunkt(s, o.azimut_grad - 360, o.hoehe_grad);
+      p = KartesischerPunkt(k, o.azimut_grad, o.hoehe_grad);
+      if (p.x < 0) p = KartesischerPunkt(k, o.azimut_grad + 360, o.hoehe_grad);
+      else if (p.x > g.GetMaxX()) p = KartesischerPunkt(k, o.azimut_grad - 360, o.hoehe_grad);
     }
     p = Gespiegelt(k, p);
     KoerperZeichnen(g, n, Pixel16(p.x), Pixel16(p.y));
@@ -333,31 +336,31 @@ void KARTESISCHER_RAHMEN(Kontext& k) {
   const auto zeile = [&](int y) { return s.SPIEGELN ? max_y - y : y; };
   g.Rectangle(FELD_LINKS, 1, max_x, FELD_UNTEN);
   g.Line(FELD_LINKS, zeile(s.HORIZONT_ZEILE), max_x, zeile(s.HORIZONT_ZEILE));
-  s.RECHTER_RAND = static_cast<int16_t>(Round(s.B_F * (Round(s.BLICK_AZIMUT * s.X_ACHSEN_FAKTOR) - Round(max_x / 2.0))));
+  s.RECHTER_RAND = static_cast<int16_t>(Round(k.grafik.B_F * (Round(s.BLICK_AZIMUT * s.X_ACHSEN_FAKTOR) - Round(max_x / 2.0))));
   g.SetLineStyle(plattform::DOTTED_LINE, 0, 1);
   const int schritt = s.X_ACHSEN_FAKTOR < 4 ? 3 : 1;
   for (int i = -9; i <= 45; i += schritt) {
     const int a = 10 * i;
-    int x = Round(s.X_ACHSEN_FAKTOR * s.B_F * a) - s.RECHTER_RAND;
+    int x = Round(s.X_ACHSEN_FAKTOR * k.grafik.B_F * a) - s.RECHTER_RAND;
     if (s.SPIEGELN) x = max_x - x;
     if (x <= FELD_LINKS) continue;
     const std::string text = AzimutText(a);
     if (!UnterDenKnoepfen(k, x, text)) Beschriftung(g, x, 340, text);
     if (s.GITTER == 'J') {
-      g.SetColor(11);
+      g.SetColor(common::HELLCYAN);
       g.Line(x, 1, x, max_y - 20);
     }
-    g.SetColor(15);
+    g.SetColor(common::WEISS);
   }
   for (int i = -9; i <= 9; ++i) {
     const int h = 10 * i;
     const int y = s.HORIZONT_ZEILE - Round(s.Y_ACHSEN_FAKTOR * h);
     Beschriftung(g, 15, zeile(y), std::to_string(h));
     if (s.GITTER == 'J' && y < FELD_UNTEN) {
-      g.SetColor(11);
+      g.SetColor(common::HELLCYAN);
       g.Line(FELD_LINKS, zeile(y), max_x - 1, zeile(y));
     }
-    g.SetColor(15);
+    g.SetColor(common::WEISS);
   }
   g.SetLineStyle(plattform::SOLID_LINE, 0, 1);
   STERNE_KARTESISCH(k);
@@ -384,14 +387,14 @@ void POLARER_RAHMEN(Kontext& k) {
   Hoehenkreis(k, 90, 2);
   Hoehenkreis(k, 60, 3);
   Hoehenkreis(k, 30, 6);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   STERNE_POLAR(k);
 }
 
 void HIMMEL_ZEICHNEN(Kontext& k, const astro::Zustand& a) {
   plattform::Grafik& g = k.p.grafik;
   g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
-  if (k.sky.K_P == 'P')
+  if (k.grafik.K_P == 'P')
     POLARER_RAHMEN(k);
   else
     KARTESISCHER_RAHMEN(k);

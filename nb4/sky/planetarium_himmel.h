@@ -4,7 +4,10 @@
 // with their figure lines and the symbols of Sun, Moon and planets.
 #include <cstdint>
 
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/grafik/stern.h"
+#include "nb4/kontext_vorwaerts.h"
+#include "nb4/sky/zustand.h"
 
 namespace nb4::sky {
 
@@ -23,7 +26,7 @@ struct Horizontort {
 // (hours) and the latitude of BREITE_SIN and BREITE_COS.
 Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, double rekt_stunden, double dekl_bogen);
 // The same for a star from its stored REKT_NEU, SIN and COS at the sidereal time in radians.
-Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const STERN& stern);
+Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const grafik::STERN& stern);
 
 // AZI_LISTE and HOEHE_LISTE of the first STERNE stars for the observation `a`
 // (precessed positions before 1900 and after 2100); the percentage at
@@ -31,15 +34,15 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a);
 
 // Azimuth and altitude in degrees to the screen, not mirrored.
-Punkt KartesischerPunkt(const Zustand& s, double azimut, double hoehe);
-Punkt PolarerPunkt(const Zustand& s, double azimut, double hoehe);
+Punkt KartesischerPunkt(const Kontext& k, double azimut, double hoehe);
+Punkt PolarerPunkt(const Kontext& k, double azimut, double hoehe);
 // The point as SPIEGELN shows it.
 Punkt Gespiegelt(const Kontext& k, Punkt p);
 
 // Star number `nummer` at the screen place p before mirroring, shifted by
 // `verschiebung` degrees (the cartesian copies), its place for the
 // identification and its figure line to the next star.
-void STERN_ZEICHNEN(Kontext& k, const Nummeriert& stern, Punkt p, double verschiebung);
+void STERN_ZEICHNEN(Kontext& k, const grafik::Nummeriert& stern, Punkt p, double verschiebung);
 void STERNE_KARTESISCH(Kontext& k);
 void STERNE_POLAR(Kontext& k);
 // Sun, planets and Moon of the observation `a` at its sidereal time.

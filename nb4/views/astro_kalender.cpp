@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numbers>
 
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
-#include "nb4/ecliptic/drucken.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {
@@ -22,6 +24,7 @@ constexpr int NULL_UHR_SPALTE = 530;  // 0 h; 24 h lies at 50
 constexpr int PIXEL_JE_STUNDE = 20;
 constexpr int DATUM_SPALTE = 582;
 constexpr double KEIN_TAG = 35;  // a day no month has: no label yet
+constexpr double ZWEI_PI = 2 * std::numbers::pi;  // one turn of the node, radians
 
 // A planet's pixel in every row and its letter in two rows.
 struct Planetenmarke {
@@ -67,19 +70,19 @@ void Koerpermarken(Kontext& k, const astro::Zustand& a, int zeile) {
 
 void Knotenmarken(Kontext& k, astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  a.KNOTEN = a.PI2 * astro::Frac(a.KNOTEN / a.PI2);
-  if (a.KNOTEN < 0) a.KNOTEN += a.PI2;
+  a.KNOTEN = ZWEI_PI * astro::Frac(a.KNOTEN / ZWEI_PI);
+  if (a.KNOTEN < 0) a.KNOTEN += ZWEI_PI;
   const Knotenspalten s = KnotenSpalten(a.KNOTEN);
   for (const double x : {s.aufsteigend, s.absteigend}) {
     if (Unter(zeile, KNOTEN_ZEILEN)) g.OutTextXY(astro::Round(x), zeile, "KN");
-    g.PutPixel(astro::Round(x), zeile, 15);
+    g.PutPixel(astro::Round(x), zeile, common::WEISS);
   }
 }
 
 void Mitternachtsmarke(Kontext& k, const astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
   const int x = MitternachtsSpalte(a.REKT_LISTE[SONNE]);
-  g.PutPixel(x, zeile, 15);
+  g.PutPixel(x, zeile, common::WEISS);
   if (Unter(zeile, MITTERNACHT_ZEILEN)) g.OutTextXY(x, zeile, "MI");
 }
 
@@ -91,9 +94,9 @@ void Seitengeruest(Kontext& k) {
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   g.SetTextJustify(CENTER_TEXT, CENTER_TEXT);
   g.SetTextStyle(SANS_SERIF_FONT, VERT_DIR, 4);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.OutTextXY(17, 155, "NACHTBLICK 4.1");
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   g.OutTextXY(26, 340, "<ESC>");
   g.OutTextXY(24, 325, "Ende:");
@@ -101,12 +104,12 @@ void Seitengeruest(Kontext& k) {
   g.OutTextXY(20, 9, "RA");
   for (int h = 1; h <= 24; ++h) {
     const int x = NULL_UHR_SPALTE - PIXEL_JE_STUNDE * h;
-    g.SetColor(15);
+    g.SetColor(common::WEISS);
     g.OutTextXY(x, 9, std::to_string(h));
-    g.SetColor(8);
+    g.SetColor(common::DUNKELGRAU);
     g.Line(x, 15, x, 348);
   }
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Rectangle(49, 15, 531, g.GetMaxY() - 1);
 }
 
@@ -118,7 +121,7 @@ Seitenende Zeilen(Kontext& k, astro::Zustand& a) {
       common::FEHLER_KLICK(k.p, k.text);
       return Seitenende::Voll;
     }
-    k.p.grafik.SetColor(15);
+    k.p.grafik.SetColor(common::WEISS);
     Koerpermarken(k, a, zeile);
     Knotenmarken(k, a, zeile);
     Mitternachtsmarke(k, a, zeile);
@@ -142,9 +145,9 @@ void Drucklegende(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   g.SetColor(k.text.HINTERGRUNDFARBE);
   for (int y = 2; y <= 14; ++y) g.Line(535, y, 638, y);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.OutTextXY(580, 9, "<P> = Drucken");
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.OutTextXY(580, 9, " P           ");
   g.Line(0, 15, g.GetMaxX(), 15);
 }
@@ -155,7 +158,7 @@ void Weiterlegende(Kontext& k) {
   using namespace plattform;
   g.SetColor(k.text.HINTERGRUNDFARBE);
   for (int y = 315; y <= 345; ++y) g.Line(4, y, 47, y);  // from 4: the 8 x 8 "E" reaches column 4
-  g.SetColor(12);
+  g.SetColor(common::HELLROT);
   g.SetTextStyle(SANS_SERIF_FONT, HORIZ_DIR, 0);
   g.SetUserCharSize(1, 2, 1, 4);
   g.OutTextXY(26, 340, "PgDn");
@@ -178,7 +181,7 @@ bool NaechsteSeite(Kontext& k) {
     const uint8_t zeichen = common::Gross(taste.code);
     if (zeichen == '{') continue;
     if (zeichen != 'P') return false;
-    ecliptic::PRINTEKLIPTIK(k);
+    grafik::PRINTEKLIPTIK(k);
   }
 }
 
@@ -201,10 +204,9 @@ int MitternachtsSpalte(double rekt_sonne_h) {
 
 Knotenspalten KnotenSpalten(double knoten) {
   constexpr double BREITE = 24 * PIXEL_JE_STUNDE;  // one turn
-  const double zwei_pi = 2 * std::numbers::pi;
   double absteigend = knoten + std::numbers::pi;
-  if (absteigend > zwei_pi) absteigend -= zwei_pi;
-  return {NULL_UHR_SPALTE - BREITE * knoten / zwei_pi, NULL_UHR_SPALTE - BREITE * absteigend / zwei_pi};
+  if (absteigend > ZWEI_PI) absteigend -= ZWEI_PI;
+  return {NULL_UHR_SPALTE - BREITE * knoten / ZWEI_PI, NULL_UHR_SPALTE - BREITE * absteigend / ZWEI_PI};
 }
 
 std::string KalenderDatumText(double JT, double JM, double JR) {
@@ -229,23 +231,23 @@ void KALENDER_DATUM(Kontext& k, astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
   g.OutTextXY(DATUM_SPALTE, zeile, KalenderDatumText(a.JT, a.JM, a.JR));
   const int farbe = g.GetColor();
-  g.SetColor(8);
+  g.SetColor(common::DUNKELGRAU);
   g.Line(51, zeile, 530, zeile);
   g.SetColor(farbe);
 }
 
 void ZEITRAUM_ERFRAGEN(Kontext& k) {
   plattform::Konsole& text = k.p.text;
-  text.TextColor(13);
+  text.TextColor(common::HELLMAGENTA);
   common::DoppelKasten(text, 18, 10, 35, 4);
-  text.TextColor(15);
+  text.TextColor(common::WEISS);
   common::Schreibe(text, 20, 11, " Berechnungs - Zeitraum  :     ");
   common::Schreibe(text, 20, 12, " ein Vierteljahr  oder ein Jahr  ");
   common::Schreibe(text, 20, 13, common::UNISTR(27, ' '));
   common::Schreibe(text, 20, 14, "   V / J      ?  ");
   uint8_t zeichen = 0;
   for (;;) {
-    text.TextColor(140);
+    text.TextColor(common::BLINKEND_HELLROT);
     common::Schreibe(text, 39, 14, "[   ]");
     const common::Taste taste = common::TasteLesen(k.p);
     zeichen = taste.erweitert() ? ' ' : common::Gross(taste.code);
@@ -266,7 +268,7 @@ void ASTRO_K(Kontext& k) {
   astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
   a.SUMME = astro::Round(a.SUMME);
   astro::BerechnungenImJahr(a, a.JJ);
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
   for (;;) {
     if (KalenderSeite(k, a) == Seitenende::Escape) break;
@@ -274,7 +276,7 @@ void ASTRO_K(Kontext& k) {
     Weiterlegende(k);
     if (!NaechsteSeite(k)) break;
   }
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

@@ -4,7 +4,8 @@
 // or per day, page by page from the observation date on.
 #include <string>
 
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::views {
 

@@ -8,10 +8,12 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
-#include "nb4/ecliptic/drucken.h"
-#include "nb4/sky/graphikmodus.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
+#include "platform/tabelle.h"
 
 namespace nb4::views {
 namespace {
@@ -21,7 +23,7 @@ using astro::Round;
 using astro::ZWEI_GRAD_ZU_BOGEN_KURZ;
 using plattform::Grafik;
 
-constexpr std::array<std::string_view, 13> MONATS_NAMEN = {
+constexpr plattform::Tabelle<std::string_view, 13> MONATS_NAMEN = {
     "",     "Januar", "Februar",   "Maerz",   "April",    "Mai",     "Juni",
     "Juli", "August", "September", "Oktober", "November", "Dezember"};
 
@@ -72,14 +74,14 @@ void FestesBild(Kontext& k) {
   const int max_x = g.GetMaxX(), max_y = g.GetMaxY();
   const int c = Round((max_x - 342) / 2.0) + 342;  // centre of the panel
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Rectangle(1, 1, max_x, max_y);
   g.Rectangle(2, 2, 340, max_y - 1);
   g.Line(341, 2, 341, max_y - 1);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.Rectangle(342, 2, max_x - 1, max_y - 1);
 
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 4);
   g.OutTextXY(c, 20, "NACHTBLICK  4.1");
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
@@ -94,12 +96,12 @@ void FestesBild(Kontext& k) {
     g.OutTextXY(c, t.y, plattform::Utf8ZuCp437(t.text));
   }
   // Brackets and words light cyan, the keys white.
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.OutTextXY(c, 340, "  <P> = Druck      <Taste> = Ende   ");
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.OutTextXY(c, 340, "  < > = Druck      <     > = Ende   ");
 
-  g.SetColor(3);
+  g.SetColor(common::CYAN);
   g.Line(187, 3, 187, max_y - 2);
   g.Line(193, 3, 193, max_y - 2);
 }
@@ -143,7 +145,7 @@ void JUPITER_MONDE_MALEN(Kontext& k) {
     const std::array<double, 4> x = MondVersaetze(JupiterTage(v.MONDE_JAHR, v.MONDE_MONAT, tag));
     v.MONDE_STUNDEN += v.MONDE_SCHRITT;
     if (n % LINIEN_JE_TAG == 0 && n / LINIEN_JE_TAG < 32) {
-      g.SetColor(3);
+      g.SetColor(common::CYAN);
       g.OutTextXY(20, Zeile(zeile) + 6, plattform::FormatGanz(n / LINIEN_JE_TAG, 2) + ".");
       g.Line(3, Zeile(zeile), 339, Zeile(zeile));
     }
@@ -168,7 +170,7 @@ void JU_MONDE(Kontext& k) {
   v.MONDE_TAG = 1;
   v.MONDE_STUNDEN = 0;
   v.MONDE_SCHRITT = 2.0;
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   FestesBild(k);
   JUPITER_MONDE_MALEN(k);
 
@@ -177,9 +179,9 @@ void JU_MONDE(Kontext& k) {
     const common::Taste taste = common::TasteLesen(k.p);
     if (!taste.erweitert() && taste.code == '{') continue;
     if (taste.erweitert() || common::Gross(taste.code) != 'P') break;
-    ecliptic::PRINTEKLIPTIK(k);
+    grafik::PRINTEKLIPTIK(k);
   }
-  sky::GRAPHIK_AUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

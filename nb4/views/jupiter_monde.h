@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "nb4/kontext.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::views {
 

@@ -10,10 +10,12 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/zeitpunkt.h"
-#include "nb4/ecliptic/drucken.h"
-#include "nb4/ecliptic/daten_zeigen.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/maus.h"
+#include "nb4/grafik/drucken.h"
+#include "nb4/grafik/fusszeile.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/maus.h"
+#include "nb4/kontext.h"
+#include "platform/tabelle.h"
 #include "platform/tasten.h"
 
 namespace nb4::views {
@@ -48,14 +50,14 @@ struct Ansicht {
   int abstand;                      // of the letter from the disc's centre
   int rand;                         // discs closer than this to the right edge get a second letter
   bool zweiter_oben;                // that letter goes above the disc ("I") or to its left ("U")
-  std::array<Bahnkreis, 4> bahnen;  // by body, from `erster` on
+  plattform::Tabelle<Bahnkreis, 4> bahnen;  // by body, from `erster` on
   bool mit_mond;                    // the Moon ("I"), or the arrows towards Neptune and Pluto ("U")
 };
 
 constexpr Ansicht INNEN = {
-    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}, true};
+    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}}, true};
 constexpr Ansicht AUSSEN = {
-    10, 0.5, MARS, 7, 5, 20, 15, false, {{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}, false};
+    10, 0.5, MARS, 7, 5, 20, 15, false, {{{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}}, false};
 
 enum class Befehl { Schritt, Ausgangsdatum, Drucken, Menue };
 
@@ -69,7 +71,7 @@ struct Menuezeile {
   std::string_view text;  // padded to 17 characters
 };
 
-constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
+constexpr plattform::Tabelle<Menuezeile, 11> BAHN_MENUE = {{{
     {'1', 73, 89, Befehl::Schritt, 1, "1 Tag vor        "},
     {'2', 95, 111, Befehl::Schritt, -1, "1 Tag zurueck    "},
     {'3', 117, 132, Befehl::Schritt, 10, "10 Tage vor      "},
@@ -81,7 +83,7 @@ constexpr std::array<Menuezeile, 11> BAHN_MENUE = {{
     {'9', 250, 263, Befehl::Ausgangsdatum, 0, "Ausgangsdatum    "},
     {'P', 272, 285, Befehl::Drucken, 0, "Ausdrucken       "},
     {'M', 294, 307, Befehl::Menue, 0, "Menue            "},
-}};
+}}};
 constexpr int MENUE_SPALTE_VON = 20, MENUE_SPALTE_BIS = 35;
 constexpr int KLICK_SPALTEN = 50;  // clicks further right are not for the menu
 
@@ -117,7 +119,7 @@ int SonneX(const Grafik& g) { return Round(2 * g.GetMaxX() / 3.0); }
 // `winkel` around `mitte`, drawn in the background colour.
 Punkt Polar(Grafik& g, Punkt mitte, int winkel, int radius) {
   const int farbe = g.GetColor();
-  g.SetColor(0);
+  g.SetColor(common::SCHWARZ);
   g.Arc(mitte.x, mitte.y, 270, winkel, radius);
   g.SetColor(farbe);
   const plattform::ArcCoordsType bogen = g.GetArcCoords();
@@ -135,7 +137,7 @@ void Hintergrundsterne(Kontext& k) {
   for (int i = 0; i < HINTERGRUNDSTERNE; ++i) {
     const int x = k.p.Random(g.GetMaxX());
     const int y = k.p.Random(g.GetMaxY());
-    g.PutPixel(x, y, 11);
+    g.PutPixel(x, y, common::HELLCYAN);
   }
 }
 
@@ -143,9 +145,9 @@ char AnsichtErfragen(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   common::Schreibe(s, 40, 19, "Innere Planeten oder bis URANUS  ? ");
   common::Schreibe(s, 52, 20, "I/U   ");
-  s.TextColor(140);
+  s.TextColor(common::BLINKEND_HELLROT);
   s.Write("[   ]");
-  k.text.TEXTFARBE = 15;
+  k.text.TEXTFARBE = common::WEISS;
   s.TextColor(k.text.TEXTFARBE);
   for (;;) {
     const common::Taste taste = common::TasteLesen(k.p);
@@ -160,7 +162,7 @@ void Wartebild(Kontext& k) {
   Grafik& g = k.p.grafik;
   g.SetVisualPage(0);
   g.SetActivePage(0);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   g.Rectangle(0, 0, g.GetMaxX(), g.GetMaxY());
   Hintergrundsterne(k);
@@ -172,7 +174,7 @@ void Wartebild(Kontext& k) {
   g.SetVisualPage(0);
 }
 
-std::string Buchstabe(int koerper) { return std::string(1, PLANETEN_BUCHSTABEN[koerper]); }
+std::string Buchstabe(int koerper) { return std::string(1, PLANETEN_BUCHSTABEN[static_cast<std::size_t>(koerper)]); }
 
 void BuchstabeSchreiben(Grafik& g, const Ansicht& v, Punkt p, int koerper) {
   const int s = SonneX(g);
@@ -191,7 +193,7 @@ struct Pfeil {
 // they would cut holes into the date line, the discs and the arrows.
 struct Lagen {
   Punkt erde;
-  std::array<Punkt, 10> koerper;  // bodies 2 to 9 by number
+  plattform::Tabelle<Punkt, 10> koerper;  // bodies 2 to 9 by number
   Punkt mond;
   std::array<Pfeil, 2> pfeile;  // Neptune, Pluto
 };
@@ -269,7 +271,7 @@ void KoerperMalen(Grafik& g, const Ansicht& v, const Lagen& l) {
 }
 
 void MenueMalen(Grafik& g) {
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   for (int kasten = 1; kasten <= static_cast<int>(BAHN_MENUE.size()); ++kasten) {
@@ -291,7 +293,7 @@ void TitelMalen(Grafik& g) {
 void BeschriftungenMalen(Kontext& k) {
   Grafik& g = k.p.grafik;
   const int s = SonneX(g);
-  const auto spalte = [&](const Beschriftung& b) { return b.skaliert ? Round(b.x * k.sky.B_F) : b.x; };
+  const auto spalte = [&](const Beschriftung& b) { return b.skaliert ? Round(b.x * k.grafik.B_F) : b.x; };
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   g.OutTextXY(g.GetMaxX() - 14, 160, "18");
   g.OutTextXY(220, 160, "RA 6 h ");
@@ -305,10 +307,10 @@ void BeschriftungenMalen(Kontext& k) {
 
 void RahmenMalen(Grafik& g, const Ansicht& v) {
   const int s = SonneX(g), max_x = g.GetMaxX();
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.Rectangle(0, 0, max_x, 333);
   g.Rectangle(0, 0, max_x, 347);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   g.Circle(s, SONNE_Y, Round(v.r / 10.0));
   g.Circle(s, SONNE_Y, v.r);
   g.Line(s, 20, s, 310);
@@ -346,26 +348,26 @@ const Menuezeile* Angeklickt(int x, int y) {
 const Menuezeile* Gedrueckt(uint8_t taste) {
   if (taste == plattform::taste::ESC) taste = 'M';
   for (const Menuezeile& z : BAHN_MENUE)
-    if (z.taste == taste) return &z;
+    if (static_cast<uint8_t>(z.taste) == taste) return &z;
   return nullptr;
 }
 
 // Waits for a click in the menu column or a menu key; other keys beep.
 // True with `zeile` set for a command, false for a click that hits no box.
 bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
-  sky::MausZustand& m = k.maus;
+  grafik::MausZustand& m = k.maus;
   views::Zustand& v = k.views;
   if (m.MAUSDA) {
-    sky::SET_MAUS(k, v.MAUS_X, v.MAUS_Y);
-    sky::SELECT_MAUS(k, sky::M_STANDARD);
-    sky::DEF_ZEILEN(k, 1, 330);
-    sky::DEF_SPALTEN(k, 5, static_cast<uint16_t>(k.p.grafik.GetMaxX() - 5));
-    sky::SHOW_MAUS(k);
+    grafik::SET_MAUS(k, v.MAUS_X, v.MAUS_Y);
+    grafik::SELECT_MAUS(k, grafik::M_STANDARD);
+    grafik::DEF_ZEILEN(k, 1, 330);
+    grafik::DEF_SPALTEN(k, 5, static_cast<uint16_t>(k.p.grafik.GetMaxX() - 5));
+    grafik::SHOW_MAUS(k);
   }
   for (;;) {
     if (m.MAUSDA) {
       uint16_t status, anzahl, x, y;
-      sky::MAUS_FREI(k, 0, status, anzahl, x, y);
+      grafik::MAUS_FREI(k, 0, status, anzahl, x, y);
       if (anzahl == 1 && x < KLICK_SPALTEN) {
         v.MAUS_X = x;
         v.MAUS_Y = y;
@@ -389,7 +391,7 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 void Neuberechnen(Kontext& k, astro::Zustand& bahn) {
   bahn.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(bahn);
-  astro::BerechnungenKurzImJahr(bahn, bahn.JR);
+  astro::BerechnungenKurzImJahr(bahn, static_cast<int16_t>(bahn.JR));  // JR is a whole year
   k.p.grafik.ClearDevice();
 }
 
@@ -401,7 +403,7 @@ const Menuezeile* NaechsterBefehl(Kontext& k, const astro::Zustand& bahn) {
     const Menuezeile* zeile = nullptr;
     if (!BefehlLesen(k, zeile)) return nullptr;
     if (zeile->befehl == Befehl::Drucken) {
-      ecliptic::PRINT_VON_OBEN(k);
+      grafik::PRINT_VON_OBEN(k);
       continue;
     }
     if (zeile->befehl == Befehl::Schritt && !astro::ImDatumsbereich(bahn.SUMME + zeile->tage)) {
@@ -424,16 +426,16 @@ void PlanetenBildMalen(Kontext& k, const astro::Zustand& bahn) {
   Hintergrundsterne(k);
   g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
 
-  g.SetColor(11);
-  ecliptic::DATEN_ZEIGEN(k, bahn);
+  g.SetColor(common::HELLCYAN);
+  grafik::DATEN_ZEIGEN(k, bahn);
   KoerperMalen(g, v, lagen);
 
   MenueMalen(g);
   TitelMalen(g);
   BeschriftungenMalen(k);
   RahmenMalen(g, v);
-  g.SetColor(11);
-  g.OutTextXY(Round(195 * k.sky.B_F), 342, "Planetenkonstellation am");
+  g.SetColor(common::HELLCYAN);
+  g.OutTextXY(Round(195 * k.grafik.B_F), 342, "Planetenkonstellation am");
   SeiteZeigen(g);
 }
 
@@ -446,12 +448,12 @@ void PLANETEN_SYSTEM(Kontext& k) {
   const astro::Zeitpunkt beobachtung = astro::ZeitpunktMerken(bahn);
   bahn.SUMME += 0.5;
 
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   k.maus.GRAFIK = true;
-  sky::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
-  sky::SELECT_MAUS(k, sky::M_STANDARD);
-  if (k.sky.FEHLERCODE != 0) {
-    sky::GRAPHIK_AUS(k);
+  grafik::INIT_MAUS(k, k.maus.MAUSDA, k.maus.MAXBUTTONS, k.maus.GRAFIK);
+  grafik::SELECT_MAUS(k, grafik::M_STANDARD);
+  if (k.grafik.FEHLERCODE != 0) {
+    grafik::GRAPHIK_AUS(k);
     return;
   }
   Wartebild(k);
@@ -461,7 +463,7 @@ void PLANETEN_SYSTEM(Kontext& k) {
   for (;;) {
     PlanetenBildMalen(k, bahn);
     const Menuezeile* zeile = NaechsterBefehl(k, bahn);
-    sky::SELECT_MAUS(k, sky::M_GLAS);
+    grafik::SELECT_MAUS(k, grafik::M_GLAS);
     v.SCHRITT_TAGE = 0;
     const bool zurueck = zeile && (zeile->befehl == Befehl::Ausgangsdatum || zeile->befehl == Befehl::Menue);
     // The starting date gets the time argument it had on entry, so that its
@@ -479,8 +481,8 @@ void PLANETEN_SYSTEM(Kontext& k) {
   Grafik& g = k.p.grafik;
   g.SetVisualPage(0);
   g.SetActivePage(0);
-  sky::HIDE_MAUS(k);
-  sky::GRAPHIK_AUS(k);
+  grafik::HIDE_MAUS(k);
+  grafik::GRAPHIK_AUS(k);
 }
 
 }  // namespace nb4::views

@@ -2,7 +2,8 @@
 // The plan of the solar system seen from the north pole of the ecliptic
 // (menu key S): the inner planets with the Moon, or the planets up to Uranus
 // with arrows towards Neptune and Pluto, and a menu of date steps.
-#include "nb4/kontext.h"
+#include "nb4/astro/zustand.h"
+#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::views {
 

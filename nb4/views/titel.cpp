@@ -5,9 +5,9 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/reell.h"
+#include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/stern.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/graphikmodus.h"
-#include "nb4/sky/stern.h"
 #include "platform/cp437.h"
 
 namespace nb4::views {
@@ -27,12 +27,12 @@ void Sternfeld(Kontext& k) {
   for (int i = 0; i < STERNE_IM_TITEL; ++i) {
     const int x = k.p.Random(g.GetMaxX());
     const int y = k.p.Random(g.GetMaxY());
-    g.PutPixel(x, y, 15);
+    g.PutPixel(x, y, common::WEISS);
     if (x % 10 != 0) continue;
-    g.PutPixel(x + 2, y + 1, 15);
-    g.PutPixel(x - 1, y - 2, 15);
-    g.PutPixel(x - 2, y + 1, 15);
-    g.PutPixel(x, y - 2, 15);
+    g.PutPixel(x + 2, y + 1, common::WEISS);
+    g.PutPixel(x - 1, y - 2, common::WEISS);
+    g.PutPixel(x - 2, y + 1, common::WEISS);
+    g.PutPixel(x, y - 2, common::WEISS);
   }
 }
 
@@ -51,9 +51,9 @@ void ImFenster(plattform::Grafik& g, int x1, int y1, int x2, int y2, F zeichnen)
 void TITEL_2(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   const uint64_t anfang = k.p.Millisekunden();
-  sky::GRAPHIK_EIN(k);
+  grafik::GRAPHIK_EIN(k);
   Sternfeld(k);
-  g.SetColor(11);
+  g.SetColor(common::HELLCYAN);
   g.SetBkColor(k.text.HINTERGRUNDFARBE);
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 6);
   const int max_x = g.GetMaxX(), max_y = g.GetMaxY();
@@ -64,13 +64,13 @@ void TITEL_2(Kontext& k) {
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.Rectangle(38, 26, max_x - 37, 87);
   g.Rectangle(39, 27, max_x - 38, 86);
-  g.SetColor(15);
+  g.SetColor(common::WEISS);
   const int c = astro::Round(max_x / 2.0);
   for (int fett = 0; fett <= 2; ++fett) g.OutTextXY(c + fett, 47, "NACHTBLICK  4.1");
 
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
   ImFenster(g, astro::Round(max_x / 2.0 - 160), 217, astro::Round(max_x / 2.0 + 160), 282, [&] {
-    g.SetColor(11);
+    g.SetColor(common::HELLCYAN);
     g.Rectangle(1, 1, 320, 65);
     g.Rectangle(2, 2, 319, 64);
   });
@@ -79,7 +79,7 @@ void TITEL_2(Kontext& k) {
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   ImFenster(g, astro::Round(max_x / 2.0 - 130), 320, astro::Round(max_x / 2.0 + 130), 335, [&] {
-    g.SetColor(15);
+    g.SetColor(common::WEISS);
     g.Rectangle(1, 1, 260, 15);
   });
   g.OutTextXY(c, 329, "Die Daten werden gelesen ..");
@@ -111,7 +111,7 @@ void GROESSE_ERFRAGEN(Kontext& k) {
   }
   k.views.MAGNITUDO = ch;
   text.TextColor(k.text.TEXTFARBE);
-  k.sky.STERNE = ch == 'S' ? STERNE_DER_BILDER : ch == '5' ? STERNE_BIS_GROESSE_5 : sky::STERNZAHL;
+  k.grafik.STERNE = ch == 'S' ? STERNE_DER_BILDER : ch == '5' ? STERNE_BIS_GROESSE_5 : grafik::STERNZAHL;
 }
 
 }  // namespace nb4::views

@@ -2,6 +2,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -107,7 +108,7 @@ class Warteschlange final : public Drucker {
     int y = 0;
     ipp_res_t einheit = IPP_RES_PER_INCH;
     const int x = ippGetResolution(wert, 0, &y, &einheit);
-    const int dpi = einheit == IPP_RES_PER_CM ? static_cast<int>(x * CM_JE_ZOLL + 0.5) : x;
+    const int dpi = einheit == IPP_RES_PER_CM ? static_cast<int>(std::lround(x * CM_JE_ZOLL)) : x;
     return dpi > 0 ? std::min(dpi, HOECHSTE_DPI) : STANDARD_DPI;
   }
 

@@ -127,7 +127,7 @@ int ErstesFensterPixel(int bildpixel, int n, int bild) {
 }
 
 bool ZeileGleich(const Bild& a, const Bild& b, int y) {
-  return std::memcmp(a.pixel.data() + y * BILD_BREITE, b.pixel.data() + y * BILD_BREITE, BILD_BREITE) == 0;
+  return std::memcmp(a.pixel.data() + PixelStelle(0, y), b.pixel.data() + PixelStelle(0, y), BILD_BREITE) == 0;
 }
 
 bool GleichesBild(const Bild& a, const Bild& b) {
@@ -411,8 +411,8 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
     flaeche_breite_ = flaeche->w;
     flaeche_hoehe_ = flaeche->h;
     platz_ = PlatzIn(flaeche->w, flaeche->h);
-    spalten_.resize(static_cast<std::size_t>(std::max(platz_.breite, 0)));
-    for (int zx = 0; zx < platz_.breite; ++zx) spalten_[zx] = BildPixel(zx, platz_.breite, BILD_BREITE);
+    spalten_.clear();
+    for (int zx = 0; zx < platz_.breite; ++zx) spalten_.push_back(BildPixel(zx, platz_.breite, BILD_BREITE));
     ganz = true;
   }
   if (ganz) {
@@ -431,9 +431,12 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
   if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
   for (int zy = von; zy < bis; ++zy) {
     const uint8_t* quelle = &bild_.bei(0, BildPixel(zy, platz_.hoehe, BILD_HOEHE));
-    auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + (platz_.y + zy) * flaeche->pitch + platz_.x * tiefe;
-    for (int zx = 0; zx < platz_.breite; ++zx, ziel += tiefe)
-      std::memcpy(ziel, &farben[quelle[spalten_[zx]] & 0x0F], tiefe);  // little-endian
+    auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + std::ptrdiff_t{platz_.y + zy} * flaeche->pitch +
+                 std::ptrdiff_t{platz_.x} * tiefe;
+    for (const int spalte : spalten_) {
+      std::memcpy(ziel, &farben[quelle[spalte] & 0x0Fu], flaeche->format->BytesPerPixel);  // little-endian
+      ziel += tiefe;
+    }
   }
   if (SDL_MUSTLOCK(flaeche)) SDL_UnlockSurface(flaeche);
   if (ganz) {
@@ -455,8 +458,8 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   for (int y = 0; y < f.hoehe; ++y)
     for (int x = 0; x < f.breite; ++x) {
       Uint32 wert = 0;
-      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + y * flaeche->pitch + x * tiefe,
-                  tiefe);
+      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + std::ptrdiff_t{y} * flaeche->pitch + std::ptrdiff_t{x} * tiefe,
+                  flaeche->format->BytesPerPixel);
       Rgb rgb{};
       SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
       f.pixel.push_back(rgb);

@@ -101,7 +101,9 @@ class SdlBackend final : public Backend {
   struct Fensterbild {
     int breite = 0, hoehe = 0;
     std::vector<Rgb> pixel;
-    const Rgb& bei(int x, int y) const { return pixel[y * breite + x]; }
+    const Rgb& bei(int x, int y) const {
+      return pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)];
+    }
   };
   Fensterbild Fensterinhalt();
   // Asks the window manager for a window size; returns the size it got.

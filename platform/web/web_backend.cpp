@@ -65,7 +65,7 @@ const std::map<std::string, uint8_t>& Steuertasten() {
 
 bool EinZeichen(const std::string& utf8) {
   std::size_t zeichen = 0;
-  for (unsigned char c : utf8) zeichen += (c & 0xC0) != 0x80;
+  for (const char c : utf8) zeichen += (static_cast<uint8_t>(c) & 0xC0) != 0x80;  // not a continuation byte
   return zeichen == 1;
 }
 
@@ -74,7 +74,7 @@ bool EinZeichen(const std::string& utf8) {
 std::pair<int, int> GeaenderteZeilen(const Bild& neu, const Bild& alt) {
   if (std::memcmp(neu.palette.data(), alt.palette.data(), sizeof neu.palette) != 0) return {0, BILD_HOEHE};
   const auto gleich = [&](int y) {
-    return std::memcmp(&neu.pixel[y * BILD_BREITE], &alt.pixel[y * BILD_BREITE], BILD_BREITE) == 0;
+    return std::memcmp(&neu.pixel[PixelStelle(0, y)], &alt.pixel[PixelStelle(0, y)], BILD_BREITE) == 0;
   };
   int von = 0, bis = BILD_HOEHE;
   while (von < bis && gleich(von)) ++von;
@@ -134,7 +134,7 @@ std::string WebBackend::TastenBytes(const std::string& name, bool strg) {
 void WebBackend::Abholen() {
   char puffer[LAENGSTER_NAME];
   for (int n; (n = nb_taste(puffer, sizeof puffer)) > 0;)
-    for (char c : TastenBytes(std::string(puffer + 1, n - 1), puffer[0] == '1'))
+    for (char c : TastenBytes(std::string(puffer + 1, static_cast<std::size_t>(n - 1)), puffer[0] == '1'))
       tasten_.push_back(static_cast<uint8_t>(c));
   int m[9];
   nb_maus(m);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/sternkatalog.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
 
@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
   plattform::Plattform p(std::make_unique<plattform::HeadlessBackend>(optionen));
   auto k = std::make_unique<nb4::Kontext>(p);
   try {
-    nb4::sky::SterneLesen(*k, std::string_view(reinterpret_cast<const char*>(daten), groesse));
+    nb4::grafik::SterneLesen(*k, std::string_view(reinterpret_cast<const char*>(daten), groesse));
   } catch (const plattform::ProgrammEnde& ende) {
     if (ende.code != 0) std::abort();
     return 0;
   }
   int sterne = 0;
-  for (nb4::sky::ZEIGER s = k->sky.WURZEL->NAECHSTER; s; s = s->NAECHSTER) ++sterne;
+  for (nb4::grafik::ZEIGER s = k->grafik.WURZEL->NAECHSTER; s; s = s->NAECHSTER) ++sterne;
   if (sterne != 3343) std::abort();
   return 0;
 }

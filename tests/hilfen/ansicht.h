@@ -12,17 +12,17 @@
 #include <optional>
 #include <string>
 
-#include "nb4/astro/berechnungen.h"
 #include "nb4/astro/beobachtung.h"
+#include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/grafik/sternkatalog.h"
 #include "nb4/kontext.h"
-#include "nb4/sky/sternkatalog.h"
 #include "platform/cp437.h"
 #include "platform/drucker.h"
 #include "platform/headless.h"
 #include "platform/plattform.h"
+#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/lauf.h"
 
 namespace testhilfen {
 
@@ -96,9 +96,9 @@ class Ansicht {
   void Beobachte(const Beobachtung& b, bool buergerlich = true) { Beobachten(k, b, buergerlich); }
   // The whole catalogue of the source tree as the star list; STERNE 3340.
   void Katalog() {
-    k.sky.DATENORDNER = NB_DATEN;
-    nb4::sky::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
-    k.sky.STERNE = nb4::sky::STERNZAHL;
+    k.grafik.DATENORDNER = NB_DATEN;
+    nb4::grafik::STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(k);
+    k.grafik.STERNE = nb4::grafik::STERNZAHL;
   }
 
   // Runs the view until it returns (-1) or waits at the end of the keys (3).
@@ -114,7 +114,7 @@ class Ansicht {
 
   // Text of row `zeile` from column `spalte`, `laenge` characters, as UTF-8.
   std::string Text(int spalte, int zeile, int laenge) const {
-    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(spalte - 1, laenge));
+    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge)));
   }
   uint8_t Attribut(int spalte, int zeile) const { return p.text.ZelleBei(spalte, zeile).attribut; }
 
@@ -140,7 +140,7 @@ class Ansicht {
                        std::to_string(getpid()) + "_" + std::to_string(++laeufe);
     for (char& c : name)
       if (c == '/') c = '_';
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / name;
+    std::filesystem::path ordner = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(ordner);
     std::filesystem::create_directories(ordner / "aus");
     return ordner;

@@ -48,10 +48,10 @@ std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
   std::vector<uint8_t> z;
   for (std::size_t pos = 8; pos + 12 <= d.size();) {
     const uint32_t laenge = Wort(d, pos);
-    const std::string art(d.begin() + pos + 4, d.begin() + pos + 8);
+    const std::string art(d.data() + pos + 4, d.data() + pos + 8);
     const std::size_t inhalt = pos + 8;
     if (inhalt + laenge + 4 > d.size()) return std::nullopt;
-    const std::vector<uint8_t> geprueft(d.begin() + pos + 4, d.begin() + inhalt + laenge);
+    const std::vector<uint8_t> geprueft(d.data() + pos + 4, d.data() + inhalt + laenge);
     if (crc32(0, geprueft.data(), static_cast<uInt>(geprueft.size())) != Wort(d, inhalt + laenge)) return std::nullopt;
     if (art == "IHDR") {
       bild.breite = static_cast<int>(Wort(d, inhalt));
@@ -63,20 +63,23 @@ std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
       for (std::size_t i = 0; 3 * i + 2 < laenge; ++i)
         bild.palette.push_back({d[inhalt + 3 * i], d[inhalt + 3 * i + 1], d[inhalt + 3 * i + 2]});
     if (art == "pHYs" && d[inhalt + 8] == 1) bild.dpi = static_cast<int>(std::lround(Wort(d, inhalt) * 0.0254));
-    if (art == "IDAT") z.insert(z.end(), d.begin() + inhalt, d.begin() + inhalt + laenge);
+    if (art == "IDAT") z.insert(z.end(), d.data() + inhalt, d.data() + inhalt + laenge);
     pos = inhalt + laenge + 4;
   }
   const auto entpackt = ZlibEntpackt(z);
   if (!entpackt) return std::nullopt;
   const std::vector<uint8_t>& roh = *entpackt;
-  const std::size_t zeile = (static_cast<std::size_t>(bild.breite) * bild.bits + 7) / 8 + 1;
-  if (bild.breite <= 0 || roh.size() != zeile * bild.hoehe) return std::nullopt;
-  bild.pixel.reserve(static_cast<std::size_t>(bild.breite) * bild.hoehe);
-  for (int y = 0; y < bild.hoehe; ++y)
-    for (int x = 0; x < bild.breite; ++x) {
-      const int je_byte = 8 / bild.bits;
+  if (bild.breite <= 0 || bild.hoehe < 0 || bild.bits <= 0) return std::nullopt;
+  const auto breite = static_cast<std::size_t>(bild.breite), hoehe = static_cast<std::size_t>(bild.hoehe);
+  const auto bits = static_cast<std::size_t>(bild.bits);
+  const std::size_t zeile = (breite * bits + 7) / 8 + 1;
+  if (roh.size() != zeile * hoehe) return std::nullopt;
+  bild.pixel.reserve(breite * hoehe);
+  const std::size_t je_byte = 8 / bits;
+  for (std::size_t y = 0; y < hoehe; ++y)
+    for (std::size_t x = 0; x < breite; ++x) {
       const uint8_t byte = roh[y * zeile + 1 + x / je_byte];
-      bild.pixel.push_back(static_cast<uint8_t>((byte >> (8 - bild.bits * (x % je_byte + 1))) & ((1 << bild.bits) - 1)));
+      bild.pixel.push_back(static_cast<uint8_t>((byte >> (8 - bits * (x % je_byte + 1))) & ((1u << bits) - 1)));
     }
   return bild;
 }

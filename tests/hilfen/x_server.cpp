@@ -10,11 +10,15 @@
 
 namespace testhilfen {
 
-XServer::XServer(int breite, int hoehe) {
+namespace {
+
+// Starts Xvfb on the first free display and returns its process (-1 when
+// fork failed); `name` gets ":N" once the server has written its number.
+pid_t XvfbStarten(int breite, int hoehe, std::string& name) {
   int rohr[2];
-  if (pipe(rohr) != 0) return;
-  pid_ = fork();
-  if (pid_ == 0) {
+  if (pipe(rohr) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
     close(rohr[0]);
     const std::string fd = std::to_string(rohr[1]);
     const std::string schirm = std::to_string(breite) + "x" + std::to_string(hoehe) + "x24";
@@ -24,8 +28,39 @@ XServer::XServer(int breite, int hoehe) {
   }
   close(rohr[1]);
   char nummer[16]{};  // written once the server answers; nothing when it could not start
-  if (read(rohr[0], nummer, sizeof nummer - 1) > 0) name_ = ":" + std::to_string(std::atoi(nummer));
+  if (read(rohr[0], nummer, sizeof nummer - 1) > 0) name = ":" + std::to_string(std::atoi(nummer));
   close(rohr[0]);
+  return pid;
+}
+
+bool Antwortet(const std::string& name) {
+  Display* d = XOpenDisplay(name.c_str());
+  if (d) XCloseDisplay(d);
+  return d != nullptr;
+}
+
+void Beenden(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+// Another test run on the machine may take the same display number in the
+// same moment; the loser ends at once, and a second try finds the next one.
+XServer::XServer(int breite, int hoehe) {
+  constexpr int VERSUCHE = 3;
+  for (int versuch = 0; versuch < VERSUCHE && name_.empty(); ++versuch) {
+    std::string name;
+    const pid_t pid = XvfbStarten(breite, hoehe, name);
+    if (!name.empty() && Antwortet(name)) {
+      pid_ = pid;
+      name_ = name;
+    } else {
+      Beenden(pid);
+    }
+  }
   for (const char* variable : {"DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* wert = std::getenv(variable)) vorher_.emplace_back(variable, wert);
   setenv("DISPLAY", name_.c_str(), 1);
@@ -36,9 +71,7 @@ XServer::~XServer() {
   unsetenv("DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
   for (const auto& [variable, wert] : vorher_) setenv(variable.c_str(), wert.c_str(), 1);
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
+  Beenden(pid_);
 }
 
 Bildschirm Aufnahme(const std::string& display) {
@@ -61,7 +94,8 @@ Bildschirm Aufnahme(const std::string& display) {
   if (kinder) XFree(kinder);
   b.schirm_breite = DisplayWidth(d, DefaultScreen(d));
   b.schirm_hoehe = DisplayHeight(d, DefaultScreen(d));
-  XImage* bild = XGetImage(d, wurzel, 0, 0, b.schirm_breite, b.schirm_hoehe, AllPlanes, ZPixmap);
+  XImage* bild = XGetImage(d, wurzel, 0, 0, static_cast<unsigned>(b.schirm_breite),
+                            static_cast<unsigned>(b.schirm_hoehe), AllPlanes, ZPixmap);
   for (int py = 0; bild && py < b.schirm_hoehe; ++py)
     for (int px = 0; px < b.schirm_breite; ++px) b.pixel.push_back(XGetPixel(bild, px, py) & 0xFFFFFF);
   if (bild) XDestroyImage(bild);

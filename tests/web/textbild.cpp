@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/konsole.h"
 #include "platform/png.h"
+#include "platform/tabelle.h"
 
 int main(int argc, char** argv) {
   using plattform::Konsole;
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   }
   const std::string basis = argv[1];
   std::ifstream text(basis + ".txt"), attr(basis + ".attr");
-  std::array<std::string, Konsole::ZEILEN> zeichen, attribute;
+  plattform::Tabelle<std::string, Konsole::ZEILEN> zeichen, attribute;
   for (int z = 0; z < Konsole::ZEILEN; ++z) {
     std::string zeile;
     if (!std::getline(text, zeile) || !std::getline(attr, attribute[z])) {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     zeichen[z] = plattform::Utf8ZuCp437(zeile);
   }
   const auto attribut = [&](int spalte, int zeile) {
-    return static_cast<uint8_t>(std::stoi(attribute[zeile - 1].substr(2 * (spalte - 1), 2), nullptr, 16));
+    return static_cast<uint8_t>(std::stoi(attribute[zeile - 1].substr(2 * static_cast<std::size_t>(spalte - 1), 2), nullptr, 16));
   };
   // Writing into the last cell would scroll the screen: that cell keeps what
   // clearing the screen left there.
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     for (int s = 1; s <= Konsole::SPALTEN && (z < Konsole::ZEILEN || s < Konsole::SPALTEN); ++s) {
       k.GotoXY(s, z);
       k.SetTextAttr(attribut(s, z));
-      k.Write(zeichen[z - 1][s - 1]);
+      k.Write(zeichen[z - 1][static_cast<std::size_t>(s - 1)]);
     }
   plattform::Bild bild;
   k.Male(bild, false);
