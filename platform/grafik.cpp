@@ -196,22 +196,34 @@ int Grafik::GetPixel(int x, int y) const {
 void Grafik::Strecke(int x1, int y1, int x2, int y2, uint16_t muster) {
   if (y1 == y2) return Lauf(x1, x2, y1, false, muster);
   if (x1 == x2) return Lauf(y1, y2, x1, true, muster);
+  if (AusserhalbDesClips(x1, y1, x2, y2)) return;
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  // Both coordinates move one way only: one step past the clip's far edge in
+  // either, and no later pixel can land (lines into the sky below the horizon).
+  const int hinter_x = (sx > 0 ? clip_.x2 : clip_.x1) + sx, hinter_y = (sy > 0 ? clip_.y2 : clip_.y1) + sy;
   int fehler = dx + dy;
-  for (int i = 0;; ++i) {
-    if (muster & (0x8000u >> (i % 16))) Punkt(x1, y1, farbe_);
+  for (unsigned i = 0;; ++i) {
+    if (muster & (0x8000u >> (i & 15))) Punkt(x1, y1, farbe_);
     if (x1 == x2 && y1 == y2) return;
     const int doppelt = 2 * fehler;
     if (doppelt >= dy) {
       fehler += dy;
       x1 += sx;
+      if (x1 == hinter_x) return;
     }
     if (doppelt <= dx) {
       fehler += dx;
       y1 += sy;
+      if (y1 == hinter_y) return;
     }
   }
+}
+
+// No pixel of the line between the points can land: its bounding box misses the clip.
+bool Grafik::AusserhalbDesClips(int x1, int y1, int x2, int y2) const {
+  return std::max(x1, x2) < clip_.x1 || std::min(x1, x2) > clip_.x2 || std::max(y1, y2) < clip_.y1 ||
+         std::min(y1, y2) > clip_.y2;
 }
 
 // The pixels Bresenham's walk sets on a row (x from `von` to `bis` at y =
@@ -262,7 +274,7 @@ void Grafik::Rectangle(int x1, int y1, int x2, int y2) {
 // `ende`; the angle is the ellipse's parameter, as GetArcCoords reports it.
 // The point of angle t is (x + xr cos t, y - yr sin t) with the radii as
 // given, so a negative radius puts it on the far side of the centre.
-void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
+void Grafik::BogenPunkte(int x, int y, int start, int ende, int xr, int yr) {
   const int ax = std::abs(xr), ay = std::abs(yr);
   const int vx = xr < 0 ? -1 : 1, vy = yr < 0 ? -1 : 1;
   int spanne = ende - start;
@@ -281,6 +293,11 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
     setze(dx, -dy);
     setze(-dx, -dy);
   });
+}
+
+// The arc's points, and its centre and ends for GetArcCoords.
+void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
+  BogenPunkte(x, y, start, ende, xr, yr);
   bogen_ = {x,
             y,
             x + Round(xr * std::cos(start * GRAD)),
@@ -291,11 +308,8 @@ void Grafik::Bogen(int x, int y, int start, int ende, int xr, int yr) {
 
 // GetArcCoords goes on reporting the last Arc or Ellipse, so that a point
 // found with an arc stays readable after circles are drawn around it.
-void Grafik::Circle(int x, int y, int radius) {
-  const ArcCoordsType letzter_bogen = bogen_;
-  Bogen(x, y, 0, 360, radius, Round(radius * ASPEKT));
-  bogen_ = letzter_bogen;
-}
+// Leaves GetArcCoords at the last arc: only the points, without their trigonometry.
+void Grafik::Circle(int x, int y, int radius) { BogenPunkte(x, y, 0, 360, radius, Round(radius * ASPEKT)); }
 
 void Grafik::Arc(int x, int y, int start, int ende, int radius) {
   Bogen(x, y, start, ende, radius, Round(radius * ASPEKT));

@@ -142,9 +142,12 @@ class Grafik {
   // Absolute screen pixel, clipped.
   void Punkt(int x, int y, uint8_t farbe);
   void Strecke(int x1, int y1, int x2, int y2, uint16_t muster);           // absolute
+  bool AusserhalbDesClips(int x1, int y1, int x2, int y2) const;            // absolute
   void Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster);  // absolute
   void Bogen(int x, int y, int start, int ende, int xr, int yr);
+  void BogenPunkte(int x, int y, int start, int ende, int xr, int yr);
   Massstab StrichMassstab() const;
+  void BitmapText(int links, int oben, int breite, std::string_view text);
   double StrichBreite(std::string_view text) const;  // font units
 
   Konsole& text_;

@@ -1,6 +1,7 @@
 // Graphics text: the 8 x 8 bitmap font and the stroked sans-serif font,
 // horizontal or turned a quarter to the left (read from bottom to top).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/grafik.h"
@@ -94,29 +95,12 @@ void Grafik::OutTextXY(int x, int y, std::string_view text) {
                    (just_v_ == CENTER_TEXT   ? aus_y / 2
                     : just_v_ == BOTTOM_TEXT ? aus_y - 1
                                              : 0);
+  if (schrift_ == DEFAULT_FONT) return BitmapText(links, oben, breite, text);
   // A point of the text's own frame (u along the text, v downwards across it).
   const auto abbilden = [&](double u, double v) -> std::pair<int, int> {
     const int iu = Round(u), iv = Round(v);
     return waagrecht ? std::pair{links + iu, oben + iv} : std::pair{links + iv, oben + breite - 1 - iu};
   };
-  if (schrift_ == DEFAULT_FONT) {
-    const int n = std::max(groesse_, 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto& glyphe = SCHRIFT_8X8[static_cast<uint8_t>(text[i])];
-      for (int zeile = 0; zeile < 8; ++zeile) {
-        const uint8_t bits = glyphe[static_cast<std::size_t>(zeile)];
-        for (int spalte = 0; spalte < 8; ++spalte) {
-          if (!(bits & (0x80 >> spalte))) continue;
-          for (int du = 0; du < n; ++du)
-            for (int dv = 0; dv < n; ++dv) {
-              const auto [px, py] = abbilden(double((8 * int(i) + spalte) * n + du), double(zeile * n + dv));
-              Punkt(px, py, farbe_);
-            }
-        }
-      }
-    }
-    return;
-  }
   const Massstab m = StrichMassstab();
   double stift = 0;  // font units along the text
   for (const char c : text) {
@@ -134,6 +118,30 @@ void Grafik::OutTextXY(int x, int y, std::string_view text) {
       unten = true;
     }
     stift += z.rechts - z.links;
+  }
+}
+
+// The 8 x 8 font, each set bit of a glyph's rows a square of n x n pixels at
+// (u, v) of the text's own frame; in whole pixels, as the stroked font's
+// rounding leaves them. All pixels have one colour, so their order is free.
+void Grafik::BitmapText(int links, int oben, int breite, std::string_view text) {
+  const int n = std::max(groesse_, 1);
+  const bool waagrecht = richtung_ == HORIZ_DIR;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto& glyphe = SCHRIFT_8X8[static_cast<uint8_t>(text[i])];
+    for (int zeile = 0; zeile < 8; ++zeile)
+      // The set bits, rightmost column first.
+      for (unsigned bits = glyphe[static_cast<std::size_t>(zeile)]; bits != 0; bits &= bits - 1) {
+        const int spalte = 7 - std::countr_zero(bits);
+        for (int du = 0; du < n; ++du)
+          for (int dv = 0; dv < n; ++dv) {
+            const int u = (8 * static_cast<int>(i) + spalte) * n + du, v = zeile * n + dv;
+            if (waagrecht)
+              Punkt(links + u, oben + v, farbe_);
+            else
+              Punkt(links + v, oben + breite - 1 - u, farbe_);
+          }
+      }
   }
 }
 

@@ -197,6 +197,24 @@ TEST(Berechnungen, BahndatenAusDemJulianischenDatum) {
   }
 }
 
+// The calendar's rows take the right ascensions alone: the very same doubles
+// as the full positions give, from 4713 BC to AD 30000, and the Moon's values too.
+TEST(Berechnungen, RektaszensionenWieDieOrte) {
+  Umgebung u, v;
+  for (double jd = 0; jd < 12.68e6; jd += 123456.7) {
+    for (nb4::astro::Zustand* a : {&u.k.astro, &v.k.astro}) {
+      a->T = (jd - 2415020) / 36525;
+      a->EP = nb4::astro::Schiefe(a->T);
+      a->JJ = static_cast<int16_t>(std::floor(2000 + (jd - 2451545.0) / 365.25));
+    }
+    nb4::astro::OrteBerechnen(u.k.astro);
+    nb4::astro::RektaszensionenBerechnen(v.k.astro);
+    ASSERT_EQ(v.k.astro.REKT_LISTE, u.k.astro.REKT_LISTE) << jd;
+    ASSERT_EQ(v.k.astro.DEKL_LISTE[10], u.k.astro.DEKL_LISTE[10]) << jd;
+    ASSERT_EQ(v.k.astro.KNOTEN, u.k.astro.KNOTEN) << jd;
+  }
+}
+
 TEST(Berechnungen, TabellenInIhrenEinheiten) {
   Umgebung u;
   auto& a = u.k.astro;

@@ -1,5 +1,5 @@
-// Horizontal and vertical lines against a walk of their own: every style and
-// thickness, both directions, inside, across and outside the clip window.
+// Horizontal, vertical and diagonal lines against a walk of their own: every
+// style and thickness, both directions, inside, across and outside the clip window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +151,13 @@ std::vector<LinienFall> Faelle() {
       {"SenkrechtUnterDemFenster", 50, 101, 50, 140, MITTE},
       {"WaagrechtNebenDemBildschirm", -300, 20, -1, 20, GANZ},
       {"SenkrechtUnterDemBildschirm", 600, 350, 600, 700, GANZ},
+      {"SchraegDurchDasFenster", -30, -20, 150, 160, MITTE},
+      {"SchraegAusDemFensterHinaus", 150, 50, 250, -50, MITTE},
+      {"SchraegDurchDieEcke", 190, 90, 215, 115, MITTE},
+      {"SchraegNebenDemFenster", 210, 10, 260, 60, MITTE},
+      {"SchraegUnterDemFenster", 20, 101, 70, 151, MITTE},
+      {"SchraegOhneClip", -40, -40, 240, 240, MITTE_OFFEN},
+      {"SchraegUeberDenBildschirm", -1000, 1000, 1000, -1000, GANZ},
   };
   const struct {
     const char* name;

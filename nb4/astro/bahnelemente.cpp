@@ -31,9 +31,8 @@ Vektor Ekliptikal(const Geozentrisch& g, double knoten) {
 
 double Log(double x) { return std::log(x) / LN_ZEHN; }
 
-}  // namespace
-
-Vektor BAHNELEMENTE(Zustand& a) {
+// With `winkel` false a planet's longitude and latitude angles are left out.
+Vektor Bahnort(Zustand& a, bool winkel) {
   const double e = a.NUM_EXZENTR, ha = a.GR_HALBACHSE;
   const Vielfache<3> m(SinCosVon(a.MITTL_ANOMALIE));
   const double mittelpunkt = 1.99997279 * e * m[1].sin + 1.25000481 * e * e * m[2].sin +
@@ -55,11 +54,19 @@ Vektor BAHNELEMENTE(Zustand& a) {
 
   a.U = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt - a.KNOTEN_LAENGE;
   const Geozentrisch g = GeozentrischerOrt(a);
-  // Quadrant-correct: x = 0 gives +-pi/2.
-  a.MITTL_HELIOZENTR_LAENGE = std::atan2(g.y, g.x) + a.KNOTEN_LAENGE;
-  a.B = std::atan2(g.z, std::hypot(g.x, g.y));
+  if (winkel) {
+    // Quadrant-correct: x = 0 gives +-pi/2.
+    a.MITTL_HELIOZENTR_LAENGE = std::atan2(g.y, g.x) + a.KNOTEN_LAENGE;
+    a.B = std::atan2(g.z, std::hypot(g.x, g.y));
+  }
   return Ekliptikal(g, a.KNOTEN_LAENGE);
 }
+
+}  // namespace
+
+Vektor BAHNELEMENTE(Zustand& a) { return Bahnort(a, true); }
+
+Vektor BahnVektor(Zustand& a) { return Bahnort(a, false); }
 
 void EntfernungPhaseElongation(Zustand& a, const Vektor& ort) {
   const double abstand = std::sqrt(ort.x * ort.x + ort.y * ort.y + ort.z * ort.z);

@@ -18,6 +18,9 @@ inline constexpr plattform::Tabelle<double, 10> S1 = {0, 0.267, 0.001, 0.002, 0.
 // MITTL_HELIOZENTR_LAENGE and latitude in B, radians, with U. Returns the
 // same place as an ecliptic vector from the Earth, AU.
 Vektor BAHNELEMENTE(Zustand& a);
+// The same vector without a planet's longitude and latitude (two arc tangents
+// fewer): MITTL_HELIOZENTR_LAENGE and B keep the mean elements' values.
+Vektor BahnVektor(Zustand& a);
 
 // After BAHNELEMENTE of a planet, with its result `ort`: entry I of DISTANZ
 // (AU), PHASENWINKEL and ELONG (radians), and ELH.

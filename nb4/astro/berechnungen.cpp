@@ -12,7 +12,7 @@ namespace nb4::astro {
 
 namespace {
 
-enum class Umfang { Orte, OhneHelligkeit, Alles };
+enum class Umfang { Rektaszensionen, Orte, OhneHelligkeit, Alles };
 
 void KoerperBerechnen(Zustand& a, Umfang umfang) {
   const SinCos schiefe = SinCosVon(a.EP);  // the same for every body of the instant
@@ -21,6 +21,10 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
   a.T3 = a.T2 * a.T;
   for (int16_t koerper = 1; koerper <= 9; ++koerper) {
     KOERPER[koerper](a);
+    if (umfang == Umfang::Rektaszensionen) {
+      a.REKT_LISTE[a.I] = Rektaszension(BahnVektor(a), schiefe) * BOGEN_ZU_STUNDE;
+      continue;
+    }
     const Vektor ort = BAHNELEMENTE(a);
     if (umfang != Umfang::Orte) {
       if (a.I > 1) EntfernungPhaseElongation(a, ort);
@@ -56,6 +60,8 @@ void BAHNDATEN_BERECHNEN(Zustand& a) {
 }
 
 void OrteBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Orte); }
+
+void RektaszensionenBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Rektaszensionen); }
 
 void BerechnungenImJahr(Zustand& a, int16_t jahr) {
   a.JJ = AstronomischesJahr(jahr);

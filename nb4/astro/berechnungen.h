@@ -18,6 +18,10 @@ void BAHNDATEN_BERECHNEN(Zustand& a);
 
 // Positions only, for T and EP as they stand; leaves JJ and BERECHNET alone.
 void OrteBerechnen(Zustand& a);
+// Less: the Moon's values as in OrteBerechnen, of the Sun and the planets only
+// REKT_LISTE (hours); their declinations and ecliptic places keep older values.
+// For the calendar's rows, which show the right ascensions alone.
+void RektaszensionenBerechnen(Zustand& a);
 
 // BERECHNUNGEN and BERECHNUNGEN_KURZ for the year `jahr` of the date in the
 // historical count (1 BC is -1), as the menu holds it. The computations take

@@ -32,4 +32,9 @@ void KOORDINATENTRANSFORMATION(Zustand& a, const Vektor& ort, const SinCos& schi
   a.DEKL_LISTE[a.I] = r.abstand;
 }
 
+double Rektaszension(const Vektor& ort, const SinCos& schiefe) {
+  const Vektor v = AequatorialAusEkliptikal(ort, schiefe);
+  return Vollwinkel(v.y, v.x);
+}
+
 }  // namespace nb4::astro

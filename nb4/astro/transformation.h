@@ -35,5 +35,8 @@ Richtung AequatorialAusEkliptikal(double laenge, double breite, double eps);
 // the obliquity for the equatorial ones; writes entry I of LAENGE_EKLIPT,
 // BREITE_EKLIPT and REKT_LISTE, DEKL_LISTE in radians.
 void KOORDINATENTRANSFORMATION(Zustand& a, const Vektor& ort, const SinCos& schiefe);
+// Only the right ascension of `ort` (radians, 0 to 2 pi), as KOORDINATENTRANSFORMATION
+// gives it, without the declination's arc tangent.
+double Rektaszension(const Vektor& ort, const SinCos& schiefe);
 
 }  // namespace nb4::astro

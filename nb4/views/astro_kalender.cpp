@@ -39,6 +39,7 @@ constexpr Planetenmarke PLANETEN[] = {
 };
 constexpr std::array KNOTEN_ZEILEN = {36, 180};
 constexpr std::array MITTERNACHT_ZEILEN = {23, 160, 330};
+constexpr std::array BESCHRIFTETE_TAGE = {1, 6, 11, 16, 21, 26};  // in quarter-year steps; else the 1st
 constexpr int SONNE = 1, MOND = 10;
 
 template <std::size_t N>
@@ -127,7 +128,7 @@ Seitenende Zeilen(Kontext& k, astro::Zustand& a) {
     astro::JULIA_WIRD_BUERGERLICH(a);
     KALENDER_DATUM(k, a, zeile);
     astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
-    astro::OrteBerechnen(a);
+    astro::RektaszensionenBerechnen(a);
     a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
@@ -219,17 +220,16 @@ void KALENDER_DATUM(Kontext& k, astro::Zustand& a, int zeile) {
   // Years before Christ are shown as astronomers count them: 1 BC as 0, 2 BC
   // as -1, so that no label stands for two years.
   if (a.JR < 0) a.JR += 1;
-  const std::string text = KalenderDatumText(a.JT, a.JM, a.JR);
-  const std::string tag = text.substr(0, 2);
-  bool beschriften = tag == " 1";
+  // The day of the month as the label shows it; the text is made only for the few rows labelled.
+  const int tag = astro::Trunc(a.JT);
+  bool beschriften = tag == 1;
   if (v.KALENDER_SCHRITT != JAHR_SCHRITT) {
-    beschriften = (tag == " 1" || tag == " 6" || tag == "11" || tag == "16" || tag == "21" || tag == "26") &&
-                  a.JT != v.LETZTER_TAG;
+    beschriften = Unter(tag, BESCHRIFTETE_TAGE) && a.JT != v.LETZTER_TAG;
     if (beschriften) v.LETZTER_TAG = a.JT;
   }
   if (!beschriften) return;
   plattform::Grafik& g = k.p.grafik;
-  g.OutTextXY(DATUM_SPALTE, zeile, text);
+  g.OutTextXY(DATUM_SPALTE, zeile, KalenderDatumText(a.JT, a.JM, a.JR));
   const int farbe = g.GetColor();
   g.SetColor(common::DUNKELGRAU);
   g.Line(51, zeile, 530, zeile);
