@@ -149,6 +149,7 @@ const std::string G24 = "\x1b*'",
                       "2",
                   R = "\x1b@";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                          testing::Values(DruckerFall{"1",
                                                      {"\x1bZ", "\x1b\x33\x18",  // ESC 3 24
@@ -165,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                                          DruckerFall{"x", {G24, Z24, N, R, "   "}},
                                          DruckerFall{"{Enter}", {G24, Z24, N, R, "   "}}),
                          [](const auto& i) { return testnamen::Text(i.param.taste); });
+// clang-format on
 
 // An arrow key is one key: its second byte (0x4D, an "M") is no answer to the
 // monitor question.

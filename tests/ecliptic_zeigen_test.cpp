@@ -65,6 +65,7 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
   EXPECT_FALSE(a.PRAEZESSION_BERUECKSICHTIGEN);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, ZeigenMitSternen,
                          testing::Values(ZeigenFall{"SternblattMinus500", -500, true, true},
                                          ZeigenFall{"Sternblatt1992", 1992, true, true},
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZeigenMitSternen,
                                          ZeigenFall{"Venus1992", 1992, false, false},
                                          ZeigenFall{"Venus2500", 2500, false, true}),
                          testnamen::NachName);
+// clang-format on
 
 // After the chart the marked body and its entry are the sheet's again.
 TEST(ZeigenMitSternen, KoerperUndEintragBleiben) {

@@ -46,6 +46,7 @@ struct Zeile {
 };
 
 // Texts at the corners of the lists and tables, per page.
+// clang-format off
 const std::vector<Zeile> SEITE_1 = {
     {9, 12, "Abk.  ` Latein` .... Deutsch  ", 11},
     {355, 12, "Abk. ` Latein`   ....Deutsch", 11},
@@ -55,6 +56,7 @@ const std::vector<Zeile> SEITE_1 = {
     {355, 316, "PEG  Pegasus ........Pegasus", 15},
     {315, 336, ">>  Weiter mit beliebiger Taste !  <<", 2},
 };
+// clang-format on
 const std::vector<Zeile> SEITE_2 = {
     {9, 12, "Abk.  ` Latein` .....Deutsch  ", 11},
     {9, 26, "PER  Perseus ........Perseus", 15},

@@ -152,6 +152,7 @@ std::vector<LinienFall> Faelle() {
       {"WaagrechtNebenDemBildschirm", -300, 20, -1, 20, GANZ},
       {"SenkrechtUnterDemBildschirm", 600, 350, 600, 700, GANZ},
   };
+  // clang-format off
   const struct {
     const char* name;
     int stil;
@@ -165,6 +166,7 @@ std::vector<LinienFall> Faelle() {
                {"Eigen0000", USERBIT_LINE, 0},
                {"EigenFFFF", USERBIT_LINE, 0xFFFF},
                {"Eigen5A3C", USERBIT_LINE, 0x5A3C}};
+  // clang-format on
   for (const auto& s : STRECKEN)
     for (const auto& st : STILE)
       for (const bool rueckwaerts : {false, true}) {

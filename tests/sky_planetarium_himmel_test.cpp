@@ -213,6 +213,7 @@ TEST_P(KartesischeKopie, Dreihundertsechzig) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                          testing::Values(Kopie{"Stern350NachNordwesten", 300, 350, {350}},
                                          Kopie{"Stern350NachNordosten", 30, 350, {-10}},
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                                          Kopie{"Stern270WeitNachNorden", 1, 270, {-90}},
                                          Kopie{"Stern100WeitNachNorden", 360, 100, {460}}),
                          testnamen::NachName);
+// clang-format on
 
 TEST(Planetarium, GespiegeltStehtNordLinks) {
   Himmel h, vergleich;
