@@ -67,7 +67,7 @@ class Grafik {
   int GetGraphMode() const { return EGAHI; }
   int GraphResult();  // result of the last operation; reading resets it to grOk
   void CloseGraph();
-  void RestoreCrtMode();         // text console; pages and settings are kept
+  void RestoreCrtMode();  // text console; pages and settings are kept
 
   int GetMaxX() const { return BILD_BREITE - 1; }
   int GetMaxY() const { return BILD_HOEHE - 1; }

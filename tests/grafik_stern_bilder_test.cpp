@@ -104,7 +104,15 @@ TEST(SternBilder, ErweiterteTasteGanzGelesen) {
   Hilfe h("{F1}{F3}Z");
   EXPECT_EQ(h.p.ReadKey(), 'Z') << "the second bytes stay with their pages";
   EXPECT_EQ(h.p.grafik.GetColor(), 15);
-  EXPECT_EQ(Tinte([&] { Bild b; h.p.MaleBild(b, true); return b; }(), 0, 0, 639, 349, 11), 0) << "cleared";
+  EXPECT_EQ(Tinte(
+                [&] {
+                  Bild b;
+                  h.p.MaleBild(b, true);
+                  return b;
+                }(),
+                0, 0, 639, 349, 11),
+            0)
+      << "cleared";
 }
 
 TEST(SternBilder, NurGenauEinLoslassenEndetDieSeite) {
