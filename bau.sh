@@ -81,10 +81,11 @@ testen() {
   done
 }
 
-# clang-tidy with .clang-tidy over every source of the tree, in parallel; any
-# finding fails. The compiler's warnings are GCC's to report (the flags are
-# GCC's: clang does not know -Wno-restrict).
+# The layout of .clang-format, then clang-tidy with .clang-tidy over every
+# source of the tree, in parallel; any finding fails. The compiler's warnings
+# are GCC's to report (the flags are GCC's: clang does not know -Wno-restrict).
 pruefen() {
+  bash tools/format_pruefen.sh
   run-clang-tidy -p build-test -j"$JOBS" -quiet -extra-arg=-Wno-error -extra-arg=-Wno-unknown-warning-option \
     "$PWD/(platform|common|nb4|setup|tests|bench|tools|web)/" \
     >build-test/clang-tidy.txt 2>&1 || { grep -E ': (warning|error):' build-test/clang-tidy.txt | sort -u; return 1; }

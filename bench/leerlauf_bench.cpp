@@ -31,8 +31,7 @@ void WartenAmEingabedialog(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path ordner = fs::temp_directory_path() / ("nb_leerlauf_" + std::to_string(getpid()));
   fs::create_directories(ordner);
-  fs::copy_file(fs::path(NB_DATEN) / "STERNE.DAT", ordner / "STERNE.DAT",
-                fs::copy_options::overwrite_existing);
+  fs::copy_file(fs::path(NB_DATEN) / "STERNE.DAT", ordner / "STERNE.DAT", fs::copy_options::overwrite_existing);
   // NB4.INI as setup writes it with every proposal.
   const std::string setup = std::string(SETUP_PROGRAMM) + " --ohne-fenster --tasten '" +
                             "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3FJ' >/dev/null 2>&1";
@@ -52,7 +51,8 @@ void WartenAmEingabedialog(benchmark::State& state) {
     const long nachher = Prozessorzeit(kind);
     kill(kind, SIGTERM);
     waitpid(kind, nullptr, 0);
-    state.counters["cpu_anteil"] = static_cast<double>(nachher - vorher) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 3.0;
+    state.counters["cpu_anteil"] =
+        static_cast<double>(nachher - vorher) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 3.0;
   }
   fs::remove_all(ordner);
 }

@@ -33,8 +33,7 @@ int16_t NummerLesen(plattform::Plattform& p, Zustand& t, const Auswahlseite& sei
   Schreibe(p.text, seite.spalte, seite.frage_zeile, "Bitte wählen Sie !          "_cp);
   int16_t nummer;
   do {
-    nummer =
-        GanzesFeld(p, t, seite.spalte + FELD_HINTER_FRAGE, seite.frage_zeile, "  [   ]   ", seite.vorschlag);
+    nummer = GanzesFeld(p, t, seite.spalte + FELD_HINTER_FRAGE, seite.frage_zeile, "  [   ]   ", seite.vorschlag);
   } while (!gueltig(nummer));
   return nummer;
 }
@@ -46,8 +45,8 @@ int16_t AusListeWaehlen(plattform::Plattform& p, Zustand& t, const Auswahlliste&
   SeiteZeichnen(p, t, liste, 1, liste.auf_seite_1);
   Schreibe(p.text, s1.spalte, s1.hinweis_zeile, "\"0\"  =>   Eigene Eingaben      ");
   Schreibe(p.text, s1.spalte, s1.hinweis_zeile + 1, "99   =>   Weitere Auswahl      ");
-  const int16_t nummer = NummerLesen(
-      p, t, s1, [&](int16_t n) { return (n >= 0 && n <= liste.auf_seite_1) || n == WEITERE_AUSWAHL; });
+  const int16_t nummer =
+      NummerLesen(p, t, s1, [&](int16_t n) { return (n >= 0 && n <= liste.auf_seite_1) || n == WEITERE_AUSWAHL; });
   if (nummer != WEITERE_AUSWAHL) return nummer;
 
   const Auswahlseite& s2 = liste.seite_2;

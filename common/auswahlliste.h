@@ -15,9 +15,9 @@ namespace common {
 
 // Where a page writes its hints and asks for the number.
 struct Auswahlseite {
-  int spalte;         // hints and question
-  int hinweis_zeile;  // the first hint: "0" (page 1: and "99" below it)
-  int frage_zeile;    // "Bitte wählen Sie !" and the number field
+  int spalte;                                                // hints and question
+  int hinweis_zeile;                                         // the first hint: "0" (page 1: and "99" below it)
+  int frage_zeile;                                           // "Bitte wählen Sie !" and the number field
   std::optional<std::string_view> vorschlag = std::nullopt;  // without one: what the previous field left
 };
 

@@ -18,9 +18,7 @@ void TextZeigen(plattform::Konsole& k, int x, int y, const std::string& text, in
   for (int s = static_cast<int>(text.size()); s < breite; ++s) k.Write(' ');
 }
 
-bool Angenommen(Art art, uint8_t c) {
-  return (c >= '0' && c <= '9') || c == '-' || (art == Art::Reell && c == '.');
-}
+bool Angenommen(Art art, uint8_t c) { return (c >= '0' && c <= '9') || c == '-' || (art == Art::Reell && c == '.'); }
 
 // Edits EINGABE_ZAHL from the proposal until Enter: the first key other than
 // Enter replaces the proposal; keys that do not belong to a number beep while

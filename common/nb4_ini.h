@@ -29,8 +29,8 @@ inline constexpr std::size_t NAMENSLAENGE = 11, DRUCKERBEFEHL = 3, DRUCKERTYP = 
 inline constexpr IniZeile NAME = {IniArt::TEXT, NAMENSLAENGE, NAMENSLAENGE},
                           LAENGE = {IniArt::REELL, NAMENSLAENGE, 7, 2, -180, 180},
                           BREITE = {IniArt::REELL, NAMENSLAENGE, 6, 2, -90, 90},
-                          ZONE = {IniArt::GANZ, NAMENSLAENGE, 3, 0, -12, 12},
-                          DRUCKER = {IniArt::TEXT, DRUCKERBEFEHL}, ZUFALL = {IniArt::UNGELESEN, 0, 6};
+                          ZONE = {IniArt::GANZ, NAMENSLAENGE, 3, 0, -12, 12}, DRUCKER = {IniArt::TEXT, DRUCKERBEFEHL},
+                          ZUFALL = {IniArt::UNGELESEN, 0, 6};
 
 inline constexpr std::size_t INI_ZEILEN = 20, INI_GELESEN = 14;
 // clang-format off

@@ -44,8 +44,13 @@ void RAHMEN_XY(plattform::Plattform& p, Zustand& t) {
   plattform::Konsole& k = p.text;
   k.ClrScr();
   KettenSchreiben(k, t,
-                  {{KETTE_OBERKANTE, 1}, {KETTE_LEER, 3}, {KETTE_SPALTEN_ANFANG, 1}, {KETTE_SPALTEN, 15},
-                   {KETTE_SPALTEN_ENDE, 1}, {KETTE_LEER, 2}, {KETTE_UNTERKANTE, 1}});
+                  {{KETTE_OBERKANTE, 1},
+                   {KETTE_LEER, 3},
+                   {KETTE_SPALTEN_ANFANG, 1},
+                   {KETTE_SPALTEN, 15},
+                   {KETTE_SPALTEN_ENDE, 1},
+                   {KETTE_LEER, 2},
+                   {KETTE_UNTERKANTE, 1}});
   TitelBand(k, t, 10, "      N A C H T B L I C K   4 . 1       ");
   k.GotoXY(55, 3);
   k.Write("freie Neufassung");
@@ -55,9 +60,9 @@ void RAHMEN_XY(plattform::Plattform& p, Zustand& t) {
 void RAHMEN_STERNE(plattform::Plattform& p, Zustand& t) {
   plattform::Konsole& k = p.text;
   k.ClrScr();
-  KettenSchreiben(k, t,
-                  {{KETTE_OBERKANTE, 1}, {KETTE_LEER, 3}, {KETTE_LISTE_ANFANG, 1}, {KETTE_LISTE, 18},
-                   {KETTE_LISTE_UNTERKANTE, 1}});
+  KettenSchreiben(
+      k, t,
+      {{KETTE_OBERKANTE, 1}, {KETTE_LEER, 3}, {KETTE_LISTE_ANFANG, 1}, {KETTE_LISTE, 18}, {KETTE_LISTE_UNTERKANTE, 1}});
   k.Write(t.KETTE[KETTE_FUSSZEILE]);  // no line break: that would scroll the screen
   t.TEXTFARBE = 11;
   TitelBand(k, t, 20, "      N A C H T B L I C K   4 . 1      ");

@@ -83,9 +83,7 @@ void CURSOR_ERMITTELN(plattform::Plattform& p, Zustand& t) {
 // Start line 20h hides the cursor, as on the PC's video BIOS.
 void CURSOR_AUS(plattform::Plattform& p) { p.text.SetCursorForm(0x20, 0); }
 
-void CURSOR_EIN(plattform::Plattform& p, const Zustand& t) {
-  p.text.SetCursorForm(t.CURSOR_ANFANG, t.CURSOR_ENDE);
-}
+void CURSOR_EIN(plattform::Plattform& p, const Zustand& t) { p.text.SetCursorForm(t.CURSOR_ANFANG, t.CURSOR_ENDE); }
 
 Taste TasteLesen(plattform::Plattform& p) {
   Taste taste{p.ReadKey()};

@@ -10,7 +10,7 @@ namespace common {
 
 struct Zustand {
   // Frames and colours of the text screens.
-  plattform::Tabelle<std::string, 18> KETTE;             // entries 1..17; 4..7 stay empty
+  plattform::Tabelle<std::string, 18> KETTE;     // entries 1..17; 4..7 stay empty
   uint8_t TEXTFARBE = 14;                        // current text colour
   uint16_t HINTERGRUNDFARBE = 0;                 // 1 blue (colour monitor) or 0 black
   uint8_t CURSOR_ANFANG = 11, CURSOR_ENDE = 12;  // cursor scan lines found at start-up

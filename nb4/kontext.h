@@ -18,13 +18,13 @@ struct Kontext {
   explicit Kontext(plattform::Plattform& plattform);
 
   plattform::Plattform& p;
-  common::Zustand text;     // frames, colours, field editors
-  shell::Zustand shell;     // menu, configuration, input dialog
-  astro::Zustand astro;     // observation state and result tables
-  sheets::Zustand sheets;   // data sheets
-  grafik::Zustand grafik;   // graphics mode, star list, star symbols, print hooks
-  grafik::MausZustand maus; // the mouse module
-  sky::Zustand sky;         // planetarium
+  common::Zustand text;      // frames, colours, field editors
+  shell::Zustand shell;      // menu, configuration, input dialog
+  astro::Zustand astro;      // observation state and result tables
+  sheets::Zustand sheets;    // data sheets
+  grafik::Zustand grafik;    // graphics mode, star list, star symbols, print hooks
+  grafik::MausZustand maus;  // the mouse module
+  sky::Zustand sky;          // planetarium
   ecliptic::Zustand ekliptik;
   views::Zustand views;
 };

@@ -35,8 +35,7 @@ std::vector<plattform::Rgb> Verkleinert(const plattform::Bild& bild, int groesse
           r += f.r, g += f.g, b += f.b;
         }
       constexpr int N = PROBEN * PROBEN;
-      pixel.push_back(
-          {static_cast<uint8_t>(r / N), static_cast<uint8_t>(g / N), static_cast<uint8_t>(b / N)});
+      pixel.push_back({static_cast<uint8_t>(r / N), static_cast<uint8_t>(g / N), static_cast<uint8_t>(b / N)});
     }
   return pixel;
 }

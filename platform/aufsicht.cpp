@@ -65,8 +65,7 @@ void ExitKette(Plattform& p, const Ende& ende) {
     }
   }
   if (l.ErrorAddr)
-    std::fprintf(stderr, "Laufzeitfehler %d bei %04X:%04X.\n", l.ExitCode, l.ErrorAddr->segment,
-                 l.ErrorAddr->offset);
+    std::fprintf(stderr, "Laufzeitfehler %d bei %04X:%04X.\n", l.ExitCode, l.ErrorAddr->segment, l.ErrorAddr->offset);
 }
 
 // The end when no stack can be unwound (a signal, std::terminate): the exit
@@ -138,8 +137,8 @@ void Abbruch() {
 class Signalstapel {
  public:
   Signalstapel()
-      : anfang_(mmap(nullptr, SIGNALSTAPEL, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+      : anfang_(
+            mmap(nullptr, SIGNALSTAPEL, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
   ~Signalstapel() {
     if (da()) munmap(anfang_, SIGNALSTAPEL);
   }

@@ -26,13 +26,13 @@ struct Systemzeit {
 };
 
 struct MausStand {
-  int x = 0, y = 0;      // screen pixel of the pointer
-  uint8_t knoepfe = 0;   // bit 0 left, bit 1 right, bit 2 middle
+  int x = 0, y = 0;     // screen pixel of the pointer
+  uint8_t knoepfe = 0;  // bit 0 left, bit 1 right, bit 2 middle
 };
 
 struct MausLoslassen {
-  int anzahl = 0;        // releases since the last question
-  int x = 0, y = 0;      // pointer at the last release
+  int anzahl = 0;    // releases since the last question
+  int x = 0, y = 0;  // pointer at the last release
 };
 
 // How the program ends with its last screen: it stays not at all or until a

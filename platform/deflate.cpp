@@ -22,14 +22,13 @@ constexpr std::size_t LITERALE_UND_LAENGEN = 286, ABSTAENDE = 30, LAENGEN_SYMBOL
 constexpr uint8_t WIEDERHOLEN = 16, NULLEN_KURZ = 17, NULLEN_LANG = 18;  // run codes of the code lengths
 
 // The match lengths and distances of the codes, each a base and its extra bits.
-constexpr std::array<uint16_t, 29> LAENGE_BASIS = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                                   15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                                   67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<uint16_t, 29> LAENGE_BASIS = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                   31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<uint8_t, 29> LAENGE_EXTRA = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<uint16_t, 30> ABSTAND_BASIS = {
-    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<uint16_t, 30> ABSTAND_BASIS = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                                    33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                                    1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<uint8_t, 30> ABSTAND_EXTRA = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order in which the block header lists the lengths of the length codes.
@@ -87,8 +86,8 @@ std::vector<uint8_t> HuffmanLaengen(const std::vector<uint32_t>& haeufigkeit) {
   std::size_t naechstes_blatt = 0, naechster_innen = blaetter;
   const auto kleinster = [&]() {
     const bool blatt =
-        naechstes_blatt < blaetter && (naechster_innen >= knoten.size() ||
-                                       knoten[naechstes_blatt].gewicht <= knoten[naechster_innen].gewicht);
+        naechstes_blatt < blaetter &&
+        (naechster_innen >= knoten.size() || knoten[naechstes_blatt].gewicht <= knoten[naechster_innen].gewicht);
     return blatt ? naechstes_blatt++ : naechster_innen++;
   };
   while (knoten.size() < 2 * blaetter - 1) {
@@ -100,8 +99,7 @@ std::vector<uint8_t> HuffmanLaengen(const std::vector<uint32_t>& haeufigkeit) {
   std::vector<uint8_t> laengen(haeufigkeit.size(), 0);
   for (std::size_t i = knoten.size(); i-- > 0;) {
     if (knoten[i].oben >= 0) tiefe[i] = tiefe[static_cast<std::size_t>(knoten[i].oben)] + 1;
-    if (knoten[i].symbol >= 0)
-      laengen[static_cast<std::size_t>(knoten[i].symbol)] = static_cast<uint8_t>(tiefe[i]);
+    if (knoten[i].symbol >= 0) laengen[static_cast<std::size_t>(knoten[i].symbol)] = static_cast<uint8_t>(tiefe[i]);
   }
   return laengen;
 }
@@ -176,8 +174,7 @@ std::vector<Symbol> Treffer(std::span<const uint8_t> d) {
       }
       kandidat = vorher[k % FENSTER];
     }
-    if (bester.laenge < KUERZESTE || (bester.laenge == KUERZESTE && bester.abstand > KURZ_NUR_BIS))
-      return Fund{};
+    if (bester.laenge < KUERZESTE || (bester.laenge == KUERZESTE && bester.abstand > KURZ_NUR_BIS)) return Fund{};
     return bester;
   };
   std::vector<Symbol> symbole;
@@ -254,8 +251,7 @@ void Block(Bitstrom& b, std::span<const Symbol> symbole, bool letzter) {
       ++abstaende[CodeVon(ABSTAND_BASIS, s.abstand)];
     }
   ++literale[BLOCK_ENDE];
-  const std::vector<uint8_t> ll = CodeLaengen(literale, LAENGSTER_CODE),
-                             al = CodeLaengen(abstaende, LAENGSTER_CODE);
+  const std::vector<uint8_t> ll = CodeLaengen(literale, LAENGSTER_CODE), al = CodeLaengen(abstaende, LAENGSTER_CODE);
   const std::size_t hlit = OhneLeereEnden(ll, ERSTER_LAENGEN_CODE), hdist = OhneLeereEnden(al, 1);
   std::vector<uint8_t> alle(ll.begin(), ll.begin() + static_cast<std::ptrdiff_t>(hlit));
   alle.insert(alle.end(), al.begin(), al.begin() + static_cast<std::ptrdiff_t>(hdist));

@@ -235,8 +235,7 @@ void Grafik::Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster) {
   const int erster = std::max(std::min(von, bis), laengs1), letzter = std::min(std::max(von, bis), laengs2);
   if (quer < quer1 || quer > quer2 || erster > letzter) return;
   const int anzahl = letzter - erster + 1, abstand = senkrecht ? BILD_BREITE : 1;
-  uint8_t* pixel =
-      Seite(aktive_seite_) + (senkrecht ? PixelStelle(quer, erster) : PixelStelle(erster, quer));
+  uint8_t* pixel = Seite(aktive_seite_) + (senkrecht ? PixelStelle(quer, erster) : PixelStelle(erster, quer));
   if (muster == 0xFFFF && !senkrecht) {
     std::fill(pixel, pixel + anzahl, farbe_);
     return;

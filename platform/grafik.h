@@ -67,7 +67,7 @@ class Grafik {
   int GetGraphMode() const { return EGAHI; }
   int GraphResult();  // result of the last operation; reading resets it to grOk
   void CloseGraph();
-  void RestoreCrtMode();         // text console; pages and settings are kept
+  void RestoreCrtMode();  // text console; pages and settings are kept
 
   int GetMaxX() const { return BILD_BREITE - 1; }
   int GetMaxY() const { return BILD_HOEHE - 1; }
@@ -142,7 +142,7 @@ class Grafik {
   // Absolute screen pixel, clipped.
   void Punkt(int x, int y, uint8_t farbe);
   void Strecke(int x1, int y1, int x2, int y2, uint16_t muster);           // absolute
-  bool AusserhalbDesClips(int x1, int y1, int x2, int y2) const;            // absolute
+  bool AusserhalbDesClips(int x1, int y1, int x2, int y2) const;           // absolute
   void Lauf(int von, int bis, int quer, bool senkrecht, uint16_t muster);  // absolute
   void Bogen(int x, int y, int start, int ende, int xr, int yr);
   void BogenPunkte(int x, int y, int start, int ende, int xr, int yr);

@@ -18,8 +18,7 @@ constexpr int MAX_GROESSE = 10;
 // Pixels per font unit of the stroked font for sizes 1 to 10. Size 4 is the
 // reference of SetUserCharSize. Chosen so that the texts of the views fit
 // their places: size 6 the title box, sizes 2 to 4 the side panels.
-constexpr Tabelle<double, MAX_GROESSE + 1> STRICH_BREITE = {0,   0.45, 0.6, 0.7, 0.85, 1.1,
-                                                               1.6, 2.0,  2.4, 2.9, 3.5};
+constexpr Tabelle<double, MAX_GROESSE + 1> STRICH_BREITE = {0, 0.45, 0.6, 0.7, 0.85, 1.1, 1.6, 2.0, 2.4, 2.9, 3.5};
 // Rows per font unit relative to columns: the strokes keep the font's own
 // shape on the 4:3 monitor only in part, so capitals stay legible at size 2.
 constexpr double STRICH_HOCH = 0.85;
@@ -56,8 +55,7 @@ void Grafik::SetTextJustify(int horizontal, int vertikal) {
 }
 
 Grafik::Massstab Grafik::StrichMassstab() const {
-  if (groesse_ == 0)
-    return {STRICH_BREITE[4] * mal_x_ / durch_x_, STRICH_BREITE[4] * STRICH_HOCH * mal_y_ / durch_y_};
+  if (groesse_ == 0) return {STRICH_BREITE[4] * mal_x_ / durch_x_, STRICH_BREITE[4] * STRICH_HOCH * mal_y_ / durch_y_};
   return {STRICH_BREITE[groesse_], STRICH_BREITE[groesse_] * STRICH_HOCH};
 }
 
@@ -87,14 +85,8 @@ void Grafik::OutTextXY(int x, int y, std::string_view text) {
   const int breite = TextWidth(text), hoehe = TextHeight(text);
   const bool waagrecht = richtung_ == HORIZ_DIR;
   const int aus_x = waagrecht ? breite : hoehe, aus_y = waagrecht ? hoehe : breite;
-  const int links = fenster_.x1 + x -
-                    (just_h_ == CENTER_TEXT  ? aus_x / 2
-                     : just_h_ == RIGHT_TEXT ? aus_x - 1
-                                             : 0);
-  const int oben = fenster_.y1 + y -
-                   (just_v_ == CENTER_TEXT   ? aus_y / 2
-                    : just_v_ == BOTTOM_TEXT ? aus_y - 1
-                                             : 0);
+  const int links = fenster_.x1 + x - (just_h_ == CENTER_TEXT ? aus_x / 2 : just_h_ == RIGHT_TEXT ? aus_x - 1 : 0);
+  const int oben = fenster_.y1 + y - (just_v_ == CENTER_TEXT ? aus_y / 2 : just_v_ == BOTTOM_TEXT ? aus_y - 1 : 0);
   if (schrift_ == DEFAULT_FONT) return BitmapText(links, oben, breite, text);
   // A point of the text's own frame (u along the text, v downwards across it).
   const auto abbilden = [&](double u, double v) -> std::pair<int, int> {

@@ -25,15 +25,22 @@ constexpr uint64_t LEERLAUF_MS = 30000;
 // {Name} tokens of single keys: 0 first marks an extended key.
 const std::map<std::string, std::pair<uint8_t, uint8_t>>& TastenNamen() {
   static const std::map<std::string, std::pair<uint8_t, uint8_t>> namen = [] {
-    std::map<std::string, std::pair<uint8_t, uint8_t>> m = {
-        {"Enter", {taste::ENTER, 0}},          {"Esc", {taste::ESC, 0}},
-        {"Rück", {taste::RUECK, 0}},           {"Tab", {taste::TAB, 0}},
-        {"Links", {0, taste::LINKS}},          {"Rechts", {0, taste::RECHTS}},
-        {"Hoch", {0, taste::HOCH}},            {"Runter", {0, taste::RUNTER}},
-        {"BildAuf", {0, taste::BILD_AUF}},     {"BildAb", {0, taste::BILD_AB}},
-        {"Pos1", {0, taste::POS1}},            {"Ende", {0, taste::ENDE}},
-        {"Einfg", {0, taste::EINFG}},          {"Entf", {0, taste::ENTF}},
-        {"Strg+Links", {0, taste::STRG_LINKS}}, {"Strg+Rechts", {0, taste::STRG_RECHTS}}};
+    std::map<std::string, std::pair<uint8_t, uint8_t>> m = {{"Enter", {taste::ENTER, 0}},
+                                                            {"Esc", {taste::ESC, 0}},
+                                                            {"Rück", {taste::RUECK, 0}},
+                                                            {"Tab", {taste::TAB, 0}},
+                                                            {"Links", {0, taste::LINKS}},
+                                                            {"Rechts", {0, taste::RECHTS}},
+                                                            {"Hoch", {0, taste::HOCH}},
+                                                            {"Runter", {0, taste::RUNTER}},
+                                                            {"BildAuf", {0, taste::BILD_AUF}},
+                                                            {"BildAb", {0, taste::BILD_AB}},
+                                                            {"Pos1", {0, taste::POS1}},
+                                                            {"Ende", {0, taste::ENDE}},
+                                                            {"Einfg", {0, taste::EINFG}},
+                                                            {"Entf", {0, taste::ENTF}},
+                                                            {"Strg+Links", {0, taste::STRG_LINKS}},
+                                                            {"Strg+Rechts", {0, taste::STRG_RECHTS}}};
     for (int f = 1; f <= 10; ++f) m["F" + std::to_string(f)] = {0, static_cast<uint8_t>(taste::F1 + f - 1)};
     return m;
   }();

@@ -12,9 +12,9 @@
 namespace plattform {
 
 struct HeadlessOptionen {
-  std::string tasten;              // the key sequence (FOLGE)
-  std::string ausgabe;             // snapshot folder; empty: nothing is written
-  std::optional<Systemzeit> uhr;   // fixed start time of the system clock
+  std::string tasten;             // the key sequence (FOLGE)
+  std::string ausgabe;            // snapshot folder; empty: nothing is written
+  std::optional<Systemzeit> uhr;  // fixed start time of the system clock
   bool maus = false;
 };
 

@@ -65,8 +65,7 @@ void Konsole::ClrEol() {
 
 void Konsole::Rollen() {
   std::memmove(zellen_.data(), zellen_.data() + SPALTEN, sizeof(Zelle) * SPALTEN * (ZEILEN - 1));
-  for (int s = 1; s <= SPALTEN; ++s)
-    zellen_[Stelle(s, ZEILEN)] = Zelle{' ', static_cast<uint8_t>(attribut_ & 0x7F)};
+  for (int s = 1; s <= SPALTEN; ++s) zellen_[Stelle(s, ZEILEN)] = Zelle{' ', static_cast<uint8_t>(attribut_ & 0x7F)};
 }
 
 void Konsole::Zeichen(uint8_t zeichen) {

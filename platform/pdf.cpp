@@ -19,8 +19,7 @@ class Pdf {
     text_ += std::to_string(stellen_.size()) + " 0 obj\n" + inhalt + "\nendobj\n";
   }
   static std::string Strom(const std::string& woerterbuch, const std::string& daten) {
-    return "<< " + woerterbuch + " /Length " + std::to_string(daten.size()) + " >>\nstream\n" + daten +
-           "\nendstream";
+    return "<< " + woerterbuch + " /Length " + std::to_string(daten.size()) + " >>\nstream\n" + daten + "\nendstream";
   }
   std::vector<uint8_t> Fertig() {
     const std::size_t tabelle = text_.size();
@@ -55,8 +54,7 @@ std::vector<uint8_t> PdfDaten(const Papierseite& seite, int dpi) {
   pdf.Objekt("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + b + " " + h +
              "] /Resources << /XObject << /Bild 4 0 R >> >> /Contents 5 0 R >>");
   pdf.Objekt(Pdf::Strom("/Type /XObject /Subtype /Image /Width " + std::to_string(seite.breite) + " /Height " +
-                            std::to_string(seite.hoehe) +
-                            " /ColorSpace /DeviceGray /BitsPerComponent 1 /Decode [1 0]",
+                            std::to_string(seite.hoehe) + " /ColorSpace /DeviceGray /BitsPerComponent 1 /Decode [1 0]",
                         std::string(bits.begin(), bits.end())));
   pdf.Objekt(Pdf::Strom("", "q " + b + " 0 0 " + h + " 0 0 cm /Bild Do Q"));
   return pdf.Fertig();

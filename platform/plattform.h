@@ -61,8 +61,8 @@ class Plattform final : public Anzeige {
 
   // Seeded pseudo-random numbers, the same sequence for the same seed.
   void RandSeed(uint32_t seed) { zufall_ = seed; }
-  void Randomize();     // seed from the clock
-  int Random(int n);    // 0 <= result < n
+  void Randomize();   // seed from the clock
+  int Random(int n);  // 0 <= result < n
 
   // The printer's status byte in the PC's bits: 0x90 (not busy, selected)
   // when the print destination takes a print now, else 0x10 (busy).

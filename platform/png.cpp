@@ -95,8 +95,8 @@ void IndizesPacken(std::span<const uint8_t> indizes, int bits, std::vector<uint8
   }
 }
 
-std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette,
-                              std::span<const uint8_t> pixel, int bits, int dpi) {
+std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette, std::span<const uint8_t> pixel,
+                              int bits, int dpi) {
   std::vector<uint8_t> farben;
   for (const Rgb& f : palette) farben.insert(farben.end(), {f.r, f.g, f.b});
   std::vector<uint8_t> roh;

@@ -18,8 +18,8 @@ inline constexpr int BILD_BITS = 4;
 // An indexed PNG of any size, deflate-compressed: `pixel` holds one palette
 // index per pixel, row by row; `bits` is 1, 2, 4 or 8 per pixel; a `dpi`
 // above 0 is written as the picture's resolution (pixels per inch).
-std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette,
-                              std::span<const uint8_t> pixel, int bits = 8, int dpi = 0);
+std::vector<uint8_t> PngDaten(int breite, int hoehe, std::span<const Rgb> palette, std::span<const uint8_t> pixel,
+                              int bits = 8, int dpi = 0);
 // `bild` as a 4-bit indexed PNG with its 16 colours, the same bytes for the
 // same picture: the print, the snapshot and the browser's download.
 std::vector<uint8_t> PngDaten(const Bild& bild);

@@ -17,7 +17,7 @@ constexpr int STRG_Z = 0x1A;
 constexpr int CR = '\r', LF = '\n';
 constexpr std::size_t PUFFER = std::size_t{64} * 1024;
 constexpr std::string_view BOM = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
-constexpr std::size_t UTF8_LAENGSTES = 4;        // bytes of one character
+constexpr std::size_t UTF8_LAENGSTES = 4;         // bytes of one character
 
 // Where the line in `text` ends (CR, LF or Ctrl-Z), its size when it goes on.
 std::size_t ZeilenEnde(std::string_view text) {
@@ -35,9 +35,7 @@ TextDatei::~TextDatei() { Schliessen(); }
 
 bool TextDatei::Oeffnen(const std::string& pfad, LeseGrenzen grenzen) { return Oeffne(pfad, grenzen, true); }
 
-bool TextDatei::OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen) {
-  return Oeffne(pfad, grenzen, false);
-}
+bool TextDatei::OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen) { return Oeffne(pfad, grenzen, false); }
 
 bool TextDatei::Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_regulaer) {
   Schliessen();

@@ -51,8 +51,8 @@ class TextDatei {
  private:
   bool Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_regulaer);
   std::string Bytes(std::size_t laenge);  // the next line's first `laenge` bytes
-  int NaechstesByte();  // -1 at the end
-  int Vorschau();       // the next byte without taking it, -1 at the end
+  int NaechstesByte();                    // -1 at the end
+  int Vorschau();                         // the next byte without taking it, -1 at the end
 
   int fd_ = -1;
   bool offen_ = false;

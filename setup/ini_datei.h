@@ -38,7 +38,7 @@ class IniDatei {
   std::string ziel_, neu_;
   int datei_ = -1;
   bool benannt_ = false;  // the new file is `neu` already
-  bool fehler_ = false;  // a line was not written
+  bool fehler_ = false;   // a line was not written
   bool uebernommen_ = false;
 };
 

@@ -181,8 +181,7 @@ void WELCHER_DRUCKER(Kontext& k, IniDatei& datei) {
   z.DRUCKER_ART = d.art;
   s.Write(z.DRUCKER_ART);
   s.WriteLn();
-  for (const std::string* zeile :
-       {&z.DRUCKGRAFIK, &z.ZEILENABSTAND, &z.NORMABSTAND, &z.PRINTERRESET, &z.DRUCKER_ART})
+  for (const std::string* zeile : {&z.DRUCKGRAFIK, &z.ZEILENABSTAND, &z.NORMABSTAND, &z.PRINTERRESET, &z.DRUCKER_ART})
     datei.Zeile(*zeile);
 }
 

@@ -10,14 +10,14 @@
 namespace setup {
 
 struct Zustand {
-  std::string NAME;         // place name, up to 11 characters
-  std::string STRG;         // formatted number of the next file line
-  std::string DRUCKER_ART;  // printer type name, 7 characters
+  std::string NAME;                                                   // place name, up to 11 characters
+  std::string STRG;                                                   // formatted number of the next file line
+  std::string DRUCKER_ART;                                            // printer type name, 7 characters
   std::string DRUCKGRAFIK, ZEILENABSTAND, NORMABSTAND, PRINTERRESET;  // printer control strings
-  std::string ZUFALLSZAHL;  // one of the closing numbers, 6 characters
-  uint8_t CH = ' ';         // key of the current question
-  bool ENDE = false;        // the user confirmed the answers
-  int16_t X = 0, Y = 0;     // position of the current number field
+  std::string ZUFALLSZAHL;                                            // one of the closing numbers, 6 characters
+  uint8_t CH = ' ';                                                   // key of the current question
+  bool ENDE = false;                                                  // the user confirmed the answers
+  int16_t X = 0, Y = 0;                                               // position of the current number field
 };
 
 struct Kontext {

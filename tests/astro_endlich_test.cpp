@@ -46,9 +46,9 @@ TEST(Endlich, UeberDenGanzenBereich) {
       a.STADT_NAME = "Ort";
       nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
       nb4::astro::BERECHNUNGEN(u.k.astro);
-      ASSERT_TRUE(Endlich(a.REKT_LISTE) && Endlich(a.DEKL_LISTE) && Endlich(a.DISTANZ) &&
-                  Endlich(a.PHASENWINKEL) && Endlich(a.ELONG) && Endlich(a.HELLIGKEIT) && Endlich(a.HALBMESSER) &&
-                  Endlich(a.LAENGE_EKLIPT) && Endlich(a.BREITE_EKLIPT))
+      ASSERT_TRUE(Endlich(a.REKT_LISTE) && Endlich(a.DEKL_LISTE) && Endlich(a.DISTANZ) && Endlich(a.PHASENWINKEL) &&
+                  Endlich(a.ELONG) && Endlich(a.HELLIGKEIT) && Endlich(a.HALBMESSER) && Endlich(a.LAENGE_EKLIPT) &&
+                  Endlich(a.BREITE_EKLIPT))
           << jahr << " " << breite;
       ASSERT_TRUE(std::isfinite(a.MOND_HALBM) && std::isfinite(a.MOND_ALTER) && std::isfinite(a.STERN_ZEIT));
 

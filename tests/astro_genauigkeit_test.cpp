@@ -8,8 +8,8 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
-#include "tests/hilfen/astro_umgebung.h"
 #include "platform/tabelle.h"
+#include "tests/hilfen/astro_umgebung.h"
 
 namespace {
 

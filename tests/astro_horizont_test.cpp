@@ -42,8 +42,8 @@ TEST(Praezession, EinJahrhundertSpaeter) {
   const double jd = 2451545.0 + 36525;
   // On the ecliptic at the equinox: 1.396 degrees along it.
   Zustand a = Praezession(jd, 0.00, 0.00);
-  EXPECT_NEAR(a.REKTASZ, 0.05, 0.005);       // 0h05 (hh.mm)
-  EXPECT_NEAR(a.DEKLINATION, 0.33, 0.01);    // 0 deg 33' (dd.mm)
+  EXPECT_NEAR(a.REKTASZ, 0.05, 0.005);     // 0h05 (hh.mm)
+  EXPECT_NEAR(a.DEKLINATION, 0.33, 0.01);  // 0 deg 33' (dd.mm)
   // The north ecliptic pole stays put.
   a = Praezession(jd, 18.00, 66.33);
   EXPECT_NEAR(a.REKTASZ, 18.00, 0.01);
@@ -84,8 +84,8 @@ class PraezessionsDrehung : public testing::TestWithParam<Drehdatum> {};
 
 TEST_P(PraezessionsDrehung, WieDiePraezessionJeOrt) {
   const double jd = GetParam().julianisches_datum;
-  constexpr nb4::astro::Sternort ORTE[] = {{0.00, 0.00},  {6.4509, -16.4258}, {18.00, 66.33}, {2.3149, 89.1550},
-                                           {12.00, -89.59}, {23.5959, 12.30}, {14.1540, 19.1057}};
+  constexpr nb4::astro::Sternort ORTE[] = {{0.00, 0.00},    {6.4509, -16.4258}, {18.00, 66.33},    {2.3149, 89.1550},
+                                           {12.00, -89.59}, {23.5959, 12.30},   {14.1540, 19.1057}};
   const nb4::astro::Drehung d = nb4::astro::PraezessionsDrehung(jd);
   for (const nb4::astro::Sternort& ort : ORTE) {
     const nb4::astro::Sternort datum = nb4::astro::Praezession(ort, jd);
@@ -205,8 +205,7 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
   a.FINSTERNIS_GROESSE = 1.6087;
   h.k.text.TEXTFARBE = 11;
   nb4::astro::AUF_UND_UNTERGANG(h.k);
-  EXPECT_EQ(h.Text(5, 4, 67),
-            "BEOBACHTUNGS-ORT :   Breite = 33.52 S    Länge = 151.13 E    Sydney");
+  EXPECT_EQ(h.Text(5, 4, 67), "BEOBACHTUNGS-ORT :   Breite = 33.52 S    Länge = 151.13 E    Sydney");
   EXPECT_EQ(h.Text(3, 25, 11), "Angaben in ");
   EXPECT_EQ(h.p.text.ZelleBei(3, 25).attribut & 0x0F, 15);
   EXPECT_EQ(h.Text(14, 25, 10), "Zonen-Zeit");
@@ -276,7 +275,7 @@ TEST(Horizont, TafelDesHorizonts) {
   EXPECT_NEAR(a.HORIZONT_KOORDINATEN[1][1], 18, 1e-3);
   EXPECT_NEAR(a.HORIZONT_KOORDINATEN[1][2], 38, 0.01);
   EXPECT_NEAR(a.HORIZONT_KOORDINATEN[19][1], 6, 1e-3);
-  EXPECT_EQ(a.HORIZONT_KOORDINATEN[19][2], -37);  // -37.99 to whole degrees
+  EXPECT_EQ(a.HORIZONT_KOORDINATEN[19][2], -37);        // -37.99 to whole degrees
   EXPECT_NEAR(a.HORIZONT_KOORDINATEN[10][2], 0, 0.01);  // east point on the equator
   for (int k = 1; k <= 38; ++k) {
     EXPECT_GE(a.HORIZONT_KOORDINATEN[k][1], 0);
@@ -322,8 +321,7 @@ constexpr LaufFall LAUF_FAELLE[] = {
     {"Zirkumpolar62In52", 62, 52, Tageslauf::NieUnter, 12, 0},
     {"NieAufMinus60In52", -60, 52, Tageslauf::NieAuf, 0, 0},
 };
-INSTANTIATE_TEST_SUITE_P(Koerper, TageslaufTabelle, testing::ValuesIn(LAUF_FAELLE),
-                         testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Koerper, TageslaufTabelle, testing::ValuesIn(LAUF_FAELLE), testnamen::NachName);
 
 // Above the horizon for the whole diurnal arc, in mean time.
 TEST(AufUntergang, VomAufgangBisZumUntergangDerTagesbogen) {

@@ -43,6 +43,7 @@ struct KalenderFall {
 
 // Day numbers from published Julian dates (at noon) and the historical
 // weekdays.
+// clang-format off
 constexpr KalenderFall KALENDER_FAELLE[] = {
     {{-4713, 1, 1}, 0, 1, 1},
     {{-585, 5, 28}, 1507900, 3, 1},  // solar eclipse of Thales
@@ -62,6 +63,7 @@ constexpr KalenderFall KALENDER_FAELLE[] = {
     {{2000, 2, 29}, 2451604, 2, 2},
     {{30000, 12, 31}, 12678700, 7, 2},
 };
+// clang-format on
 
 class Kalender : public testing::TestWithParam<KalenderFall> {};
 
@@ -212,6 +214,7 @@ struct InstantFall {
 };
 
 // Julian dates from the worked examples of the standard textbooks.
+// clang-format off
 constexpr InstantFall INSTANT_FAELLE[] = {
     {1957, 10, 4, 19.26, 0, 2436116.31},  // 4.81 days
     {333, 1, 27, 12.00, 0, 1842713.0},
@@ -224,6 +227,7 @@ constexpr InstantFall INSTANT_FAELLE[] = {
     {1988, 1, 27, 0.00, 0, 2447187.5},
     {2000, 3, 1, 0.00, 0, 2451604.5},
 };
+// clang-format on
 
 class Instant : public testing::TestWithParam<InstantFall> {};
 

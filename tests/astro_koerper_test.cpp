@@ -24,8 +24,14 @@ struct StoerungFall {
 };
 
 constexpr StoerungFall STOERUNG_FAELLE[] = {
-    {1, 1992, 0.0020245816},  {2, 1950, -0.006981316}, {1, 3000, -0.001745329}, {1, 125, 0.000872665},
-    {1, 150, 0},            {2, 2950, 0},            {1, -2000, 0},           {2, -2000, -0.012217303},
+    {1, 1992, 0.0020245816},
+    {2, 1950, -0.006981316},
+    {1, 3000, -0.001745329},
+    {1, 125, 0.000872665},
+    {1, 150, 0},
+    {2, 2950, 0},
+    {1, -2000, 0},
+    {2, -2000, -0.012217303},
     {2, 1992, -0.0025830869},
 };
 
@@ -55,10 +61,8 @@ double MittlereLaenge(void (*koerper)(Zustand&), int16_t jahr) {
 
 TEST(Stoerung, NurVon2000VorBis3000NachChristus) {
   // 3000 carries the correction -0.1 degree, 3001 none.
-  EXPECT_NEAR(MittlereLaenge(nb4::astro::JUPITER, 3001) - MittlereLaenge(nb4::astro::JUPITER, 3000), 0.001745329,
-              1e-9);
-  EXPECT_NEAR(MittlereLaenge(nb4::astro::SATURN, -2001) - MittlereLaenge(nb4::astro::SATURN, -2000), 0.012217303,
-              1e-9);
+  EXPECT_NEAR(MittlereLaenge(nb4::astro::JUPITER, 3001) - MittlereLaenge(nb4::astro::JUPITER, 3000), 0.001745329, 1e-9);
+  EXPECT_NEAR(MittlereLaenge(nb4::astro::SATURN, -2001) - MittlereLaenge(nb4::astro::SATURN, -2000), 0.012217303, 1e-9);
   EXPECT_EQ(MittlereLaenge(nb4::astro::URANUS, 1992), MittlereLaenge(nb4::astro::URANUS, 3001));
 }
 
@@ -162,9 +166,7 @@ TEST(Berechnungen, KurzLaesstDieHelligkeitenStehen) {
 }
 
 TEST(Berechnungen, JahrZurueckInDieHistorischeZaehlung) {
-  constexpr struct {
-    int16_t vorher, nachher;
-  } FAELLE[] = {{0, -1}, {-5, -6}, {5, 5}, {1992, 1992}};
+  constexpr struct { int16_t vorher, nachher; } FAELLE[] = {{0, -1}, {-5, -6}, {5, 5}, {1992, 1992}};
   for (const auto& f : FAELLE) {
     Umgebung u;
     u.k.astro.JJ = f.vorher;

@@ -17,8 +17,7 @@ namespace {
 
 using astro_test::Umgebung;
 
-void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double zeit, double zone,
-                 astro_test::Ort ort) {
+void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double zeit, double zone, astro_test::Ort ort) {
   a.STADT_NAME = " ";
   astro_test::Beobachtung(a, jahr, monat, tag, zeit, zone, ort);
 }

@@ -63,9 +63,7 @@ TEST_P(SternzeitBeispiel, StimmtMitDerVeroeffentlichtenSternzeit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, SternzeitBeispiel, testing::ValuesIn(STERNZEIT_FAELLE),
-                         [](const auto& i) {
-                           return testnamen::Aus(i.param.zeit, "Laenge", i.param.laenge);
-                         });
+                         [](const auto& i) { return testnamen::Aus(i.param.zeit, "Laenge", i.param.laenge); });
 
 TEST(Sternzeit, ImmerZwischen0Und24Uhr) {
   for (double jd = 0; jd < 12.7e6; jd += 9876.54321) {

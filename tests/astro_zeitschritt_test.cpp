@@ -48,12 +48,13 @@ TEST_P(Beobachtungszeit, SchrittWieEingegeben) {
   EXPECT_DOUBLE_EQ(a.SUMME, summe + f.tage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Beobachtungszeit,
-                         testing::Values(SchrittFall{"ZehnMinuten2024", {2024, 3, 15, 12.0}, {2024, 3, 15, 12.1}, 10.0 / 1440},
-                                         SchrittFall{"Jahr2024", {2024, 1, 1, 0}, {2025, 1, 1, 0}, 366},
-                                         SchrittFall{"Jahr3000VorChristus", {-2999, 1, 1, 0}, {-2998, 1, 1, 0}, 365},
-                                         SchrittFall{"Zurueck29990", {29990, 1, 1, 0}, {29989, 1, 1, 0}, -365}),
-                         testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Beobachtungszeit,
+    testing::Values(SchrittFall{"ZehnMinuten2024", {2024, 3, 15, 12.0}, {2024, 3, 15, 12.1}, 10.0 / 1440},
+                    SchrittFall{"Jahr2024", {2024, 1, 1, 0}, {2025, 1, 1, 0}, 366},
+                    SchrittFall{"Jahr3000VorChristus", {-2999, 1, 1, 0}, {-2998, 1, 1, 0}, 365},
+                    SchrittFall{"Zurueck29990", {29990, 1, 1, 0}, {29989, 1, 1, 0}, -365}),
+    testnamen::NachName);
 
 TEST(Beobachtungszeit, SetzenWieDasMenue) {
   const Zustand soll = Beobachtet({-2999, 6, 1, 6.0});

@@ -50,28 +50,27 @@ const std::string K3 = "  [   ]   ", K6 = "  [      ]   ", K7 = "  [       ]   "
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Feld,
-    testing::Values(
-        FeldFall{"EnterNimmtDenVorschlag", Art::Reell, K7, "52.0", "{Enter}", "52.0", 52.0, 0},
-        FeldFall{"ErsteTasteErsetztDenVorschlag", Art::Reell, K7, "52.0", "7{Enter}", "7", 7.0, 0},
-        FeldFall{"LeererVorschlagOeffnetNeu", Art::Ganz, K3, "", "{Enter}5{Enter}", "5", 5, 0},
-        FeldFall{"KommaIstPunkt", Art::Reell, K7, "", "1,5{Enter}", "1.5", 1.5, 0},
-        FeldFall{"NullWirdKlein", Art::Reell, K7, "", "0{Enter}", "0", 0.000001, 0},
-        FeldFall{"MinusNullWirdKlein", Art::Reell, K7, "", "-0{Enter}", "-0", 0.000001, 0},
-        FeldFall{"PunktAllein", Art::Reell, K7, "", ".{Enter}", ".", 0.000001, 0},
-        FeldFall{"ZweiMinusOeffnenNeu", Art::Reell, K7, "3", "--5{Enter}{Enter}", "3", 3.0, 0},
-        FeldFall{"MinusHintenOeffnetNeu", Art::Reell, K7, "3", "5-{Enter}{Enter}", "3", 3.0, 0},
-        FeldFall{"ZweiPunkteOeffnenNeu", Art::Reell, K7, "3", "1.2.3{Enter}{Enter}", "3", 3.0, 0},
-        FeldFall{"VolleFeldVerschluckt", Art::Ganz, K3, "", "1234{Enter}", "123", 123, 0},
-        FeldFall{"RueckNachVollemFeld", Art::Ganz, K3, "", "1234{Rück}{Enter}", "12", 12, 0},
-        FeldFall{"RueckZuerstLeertDasFeld", Art::Ganz, K3, "7", "{Rück}{Enter}{Enter}", "7", 7, 0},
-        FeldFall{"AusserhalbVon16BitOeffnetNeu", Art::Ganz, K6, "1", "99999{Enter}{Enter}", "1", 1, 0},
-        FeldFall{"KleinsteGanzeZahl", Art::Ganz, K6, "", "-32768{Enter}", "-32768", -32768, 0},
-        FeldFall{"GanzzahlPiepstBeiKommaUndPunkt", Art::Ganz, K3, "", "1,.2{Enter}", "12", 12, 2},
-        FeldFall{"BuchstabenUndEscPiepsen", Art::Reell, K7, "", "a{Esc}4{Enter}", "4", 4.0, 2},
-        FeldFall{"ErweiterteTastePiepstEinmal", Art::Ganz, K3, "", "{Links}{F1}8{Enter}", "8", 8, 2},
-        FeldFall{"VolleFeldPiepstNicht", Art::Ganz, K3, "", "123x{Links}{Enter}", "123", 123, 0},
-        FeldFall{"VorschlagWirdAuf10Gekuerzt", Art::Reell, K7, "1234567890123", "{Enter}", "1234567890",
-                 1234567890.0, 0}),
+    testing::Values(FeldFall{"EnterNimmtDenVorschlag", Art::Reell, K7, "52.0", "{Enter}", "52.0", 52.0, 0},
+                    FeldFall{"ErsteTasteErsetztDenVorschlag", Art::Reell, K7, "52.0", "7{Enter}", "7", 7.0, 0},
+                    FeldFall{"LeererVorschlagOeffnetNeu", Art::Ganz, K3, "", "{Enter}5{Enter}", "5", 5, 0},
+                    FeldFall{"KommaIstPunkt", Art::Reell, K7, "", "1,5{Enter}", "1.5", 1.5, 0},
+                    FeldFall{"NullWirdKlein", Art::Reell, K7, "", "0{Enter}", "0", 0.000001, 0},
+                    FeldFall{"MinusNullWirdKlein", Art::Reell, K7, "", "-0{Enter}", "-0", 0.000001, 0},
+                    FeldFall{"PunktAllein", Art::Reell, K7, "", ".{Enter}", ".", 0.000001, 0},
+                    FeldFall{"ZweiMinusOeffnenNeu", Art::Reell, K7, "3", "--5{Enter}{Enter}", "3", 3.0, 0},
+                    FeldFall{"MinusHintenOeffnetNeu", Art::Reell, K7, "3", "5-{Enter}{Enter}", "3", 3.0, 0},
+                    FeldFall{"ZweiPunkteOeffnenNeu", Art::Reell, K7, "3", "1.2.3{Enter}{Enter}", "3", 3.0, 0},
+                    FeldFall{"VolleFeldVerschluckt", Art::Ganz, K3, "", "1234{Enter}", "123", 123, 0},
+                    FeldFall{"RueckNachVollemFeld", Art::Ganz, K3, "", "1234{Rück}{Enter}", "12", 12, 0},
+                    FeldFall{"RueckZuerstLeertDasFeld", Art::Ganz, K3, "7", "{Rück}{Enter}{Enter}", "7", 7, 0},
+                    FeldFall{"AusserhalbVon16BitOeffnetNeu", Art::Ganz, K6, "1", "99999{Enter}{Enter}", "1", 1, 0},
+                    FeldFall{"KleinsteGanzeZahl", Art::Ganz, K6, "", "-32768{Enter}", "-32768", -32768, 0},
+                    FeldFall{"GanzzahlPiepstBeiKommaUndPunkt", Art::Ganz, K3, "", "1,.2{Enter}", "12", 12, 2},
+                    FeldFall{"BuchstabenUndEscPiepsen", Art::Reell, K7, "", "a{Esc}4{Enter}", "4", 4.0, 2},
+                    FeldFall{"ErweiterteTastePiepstEinmal", Art::Ganz, K3, "", "{Links}{F1}8{Enter}", "8", 8, 2},
+                    FeldFall{"VolleFeldPiepstNicht", Art::Ganz, K3, "", "123x{Links}{Enter}", "123", 123, 0},
+                    FeldFall{"VorschlagWirdAuf10Gekuerzt", Art::Reell, K7, "1234567890123", "{Enter}", "1234567890",
+                             1234567890.0, 0}),
     testnamen::NachName);
 
 TEST(Feld, KastenBlinktUndEndetInTextfarbe) {
@@ -131,22 +130,22 @@ TEST_P(Umwandlung, WieDieZahlenfelderUndNb4Ini) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Umwandlung,
-    testing::Values(UmwandlungsFall{"  -7.36", true, -7.36, 0}, UmwandlungsFall{"+022.00", true, 22.0, 0},
-                    UmwandlungsFall{".5", true, 0.5, 0}, UmwandlungsFall{"5.", true, 5.0, 0},
-                    UmwandlungsFall{".", true, 0.0, 0}, UmwandlungsFall{"  -7.36 ", true, 0, 8},
-                    UmwandlungsFall{"-7,36", true, 0, 3}, UmwandlungsFall{"", true, 0, 1},
-                    UmwandlungsFall{"   ", true, 0, 4}, UmwandlungsFall{"-", true, 0, 2},
-                    UmwandlungsFall{"--5", true, 0, 2}, UmwandlungsFall{"1.2.3", true, 0, 4},
-                    UmwandlungsFall{"abc", true, 0, 1}, UmwandlungsFall{"1e5", true, 0, 2},
-                    UmwandlungsFall{"  1", false, 1, 0}, UmwandlungsFall{" -4", false, -4, 0},
-                    UmwandlungsFall{"+10", false, 10, 0}, UmwandlungsFall{"32767", false, 32767, 0},
-                    UmwandlungsFall{"-32768", false, -32768, 0}, UmwandlungsFall{"32768", false, 0, 5},
-                    UmwandlungsFall{"1.5", false, 0, 2}, UmwandlungsFall{"-", false, 0, 2},
-                    UmwandlungsFall{"1 ", false, 0, 2}),
-    [](const auto& i) {
-      return testnamen::Aus(i.param.reell ? "Reell" : "Ganz", testnamen::Text(i.param.text));
-    });
+INSTANTIATE_TEST_SUITE_P(Faelle, Umwandlung,
+                         testing::Values(UmwandlungsFall{"  -7.36", true, -7.36, 0},
+                                         UmwandlungsFall{"+022.00", true, 22.0, 0}, UmwandlungsFall{".5", true, 0.5, 0},
+                                         UmwandlungsFall{"5.", true, 5.0, 0}, UmwandlungsFall{".", true, 0.0, 0},
+                                         UmwandlungsFall{"  -7.36 ", true, 0, 8}, UmwandlungsFall{"-7,36", true, 0, 3},
+                                         UmwandlungsFall{"", true, 0, 1}, UmwandlungsFall{"   ", true, 0, 4},
+                                         UmwandlungsFall{"-", true, 0, 2}, UmwandlungsFall{"--5", true, 0, 2},
+                                         UmwandlungsFall{"1.2.3", true, 0, 4}, UmwandlungsFall{"abc", true, 0, 1},
+                                         UmwandlungsFall{"1e5", true, 0, 2}, UmwandlungsFall{"  1", false, 1, 0},
+                                         UmwandlungsFall{" -4", false, -4, 0}, UmwandlungsFall{"+10", false, 10, 0},
+                                         UmwandlungsFall{"32767", false, 32767, 0},
+                                         UmwandlungsFall{"-32768", false, -32768, 0},
+                                         UmwandlungsFall{"32768", false, 0, 5}, UmwandlungsFall{"1.5", false, 0, 2},
+                                         UmwandlungsFall{"-", false, 0, 2}, UmwandlungsFall{"1 ", false, 0, 2}),
+                         [](const auto& i) {
+                           return testnamen::Aus(i.param.reell ? "Reell" : "Ganz", testnamen::Text(i.param.text));
+                         });
 
 }  // namespace

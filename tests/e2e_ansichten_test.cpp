@@ -47,9 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NachDerAnsicht,
                          testing::Values(AnsichtFall{"InnerePlanetenSchritte", "SI7{Bild}82M"},
                                          AnsichtFall{"BisUranusEsc", "Su5{Bild}{Esc}"},
                                          AnsichtFall{"JupiterMonde", "J{Bild}P{Enter}"}),
-                         [](const testing::TestParamInfo<AnsichtFall>& fall) {
-                           return std::string(fall.param.name);
-                         });
+                         [](const testing::TestParamInfo<AnsichtFall>& fall) { return std::string(fall.param.name); });
 
 TEST_F(MenueAnsichten, JahrVorChristusBleibt) {
   Starte("-100{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}SI1{Bild}M{Bild}J{Bild}x{Bild}");

@@ -30,11 +30,9 @@ TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
     const lauf::Ergebnis e = Rufe({option});
     EXPECT_EQ(e.code, 0) << option;
     EXPECT_EQ(e.fehlerausgabe, "") << option;
-    EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]"))
-        << e.ausgabe;
-    for (const char* genannt :
-         {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER", "--uhr", "--maus",
-          "--ohne-maus", "--drucker ZIEL", "--hilfe, --help", "--version"})
+    EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]")) << e.ausgabe;
+    for (const char* genannt : {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER", "--uhr",
+                                "--maus", "--ohne-maus", "--drucker ZIEL", "--hilfe, --help", "--version"})
       EXPECT_NE(e.ausgabe.find(genannt), std::string::npos) << genannt;
   }
 }
@@ -47,19 +45,18 @@ TEST_P(Aufruf, VersionUndLizenz) {
   ASSERT_TRUE(e.ausgabe.starts_with("NACHTBLICK 4.1 (Version 4.1.0, Commit ")) << e.ausgabe;
   const std::size_t erste = e.ausgabe.find(")\n");
   ASSERT_NE(erste, std::string::npos) << e.ausgabe;
-  EXPECT_EQ(
-      e.ausgabe.substr(erste + 2),
-      "Lizenz: GPL-3.0-or-later (GNU GPL Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n"
-      "Dies ist freie Software: Sie d\u00fcrfen sie ver\u00e4ndern und weitergeben.\n"
-      "Es gibt KEINE GARANTIE, soweit gesetzlich zul\u00e4ssig.\n");
+  EXPECT_EQ(e.ausgabe.substr(erste + 2),
+            "Lizenz: GPL-3.0-or-later (GNU GPL Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+            "Dies ist freie Software: Sie d\u00fcrfen sie ver\u00e4ndern und weitergeben.\n"
+            "Es gibt KEINE GARANTIE, soweit gesetzlich zul\u00e4ssig.\n");
 }
 
 TEST_P(Aufruf, UnbekannteOptionWirdAbgelehnt) {
   const lauf::Ergebnis e = Rufe({"--farbe"});
   EXPECT_EQ(e.code, 2);
   EXPECT_EQ(e.ausgabe, "");
-  EXPECT_TRUE(e.fehlerausgabe.starts_with(std::string(GetParam().name) +
-                                          ": unbekannte Option \u201e--farbe\u201c\nAufruf: "))
+  EXPECT_TRUE(
+      e.fehlerausgabe.starts_with(std::string(GetParam().name) + ": unbekannte Option \u201e--farbe\u201c\nAufruf: "))
       << e.fehlerausgabe;
 }
 
@@ -99,9 +96,7 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
 
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
                          testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
-                         [](const testing::TestParamInfo<Programm>& fall) {
-                           return std::string(fall.param.name);
-                         });
+                         [](const testing::TestParamInfo<Programm>& fall) { return std::string(fall.param.name); });
 
 // The ecliptic chart's switch is nb4's own argument, not an option.
 TEST(AufrufNb4, SchalterMIstErlaubt) {

@@ -19,7 +19,6 @@
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {
@@ -96,8 +95,7 @@ TEST_P(DruckWieSchirm, GleicheBildpunkteUndKlein) {
       const uint8_t d = gedruckt->bei(x, y), s = schirm->bei(x, y);
       if (d == s) continue;
       ++anders;
-      if (!f.erlaubt(x, y, d, s) && ++unerlaubt <= 5)
-        ADD_FAILURE() << x << "," << y << ": " << +d << " " << +s;
+      if (!f.erlaubt(x, y, d, s) && ++unerlaubt <= 5) ADD_FAILURE() << x << "," << y << ": " << +d << " " << +s;
     }
   EXPECT_EQ(unerlaubt, 0);
   EXPECT_EQ(anders > 0, f.mit_unterschied) << anders << " pixels differ";
@@ -202,8 +200,7 @@ TEST(Abbruch, KillWaehrendEinerDruckserieLaesstNurGanzeDrucke) {
     const std::vector<std::string> namen = Namen(ordner);
     EXPECT_FALSE(namen.empty()) << nach_ms << " ms";
     for (const std::string& name : namen) {
-      EXPECT_TRUE(name.starts_with("NB4-") && name.ends_with(".png"))
-          << name << " after " << nach_ms << " ms";
+      EXPECT_TRUE(name.starts_with("NB4-") && name.ends_with(".png")) << name << " after " << nach_ms << " ms";
       EXPECT_TRUE(testhilfen::LiesPng((ordner / name).string()).has_value()) << name << " is complete";
     }
   }

@@ -179,8 +179,8 @@ TEST_F(Nb4Ekliptik, SchalterMMachtAlleMarkerWeiss) {
   const plattform::Bild farbig = Png("001");
   // Colour 13: Venus's marker, and where the Sun's yellow meets cyan (XOR).
   const int venus_farbe = Tinte(farbig, 0, 0, 639, 349, 13);
-  for (const auto& [davor, danach] : {std::pair<std::vector<std::string>, std::vector<std::string>>{{"m"}, {}},
-                                      {{"x"}, {"M"}}, {{}, {"m"}}}) {
+  for (const auto& [davor, danach] :
+       {std::pair<std::vector<std::string>, std::vector<std::string>>{{"m"}, {}}, {{"x"}, {"M"}}, {{}, {"m"}}}) {
     ASSERT_EQ(Starte("E6{Bild}", davor, danach).code, 3);
     const plattform::Bild weiss = Png("001");
     EXPECT_EQ(venus_farbe - Tinte(weiss, 0, 0, 639, 349, 13), 5) << "Venus's plus white";

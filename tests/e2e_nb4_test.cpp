@@ -84,9 +84,7 @@ TEST_P(Nb4Defekt, ZeigtDieMeldungUndEndet) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Nb4Defekt,
                          testing::Values(DefektFall{"LaengeMitBlankDahinter", 2, "  -7.36 "},
                                          DefektFall{"BreiteMitBuchstaben", 7, "vierzehn"}),
-                         [](const testing::TestParamInfo<DefektFall>& fall) {
-                           return std::string(fall.param.name);
-                         });
+                         [](const testing::TestParamInfo<DefektFall>& fall) { return std::string(fall.param.name); });
 
 TEST_F(Nb4, DateinameOhneRuecksichtAufGrossUndKlein) {
   std::filesystem::rename(ordner_.pfad() / "NB4.INI", ordner_.pfad() / "nb4.ini");
@@ -96,8 +94,7 @@ TEST_F(Nb4, DateinameOhneRuecksichtAufGrossUndKlein) {
 
 TEST_F(Nb4, ErsterDialogMitHinweisZweiterMitDenDaten) {
   ErwarteWartend(Starte("{Bild}" + VORGABEN + "N{Bild}"));
-  EXPECT_EQ(Bild("001").Text(5, 23, 68),
-            "Bitte Ausgangsdaten eingeben oder Vorgaben mit <RETURN> übernehmen !"_cp);
+  EXPECT_EQ(Bild("001").Text(5, 23, 68), "Bitte Ausgangsdaten eingeben oder Vorgaben mit <RETURN> übernehmen !"_cp);
   EXPECT_EQ(Bild("002").Text(5, 23, 24), "Beobachtungs - Ort    : ");
   EXPECT_EQ(Bild("002").Text(7, 7, 13), "IHRE EINGABEN");
 }
@@ -204,31 +201,26 @@ const std::string ORT = "N{Enter}{Enter}{Enter}";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Nb4Dialog,
-    testing::Values(AbweisungsFall{"Jahr4714vChr", "-4714{Enter}", 20, 9, "Die Eingabe liegt nicht im ",
-                                   "Berechnungsbereich !", "-4713{Enter}1{Enter}1{Enter}12{Enter}" + ORT, 22,
-                                   "Berechnungs-Zeitpunkt :     1.  1. -4713     12.00 Uhr    11.00 h (UTC)"},
-                    AbweisungsFall{"Jahr30001", "30001{Enter}", 20, 9, "Die Eingabe liegt nicht im ",
-                                   "Berechnungsbereich !", "30000{Enter}{Enter}{Enter}{Enter}" + ORT, 22,
-                                   "Berechnungs-Zeitpunkt :    14.  3. 30000"},
-                    AbweisungsFall{"Februar29ImGemeinjahr", "2023{Enter}2{Enter}29{Enter}", 23, 12, "", "",
-                                   "28{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :    28.  2.  2023"},
-                    AbweisungsFall{"Februar29ImSchaltjahrGilt", "2024{Enter}2{Enter}29{Enter}", 21, 14, "",
-                                   "", "{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :    29.  2.  2024"},
-                    AbweisungsFall{"Oktober1582", "1582{Enter}10{Enter}5{Enter}", 23, 12,
-                                   "Die Tage vom 5.10. - 14.10.1582", " gab es nicht!",
-                                   "4{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :     4. 10.  1582"},
-                    AbweisungsFall{"Oktober14Und15", "1582{Enter}10{Enter}14{Enter}", 23, 12,
-                                   "Die Tage vom 5.10. - 14.10.1582", " gab es nicht!",
-                                   "15{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :    15. 10.  1582"},
-                    AbweisungsFall{"Zeit1260", "{Enter}{Enter}{Enter}12.60{Enter}", 21, 14, "", "",
-                                   "12.59{Enter}" + ORT, 22,
-                                   "Berechnungs-Zeitpunkt :    14.  3.  2024     12.59 Uhr    11.59 h (UTC)"},
-                    AbweisungsFall{"Laenge180", "{Enter}{Enter}{Enter}{Enter}N{Enter}180{Enter}", 21, 17, "",
-                                   "", "-180{Enter}{Enter}", 23,
-                                   "Beobachtungs - Ort    :    52.00°  Nord    180.00°  Ost"},
-                    AbweisungsFall{"Breite5265", "{Enter}{Enter}{Enter}{Enter}N52.65{Enter}", 21, 16, "", "",
-                                   "-33.59{Enter}{Enter}{Enter}", 23,
-                                   "Beobachtungs - Ort    :     33.59°  Süd      7.00°  Ost"}),
+    testing::Values(
+        AbweisungsFall{"Jahr4714vChr", "-4714{Enter}", 20, 9, "Die Eingabe liegt nicht im ", "Berechnungsbereich !",
+                       "-4713{Enter}1{Enter}1{Enter}12{Enter}" + ORT, 22,
+                       "Berechnungs-Zeitpunkt :     1.  1. -4713     12.00 Uhr    11.00 h (UTC)"},
+        AbweisungsFall{"Jahr30001", "30001{Enter}", 20, 9, "Die Eingabe liegt nicht im ", "Berechnungsbereich !",
+                       "30000{Enter}{Enter}{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :    14.  3. 30000"},
+        AbweisungsFall{"Februar29ImGemeinjahr", "2023{Enter}2{Enter}29{Enter}", 23, 12, "", "",
+                       "28{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :    28.  2.  2023"},
+        AbweisungsFall{"Februar29ImSchaltjahrGilt", "2024{Enter}2{Enter}29{Enter}", 21, 14, "", "", "{Enter}" + ORT, 22,
+                       "Berechnungs-Zeitpunkt :    29.  2.  2024"},
+        AbweisungsFall{"Oktober1582", "1582{Enter}10{Enter}5{Enter}", 23, 12, "Die Tage vom 5.10. - 14.10.1582",
+                       " gab es nicht!", "4{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :     4. 10.  1582"},
+        AbweisungsFall{"Oktober14Und15", "1582{Enter}10{Enter}14{Enter}", 23, 12, "Die Tage vom 5.10. - 14.10.1582",
+                       " gab es nicht!", "15{Enter}{Enter}" + ORT, 22, "Berechnungs-Zeitpunkt :    15. 10.  1582"},
+        AbweisungsFall{"Zeit1260", "{Enter}{Enter}{Enter}12.60{Enter}", 21, 14, "", "", "12.59{Enter}" + ORT, 22,
+                       "Berechnungs-Zeitpunkt :    14.  3.  2024     12.59 Uhr    11.59 h (UTC)"},
+        AbweisungsFall{"Laenge180", "{Enter}{Enter}{Enter}{Enter}N{Enter}180{Enter}", 21, 17, "", "",
+                       "-180{Enter}{Enter}", 23, "Beobachtungs - Ort    :    52.00°  Nord    180.00°  Ost"},
+        AbweisungsFall{"Breite5265", "{Enter}{Enter}{Enter}{Enter}N52.65{Enter}", 21, 16, "", "",
+                       "-33.59{Enter}{Enter}{Enter}", 23, "Beobachtungs - Ort    :     33.59°  Süd      7.00°  Ost"}),
     testnamen::NachName);
 
 TEST_F(Nb4, OrtslisteSeiteZweiDann9GibtBerlin) {
@@ -275,9 +267,9 @@ TEST_P(Nb4Ende, JBeendetMitCode0) {
   for (int zeile = 1; zeile <= 25; ++zeile) EXPECT_EQ(ende.Text(1, zeile, 80), std::string(80, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Nb4Ende, testing::Values(EndeFall{"Q", "Q"}, EndeFall{"KleinesQ", "q"}, EndeFall{"Esc", "{Esc}"}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Faelle, Nb4Ende,
+                         testing::Values(EndeFall{"Q", "Q"}, EndeFall{"KleinesQ", "q"}, EndeFall{"Esc", "{Esc}"}),
+                         testnamen::NachName);
 
 // Keys outside the menu, and keys of views that are not there, beep once
 // and leave the menu as it is; Ctrl+C (3) too: Ctrl-Break checking is off.
@@ -296,8 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Nb4FalscheTaste,
 TEST_F(Nb4, NFuehrtZumDialogMitDenLetztenWerten) {
   ErwarteWartend(Starte("1999{Enter}12{Enter}31{Enter}23.59{Enter}J5{Enter}N{Bild}" + VORGABEN + "{Bild}"));
   const lauf::Schirm dialog = Bild("001");
-  EXPECT_EQ(dialog.Text(5, 22, 71),
-            "Berechnungs-Zeitpunkt :    31. 12.  1999     23.59 Uhr    22.59 h (UTC)");
+  EXPECT_EQ(dialog.Text(5, 22, 71), "Berechnungs-Zeitpunkt :    31. 12.  1999     23.59 Uhr    22.59 h (UTC)");
   EXPECT_EQ(dialog.Text(21, 9, 4), "1999");  // the proposals are the last values
   const lauf::Schirm menue = Bild("002");
   EXPECT_EQ(menue.Text(5, 22, 71), "Berechnungs-Zeitpunkt :    31. 12.  1999     23.59 Uhr    22.59 h (UTC)");

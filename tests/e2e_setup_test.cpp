@@ -29,8 +29,7 @@ class Setup : public testing::Test {
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(ordner_.pfad()))
       // The folder's own files: the output, the error log and the catalogue beside the programs.
-      if (e.path().filename() != "aus" && e.path().filename() != "stderr.txt" &&
-          e.path().filename() != "STERNE.DAT")
+      if (e.path().filename() != "aus" && e.path().filename() != "stderr.txt" && e.path().filename() != "STERNE.DAT")
         namen.push_back(e.path().filename());
     std::sort(namen.begin(), namen.end());
     return namen;
@@ -108,11 +107,9 @@ TEST_F(Setup, NichtAnlegbareDateiMeldetUndLaesstDieAlteStehen) {
   std::filesystem::create_directory(ordner_.pfad() / "NB4.INI.neu");
   const lauf::Ergebnis e = Starte("");
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(
-      e.fehlerausgabe,
-      "Setup-Programm für NACHTBLICK 4.0\nFehler beim Anlegen der Datei NB4.INI.     Programmabbruch.\n");
-  EXPECT_EQ(ordner_.Bild("ende").Text(5, 10, 60),
-            "Fehler beim Anlegen der Datei NB4.INI.     Programmabbruch. ");
+  EXPECT_EQ(e.fehlerausgabe,
+            "Setup-Programm für NACHTBLICK 4.0\nFehler beim Anlegen der Datei NB4.INI.     Programmabbruch.\n");
+  EXPECT_EQ(ordner_.Bild("ende").Text(5, 10, 60), "Fehler beim Anlegen der Datei NB4.INI.     Programmabbruch. ");
   EXPECT_EQ(ordner_.Lies("NB4.INI"), "alt\r\n");
   EXPECT_TRUE(std::filesystem::is_directory(ordner_.pfad() / "NB4.INI.neu"));
 }
@@ -149,6 +146,7 @@ const std::string G24 = "\x1b*'",
                       "2",
                   R = "\x1b@";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                          testing::Values(DruckerFall{"1",
                                                      {"\x1bZ", "\x1b\x33\x18",  // ESC 3 24
@@ -165,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SetupDrucker,
                                          DruckerFall{"x", {G24, Z24, N, R, "   "}},
                                          DruckerFall{"{Enter}", {G24, Z24, N, R, "   "}}),
                          [](const auto& i) { return testnamen::Text(i.param.taste); });
+// clang-format on
 
 // An arrow key is one key: its second byte (0x4D, an "M") is no answer to the
 // monitor question.
@@ -197,23 +196,22 @@ TEST_P(SetupOrte, NamenUndZahlen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SetupOrte,
-    testing::Values(
-        OrtFall{"NameWirdGekuerzt",
-                "Frankfurt am Main{Enter}{Enter}{Enter}{Enter}Köln{Enter}{Enter}{Enter}{Enter}",
-                {"Frankfurt a", "  -7.36", " 52.00", "  1", "Köln       ", "  61.00", " 14.00", " -4"}},
-        OrtFall{"ZoneMinus1NurFuerOrt2",
-                "{Enter}{Enter}{Enter}-1{Enter}2{Enter}{Enter}{Enter}{Enter}-1{Enter}",
-                {"Münster    ", "  -7.36", " 52.00", "  2", "St. Lucia  ", "  61.00", " 14.00", " -1"}},
-        OrtFall{"Minus12PasstNichtInsFeld",
-                "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}-12{Enter}",
-                {"Münster    ", "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00", " 14.00", " -1"}},
-        OrtFall{"Laenge180UndBereiche",
-                "{Enter}180{Enter}90{Enter}12{Enter}{Enter}-181{Enter}-180{Enter}-91{Enter}-90{Enter}13{"
-                "Enter}-9{Enter}",
-                {"Münster    ", " 180.00", " 90.00", " 12", "St. Lucia  ", "-180.00", "-90.00", " -9"}},
-        OrtFall{"Null",
-                "{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}{Enter}",
-                {"Münster    ", "   0.00", "  0.00", "  0", "St. Lucia  ", "  61.00", " 14.00", " -4"}}),
+    testing::Values(OrtFall{"NameWirdGekuerzt",
+                            "Frankfurt am Main{Enter}{Enter}{Enter}{Enter}Köln{Enter}{Enter}{Enter}{Enter}",
+                            {"Frankfurt a", "  -7.36", " 52.00", "  1", "Köln       ", "  61.00", " 14.00", " -4"}},
+                    OrtFall{"ZoneMinus1NurFuerOrt2",
+                            "{Enter}{Enter}{Enter}-1{Enter}2{Enter}{Enter}{Enter}{Enter}-1{Enter}",
+                            {"Münster    ", "  -7.36", " 52.00", "  2", "St. Lucia  ", "  61.00", " 14.00", " -1"}},
+                    OrtFall{"Minus12PasstNichtInsFeld",
+                            "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}-12{Enter}",
+                            {"Münster    ", "  -7.36", " 52.00", "  1", "St. Lucia  ", "  61.00", " 14.00", " -1"}},
+                    OrtFall{"Laenge180UndBereiche",
+                            "{Enter}180{Enter}90{Enter}12{Enter}{Enter}-181{Enter}-180{Enter}-91{Enter}-90{Enter}13{"
+                            "Enter}-9{Enter}",
+                            {"Münster    ", " 180.00", " 90.00", " 12", "St. Lucia  ", "-180.00", "-90.00", " -9"}},
+                    OrtFall{"Null",
+                            "{Enter}0{Enter}0{Enter}0{Enter}{Enter}{Enter}{Enter}{Enter}",
+                            {"Münster    ", "   0.00", "  0.00", "  0", "St. Lucia  ", "  61.00", " 14.00", " -4"}}),
     testnamen::NachName);
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_P(Nb4Fragen, VorDenHimmelsansichten) {
   EXPECT_EQ(frage.Text(20, 15, 19), DICHTE_FRAGE);
   EXPECT_EQ(frage.Text(18, 10, 1), "\xC9");
   EXPECT_EQ(frage.Attribut(45, 15), 0x9C);  // blinking light red on blue
-  EXPECT_EQ(ordner_.Toene(), "440 25\n");    // the x
+  EXPECT_EQ(ordner_.Toene(), "440 25\n");   // the x
   EXPECT_EQ(Bild("004").Text(6, 7, 16), "Datenblatt f\x81r :");
 }
 

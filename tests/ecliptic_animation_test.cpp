@@ -127,7 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Datumsgrenze,
                                          RandFall{"Ende30000", 12678699.9, "{Warte 2000}"}),
                          testnamen::NachName);
 
-
 // Centre of the pixels of `farbe` in the 40 x 40 square around (x, y).
 std::pair<double, double> Schwerpunkt(const plattform::Bild& bild, int x, int y, uint8_t farbe) {
   double sx = 0, sy = 0, n = 0;

@@ -12,11 +12,11 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "platform/tabelle.h"
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
-#include "tests/hilfen/tinte.h"
-#include "platform/tabelle.h"
 #include "tests/hilfen/testnamen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(EkliptikKarte, AusschnittHinweisDerPraezession) {
 
 struct AusschnittFall {
   char taste;
-  int x1, y1;          // info box
+  int x1, y1;                // info box
   int marke_von, marke_bis;  // section mark columns
 };
 void PrintTo(const AusschnittFall& f, std::ostream* os) { *os << f.taste; }
@@ -183,7 +183,8 @@ TEST_P(Ausschnitte, KastenUndMarke) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Ausschnitte,
                          testing::Values(AusschnittFall{'0', 441, 281, 198, 213}, AusschnittFall{'1', 80, 41, 120, 132},
                                          AusschnittFall{'2', 80, 61, 135, 148}, AusschnittFall{'3', 390, 31, 150, 163},
-                                         AusschnittFall{'4', 106, 31, 167, 181}, AusschnittFall{'5', 499, 31, 182, 195}),
+                                         AusschnittFall{'4', 106, 31, 167, 181},
+                                         AusschnittFall{'5', 499, 31, 182, 195}),
                          [](const auto& fall) { return std::string(1, fall.param.taste); });
 
 TEST(EkliptikKarte, NurAnzeigeOhneKnoepfeUndBilder) {
@@ -199,8 +200,8 @@ TEST(EkliptikKarte, NurAnzeigeOhneKnoepfeUndBilder) {
   EXPECT_EQ(Tinte(b, 639 - 60, 2, 639 - 60, 13, 11), 0) << "no button frame";
   EXPECT_EQ(Tinte(b, 198, 335, 198, 347, 15), 0) << "no section mark";
   EXPECT_EQ(Tinte(b, 30, 27, 638, 320, 14), 0) << "no Sun, no Moon";
-  for (const auto* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.PLANETEN_BILD,
-                           &e.INFO_BILD, &e.VE_TEXT, &e.LINIEN_BILD_KURZ})
+  for (const auto* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD,
+                           &e.PLANETEN_BILD, &e.INFO_BILD, &e.VE_TEXT, &e.LINIEN_BILD_KURZ})
     EXPECT_TRUE(bild->empty());
 }
 
@@ -344,7 +345,7 @@ TEST_P(SternUnterDemKopf, GezeigtUndGefunden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, SternUnterDemKopf,
-                         testing::Values(KopfFall{"Plus66Grad", 6600, 60, true},           // row 28
+                         testing::Values(KopfFall{"Plus66Grad", 6600, 60, true},             // row 28
                                          KopfFall{"Plus66GradMitRingen", 6600, -21, false},  // rings to row 24
                                          KopfFall{"Plus64GradMitRingen", 6400, -21, true},   // row 32, rings to 28
                                          KopfFall{"Plus70Grad", 7000, 60, false}),           // row 20
@@ -381,15 +382,16 @@ TEST_P(MeridianRechts, LetzteBeschriftungGanz) {
     });
     int weiss = 0;
     for (const auto& [x, y] : punkte) weiss += b.bei(x, y) == 15;
-    if (weiss == 0) continue;  // left out
+    if (weiss == 0) continue;                                // left out
     const int breite = 8 * static_cast<int>(stunde.size());  // the 8 x 8 font
     EXPECT_LT(c - breite / 2 + breite - 1, 639) << stunde << " at " << c << " reaches the frame line";
     EXPECT_EQ(weiss, static_cast<int>(punkte.size())) << stunde << " at " << c;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, MeridianRechts, testing::Values(6.0, 18.14),
-                         [](const auto& fall) { return fall.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr"); });
+INSTANTIATE_TEST_SUITE_P(Faelle, MeridianRechts, testing::Values(6.0, 18.14), [](const auto& fall) {
+  return fall.index == 0 ? std::string("SechsUhr") : std::string("AchtzehnUhr");
+});
 
 namespace {
 
@@ -420,8 +422,7 @@ TEST_P(JenseitsNullUhr, SternUndFigurlinie) {
   ASSERT_LT(p.x, 630);
   const Bild b = t.Gezeigt();
   EXPECT_EQ(b.bei(p.x, p.y), 15) << "the star at " << p.x << ", " << p.y;
-  EXPECT_GE(Tinte(b, std::min(p.x, q.x) - 1, q.y + 4, std::max(p.x, q.x) + 1, p.y - 4, 15), 4)
-      << "its figure line";
+  EXPECT_GE(Tinte(b, std::min(p.x, q.x) - 1, q.y + 4, std::max(p.x, q.x) + 1, p.y - 4, 15), 4) << "its figure line";
   EXPECT_EQ(s.STERN_POS_X, p.x);
   EXPECT_EQ(s.STERN_POS_Y, p.y);
 }

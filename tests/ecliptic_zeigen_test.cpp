@@ -10,8 +10,8 @@
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/sterne.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
-#include "tests/hilfen/tinte.h"
 #include "tests/hilfen/testnamen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
     a.I = 3;
     nb4::sheets::AUSGABE(t.k);
   }
-  const nb4::grafik::Punkt p = nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.REKTASZ),
-                                                           nb4::astro::Dezimal(ort.DEKLINATION), 160);
+  const nb4::grafik::Punkt p =
+      nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.REKTASZ), nb4::astro::Dezimal(ort.DEKLINATION), 160);
   EXPECT_EQ(nebel.STERN_POS_X, p.x);
   EXPECT_EQ(nebel.STERN_POS_Y, p.y);
   if (f.sternblatt) {
@@ -58,13 +58,13 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
     EXPECT_EQ(t.k.ekliptik.Y_KOORDINATE, p.y);
   }
   const plattform::Bild b = t.Bild(1);
-  EXPECT_EQ(
-      testhilfen::TextMitte(b, 310, 311, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ", 15),
-      f.praezediert);
+  EXPECT_EQ(testhilfen::TextMitte(b, 310, 311, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ", 15),
+            f.praezediert);
   EXPECT_EQ(testhilfen::TextMitte(b, 75, 311, "PSC", 15), !f.praezediert);
   EXPECT_FALSE(a.PRAEZESSION_BERUECKSICHTIGEN);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Faelle, ZeigenMitSternen,
                          testing::Values(ZeigenFall{"SternblattMinus500", -500, true, true},
                                          ZeigenFall{"Sternblatt1992", 1992, true, true},
@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZeigenMitSternen,
                                          ZeigenFall{"Venus1992", 1992, false, false},
                                          ZeigenFall{"Venus2500", 2500, false, true}),
                          testnamen::NachName);
+// clang-format on
 
 // After the chart the marked body and its entry are the sheet's again.
 TEST(ZeigenMitSternen, KoerperUndEintragBleiben) {

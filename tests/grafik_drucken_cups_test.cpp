@@ -23,7 +23,6 @@
 #include "platform/headless.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {
@@ -178,15 +177,14 @@ TEST_P(CupsBereit, SchlangeDaEingeschaltetUndAnnehmend) {
   EXPECT_EQ(a.p.DruckerStatus(), GetParam().bereit ? 0x90 : 0x10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schlangen, CupsBereit,
-    testing::Values(Fall{"benannt_bereit", Schlange::Bereit, "nbtest", true},
-                    Fall{"standard_bereit", Schlange::Bereit, "", true},
-                    Fall{"angehalten", Schlange::Angehalten, "nbtest", false},
-                    Fall{"nimmt_nichts_an", Schlange::NimmtNichtsAn, "nbtest", false},
-                    Fall{"andere_fehlt", Schlange::Bereit, "andere", false},
-                    Fall{"keine_schlange", Schlange::Keine, "", false}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Schlangen, CupsBereit,
+                         testing::Values(Fall{"benannt_bereit", Schlange::Bereit, "nbtest", true},
+                                         Fall{"standard_bereit", Schlange::Bereit, "", true},
+                                         Fall{"angehalten", Schlange::Angehalten, "nbtest", false},
+                                         Fall{"nimmt_nichts_an", Schlange::NimmtNichtsAn, "nbtest", false},
+                                         Fall{"andere_fehlt", Schlange::Bereit, "andere", false},
+                                         Fall{"keine_schlange", Schlange::Keine, "", false}),
+                         testnamen::NachName);
 
 // The queue nbtest ready; skipped, with the reason, where cupsd cannot start.
 class CupsDruck : public testing::Test {

@@ -23,7 +23,6 @@
 #include "platform/png.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {
@@ -44,15 +43,14 @@ TEST_P(DruckerStatus, NurNichtBeschaeftigtUndGewaehltZaehlen) {
   EXPECT_EQ(StatusBereit(GetParam().status), GetParam().bereit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, DruckerStatus,
-                         testing::Values(StatusFall{"bereit_90", 0x90, true}, StatusFall{"beschaeftigt_10", 0x10, false},
-                                         StatusFall{"nicht_gewaehlt_80", 0x80, false},
-                                         StatusFall{"mit_quittung_D0", 0xD0, true},
-                                         StatusFall{"mit_fehlerbit_98", 0x98, true}, StatusFall{"nichts_00", 0x00, false},
-                                         StatusFall{"alle_bits_FF", 0xFF, true},
-                                         StatusFall{"papier_aus_und_zeit_B1", 0xB1, true},
-                                         StatusFall{"alles_ausser_bit_7_7F", 0x7F, false}),
-                         testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(
+    Bits, DruckerStatus,
+    testing::Values(StatusFall{"bereit_90", 0x90, true}, StatusFall{"beschaeftigt_10", 0x10, false},
+                    StatusFall{"nicht_gewaehlt_80", 0x80, false}, StatusFall{"mit_quittung_D0", 0xD0, true},
+                    StatusFall{"mit_fehlerbit_98", 0x98, true}, StatusFall{"nichts_00", 0x00, false},
+                    StatusFall{"alle_bits_FF", 0xFF, true}, StatusFall{"papier_aus_und_zeit_B1", 0xB1, true},
+                    StatusFall{"alles_ausser_bit_7_7F", 0x7F, false}),
+    testnamen::NachName);
 
 // The print time of every test: the headless clock, at the program's start.
 constexpr Systemzeit UHR{2024, 3, 14, 14, 5, 0};
@@ -271,7 +269,9 @@ TEST(Papier, HintergrundWeissAllesAndereSchwarzImSeitenverhaeltnisVierZuDrei) {
   const Papierseite seite = FuerPapier(bild, 2400);
   ASSERT_EQ(seite.breite, 2400);
   ASSERT_EQ(seite.hoehe, 1800);
-  const auto bei = [&](int x, int y) { return seite.pixel[static_cast<std::size_t>(y) * 2400 + static_cast<std::size_t>(x)]; };
+  const auto bei = [&](int x, int y) {
+    return seite.pixel[static_cast<std::size_t>(y) * 2400 + static_cast<std::size_t>(x)];
+  };
   // One screen pixel is 3.75 paper pixels wide and 5.14 high.
   EXPECT_EQ(bei(0, 0), 1);
   EXPECT_EQ(bei(3, 5), 1);
@@ -308,7 +308,10 @@ TEST(Papier, PdfSeiteZeigtDieSeitePunktFuerPunkt) {
   int anders = 0;
   for (int y = 0; y < seite.hoehe; ++y)
     for (int x = 0; x < seite.breite; ++x) {
-      const bool schwarz = static_cast<uint8_t>(pgm[kopf.size() + (4 * static_cast<std::size_t>(y) + 2) * 2400 + 4 * static_cast<std::size_t>(x) + 2]) < 128;
+      const bool schwarz =
+          static_cast<uint8_t>(
+              pgm[kopf.size() + (4 * static_cast<std::size_t>(y) + 2) * 2400 + 4 * static_cast<std::size_t>(x) + 2]) <
+          128;
       anders += schwarz != (seite.pixel[static_cast<std::size_t>(y) * 600 + static_cast<std::size_t>(x)] == 1);
     }
   EXPECT_EQ(anders, 0);

@@ -4,8 +4,8 @@
 
 #include "nb4/ecliptic/ekliptik.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
-#include "tests/hilfen/tinte.h"
 #include "tests/hilfen/testnamen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ struct Identifizierung : Karte {
     else
       nb4::ecliptic::EKLIPTIK_EINGABE(k);
   }
-  bool ImKasten(const std::string& text) {
-    return TextMitte(Gezeigt(), e().X1 + 62, e().Y1 + 7, text, 15);
-  }
+  bool ImKasten(const std::string& text) { return TextMitte(Gezeigt(), e().X1 + 62, e().Y1 + 7, text, 15); }
 };
 
 struct SuchFall {
@@ -85,17 +83,16 @@ TEST_P(Fadenkreuz, BewegtUndUmgebrochen) {
   EXPECT_FALSE(t.e().ENDE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Fadenkreuz,
-    testing::Values(KreuzFall{"LinksAmRand", 9, 100, "{Links}", 630, 100},
-                    KreuzFall{"RechtsUeberDenRand", 630, 100, "{Rechts}", 9, 100},
-                    KreuzFall{"HochAmRand", 100, 8, "{Hoch}", 100, 341},
-                    KreuzFall{"RunterUeberDenRand", 200, 340, "{Runter}", 200, 8},
-                    KreuzFall{"EntfAchtLinks", 200, 100, "{Entf}", 192, 100},
-                    KreuzFall{"StrgLinksAchtLinks", 200, 100, "{Strg+Links}", 192, 100},
-                    KreuzFall{"StrgRechtsAchtRechts", 200, 100, "{Strg+Rechts}", 208, 100},
-                    KreuzFall{"ZweiSchritte", 200, 100, "{Links}{Runter}", 199, 103}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Faelle, Fadenkreuz,
+                         testing::Values(KreuzFall{"LinksAmRand", 9, 100, "{Links}", 630, 100},
+                                         KreuzFall{"RechtsUeberDenRand", 630, 100, "{Rechts}", 9, 100},
+                                         KreuzFall{"HochAmRand", 100, 8, "{Hoch}", 100, 341},
+                                         KreuzFall{"RunterUeberDenRand", 200, 340, "{Runter}", 200, 8},
+                                         KreuzFall{"EntfAchtLinks", 200, 100, "{Entf}", 192, 100},
+                                         KreuzFall{"StrgLinksAchtLinks", 200, 100, "{Strg+Links}", 192, 100},
+                                         KreuzFall{"StrgRechtsAchtRechts", 200, 100, "{Strg+Rechts}", 208, 100},
+                                         KreuzFall{"ZweiSchritte", 200, 100, "{Links}{Runter}", 199, 103}),
+                         testnamen::NachName);
 
 TEST(Fadenkreuz, WirdGezeigtUndDanachEntfernt) {
   Identifizierung t("{Bild}{Esc}");
@@ -132,9 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BefehlsFall{"Eins", "1", false, '1', true}, BefehlsFall{"Fuenf", "5", false, '5', true},
                     BefehlsFall{"Null", "0", false, '0', true}, BefehlsFall{"Fragezeichen", "?", false, '?', true},
                     BefehlsFall{"F1OhneMaus", "{F1}", false, '?', true},
-                    BefehlsFall{"F1MitMaus", "{F1}", true, '?', true},
-                    BefehlsFall{"M", "m", false, '7', true}, BefehlsFall{"Esc", "{Esc}", false, '7', true},
-                    BefehlsFall{"F3", "{F3}", false, '7', true},
+                    BefehlsFall{"F1MitMaus", "{F1}", true, '?', true}, BefehlsFall{"M", "m", false, '7', true},
+                    BefehlsFall{"Esc", "{Esc}", false, '7', true}, BefehlsFall{"F3", "{F3}", false, '7', true},
                     BefehlsFall{"HochMitMausNichts", "{Hoch}{Esc}", true, '7', true},
                     BefehlsFall{"EndeMitMaus", "{Ende}", true, '7', true},
                     BefehlsFall{"EntfMitMaus", "{Entf}", true, '7', true},
@@ -187,8 +183,8 @@ TEST(EkliptikBefehle, EndeGibtAlleBilderFrei) {
   t.Einmal();
   const auto& e = t.k.ekliptik;
   for (const auto* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD,
-                           &e.LINIEN_BILD_KURZ, &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT,
-                           &e.ME_TEXT, &e.MA_TEXT, &e.JU_TEXT, &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
+                           &e.LINIEN_BILD_KURZ, &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT, &e.ME_TEXT,
+                           &e.MA_TEXT, &e.JU_TEXT, &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
     EXPECT_EQ(bild->capacity(), 0u);
 }
 
@@ -215,10 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BefehlsFall{"KNaeher", "{BildAuf}", false, 'N', true},
                     BefehlsFall{"KFerner", "{BildAb}", false, 'F', true},
                     BefehlsFall{"KKoordinaten", "k", false, 'K', true},
-                    BefehlsFall{"KSternbilder", "s", false, 'S', true},
-                    BefehlsFall{"KSpiegeln", "x", false, 'X', true}, BefehlsFall{"KInfo", "i", false, 'I', true},
-                    BefehlsFall{"KDruck", "p", false, 'P', true}, BefehlsFall{"KHilfe", "{F1}", false, '?', true},
-                    BefehlsFall{"KMenue", "{Esc}", false, '7', true},
+                    BefehlsFall{"KSternbilder", "s", false, 'S', true}, BefehlsFall{"KSpiegeln", "x", false, 'X', true},
+                    BefehlsFall{"KInfo", "i", false, 'I', true}, BefehlsFall{"KDruck", "p", false, 'P', true},
+                    BefehlsFall{"KHilfe", "{F1}", false, '?', true}, BefehlsFall{"KMenue", "{Esc}", false, '7', true},
                     BefehlsFall{"KRechtsMitMaus", "{Rechts}", true, 'R', true},
                     BefehlsFall{"KKlickMenue", "{Maus 620 340}", true, '7', true},
                     BefehlsFall{"PLinksNichtsDannPlus", "l+", false, '+', true},

@@ -46,6 +46,7 @@ struct Zeile {
 };
 
 // Texts at the corners of the lists and tables, per page.
+// clang-format off
 const std::vector<Zeile> SEITE_1 = {
     {9, 12, "Abk.  ` Latein` .... Deutsch  ", 11},
     {355, 12, "Abk. ` Latein`   ....Deutsch", 11},
@@ -55,6 +56,7 @@ const std::vector<Zeile> SEITE_1 = {
     {355, 316, "PEG  Pegasus ........Pegasus", 15},
     {315, 336, ">>  Weiter mit beliebiger Taste !  <<", 2},
 };
+// clang-format on
 const std::vector<Zeile> SEITE_2 = {
     {9, 12, "Abk.  ` Latein` .....Deutsch  ", 11},
     {9, 26, "PER  Perseus ........Perseus", 15},
@@ -102,7 +104,15 @@ TEST(SternBilder, ErweiterteTasteGanzGelesen) {
   Hilfe h("{F1}{F3}Z");
   EXPECT_EQ(h.p.ReadKey(), 'Z') << "the second bytes stay with their pages";
   EXPECT_EQ(h.p.grafik.GetColor(), 15);
-  EXPECT_EQ(Tinte([&] { Bild b; h.p.MaleBild(b, true); return b; }(), 0, 0, 639, 349, 11), 0) << "cleared";
+  EXPECT_EQ(Tinte(
+                [&] {
+                  Bild b;
+                  h.p.MaleBild(b, true);
+                  return b;
+                }(),
+                0, 0, 639, 349, 11),
+            0)
+      << "cleared";
 }
 
 TEST(SternBilder, NurGenauEinLoslassenEndetDieSeite) {

@@ -31,17 +31,20 @@ void PrintTo(const Zahl& z, std::ostream* aus) { *aus << '"' << z.feld << '"'; }
 
 class ZahlenSyntax : public testing::TestWithParam<Zahl> {};
 
-TEST_P(ZahlenSyntax, WieDieSpalteGelesenWird) { EXPECT_EQ(ZahlDerSterndatei(GetParam().feld), GetParam().wert) << '"' << GetParam().feld << '"'; }
+TEST_P(ZahlenSyntax, WieDieSpalteGelesenWird) {
+  EXPECT_EQ(ZahlDerSterndatei(GetParam().feld), GetParam().wert) << '"' << GetParam().feld << '"';
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Felder, ZahlenSyntax,
-    testing::Values(Zahl{"  530", 530}, Zahl{"0530", 530}, Zahl{" 530", 530}, Zahl{"530 ", std::nullopt},
-                    Zahl{"", std::nullopt}, Zahl{"    ", std::nullopt}, Zahl{"-0030", -30}, Zahl{"+1230", 1230},
-                    Zahl{"  -15", -15}, Zahl{"- 15", std::nullopt}, Zahl{"+", std::nullopt}, Zahl{"5 3", std::nullopt},
-                    Zahl{"1a", std::nullopt}, Zahl{"$10", 16}, Zahl{" $ff", 255}, Zahl{"-$10", -16},
-                    Zahl{"$FFFF", -1}, Zahl{"$", std::nullopt}, Zahl{"$1G", std::nullopt}, Zahl{"$10000", std::nullopt},
-                    Zahl{"32767", 32767}, Zahl{"-32768", -32768}, Zahl{"32768", std::nullopt},
-                    Zahl{"99999", std::nullopt}, Zahl{"\t12", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Felder, ZahlenSyntax,
+                         testing::Values(Zahl{"  530", 530}, Zahl{"0530", 530}, Zahl{" 530", 530},
+                                         Zahl{"530 ", std::nullopt}, Zahl{"", std::nullopt}, Zahl{"    ", std::nullopt},
+                                         Zahl{"-0030", -30}, Zahl{"+1230", 1230}, Zahl{"  -15", -15},
+                                         Zahl{"- 15", std::nullopt}, Zahl{"+", std::nullopt}, Zahl{"5 3", std::nullopt},
+                                         Zahl{"1a", std::nullopt}, Zahl{"$10", 16}, Zahl{" $ff", 255},
+                                         Zahl{"-$10", -16}, Zahl{"$FFFF", -1}, Zahl{"$", std::nullopt},
+                                         Zahl{"$1G", std::nullopt}, Zahl{"$10000", std::nullopt}, Zahl{"32767", 32767},
+                                         Zahl{"-32768", -32768}, Zahl{"32768", std::nullopt},
+                                         Zahl{"99999", std::nullopt}, Zahl{"\t12", std::nullopt}),
                          [](const auto& i) { return testnamen::Text(i.param.feld); });
 
 // ---- Loading ---------------------------------------------------------------
@@ -87,12 +90,12 @@ TEST_F(Laden, KurzeDateiRandfaelleUndFehlenderRest) {
   EXPECT_DOUBLE_EQ(nb4::astro::Dezimal(eins.DEKL / 100.0), -0.5);  // degrees
   EXPECT_EQ(zwei.DEKL, 1230);
   EXPECT_DOUBLE_EQ(nb4::astro::Dezimal(zwei.DEKL / 100.0), 12.5);
-  EXPECT_EQ(eins.SIN, -56);   // 200, low 8 bits
+  EXPECT_EQ(eins.SIN, -56);  // 200, low 8 bits
   EXPECT_EQ(eins.MAGN, 11);
   EXPECT_EQ(zwei.MAGN, -21);
   EXPECT_EQ(eins.REKT_NEU, 144);
-  EXPECT_EQ(drei.REKT, 16);   // "$010"
-  EXPECT_EQ(drei.COS, 100);   // "$64"
+  EXPECT_EQ(drei.REKT, 16);  // "$010"
+  EXPECT_EQ(drei.COS, 100);  // "$64"
   EXPECT_EQ(drei.DEKL, -15);
   // The line after the last one is empty: the error screen names star 3.
   EXPECT_EQ(Zeile(3), std::string(9, ' ') + "Fehler bei der Datei STERNE.DAT !" + std::string(38, ' '));
@@ -131,7 +134,7 @@ TEST_F(Laden, Genau3345ZeilenLadenUndZeile3346WirdNieGelesen) {
   EXPECT_EQ(k_->grafik.P1, sterne.back());
   EXPECT_EQ(k_->grafik.I, 3343);
   const nb4::grafik::ZEIGER zuletzt = k_->grafik.STERN_KNOTEN.back().get();  // the node of line 3345
-  EXPECT_EQ(zuletzt->NAECHSTER, nullptr);  // line 3345: read, checked, not linked
+  EXPECT_EQ(zuletzt->NAECHSTER, nullptr);                                    // line 3345: read, checked, not linked
   EXPECT_NE(zuletzt, sterne.back());
 }
 

@@ -15,7 +15,6 @@
 #include "platform/png.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/hilfen/lauf.h"
 #include "tests/hilfen/testnamen.h"
 
 namespace {
@@ -102,14 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Formen, Deflate,
                                                   b.insert(b.end(), satz.begin(), satz.end());
                                                 return b;
                                               }},
-                                         Fall{"fibonacci_haeufigkeiten", Fibonacci},
-                                         Fall{"weit_weg", WeitWeg}, Fall{"alle_laengen", AlleLaengen}),
+                                         Fall{"fibonacci_haeufigkeiten", Fibonacci}, Fall{"weit_weg", WeitWeg},
+                                         Fall{"alle_laengen", AlleLaengen}),
                          testnamen::NachName);
 
 TEST(Deflate, PacktWirklich) {
   EXPECT_LT(ZlibDaten(Bytes(300000, 0)).size(), 1000u);
-  EXPECT_LT(ZlibDaten(Zufallsbytes(112000, 16)).size(), 112000u * 6 / 10)
-      << "16 values need about 4 of 8 bits";
+  EXPECT_LT(ZlibDaten(Zufallsbytes(112000, 16)).size(), 112000u * 6 / 10) << "16 values need about 4 of 8 bits";
 }
 
 // The bytes themselves for one fixed input: every build (the browser's too)

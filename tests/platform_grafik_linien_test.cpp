@@ -10,8 +10,8 @@
 
 #include "platform/grafik.h"
 #include "platform/konsole.h"
-#include "tests/hilfen/testnamen.h"
 #include "platform/tabelle.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -159,6 +159,7 @@ std::vector<LinienFall> Faelle() {
       {"SchraegOhneClip", -40, -40, 240, 240, MITTE_OFFEN},
       {"SchraegUeberDenBildschirm", -1000, 1000, 1000, -1000, GANZ},
   };
+  // clang-format off
   const struct {
     const char* name;
     int stil;
@@ -172,6 +173,7 @@ std::vector<LinienFall> Faelle() {
                {"Eigen0000", USERBIT_LINE, 0},
                {"EigenFFFF", USERBIT_LINE, 0xFFFF},
                {"Eigen5A3C", USERBIT_LINE, 0x5A3C}};
+  // clang-format on
   for (const auto& s : STRECKEN)
     for (const auto& st : STILE)
       for (const bool rueckwaerts : {false, true}) {
@@ -202,15 +204,13 @@ std::vector<LinienFall> Faelle() {
   faelle.push_back({"Rechteck_Bildschirm", Art::Rectangle, 0, 0, 639, 349});
   faelle.push_back({"Rechteck_Punkte", Art::Rectangle, 10, 10, 47, 29, DOTTED_LINE});
   faelle.push_back({"Rechteck_Verkehrt", Art::Rectangle, 300, 200, 20, 40, DASHED_LINE});
-  faelle.push_back(
-      {"Rechteck_Eigen", Art::Rectangle, 5, 5, 5 + 16 * 7 + 3, 5 + 16 * 3 + 9, USERBIT_LINE, 0xA001});
+  faelle.push_back({"Rechteck_Eigen", Art::Rectangle, 5, 5, 5 + 16 * 7 + 3, 5 + 16 * 3 + 9, USERBIT_LINE, 0xA001});
   faelle.push_back({"Rechteck_Geschnitten", Art::Rectangle, -10, 20, 230, 300, CENTER_LINE, 0, 1, MITTE});
   faelle.push_back({"Rechteck_Fenster", Art::Rectangle, 0, 0, 199, 99, USERBIT_LINE, 0x9249, 1, MITTE});
   faelle.push_back({"Rechteck_OhneClip", Art::Rectangle, -20, -20, 220, 120, DASHED_LINE, 0, 1, MITTE_OFFEN});
   return faelle;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grafik, Linien, ::testing::ValuesIn(Faelle()),
-                         testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Grafik, Linien, ::testing::ValuesIn(Faelle()), testnamen::NachName);
 
 }  // namespace

@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Calendar: the upright title left of the chart (column 49), between
         // "RA" and "Ende:"; the two small words in the cleared corner.
         Platz{S, V, 4, M, M, 17, 155, "NACHTBLICK 4.1", 1, 14, 48, 318},
-        Platz{S, H, 0, M, M, 26, 340, "PgDn", 5, 333, 47, 345},
-        Platz{S, H, 0, M, M, 24, 325, "Cont.", 5, 315, 47, 332},
+        Platz{S, H, 0, M, M, 26, 340, "PgDn", 5, 333, 47, 345}, Platz{S, H, 0, M, M, 24, 325, "Cont.", 5, 315, 47, 332},
         // Planetarium: inside the frames of the buttons and info boxes.
         Platz{D, H, 1, M, M, 614, 342, "Menue", 594, 337, 635, 345},
         Platz{D, H, 1, M, M, 33, 330, "Drucken", 3, 325, 64, 333},

@@ -91,14 +91,14 @@ TEST_P(LinienMuster, BitFuenfzehnZuerstUndNeuJeLinie) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grafik, LinienMuster,
-    ::testing::Values(
-        MusterFall{USERBIT_LINE, 0x1010, {3, 11, 19, 27}},  // one pixel in eight
-        MusterFall{USERBIT_LINE, 0x1111, {3, 7, 11, 15, 19, 23, 27, 31}},
-        MusterFall{USERBIT_LINE, 0x1000, {3, 19}},
-        MusterFall{DOTTED_LINE, 0, {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25, 28, 29}},
-        MusterFall{CENTER_LINE, 0, {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28}},
-        MusterFall{SOLID_LINE, 0x1010, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}}),
+    ::testing::Values(MusterFall{USERBIT_LINE, 0x1010, {3, 11, 19, 27}},  // one pixel in eight
+                      MusterFall{USERBIT_LINE, 0x1111, {3, 7, 11, 15, 19, 23, 27, 31}},
+                      MusterFall{USERBIT_LINE, 0x1000, {3, 19}},
+                      MusterFall{DOTTED_LINE, 0, {0, 1, 4, 5, 8, 9, 12, 13, 16, 17, 20, 21, 24, 25, 28, 29}},
+                      MusterFall{
+                          CENTER_LINE, 0, {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 25, 26, 27, 28}},
+                      MusterFall{SOLID_LINE, 0x1010, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}}),
     [](const auto& i) { return testnamen::Aus(STIL_NAMEN[i.param.stil], MusterHex(i.param.muster)); });
 
 TEST_F(GrafikTest, ViewportVerschiebtUndSchneidetAb) {

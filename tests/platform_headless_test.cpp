@@ -31,13 +31,15 @@ class TastenFolge : public testing::TestWithParam<Fall> {};
 
 TEST_P(TastenFolge, LiefertDieCodesDerPcTastatur) { EXPECT_EQ(Tasten(GetParam().folge), GetParam().codes); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tokens, TastenFolge,
-    testing::Values(Fall{"a1", {'a', '1'}}, Fall{"{Enter}{Esc}{Rück}{Tab}", {13, 27, 8, 9}},
-                    Fall{"{F1}{F10}", {0, 0x3B, 0, 0x44}}, Fall{"{Links}{Rechts}{Hoch}{Runter}", {0, 0x4B, 0, 0x4D, 0, 0x48, 0, 0x50}},
-                    Fall{"{BildAuf}{BildAb}{Pos1}{Ende}{Einfg}{Entf}", {0, 0x49, 0, 0x51, 0, 0x47, 0, 0x4F, 0, 0x52, 0, 0x53}},
-                    Fall{"{Strg+Links}{Strg+Rechts}", {0, 0x73, 0, 0x74}}, Fall{"{{x}}", {'{', 'x', '}'}},
-                    Fall{"äöüßÄÖÜ", {0x84, 0x94, 0x81, 0xE1, 0x8E, 0x99, 0x9A}}),
+INSTANTIATE_TEST_SUITE_P(Tokens, TastenFolge,
+                         testing::Values(Fall{"a1", {'a', '1'}}, Fall{"{Enter}{Esc}{Rück}{Tab}", {13, 27, 8, 9}},
+                                         Fall{"{F1}{F10}", {0, 0x3B, 0, 0x44}},
+                                         Fall{"{Links}{Rechts}{Hoch}{Runter}", {0, 0x4B, 0, 0x4D, 0, 0x48, 0, 0x50}},
+                                         Fall{"{BildAuf}{BildAb}{Pos1}{Ende}{Einfg}{Entf}",
+                                              {0, 0x49, 0, 0x51, 0, 0x47, 0, 0x4F, 0, 0x52, 0, 0x53}},
+                                         Fall{"{Strg+Links}{Strg+Rechts}", {0, 0x73, 0, 0x74}},
+                                         Fall{"{{x}}", {'{', 'x', '}'}},
+                                         Fall{"äöüßÄÖÜ", {0x84, 0x94, 0x81, 0xE1, 0x8E, 0x99, 0x9A}}),
                          [](const auto& i) { return testnamen::Text(i.param.folge); });
 
 TEST(TastenFolge, SchritteOhneTaste) {

@@ -160,13 +160,12 @@ TEST_F(SdlFenster, SchliessenEndetMitNull) {
 TEST_F(SdlFenster, KleinstesFensterBehaeltJedeSpalte) {
   int treiber = DETECT, modus = 0;
   p->grafik.InitGraph(treiber, modus);
-  for (int x = 0; x < BILD_BREITE; x += 2)
-    p->grafik.Line(x, 0, x, BILD_HOEHE - 1);  // every other column white
+  for (int x = 0; x < BILD_BREITE; x += 2) p->grafik.Line(x, 0, x, BILD_HOEHE - 1);  // every other column white
   const Fenstergroesse klein = backend->GroesseSetzen(320, 200);
   EXPECT_GE(klein.breite, 640);
   EXPECT_GE(klein.hoehe, 480);
-  for (const Fenstergroesse g : {Fenstergroesse{640, 480}, Fenstergroesse{700, 525},
-                                 Fenstergroesse{1000, 750}, Fenstergroesse{1000, 600}}) {
+  for (const Fenstergroesse g :
+       {Fenstergroesse{640, 480}, Fenstergroesse{700, 525}, Fenstergroesse{1000, 750}, Fenstergroesse{1000, 600}}) {
     backend->GroesseSetzen(g.breite, g.hoehe);
     Zeigen();
     const auto f = backend->Fensterinhalt();

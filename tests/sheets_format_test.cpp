@@ -46,17 +46,16 @@ TEST_P(PlanetenBlatt, ZeigtDenWertSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PlanetenBlatt,
-    testing::Values(
-        PlanetFall{"Rektaszension5_5", 3, 5.5, 10, 0, 42, 13, " Rektaszension    5 H  30.0 Min "},
-        PlanetFall{"Rektaszension5_999", 3, 5.999, 10, 0, 42, 13, " Rektaszension    5 H  59.9 Min "},
-        PlanetFall{"DeklinationSued", 3, 1, -12.25, 0, 42, 14, " Deklination    -12 °  15.0 `   "},
-        PlanetFall{"DeklinationNord", 3, 1, 12.25, 0, 42, 14, " Deklination     12 °  15.0 `   "},
-        PlanetFall{"DeklinationKnappSuedlich", 3, 1, -0.5, 0, 42, 14, " Deklination     -0 °  30.0 `   "},
-        PlanetFall{"DeklinationKnappNoerdlich", 3, 1, 0.5, 0, 42, 14, " Deklination      0 °  30.0 `   "},
-        PlanetFall{"LaengeUeberEineUmdrehung", 5, 1, 1, 370, 43, 16, "Ekl. Länge      10.000    Grad"},
-        PlanetFall{"LaengeNegativ", 5, 1, 1, -30, 43, 16, "Ekl. Länge     330.000    Grad"},
-        PlanetFall{"LaengeUnterMinusEinerUmdrehung", 5, 1, 1, -400, 43, 16,
-                   "Ekl. Länge     320.000    Grad"}),
+    testing::Values(PlanetFall{"Rektaszension5_5", 3, 5.5, 10, 0, 42, 13, " Rektaszension    5 H  30.0 Min "},
+                    PlanetFall{"Rektaszension5_999", 3, 5.999, 10, 0, 42, 13, " Rektaszension    5 H  59.9 Min "},
+                    PlanetFall{"DeklinationSued", 3, 1, -12.25, 0, 42, 14, " Deklination    -12 °  15.0 `   "},
+                    PlanetFall{"DeklinationNord", 3, 1, 12.25, 0, 42, 14, " Deklination     12 °  15.0 `   "},
+                    PlanetFall{"DeklinationKnappSuedlich", 3, 1, -0.5, 0, 42, 14, " Deklination     -0 °  30.0 `   "},
+                    PlanetFall{"DeklinationKnappNoerdlich", 3, 1, 0.5, 0, 42, 14, " Deklination      0 °  30.0 `   "},
+                    PlanetFall{"LaengeUeberEineUmdrehung", 5, 1, 1, 370, 43, 16, "Ekl. Länge      10.000    Grad"},
+                    PlanetFall{"LaengeNegativ", 5, 1, 1, -30, 43, 16, "Ekl. Länge     330.000    Grad"},
+                    PlanetFall{"LaengeUnterMinusEinerUmdrehung", 5, 1, 1, -400, 43, 16,
+                               "Ekl. Länge     320.000    Grad"}),
     testnamen::NachName);
 
 struct JahrFall {
@@ -78,13 +77,10 @@ TEST_P(UngenauHinweis, NurFuerUranusBisPlutoAusserhalb1900Bis2040) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, UngenauHinweis,
-                         testing::Values(JahrFall{9, 1850, true}, JahrFall{9, 2041, true},
-                                         JahrFall{9, 1900, false}, JahrFall{9, 2040, false},
-                                         JahrFall{7, 1899, true}, JahrFall{6, 1850, false},
+                         testing::Values(JahrFall{9, 1850, true}, JahrFall{9, 2041, true}, JahrFall{9, 1900, false},
+                                         JahrFall{9, 2040, false}, JahrFall{7, 1899, true}, JahrFall{6, 1850, false},
                                          JahrFall{6, 2041, false}),
-                         [](const auto& i) {
-                           return testnamen::Aus("Koerper", i.param.koerper, i.param.jahr);
-                         });
+                         [](const auto& i) { return testnamen::Aus("Koerper", i.param.koerper, i.param.jahr); });
 
 struct MondFall {
   const char* name;
@@ -109,12 +105,11 @@ TEST_P(MondBlatt, ZeigtDenWertSo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MondBlatt,
-    testing::Values(
-        MondFall{"SechzigMinutenSindEineStunde", 5.999, 10, 0, 3, 12, " Rektaszension    6 H   0.0 Min "},
-        MondFall{"DeklinationSued", 1, -20.5, 0, 3, 13, " Deklination    -20 °  30.0 Min "},
-        MondFall{"DeklinationKnappSuedlich", 1, -0.25, 0, 3, 13, " Deklination     -0 °  15.0 Min "},
-        MondFall{"SonnenaufgangsTerminator", 1, 1, 100, 40, 14, "SA-Terminator      100   Grad"},
-        MondFall{"SonnenuntergangsTerminator", 1, 1, 100, 40, 15, "SU-Terminator      -80   Grad"}),
+    testing::Values(MondFall{"SechzigMinutenSindEineStunde", 5.999, 10, 0, 3, 12, " Rektaszension    6 H   0.0 Min "},
+                    MondFall{"DeklinationSued", 1, -20.5, 0, 3, 13, " Deklination    -20 °  30.0 Min "},
+                    MondFall{"DeklinationKnappSuedlich", 1, -0.25, 0, 3, 13, " Deklination     -0 °  15.0 Min "},
+                    MondFall{"SonnenaufgangsTerminator", 1, 1, 100, 40, 14, "SA-Terminator      100   Grad"},
+                    MondFall{"SonnenuntergangsTerminator", 1, 1, 100, 40, 15, "SU-Terminator      -80   Grad"}),
     testnamen::NachName);
 
 TEST(MondBlatt, HalbmesserUndAlterBleibenNachDenPhasen) {
@@ -150,21 +145,20 @@ TEST_P(SternBlatt, ZeigtDenWertSo) {
   EXPECT_EQ(u.Text(f.spalte, f.zeile, static_cast<int>(plattform::Utf8ZuCp437(erwartet).size())), erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, SternBlatt,
-    testing::Values(SternFall{"Rektaszension24", "24{Enter}10{Enter}", 40, 13,
-                              " Rektaszension    24 H  0.00 Min "},
-                    SternFall{"DeklinationKnappSuedlich", "1{Enter}-0.34{Enter}", 40, 14,
-                              " Deklination      -0 ° 34.00 Min "},
-                    SternFall{"DeklinationSuedMinutenUngerundet", "1{Enter}-2.307{Enter}", 40, 14,
-                              " Deklination      -2 ° 30.70 Min "},
-                    SternFall{"DeklinationNordMinutenGerundet", "1{Enter}2.307{Enter}", 40, 14,
-                              " Deklination       2 ° 31.00 Min "},
-                    SternFall{"Rektaszension24_01Abgewiesen", "24.01{Enter}24{Enter}10{Enter}", 40, 14,
-                              " Deklination      10 °  0.00 Min "},
-                    SternFall{"Deklination90_01Abgewiesen", "1{Enter}90.01{Enter}-90{Enter}", 40, 14,
-                              " Deklination     -90 °  0.00 Min "}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Faelle, SternBlatt,
+                         testing::Values(SternFall{"Rektaszension24", "24{Enter}10{Enter}", 40, 13,
+                                                   " Rektaszension    24 H  0.00 Min "},
+                                         SternFall{"DeklinationKnappSuedlich", "1{Enter}-0.34{Enter}", 40, 14,
+                                                   " Deklination      -0 ° 34.00 Min "},
+                                         SternFall{"DeklinationSuedMinutenUngerundet", "1{Enter}-2.307{Enter}", 40, 14,
+                                                   " Deklination      -2 ° 30.70 Min "},
+                                         SternFall{"DeklinationNordMinutenGerundet", "1{Enter}2.307{Enter}", 40, 14,
+                                                   " Deklination       2 ° 31.00 Min "},
+                                         SternFall{"Rektaszension24_01Abgewiesen", "24.01{Enter}24{Enter}10{Enter}", 40,
+                                                   14, " Deklination      10 °  0.00 Min "},
+                                         SternFall{"Deklination90_01Abgewiesen", "1{Enter}90.01{Enter}-90{Enter}", 40,
+                                                   14, " Deklination     -90 °  0.00 Min "}),
+                         testnamen::NachName);
 
 // Key answers to "Zeigen ...?": J and N end the sheet, Esc counts as N,
 // other keys beep and are no answer. Returns the number of error beeps of
@@ -193,9 +187,9 @@ TEST(ZeigenFrage, AntwortenUndFehlertasten) {
     int piepser;
     bool rest;
   };
-  for (const Fall& f : {Fall{"N", 0, false}, Fall{"n", 0, false}, Fall{"{Esc}", 0, false},
-                        Fall{"Jx", 0, false}, Fall{"jx", 0, false}, Fall{"x{Enter}N", 2, false},
-                        Fall{"{Links}{F1}N", 2, false}, Fall{"NN", 0, true}}) {
+  for (const Fall& f :
+       {Fall{"N", 0, false}, Fall{"n", 0, false}, Fall{"{Esc}", 0, false}, Fall{"Jx", 0, false}, Fall{"jx", 0, false},
+        Fall{"x{Enter}N", 2, false}, Fall{"{Links}{F1}N", 2, false}, Fall{"NN", 0, true}}) {
     SCOPED_TRACE(f.tasten);
     EXPECT_EQ(ZeigenLauf(f.tasten), std::make_pair(f.piepser, f.rest));
   }

@@ -10,9 +10,9 @@
 #include <map>
 #include <string>
 
+#include "platform/tabelle.h"
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/lauf.h"
-#include "platform/tabelle.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ std::string Tasten() {
   std::string tasten = "{Enter}{Enter}{Enter}{Enter}J9{Enter}";
   for (char taste = '1'; taste <= '9'; ++taste) tasten += std::string(1, taste) + "{Bild}N";
   tasten += "M{Bild}x";
-  for (int stern : STERNE)
-    tasten += (stern > 25 ? "A99{Enter}" : "A") + std::to_string(stern) + "{Enter}{Bild}N";
+  for (int stern : STERNE) tasten += (stern > 25 ? "A99{Enter}" : "A") + std::to_string(stern) + "{Enter}{Bild}N";
   return tasten + "QJ";
 }
 
@@ -43,9 +42,7 @@ double MitMinuten(const lauf::Schirm& s, Feld ganz, Feld minuten) {
   return std::signbit(g) ? g - m : g + m;
 }
 // A zone time "hh.mm h" of the rise block, hours.
-double Uhrzeit(const lauf::Schirm& s, int zeile) {
-  return Zahl(s, {17, zeile, 2}) + Zahl(s, {20, zeile, 2}) / 60;
-}
+double Uhrzeit(const lauf::Schirm& s, int zeile) { return Zahl(s, {17, zeile, 2}) + Zahl(s, {20, zeile, 2}) / 60; }
 
 // Difference of two clock times in minutes across midnight.
 double Minuten(double a, double b) {
@@ -60,9 +57,9 @@ double Grad(double a, double b) {
 }
 
 struct Referenz {
-  std::map<int, std::array<double, 7>> koerper;  // ra, dec, distance, elongation, phase, azimuth, altitude
-  std::map<int, plattform::Tabelle<double, 3>> zeiten;   // rise, culmination, set
-  std::map<int, std::array<double, 4>> sterne;   // ra, dec, azimuth, altitude
+  std::map<int, std::array<double, 7>> koerper;         // ra, dec, distance, elongation, phase, azimuth, altitude
+  std::map<int, plattform::Tabelle<double, 3>> zeiten;  // rise, culmination, set
+  std::map<int, std::array<double, 4>> sterne;          // ra, dec, azimuth, altitude
 };
 Referenz ReferenzLesen() {
   Referenz r;
@@ -141,8 +138,7 @@ TEST(Referenzwerte, DatenblaetterStimmenMitDerEphemeride) {
     EXPECT_LT(Grad(Zahl(s, {17, 13, 7}), ref[5]), h.azimut);
     EXPECT_NEAR(Zahl(s, {17, 14, 7}), ref[6], h.hoehe);
     const auto& zeiten = r.zeiten.at(k);
-    for (int n = 0; n < 3; ++n)
-      EXPECT_LT(Minuten(Uhrzeit(s, 16 + n), zeiten[n]), g.zeit) << "Zeile " << 16 + n;
+    for (int n = 0; n < 3; ++n) EXPECT_LT(Minuten(Uhrzeit(s, 16 + n), zeiten[n]), g.zeit) << "Zeile " << 16 + n;
   }
 
   {
@@ -155,8 +151,7 @@ TEST(Referenzwerte, DatenblaetterStimmenMitDerEphemeride) {
     const double rekt = MitMinuten(s, {19, 12, 3}, {25, 12, 5});
     const double dekl = MitMinuten(s, {19, 13, 3}, {25, 13, 5});
     EXPECT_LT(astro_test::Winkelabstand(rekt, dekl, ref[0], ref[1]), g.ort + 0.125);
-    const double halbmesser =
-        0.2725 * std::asin(6378.14 / (ref[2] * 149597870.7)) / GRAD * 60;  // arc minutes
+    const double halbmesser = 0.2725 * std::asin(6378.14 / (ref[2] * 149597870.7)) / GRAD * 60;  // arc minutes
     EXPECT_NEAR(Zahl(s, {56, 12, 6}), halbmesser, g.abstand * halbmesser + 0.005);
     const Horizontgrenze h = HorizontGrenze(g.ort, ref[1], ref[6]);
     EXPECT_LT(Grad(Zahl(s, {17, 15, 7}), ref[5]), h.azimut);

@@ -37,8 +37,7 @@ class Dialog : public testing::Test {
     });
   }
   std::string Text(int spalte, int zeile, int laenge) const {
-    return p_->text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1),
-                                            static_cast<std::size_t>(laenge));
+    return p_->text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge));
   }
   int Pieptoene() const {
     const std::string t = ordner_.Toene();
@@ -113,9 +112,8 @@ TEST_P(Jahr, WirdAngenommen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Jahr,
-                         testing::Values(JahrFall{"-4713{Enter}", -4713, -4712},
-                                         JahrFall{"30000{Enter}", 30000, 30000}, JahrFall{"0{Enter}", 0, 0},
-                                         JahrFall{"-1{Enter}", -1, 0},
+                         testing::Values(JahrFall{"-4713{Enter}", -4713, -4712}, JahrFall{"30000{Enter}", 30000, 30000},
+                                         JahrFall{"0{Enter}", 0, 0}, JahrFall{"-1{Enter}", -1, 0},
                                          // Refused years announce it and ask again.
                                          JahrFall{"-4714{Enter}1990{Enter}", 1990, 1990},
                                          JahrFall{"30001{Enter}1990{Enter}", 1990, 1990}),
@@ -146,22 +144,22 @@ TEST_P(Datum, TageDesMonats) {
   EXPECT_DOUBLE_EQ(a().EINGABE_ZEIT, 14.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Datum,
-    testing::Values(DatumFall{"29FebruarImGemeinjahr", "2023{Enter}2{Enter}29{Enter}28{Enter}", 28},
-                    DatumFall{"29FebruarImSchaltjahr", "2024{Enter}2{Enter}29{Enter}", 29},
-                    DatumFall{"29Februar2000", "2000{Enter}2{Enter}29{Enter}", 29},
-                    DatumFall{"29Februar1900", "1900{Enter}2{Enter}29{Enter}1{Enter}", 1},
-                    DatumFall{"29Februar1500", "1500{Enter}2{Enter}29{Enter}", 29},
-                    DatumFall{"29Februar5vChr", "-5{Enter}2{Enter}29{Enter}", 29},
-                    DatumFall{"31April", "2024{Enter}4{Enter}31{Enter}30{Enter}", 30},
-                    DatumFall{"Tag0", "2024{Enter}4{Enter}0{Enter}1{Enter}", 1},
-                    DatumFall{"Monat13", "2024{Enter}13{Enter}0{Enter}12{Enter}31{Enter}", 31},
-                    DatumFall{"4Oktober1582", "1582{Enter}10{Enter}4{Enter}", 4},
-                    DatumFall{"15Oktober1582", "1582{Enter}10{Enter}15{Enter}", 15},
-                    DatumFall{"5Oktober1582", "1582{Enter}10{Enter}5{Enter}15{Enter}", 15},
-                    DatumFall{"14Oktober1582", "1582{Enter}10{Enter}14{Enter}4{Enter}", 4}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Faelle, Datum,
+                         testing::Values(DatumFall{"29FebruarImGemeinjahr", "2023{Enter}2{Enter}29{Enter}28{Enter}",
+                                                   28},
+                                         DatumFall{"29FebruarImSchaltjahr", "2024{Enter}2{Enter}29{Enter}", 29},
+                                         DatumFall{"29Februar2000", "2000{Enter}2{Enter}29{Enter}", 29},
+                                         DatumFall{"29Februar1900", "1900{Enter}2{Enter}29{Enter}1{Enter}", 1},
+                                         DatumFall{"29Februar1500", "1500{Enter}2{Enter}29{Enter}", 29},
+                                         DatumFall{"29Februar5vChr", "-5{Enter}2{Enter}29{Enter}", 29},
+                                         DatumFall{"31April", "2024{Enter}4{Enter}31{Enter}30{Enter}", 30},
+                                         DatumFall{"Tag0", "2024{Enter}4{Enter}0{Enter}1{Enter}", 1},
+                                         DatumFall{"Monat13", "2024{Enter}13{Enter}0{Enter}12{Enter}31{Enter}", 31},
+                                         DatumFall{"4Oktober1582", "1582{Enter}10{Enter}4{Enter}", 4},
+                                         DatumFall{"15Oktober1582", "1582{Enter}10{Enter}15{Enter}", 15},
+                                         DatumFall{"5Oktober1582", "1582{Enter}10{Enter}5{Enter}15{Enter}", 15},
+                                         DatumFall{"14Oktober1582", "1582{Enter}10{Enter}14{Enter}4{Enter}", 4}),
+                         testnamen::NachName);
 
 TEST_F(Dialog, KalenderreformMeldung) {
   EXPECT_EQ(Eingabe("1582{Enter}10{Enter}10{Enter}"), 3);
@@ -189,9 +187,8 @@ TEST_P(Zeit, StundenUndMinuten) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Zeit,
                          testing::Values(ZeitFall{"23.59{Enter}", 23.59}, ZeitFall{"12.60{Enter}9{Enter}", 9},
-                                         ZeitFall{"24{Enter}8.3{Enter}", 8.3},
-                                         ZeitFall{"-1{Enter}1{Enter}", 1}, ZeitFall{"0{Enter}", 0.000001},
-                                         ZeitFall{"12,5{Enter}", 12.5}),
+                                         ZeitFall{"24{Enter}8.3{Enter}", 8.3}, ZeitFall{"-1{Enter}1{Enter}", 1},
+                                         ZeitFall{"0{Enter}", 0.000001}, ZeitFall{"12,5{Enter}", 12.5}),
                          [](const auto& i) { return testnamen::Text(i.param.tasten); });
 
 struct OrtFall {
@@ -216,25 +213,24 @@ TEST_P(Ort, KoordinatenUndOrtsliste) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Ort,
-    testing::Values(
-        OrtFall{"BreiteMitZuVielenMinuten", "N52.65{Enter}52.36{Enter}{Enter}{Enter}", 52.36, -7, 1, " "},
-        OrtFall{"NegativeMinutenUnterSechzig",
-                "N-33.75{Enter}-33.59{Enter}-151.75{Enter}-151.59{Enter}{Enter}", -33.59, -151.59, 1, " "},
-        OrtFall{"Breite90", "N90{Enter}{Enter}{Enter}", 90, -7, 1, " "},
-        OrtFall{"Breite91", "N91{Enter}-90{Enter}{Enter}{Enter}", -90, -7, 1, " "},
-        OrtFall{"Laenge180", "N{Enter}180{Enter}179.59{Enter}{Enter}", 52, 179.59, 1, " "},
-        OrtFall{"LaengeMinus180", "N{Enter}-180{Enter}{Enter}", 52, -180, 1, " "},
-        OrtFall{"Zone13", "N{Enter}{Enter}13{Enter}-12{Enter}", 52, -7, -12, " "},
-        OrtFall{"EnterIstJ", "{Enter}5{Enter}", 59.55, -10.45, 1, "Oslo       "},
-        OrtFall{"FalscheTasteUndKleinbuchstabe", "xj3{Enter}", 64.05, 22.0, 0, "Reykjavik  "},
-        OrtFall{"ErsterEigenerOrt", "J1{Enter}", 52.0, -7.36, 1, "Münster    "},
-        OrtFall{"ZweiterEigenerOrt", "J2{Enter}", 14.0, 61.0, -4, "St. Lucia  "},
-        OrtFall{"Seite1Nur0Bis25", "J26{Enter}10{Enter}", 51.30, 0.05, 0, "London     "},
-        OrtFall{"BerlinUeberSeite2", "J99{Enter}9{Enter}", 52.30, -13.24, 1, "Berlin     "},
-        OrtFall{"Feuerland", "J99{Enter}48{Enter}", -54.0, 67.0, -3, "Feuerland  "},
-        OrtFall{"Seite2Vorschlag10", "J99{Enter}{Enter}", 51.30, 0.05, 0, "London     "},
-        OrtFall{"EigeneDatenAusSeite1", "J0{Enter}10{Enter}20{Enter}3{Enter}", 10, 20, 3, ""},
-        OrtFall{"EigeneDatenAusSeite2", "J99{Enter}0{Enter}{Enter}{Enter}{Enter}", 52, -7, 1, ""}),
+    testing::Values(OrtFall{"BreiteMitZuVielenMinuten", "N52.65{Enter}52.36{Enter}{Enter}{Enter}", 52.36, -7, 1, " "},
+                    OrtFall{"NegativeMinutenUnterSechzig",
+                            "N-33.75{Enter}-33.59{Enter}-151.75{Enter}-151.59{Enter}{Enter}", -33.59, -151.59, 1, " "},
+                    OrtFall{"Breite90", "N90{Enter}{Enter}{Enter}", 90, -7, 1, " "},
+                    OrtFall{"Breite91", "N91{Enter}-90{Enter}{Enter}{Enter}", -90, -7, 1, " "},
+                    OrtFall{"Laenge180", "N{Enter}180{Enter}179.59{Enter}{Enter}", 52, 179.59, 1, " "},
+                    OrtFall{"LaengeMinus180", "N{Enter}-180{Enter}{Enter}", 52, -180, 1, " "},
+                    OrtFall{"Zone13", "N{Enter}{Enter}13{Enter}-12{Enter}", 52, -7, -12, " "},
+                    OrtFall{"EnterIstJ", "{Enter}5{Enter}", 59.55, -10.45, 1, "Oslo       "},
+                    OrtFall{"FalscheTasteUndKleinbuchstabe", "xj3{Enter}", 64.05, 22.0, 0, "Reykjavik  "},
+                    OrtFall{"ErsterEigenerOrt", "J1{Enter}", 52.0, -7.36, 1, "Münster    "},
+                    OrtFall{"ZweiterEigenerOrt", "J2{Enter}", 14.0, 61.0, -4, "St. Lucia  "},
+                    OrtFall{"Seite1Nur0Bis25", "J26{Enter}10{Enter}", 51.30, 0.05, 0, "London     "},
+                    OrtFall{"BerlinUeberSeite2", "J99{Enter}9{Enter}", 52.30, -13.24, 1, "Berlin     "},
+                    OrtFall{"Feuerland", "J99{Enter}48{Enter}", -54.0, 67.0, -3, "Feuerland  "},
+                    OrtFall{"Seite2Vorschlag10", "J99{Enter}{Enter}", 51.30, 0.05, 0, "London     "},
+                    OrtFall{"EigeneDatenAusSeite1", "J0{Enter}10{Enter}20{Enter}3{Enter}", 10, 20, 3, ""},
+                    OrtFall{"EigeneDatenAusSeite2", "J99{Enter}0{Enter}{Enter}{Enter}{Enter}", 52, -7, 1, ""}),
     testnamen::NachName);
 
 TEST_F(Dialog, FalscheTasteBeiDerOrtsfragePiepst) {
@@ -265,8 +261,7 @@ TEST_F(Dialog, OrtslisteSeite1) {
   EXPECT_EQ(Text(46, 19, 31), "\"0\"  =>   Eigene Eingaben      ");
   EXPECT_EQ(Text(46, 20, 31), "99   =>   Weitere Auswahl      ");
   EXPECT_EQ(Text(22, 6, 16), "Breite     L\x84nge");
-  EXPECT_EQ(Text(1, 25, 79),
-            "Bei Auswahl aus der Liste alle Angaben in  Zonenzeit ! ( nicht Sommerzeit o.\x84.)");
+  EXPECT_EQ(Text(1, 25, 79), "Bei Auswahl aus der Liste alle Angaben in  Zonenzeit ! ( nicht Sommerzeit o.\x84.)");
   EXPECT_EQ(p_->text.ZelleBei(44, 25).attribut, 0x9F);  // "Zonenzeit" blinking white
   EXPECT_EQ(p_->text.ZelleBei(56, 25).attribut, 0x1E);
   EXPECT_EQ(Text(66, 22, 10), "  [1  ]   ");

@@ -46,16 +46,14 @@ TEST_P(Zeilenleser, TrenntUndKuerzt) { EXPECT_EQ(ZeilenVon(GetParam().inhalt), G
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Zeilenleser,
     testing::Values(ZeilenFall{"CrLf", "a\r\nb\r\n", {"a", "b"}}, ZeilenFall{"NurLf", "a\nb\n", {"a", "b"}},
-                    ZeilenFall{"NurCr", "a\rb\r", {"a", "b"}},
-                    ZeilenFall{"LeereZeilen", "\r\n\n\r", {"", "", ""}},
+                    ZeilenFall{"NurCr", "a\rb\r", {"a", "b"}}, ZeilenFall{"LeereZeilen", "\r\n\n\r", {"", "", ""}},
                     ZeilenFall{"LetzteZeileOhneEnde", "a\r\nb", {"a", "b"}},
                     ZeilenFall{"StrgZBeendetDieDatei",
                                "a\r\nb\x1a"
                                "c\r\nd\r\n",
                                {"a", "b"}},
-                    ZeilenFall{"ZeileAufIhreLaengeGekuerzt",
-                               std::string(300, 'x') + "\r\nb",
-                               {std::string(255, 'x'), "b"}},
+                    ZeilenFall{
+                        "ZeileAufIhreLaengeGekuerzt", std::string(300, 'x') + "\r\nb", {std::string(255, 'x'), "b"}},
                     ZeilenFall{"NullBytesSindZeichen", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     testnamen::NachName);
 
@@ -87,16 +85,14 @@ TEST_P(IniBereiche, ZahlenzeileAusserhalbIstDefekt) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, IniBereiche,
     testing::Values(
-        BereichsFall{"BreiteRiesig", 3, "-123456789", false},
-        BereichsFall{"BreiteMinus90", 3, "-90.00", true}, BereichsFall{"Breite90", 7, " 90.00", true},
-        BereichsFall{"Breite90_01", 7, " 90.01", false}, BereichsFall{"BreiteMinus90_01", 3, "-90.01", false},
-        BereichsFall{"BreiteSechzigMinuten", 3, " 52.60", false},
+        BereichsFall{"BreiteRiesig", 3, "-123456789", false}, BereichsFall{"BreiteMinus90", 3, "-90.00", true},
+        BereichsFall{"Breite90", 7, " 90.00", true}, BereichsFall{"Breite90_01", 7, " 90.01", false},
+        BereichsFall{"BreiteMinus90_01", 3, "-90.01", false}, BereichsFall{"BreiteSechzigMinuten", 3, " 52.60", false},
         BereichsFall{"BreiteSuedSechzigMinuten", 7, "-52.75", false},
         BereichsFall{"BreiteSued59Minuten", 7, "-33.59", true},
-        BereichsFall{"BreiteGerundetSechzigMinuten", 3, "52.599", false},
-        BereichsFall{"Laenge180", 2, " 180.00", true}, BereichsFall{"LaengeMinus180", 6, "-180.00", true},
-        BereichsFall{"Laenge180_01", 6, " 180.01", false}, BereichsFall{"LaengeMinus181", 2, "-181", false},
-        BereichsFall{"LaengeOstSechzigMinuten", 2, "  -7.60", false},
+        BereichsFall{"BreiteGerundetSechzigMinuten", 3, "52.599", false}, BereichsFall{"Laenge180", 2, " 180.00", true},
+        BereichsFall{"LaengeMinus180", 6, "-180.00", true}, BereichsFall{"Laenge180_01", 6, " 180.01", false},
+        BereichsFall{"LaengeMinus181", 2, "-181", false}, BereichsFall{"LaengeOstSechzigMinuten", 2, "  -7.60", false},
         BereichsFall{"Zone32767", 4, "32767", false}, BereichsFall{"Zone13", 8, " 13", false},
         BereichsFall{"ZoneMinus13", 4, "-13", false}, BereichsFall{"Zone12", 4, " 12", true},
         BereichsFall{"ZoneMinus12", 8, "-12", true}),
@@ -126,25 +122,24 @@ TEST_P(SetupSchreibtLesbares, Nb4LiestDieDatei) {
   const std::string ini = o.Lies("NB4.INI");
   nb4::shell::Zustand s;
   EXPECT_TRUE(nb4::shell::KundenDatenAuswerten(s, ini));
-  EXPECT_EQ((std::vector<std::string>{s.ORTS_LAENGE_1, s.ORTS_BREITE_1, s.UTC_DIFF_1, s.ORTS_LAENGE_2,
-                                      s.ORTS_BREITE_2, s.UTC_DIFF_2}),
+  EXPECT_EQ((std::vector<std::string>{s.ORTS_LAENGE_1, s.ORTS_BREITE_1, s.UTC_DIFF_1, s.ORTS_LAENGE_2, s.ORTS_BREITE_2,
+                                      s.UTC_DIFF_2}),
             GetParam().zeilen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SetupSchreibtLesbares,
-    testing::Values(
-        SetupFall{"Grenzen",
-                  "{Enter}180{Enter}90{Enter}12{Enter}{Enter}-180{Enter}-90{Enter}-9{Enter}",
-                  {" 180.00", " 90.00", " 12", "-180.00", "-90.00", " -9"}},
-        SetupFall{"AufDieGrenzeGerundet",
-                  "{Enter}179.999{Enter}89.999{Enter}0{Enter}{Enter}-179.59{Enter}-89.999{Enter}12{Enter}",
-                  {" 180.00", " 90.00", "  0", "-179.59", "-90.00", " 12"}},
-        SetupFall{
-            "SechzigMinutenWerdenNeuGefragt",
-            "{Enter}-7.60{Enter}-7.59{Enter}52.599{Enter}52.594{Enter}{Enter}{Enter}{Enter}-14.75{Enter}"
-            "-14.45{Enter}{Enter}",
-            {"  -7.59", " 52.59", "  1", "  61.00", "-14.45", " -4"}}),
+    testing::Values(SetupFall{"Grenzen",
+                              "{Enter}180{Enter}90{Enter}12{Enter}{Enter}-180{Enter}-90{Enter}-9{Enter}",
+                              {" 180.00", " 90.00", " 12", "-180.00", "-90.00", " -9"}},
+                    SetupFall{"AufDieGrenzeGerundet",
+                              "{Enter}179.999{Enter}89.999{Enter}0{Enter}{Enter}-179.59{Enter}-89.999{Enter}12{Enter}",
+                              {" 180.00", " 90.00", "  0", "-179.59", "-90.00", " 12"}},
+                    SetupFall{
+                        "SechzigMinutenWerdenNeuGefragt",
+                        "{Enter}-7.60{Enter}-7.59{Enter}52.599{Enter}52.594{Enter}{Enter}{Enter}{Enter}-14.75{Enter}"
+                        "-14.45{Enter}{Enter}",
+                        {"  -7.59", " 52.59", "  1", "  61.00", "-14.45", " -4"}}),
     testnamen::NachName);
 
 // ---------------------------------------------------------------------------
@@ -204,8 +199,7 @@ TEST_P(Sonderdateien, EndenMitDerMeldungOhneZuWarten) {
   const lauf::Ergebnis e = o.Starte(NB4_PROGRAMM, f.meldung.tasten);
   ASSERT_NE(e.code, -1) << "nb4 did not end within five seconds";
   const std::string text = f.meldung.text;
-  EXPECT_EQ(o.Bild(f.meldung.bild).Text(f.meldung.spalte, f.meldung.zeile, static_cast<int>(text.size())),
-            text);
+  EXPECT_EQ(o.Bild(f.meldung.bild).Text(f.meldung.spalte, f.meldung.zeile, static_cast<int>(text.size())), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -302,17 +296,14 @@ TEST_P(SetupSichert, DateiVorDemUmbenennenOrdnerDanach) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SetupSichert,
     testing::Values(
-        SicherungsFall{"AllesGut",
-                       "",
-                       true,
-                       false,
-                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen",
-                        "OrdnerSichern"}},
-        SicherungsFall{"FsyncSchlaegtFehl",
-                       "Sichern",
-                       false,
-                       true,
-                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Schliessen"}},
+        SicherungsFall{
+            "AllesGut",
+            "",
+            true,
+            false,
+            {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen", "OrdnerSichern"}},
+        SicherungsFall{
+            "FsyncSchlaegtFehl", "Sichern", false, true, {"AnlegenOhneNamen", "Schreiben", "Sichern", "Schliessen"}},
         SicherungsFall{"SchreibenSchlaegtFehl",
                        "Schreiben",
                        false,
@@ -323,19 +314,19 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        true,
                        {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen"}},
-        SicherungsFall{"OrdnerFsyncSchlaegtFehl",
-                       "OrdnerSichern",
-                       true,
-                       true,
-                       {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen",
-                        "OrdnerSichern"}},
+        SicherungsFall{
+            "OrdnerFsyncSchlaegtFehl",
+            "OrdnerSichern",
+            true,
+            true,
+            {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen", "OrdnerSichern"}},
         // A file system without files that have no name: a named one, as before.
-        SicherungsFall{"OhneNamenloseDateien",
-                       "AnlegenOhneNamen",
-                       true,
-                       false,
-                       {"AnlegenOhneNamen", "Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen",
-                        "OrdnerSichern"}}),
+        SicherungsFall{
+            "OhneNamenloseDateien",
+            "AnlegenOhneNamen",
+            true,
+            false,
+            {"AnlegenOhneNamen", "Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen", "OrdnerSichern"}}),
     testnamen::NachName);
 
 // A NB4.INI.neu left by a killed run: the next setup run replaces it (never
@@ -402,22 +393,21 @@ TEST_P(NegativeMinuten, WerdenNeuGefragt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, NegativeMinuten,
-    testing::Values(
-        MinutenFall{"BreiteMinus52_75", BIS_ZUM_ORT + "N-52.75{Enter}-52.45{Enter}{Enter}{Enter}", 5, 23,
-                    "Beobachtungs - Ort    :     52.45°  Süd      7.00°  Ost"},
-        MinutenFall{"BreiteMinus33_59Gilt", BIS_ZUM_ORT + "N-33.59{Enter}{Enter}{Enter}", 5, 23,
-                    "Beobachtungs - Ort    :     33.59°  Süd      7.00°  Ost"},
-        MinutenFall{"BreiteMinus33_60", BIS_ZUM_ORT + "N-33.60{Enter}-33.5{Enter}{Enter}{Enter}", 5, 23,
-                    "Beobachtungs - Ort    :     33.50°  Süd      7.00°  Ost"},
-        MinutenFall{"LaengeMinus7_60", BIS_ZUM_ORT + "N{Enter}-7.60{Enter}-7.36{Enter}{Enter}", 5, 23,
-                    "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost"},
-        MinutenFall{"KoordinatenkastenDerListe",
-                    BIS_ZUM_ORT + "J0{Enter}-52.75{Enter}-52.45{Enter}-13.70{Enter}-13.24{Enter}{Enter}", 5,
-                    23, "Beobachtungs - Ort    :     52.45°  Süd     13.24°  Ost"},
-        MinutenFall{
-            "Sternblatt",
-            BIS_ZUM_ORT + "N{Enter}{Enter}{Enter}A0{Enter}6.60{Enter}6.43{Enter}-16.60{Enter}-16.39{Enter}",
-            40, 23, "        Deklination   = -16 °  39.00"}),
+    testing::Values(MinutenFall{"BreiteMinus52_75", BIS_ZUM_ORT + "N-52.75{Enter}-52.45{Enter}{Enter}{Enter}", 5, 23,
+                                "Beobachtungs - Ort    :     52.45°  Süd      7.00°  Ost"},
+                    MinutenFall{"BreiteMinus33_59Gilt", BIS_ZUM_ORT + "N-33.59{Enter}{Enter}{Enter}", 5, 23,
+                                "Beobachtungs - Ort    :     33.59°  Süd      7.00°  Ost"},
+                    MinutenFall{"BreiteMinus33_60", BIS_ZUM_ORT + "N-33.60{Enter}-33.5{Enter}{Enter}{Enter}", 5, 23,
+                                "Beobachtungs - Ort    :     33.50°  Süd      7.00°  Ost"},
+                    MinutenFall{"LaengeMinus7_60", BIS_ZUM_ORT + "N{Enter}-7.60{Enter}-7.36{Enter}{Enter}", 5, 23,
+                                "Beobachtungs - Ort    :    52.00°  Nord      7.36°  Ost"},
+                    MinutenFall{"KoordinatenkastenDerListe",
+                                BIS_ZUM_ORT + "J0{Enter}-52.75{Enter}-52.45{Enter}-13.70{Enter}-13.24{Enter}{Enter}", 5,
+                                23, "Beobachtungs - Ort    :     52.45°  Süd     13.24°  Ost"},
+                    MinutenFall{
+                        "Sternblatt",
+                        BIS_ZUM_ORT + "N{Enter}{Enter}{Enter}A0{Enter}6.60{Enter}6.43{Enter}-16.60{Enter}-16.39{Enter}",
+                        40, 23, "        Deklination   = -16 °  39.00"}),
     testnamen::NachName);
 
 // ---------------------------------------------------------------------------
@@ -426,10 +416,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SechzigMinuten, PolarisIm1992) {
   lauf::Ordner o;
   o.Schreibe("NB4.INI", lauf::StandardIni());
-  EXPECT_EQ(o.Starte(NB4_PROGRAMM, "1992{Enter}" + BIS_ZUM_ORT.substr(7) +
-                                       "N{Enter}{Enter}{Enter}A99{Enter}34{Enter}{Bild}")
-                .code,
-            3);
+  EXPECT_EQ(
+      o.Starte(NB4_PROGRAMM, "1992{Enter}" + BIS_ZUM_ORT.substr(7) + "N{Enter}{Enter}{Enter}A99{Enter}34{Enter}{Bild}")
+          .code,
+      3);
   EXPECT_EQ(o.Bild("001").Text(40, 14, 33), " Deklination      89 \xf8  0.00 Min ");
 }
 
@@ -454,8 +444,7 @@ TEST_P(SechzigMinuten, ZaehlenAlsGanzeStunde) {
     nb4::sheets::MOND_AUSGABE(u.k);
   else
     nb4::sheets::AUSGABE(u.k);
-  EXPECT_EQ(u.Text(f.spalte, f.zeile, static_cast<int>(plattform::Utf8ZuCp437(f.erwartet).size())),
-            f.erwartet);
+  EXPECT_EQ(u.Text(f.spalte, f.zeile, static_cast<int>(plattform::Utf8ZuCp437(f.erwartet).size())), f.erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -463,12 +452,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UebertragFall{"PlanetRektaszension", false, 5.9999, 1, 42, 13, " Rektaszension    6 H   0.0 Min "},
         UebertragFall{"PlanetDeklinationNord", false, 1, 12.9999, 42, 14, " Deklination     13 °   0.0 `   "},
-        UebertragFall{"PlanetDeklinationSued", false, 1, -12.9999, 42, 14,
-                      " Deklination    -13 °   0.0 `   "},
+        UebertragFall{"PlanetDeklinationSued", false, 1, -12.9999, 42, 14, " Deklination    -13 °   0.0 `   "},
         UebertragFall{"PlanetKnappSuedlichWirdMinusEins", false, 1, -0.9999, 42, 14,
                       " Deklination     -1 °   0.0 `   "},
-        UebertragFall{"PlanetKnappUnterSechzigBleibt", false, 5.999, 1, 42, 13,
-                      " Rektaszension    5 H  59.9 Min "},
+        UebertragFall{"PlanetKnappUnterSechzigBleibt", false, 5.999, 1, 42, 13, " Rektaszension    5 H  59.9 Min "},
         UebertragFall{"MondRektaszension", true, 23.9999, 1, 3, 12, " Rektaszension   24 H   0.0 Min "},
         UebertragFall{"MondDeklinationSued", true, 1, -20.9999, 3, 13, " Deklination    -21 °   0.0 Min "}),
     testnamen::NachName);

@@ -27,8 +27,7 @@ using Ausloeser = void (*)(nb4::Kontext&);
 [[noreturn]] void Kind(const std::string& ordner, bool graphik, Ausloeser ausloeser) {
   std::string programm = "nb4", ohne = "--ohne-fenster", ausgabe = "--ausgabe", tasten = "--tasten", leer;
   std::string ziel = ordner;
-  char* argv[] = {programm.data(), ohne.data(), ausgabe.data(), ziel.data(),
-                  tasten.data(),   leer.data(), nullptr};
+  char* argv[] = {programm.data(), ohne.data(), ausgabe.data(), ziel.data(), tasten.data(), leer.data(), nullptr};
   std::exit(plattform::Ausfuehren(6, argv, [&](plattform::Plattform& p, const std::vector<std::string>&) {
     nb4::Kontext k(p);
     plattform::MitLaufzeit(p, [&] {
@@ -51,8 +50,7 @@ void Division(nb4::Kontext&) {
 }
 
 void Zugriff(nb4::Kontext&) {
-  auto* seite =
-      static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  auto* seite = static_cast<volatile char*>(mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   seite[10] = 1;
 }
 

@@ -57,20 +57,20 @@ TEST_P(KundenDatenPruefung, ZahlenzeilenWerdenGeprueft) {
   EXPECT_EQ(KundenDatenAuswerten(s, GetParam().inhalt), GetParam().gueltig);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, KundenDatenPruefung,
-    testing::Values(DefektFall{"LaengeMitBlankDahinter", IniMitZeile(2, "  -7.36 "), false},
-                    DefektFall{"LaengeMitBuchstaben", IniMitZeile(2, "sieben"), false},
-                    DefektFall{"BreiteLeer", IniMitZeile(3, ""), false},
-                    DefektFall{"BreiteNurBlanks", IniMitZeile(7, "      "), false},
-                    DefektFall{"ZoneMitPunkt", IniMitZeile(4, "1.0"), false},
-                    DefektFall{"ZoneZweiMitBuchstaben", IniMitZeile(8, "-4x"), false},
-                    DefektFall{"LaengeMitVorzeichenPlus", IniMitZeile(6, "+61.00"), true},
-                    DefektFall{"NameLeer", IniMitZeile(1, ""), true},
-                    DefektFall{"DruckerzeilenOhnePruefung", IniMitZeile(13, "?!"), true},
-                    DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
-                    DefektFall{"SiebenZeilen", ErsteZeilen(7), false}, DefektFall{"LeereDatei", "", false}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Faelle, KundenDatenPruefung,
+                         testing::Values(DefektFall{"LaengeMitBlankDahinter", IniMitZeile(2, "  -7.36 "), false},
+                                         DefektFall{"LaengeMitBuchstaben", IniMitZeile(2, "sieben"), false},
+                                         DefektFall{"BreiteLeer", IniMitZeile(3, ""), false},
+                                         DefektFall{"BreiteNurBlanks", IniMitZeile(7, "      "), false},
+                                         DefektFall{"ZoneMitPunkt", IniMitZeile(4, "1.0"), false},
+                                         DefektFall{"ZoneZweiMitBuchstaben", IniMitZeile(8, "-4x"), false},
+                                         DefektFall{"LaengeMitVorzeichenPlus", IniMitZeile(6, "+61.00"), true},
+                                         DefektFall{"NameLeer", IniMitZeile(1, ""), true},
+                                         DefektFall{"DruckerzeilenOhnePruefung", IniMitZeile(13, "?!"), true},
+                                         DefektFall{"NurAchtZeilen", ErsteZeilen(8), true},
+                                         DefektFall{"SiebenZeilen", ErsteZeilen(7), false},
+                                         DefektFall{"LeereDatei", "", false}),
+                         testnamen::NachName);
 
 TEST(KundenDaten, NachDerDefektenZeileWirdNichtsMehrGelesen) {
   nb4::shell::Zustand s;

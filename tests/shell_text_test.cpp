@@ -117,8 +117,7 @@ class Rahmen : public testing::Test {
     p_->text.TextBackground(1);
   }
   std::string Text(int spalte, int zeile, int laenge) const {
-    return p_->text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1),
-                                            static_cast<std::size_t>(laenge));
+    return p_->text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge));
   }
   uint8_t Attribut(int spalte, int zeile) const { return p_->text.ZelleBei(spalte, zeile).attribut; }
 

@@ -34,18 +34,18 @@ TEST_P(Ortsname, ErsteZeileDerEinstellungen) {
   EXPECT_EQ(s.UTC_DIFF_1, "  1") << "the lines after it as before";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zeichen, Ortsname,
-    testing::Values(NamenFall{"MarkeVorAscii", BOM, "St. Lucia  ", "St. Lucia  "},
-                    NamenFall{"MarkeVorUtf8", BOM, "Münster    ", "Münster    "_cp},
-                    NamenFall{"Utf8OhneMarke", "", "Münster    ", "Münster    "_cp},
-                    NamenFall{"Cp437Bleibt", "", "M\x81nster    ", "M\x81nster    "},
-                    NamenFall{"KeinGueltigesUtf8Bleibt", "", "M\xC3nster \xFC", "M\xC3nster \xFC"},
-                    NamenFall{"UeberlangeFormBleibt", "", "A\xC0\xAF", "A\xC0\xAF"},
-                    NamenFall{"FehltInCp437WirdFragezeichen", "", "Łódź Süd", "?ód? Süd"_cp},
-                    // 20 characters of two bytes: 11 characters are read, not 11 bytes.
-                    NamenFall{"LangeZeileZaehltZeichen", "", "äöüäöüäöüäöüäöüäöüäö", "äöüäöüäöüäö"_cp}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Zeichen, Ortsname,
+                         testing::Values(NamenFall{"MarkeVorAscii", BOM, "St. Lucia  ", "St. Lucia  "},
+                                         NamenFall{"MarkeVorUtf8", BOM, "Münster    ", "Münster    "_cp},
+                                         NamenFall{"Utf8OhneMarke", "", "Münster    ", "Münster    "_cp},
+                                         NamenFall{"Cp437Bleibt", "", "M\x81nster    ", "M\x81nster    "},
+                                         NamenFall{"KeinGueltigesUtf8Bleibt", "", "M\xC3nster \xFC", "M\xC3nster \xFC"},
+                                         NamenFall{"UeberlangeFormBleibt", "", "A\xC0\xAF", "A\xC0\xAF"},
+                                         NamenFall{"FehltInCp437WirdFragezeichen", "", "Łódź Süd", "?ód? Süd"_cp},
+                                         // 20 characters of two bytes: 11 characters are read, not 11 bytes.
+                                         NamenFall{"LangeZeileZaehltZeichen", "", "äöüäöüäöüäöüäöüäöüäö",
+                                                   "äöüäöüäöüäö"_cp}),
+                         testnamen::NachName);
 
 // The catalogue with a mark before its header and the first star's name
 // in UTF-8: the columns of the numbers stay where they are.

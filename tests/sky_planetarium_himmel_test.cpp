@@ -42,7 +42,8 @@ TEST_P(Azimut, GenauUndSchnell) {
   Himmel h;
   h.k.sky.BREITE_SIN = static_cast<float>(std::sin(r.breite_grad * nb4::astro::GRAD_ZU_BOGEN));
   h.k.sky.BREITE_COS = static_cast<float>(std::cos(r.breite_grad * nb4::astro::GRAD_ZU_BOGEN));
-  const Horizontort genau = STERN_AZIMUT_GENAU(h.k.sky, 12, 12 - r.stundenwinkel_h, r.dekl_grad * nb4::astro::GRAD_ZU_BOGEN);
+  const Horizontort genau =
+      STERN_AZIMUT_GENAU(h.k.sky, 12, 12 - r.stundenwinkel_h, r.dekl_grad * nb4::astro::GRAD_ZU_BOGEN);
   EXPECT_NEAR(genau.azimut_grad, r.azimut, 0.01);
   EXPECT_NEAR(genau.hoehe_grad, r.hoehe, 0.01);
   // The stored two-digit values of the same star.
@@ -55,12 +56,13 @@ TEST_P(Azimut, GenauUndSchnell) {
   EXPECT_NEAR(schnell.hoehe_grad, r.hoehe, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Planetarium, Azimut,
-    testing::Values(Richtung{"MeridianSued", 0, 20, 52, 180, 58}, Richtung{"UnterDemPol", 12, 70, 52, 0, 32},
-                    Richtung{"AufgangImOsten", -6, 0, 52, 90, 0}, Richtung{"UntergangImWesten", 6, 0, 52, 270, 0},
-                    Richtung{"Suedbreite", 0, -60, -34, 180, 64}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Planetarium, Azimut,
+                         testing::Values(Richtung{"MeridianSued", 0, 20, 52, 180, 58},
+                                         Richtung{"UnterDemPol", 12, 70, 52, 0, 32},
+                                         Richtung{"AufgangImOsten", -6, 0, 52, 90, 0},
+                                         Richtung{"UntergangImWesten", 6, 0, 52, 270, 0},
+                                         Richtung{"Suedbreite", 0, -60, -34, 180, 64}),
+                         testnamen::NachName);
 
 // The zenith: no horizontal component to divide by.
 TEST(Planetarium, ZenitOhneDivisionDurchNull) {
@@ -115,8 +117,8 @@ Zehntel Nachgerechnet(const STERN& s, double jd, double sternzeit_h, double brei
                                std::cos(lambda) * std::cos(beta));
   const double H = STUNDE * sternzeit_h - aa, phi = GRAD * breite_grad;
   const double hoehe = std::asin(std::sin(phi) * std::sin(dd) + std::cos(phi) * std::cos(dd) * std::cos(H));
-  double azimut =
-      std::atan2(-std::cos(dd) * std::sin(H), std::sin(dd) * std::cos(phi) - std::cos(dd) * std::cos(H) * std::sin(phi));
+  double azimut = std::atan2(-std::cos(dd) * std::sin(H),
+                             std::sin(dd) * std::cos(phi) - std::cos(dd) * std::cos(H) * std::sin(phi));
   if (azimut < 0) azimut += 2 * std::numbers::pi;
   return {nb4::astro::Round(10 * ZU_GRAD * azimut), nb4::astro::Round(10 * ZU_GRAD * hoehe)};
 }
@@ -139,7 +141,8 @@ TEST_P(SternPass, PraezessionNurAusserhalb1900Bis2100) {
   int verschieden = 0, gerundet_anders = 0, n = 0;
   for (STERN* s = h.k.grafik.WURZEL->NAECHSTER; s && ++n <= h.k.grafik.STERNE; s = s->NAECHSTER) {
     const Horizontort schnell = STERN_AZIMUT_SCHNELL(h.k.sky, sternzeit_bogen, *s);
-    const Zehntel schnell_zehntel{nb4::astro::Round(10 * schnell.azimut_grad), nb4::astro::Round(10 * schnell.hoehe_grad)};
+    const Zehntel schnell_zehntel{nb4::astro::Round(10 * schnell.azimut_grad),
+                                  nb4::astro::Round(10 * schnell.hoehe_grad)};
     const Zehntel soll = GetParam().praezession
                              ? Nachgerechnet(*s, h.k.astro.JULIANISCHES_DATUM, h.k.astro.STERN_ZEIT, BREITE)
                              : schnell_zehntel;
@@ -213,6 +216,7 @@ TEST_P(KartesischeKopie, Dreihundertsechzig) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                          testing::Values(Kopie{"Stern350NachNordwesten", 300, 350, {350}},
                                          Kopie{"Stern350NachNordosten", 30, 350, {-10}},
@@ -223,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, KartesischeKopie,
                                          Kopie{"Stern270WeitNachNorden", 1, 270, {-90}},
                                          Kopie{"Stern100WeitNachNorden", 360, 100, {460}}),
                          testnamen::NachName);
+// clang-format on
 
 TEST(Planetarium, GespiegeltStehtNordLinks) {
   Himmel h, vergleich;
@@ -471,16 +476,17 @@ TEST_P(KoerperSymbol, KreiseUndMarke) {
   for (const auto& [dx, dy] : c.hell) EXPECT_EQ(h.Pixel(p.x + dx, p.y + dy), 15) << dx << "," << dy;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Planetarium, KoerperSymbol,
-    testing::Values(Koerper{"Sonne", 1, {{13, 0}, {15, 0}, {17, 0}, {-17, 0}}},
-                    Koerper{"Merkur", 2, {{0, 0}, {1, 0}, {4, 0}, {6, 0}}},
-                    Koerper{"Venus", 3, {{0, 0}, {4, 0}, {-6, 0}, {0, 9}, {3, 7}, {-3, 8}}},
-                    Koerper{"Mars", 4, {{4, 0}, {6, 0}, {10, -5}, {3, -9}, {8, -9}}},
-                    Koerper{"Jupiter", 5, {{4, 0}, {6, 0}}}, Koerper{"Saturn", 6, {{4, 0}, {6, 0}, {-16, 0}, {16, 0}}},
-                    Koerper{"Uranus", 7, {{3, 0}, {5, 0}, {0, 0}}}, Koerper{"Neptun", 8, {{3, 0}, {-5, 0}}},
-                    Koerper{"Pluto", 9, {{3, 0}, {5, 0}}}, Koerper{"Mond", 10, {{10, 0}, {12, 0}, {-12, 0}}}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Planetarium, KoerperSymbol,
+                         testing::Values(Koerper{"Sonne", 1, {{13, 0}, {15, 0}, {17, 0}, {-17, 0}}},
+                                         Koerper{"Merkur", 2, {{0, 0}, {1, 0}, {4, 0}, {6, 0}}},
+                                         Koerper{"Venus", 3, {{0, 0}, {4, 0}, {-6, 0}, {0, 9}, {3, 7}, {-3, 8}}},
+                                         Koerper{"Mars", 4, {{4, 0}, {6, 0}, {10, -5}, {3, -9}, {8, -9}}},
+                                         Koerper{"Jupiter", 5, {{4, 0}, {6, 0}}},
+                                         Koerper{"Saturn", 6, {{4, 0}, {6, 0}, {-16, 0}, {16, 0}}},
+                                         Koerper{"Uranus", 7, {{3, 0}, {5, 0}, {0, 0}}},
+                                         Koerper{"Neptun", 8, {{3, 0}, {-5, 0}}}, Koerper{"Pluto", 9, {{3, 0}, {5, 0}}},
+                                         Koerper{"Mond", 10, {{10, 0}, {12, 0}, {-12, 0}}}),
+                         testnamen::NachName);
 
 // The letters below and above the bodies: something drawn in their 8 x 8 cell.
 TEST(Planetarium, BuchstabenDerKoerper) {

@@ -132,7 +132,8 @@ TEST_P(Zeitschritt, UhrzeitImInfofeld) {
     auto& g = soll.p.grafik;
     g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
     const int schritte = static_cast<int>(n) + 1;
-    const double sz = nb4::astro::Sexagesimal(sternzeit + (c.tasten[0] == '-' || c.tasten[0] == '/' ? -1 : 1) * schritte * 0.1667);
+    const double sz =
+        nb4::astro::Sexagesimal(sternzeit + (c.tasten[0] == '-' || c.tasten[0] == '/' ? -1 : 1) * schritte * 0.1667);
     g.OutTextXY(639 - 65, 32,
                 plattform::FormatReal(c.gezeigt[n], 3, 2) + "h " + plattform::FormatReal(sz, 3, 2) + " SZ");
     for (int y = 28; y <= 34; ++y)
@@ -326,16 +327,15 @@ TEST_P(Schwenken, TastenImKartesischenBild) {
   EXPECT_EQ(h->k.sky.X_ACHSEN_FAKTOR, c.faktor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Planetarium, Schwenken,
-    testing::Values(Schwenk{"Links", "L", 163, 160, 6}, Schwenk{"Rechts", "R", 197, 160, 6},
-                    Schwenk{"Oben", "O", 180, 205, 6}, Schwenk{"Unten", "U", 180, 105, 6},
-                    Schwenk{"Nah", "N", 180, 160, 7}, Schwenk{"Fern", "F", 180, 160, 4},
-                    // 6 -> 7 -> 8 nearer, 8 -> 7 farther
-                    Schwenk{"BildAufUndAb", "{BildAuf}{BildAuf}{BildAb}", 180, 160, 7},
-                    // 11 steps of 17 degrees to the left: past north to 353.
-                    Schwenk{"RundUmDenHorizont", "LLLLLLLLLLL", 353, 160, 6}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(Planetarium, Schwenken,
+                         testing::Values(Schwenk{"Links", "L", 163, 160, 6}, Schwenk{"Rechts", "R", 197, 160, 6},
+                                         Schwenk{"Oben", "O", 180, 205, 6}, Schwenk{"Unten", "U", 180, 105, 6},
+                                         Schwenk{"Nah", "N", 180, 160, 7}, Schwenk{"Fern", "F", 180, 160, 4},
+                                         // 6 -> 7 -> 8 nearer, 8 -> 7 farther
+                                         Schwenk{"BildAufUndAb", "{BildAuf}{BildAuf}{BildAb}", 180, 160, 7},
+                                         // 11 steps of 17 degrees to the left: past north to 353.
+                                         Schwenk{"RundUmDenHorizont", "LLLLLLLLLLL", 353, 160, 6}),
+                         testnamen::NachName);
 
 }  // namespace
 

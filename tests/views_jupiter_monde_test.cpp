@@ -13,8 +13,8 @@
 #include "platform/cp437.h"
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/astro_umgebung.h"
-#include "tests/hilfen/tinte.h"
 #include "tests/hilfen/testnamen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
@@ -68,8 +68,7 @@ TEST(JupiterMonde, VersatzGegenReferenz) {
     const std::array<double, 4> x = nb4::views::MondVersaetze(tage);
     for (std::size_t i = 0; i < 4; ++i) {
       groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
-      EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN)
-          << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
+      EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN) << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
     }
   }
   std::printf("Jupitermonde: größter Fehler %.2f Jupiterradien\n", groesster);
@@ -97,8 +96,7 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
         };
         int abstand = 99;
         for (int d = -8; d <= 8; ++d)
-          if (getroffen(bild.bei(Spalte(r.osten[i]) + d, Zeile(r.linie))))
-            abstand = std::min(abstand, std::abs(d));
+          if (getroffen(bild.bei(Spalte(r.osten[i]) + d, Zeile(r.linie)))) abstand = std::min(abstand, std::abs(d));
         groesster = std::max(groesster, abstand);
         EXPECT_LE(abstand, GRENZE_PIXEL) << jahr << "-" << monat << " Linie " << r.linie << " Mond " << i;
       }
@@ -154,7 +152,8 @@ TEST_P(ErsteLinie, AmTagNullDesMonats) {
   l.Beobachte({f.jahr, f.monat, 20});
   l.Starte(nb4::views::JU_MONDE);
   const plattform::Bild bild = l.Bild(1);
-  const std::array<double, 4> x = nb4::views::MondVersaetze(Monatsanfang(f.jahr, f.monat) - 1 - nb4::astro::EPOCHE_1900_JD);
+  const std::array<double, 4> x =
+      nb4::views::MondVersaetze(Monatsanfang(f.jahr, f.monat) - 1 - nb4::astro::EPOCHE_1900_JD);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(bild.bei(Spalte(x[i]), 3), FARBEN[i]) << i;
   EXPECT_TRUE(TextDa(bild, 490, 75, f.titel, 15, plattform::SANS_SERIF_FONT, 2));
 }
@@ -249,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(JupiterMonde, Tasten,
                          testing::Values(TastenFall{"P", "P", "440 25\n"},
                                          TastenFall{"KleinesP", "pp", "440 25\n440 25\n"},
                                          TastenFall{"Klammer", "{{", ""}),
-                         [](const testing::TestParamInfo<TastenFall>& fall) {
-                           return std::string(fall.param.name);
-                         });
+                         [](const testing::TestParamInfo<TastenFall>& fall) { return std::string(fall.param.name); });
 
 TEST(JupiterMonde, GetippteTastenVorherZaehlenNicht) {
   Lauf l("x");

@@ -13,12 +13,12 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/views/astro_kalender.h"
+#include "platform/tabelle.h"
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/png_lesen.h"
-#include "tests/hilfen/tinte.h"
-#include "platform/tabelle.h"
 #include "tests/hilfen/testnamen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
@@ -37,16 +37,16 @@ TEST_P(Spalten, SindDieDesZeichenblatts) { EXPECT_EQ(GetParam().spalte, GetParam
 
 using nb4::views::KalenderSpalte;
 using nb4::views::MitternachtsSpalte;
-INSTANTIATE_TEST_SUITE_P(
-    AstroKalender, Spalten,
-    testing::Values(SpaltenFall{"NullUhr", KalenderSpalte(0), 530},
-                    SpaltenFall{"DreiundzwanzigUhrNeunundfuenfzig", KalenderSpalte(23 + 59 / 60.0), 50},
-                    SpaltenFall{"ZwoelfUhr", KalenderSpalte(12), 290},
-                    SpaltenFall{"MitternachtSonne13Uhr", MitternachtsSpalte(13), 510},
-                    SpaltenFall{"MitternachtSonne12Uhr", MitternachtsSpalte(12), 50},
-                    SpaltenFall{"MitternachtSonne0Uhr", MitternachtsSpalte(0), 290},
-                    SpaltenFall{"MitternachtSonne23Uhr", MitternachtsSpalte(23), 310}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(AstroKalender, Spalten,
+                         testing::Values(SpaltenFall{"NullUhr", KalenderSpalte(0), 530},
+                                         SpaltenFall{"DreiundzwanzigUhrNeunundfuenfzig", KalenderSpalte(23 + 59 / 60.0),
+                                                     50},
+                                         SpaltenFall{"ZwoelfUhr", KalenderSpalte(12), 290},
+                                         SpaltenFall{"MitternachtSonne13Uhr", MitternachtsSpalte(13), 510},
+                                         SpaltenFall{"MitternachtSonne12Uhr", MitternachtsSpalte(12), 50},
+                                         SpaltenFall{"MitternachtSonne0Uhr", MitternachtsSpalte(0), 290},
+                                         SpaltenFall{"MitternachtSonne23Uhr", MitternachtsSpalte(23), 310}),
+                         testnamen::NachName);
 
 TEST(AstroKalender, KnotenGegenueberAufDerStundenskala) {
   constexpr double PI = std::numbers::pi;
@@ -72,8 +72,14 @@ TEST(AstroKalender, DatumstextZweiZweiFuenf) {
 // year) at the place the program starts with, with the key sequence.
 struct Lauf : testhilfen::Ansicht {
   Lauf(int jahr, int monat, int tag, const std::string& tasten) : Ansicht(tasten) {
-    Beobachte({.jahr = jahr, .monat = monat, .tag = double(tag), .zeit = 12.00, .zone = 0, .breite = 52.0,
-               .laenge = -7.0, .ort = " "},
+    Beobachte({.jahr = jahr,
+               .monat = monat,
+               .tag = double(tag),
+               .zeit = 12.00,
+               .zone = 0,
+               .breite = 52.0,
+               .laenge = -7.0,
+               .ort = " "},
               false);
   }
   // 3 when the view waits for a key at the end of the keys, -1 when it returned.
@@ -157,11 +163,10 @@ TEST_P(Datumsmarken, StehenAufIhrenTagen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AstroKalender, Datumsmarken,
-    testing::Values(BeschriftungsFall{"JahrAmErstenJedesMonats", "J", 1, {1}},
-                    BeschriftungsFall{"VierteljahrAlleFuenfTage", "V", 4, {1, 6, 11, 16, 21, 26}}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(AstroKalender, Datumsmarken,
+                         testing::Values(BeschriftungsFall{"JahrAmErstenJedesMonats", "J", 1, {1}},
+                                         BeschriftungsFall{"VierteljahrAlleFuenfTage", "V", 4, {1, 6, 11, 16, 21, 26}}),
+                         testnamen::NachName);
 
 // The first row takes its date from the entered year, which is historical
 // while the view runs: 100 BC is labelled -99, as every year before Christ
@@ -219,12 +224,12 @@ TEST(AstroKalender, SonneBei0UhrInSpalte530Bei23Uhr59InSpalte50) {
   // Row 38: the circle of radius 2 around column 50; row 39 around 530: its
   // left point at 528, 529 and 530 free inside.
   ErwartePunkte(l.Bild(1), {{48, 38, true},
-                           {52, 38, true},
-                           {53, 38, false},
-                           {528, 39, true},
-                           {527, 39, false},
-                           {529, 39, false},
-                           {530, 39, false}});
+                            {52, 38, true},
+                            {53, 38, false},
+                            {528, 39, true},
+                            {527, 39, false},
+                            {529, 39, false},
+                            {530, 39, false}});
 }
 
 // The Sun at 13.00 h (reference 12.995 and 13.010 h on 9 October 2024, 0 and
@@ -232,12 +237,9 @@ TEST(AstroKalender, SonneBei0UhrInSpalte530Bei23Uhr59InSpalte50) {
 TEST(AstroKalender, MitternachtFuerSonne13UhrInSpalte510) {
   Lauf l(2024, 10, 1, "V" + BisZeile(47));
   EXPECT_EQ(l.Starte(), -1);
-  ErwartePunkte(l.Bild(1), {{510, 46, true},
-                           {509, 46, false},
-                           {511, 46, false},
-                           {510, 47, true},
-                           {509, 47, false},
-                           {511, 47, false}});
+  ErwartePunkte(
+      l.Bild(1),
+      {{510, 46, true}, {509, 46, false}, {511, 46, false}, {510, 47, true}, {509, 47, false}, {511, 47, false}});
 }
 
 // Every row has the pixels of the planets in their colours (3 Mercury, 13
@@ -322,8 +324,7 @@ TEST(AstroKalender, SonneUndMondGegenDieReferenz) {
     }
   }
   EXPECT_GT(geprueft, 70);
-  std::printf("Kalender: größter Fehler der Spalten von Sonne und Mond %.2f an %d Stellen\n", groesster,
-              geprueft);
+  std::printf("Kalender: größter Fehler der Spalten von Sonne und Mond %.2f an %d Stellen\n", groesster, geprueft);
 }
 
 // The first row stands where the data sheets put the bodies at the
@@ -414,15 +415,15 @@ TEST(AstroKalender, DruckenSchreibtDieSeite) {
   EXPECT_EQ(drucke, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AstroKalender, Seitentasten,
-    testing::Values(TastenFall{"Q", "Q", true, ""}, TastenFall{"KleinesQ", "q", true, ""},
-                    TastenFall{"Esc", "{Esc}", true, ""}, TastenFall{"X", "x", true, ""},
-                    TastenFall{"Rechts", "{Rechts}", true, ""}, TastenFall{"BildAuf", "{BildAuf}", true, ""},
-                    TastenFall{"DruckenOhneDrucker", "P", false, "440 25\n"},
-                    TastenFall{"KleinesP", "p", false, "440 25\n"},
-                    TastenFall{"GeschweifteKlammer", "{{", false, ""}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(AstroKalender, Seitentasten,
+                         testing::Values(TastenFall{"Q", "Q", true, ""}, TastenFall{"KleinesQ", "q", true, ""},
+                                         TastenFall{"Esc", "{Esc}", true, ""}, TastenFall{"X", "x", true, ""},
+                                         TastenFall{"Rechts", "{Rechts}", true, ""},
+                                         TastenFall{"BildAuf", "{BildAuf}", true, ""},
+                                         TastenFall{"DruckenOhneDrucker", "P", false, "440 25\n"},
+                                         TastenFall{"KleinesP", "p", false, "440 25\n"},
+                                         TastenFall{"GeschweifteKlammer", "{{", false, ""}),
+                         testnamen::NachName);
 
 // ---- The end of the date range ----
 
@@ -450,9 +451,7 @@ TEST_P(Bereichsende, SeiteHaeltMitPiepton) {
 INSTANTIATE_TEST_SUITE_P(AstroKalender, Bereichsende,
                          testing::Values(BereichsFall{"Jahr", "J", 1, 16 + 30},
                                          BereichsFall{"Vierteljahr", "V", 25, 16 + 6 * 4 + 3}),
-                         [](const testing::TestParamInfo<BereichsFall>& fall) {
-                           return std::string(fall.param.name);
-                         });
+                         [](const testing::TestParamInfo<BereichsFall>& fall) { return std::string(fall.param.name); });
 
 // A page whose last row is 31.12.30000 leaves nothing for a next one: PgDn
 // beeps and keeps it rather than drawing an empty chart.

@@ -10,18 +10,18 @@
 
 #include "nb4/astro/konstanten.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "platform/tabelle.h"
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/astro_umgebung.h"
-#include "tests/hilfen/tinte.h"
-#include "platform/tabelle.h"
 #include "tests/hilfen/testnamen.h"
+#include "tests/hilfen/tinte.h"
 
 namespace {
 
 using testhilfen::KreisAnteil;
 using Lauf = testhilfen::Ansicht;
-using testhilfen::TextDa;
 using nb4::astro::GRAD_ZU_BOGEN;
+using testhilfen::TextDa;
 
 constexpr int DATUM_X = 390, DATUM_Y = 342;  // Round(440 x 639 / 720)
 
@@ -57,8 +57,7 @@ struct Ansicht : Lauf {
 
 // The three circles of the Earth around (x, y) in view "I": radii 4, 6, 3.
 double ErdeBei(const plattform::Bild& bild, int x, int y) {
-  return (KreisAnteil(bild, x, y, 4, 11) + KreisAnteil(bild, x, y, 6, 11) + KreisAnteil(bild, x, y, 3, 11)) /
-         3;
+  return (KreisAnteil(bild, x, y, 4, 11) + KreisAnteil(bild, x, y, 6, 11) + KreisAnteil(bild, x, y, 3, 11)) / 3;
 }
 
 TEST(PlanetenSystem, SonneBei426Und167) {
@@ -98,11 +97,10 @@ TEST_P(Erde, SteigtBeiDerRichtigenStelle) {
   for (const int daneben : {-2, -1, 1, 2}) EXPECT_LT(ErdeBei(bild, f.x + daneben, f.y), hier) << daneben;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlanetenSystem, Erde,
-    testing::Values(ErdFall{"Laenge0", 0, 426, 247}, ErdFall{"Laenge360", 359.7, 424, 247},
-                    ErdFall{"Laenge359", 359.4, 424, 247}, ErdFall{"Laenge90", 90, 536, 167}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Erde,
+                         testing::Values(ErdFall{"Laenge0", 0, 426, 247}, ErdFall{"Laenge360", 359.7, 424, 247},
+                                         ErdFall{"Laenge359", 359.4, 424, 247}, ErdFall{"Laenge90", 90, 536, 167}),
+                         testnamen::NachName);
 
 // A planet at rounded longitude 180 would stand at angle 270, on the Sun's
 // column, and get no letter; 181 puts it at 271, right of it, with its "V".
@@ -167,15 +165,13 @@ TEST_P(Rand, ZweiterBuchstabe) {
   l.Mit(t);
   const plattform::Bild bild = l.Bild(1);
   EXPECT_EQ(bild.bei(f.x, f.y), 15) << "the disc";
-  for (const auto& [x, y] : f.buchstaben)
-    EXPECT_TRUE(TextDa(bild, x, y, std::string(1, f.buchstabe), 11)) << x;
+  for (const auto& [x, y] : f.buchstaben) EXPECT_TRUE(TextDa(bild, x, y, std::string(1, f.buchstabe), 11)) << x;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlanetenSystem, Rand,
-    testing::Values(RandFall{"MarsInnen", "I", 4, 270, 0.8, 624, 167, {{624, 152}}, 'M'},
-                    RandFall{"JupiterAussen", "U", 5, 275, 19.5, 630, 155, {{610, 155}}, 'J'}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Rand,
+                         testing::Values(RandFall{"MarsInnen", "I", 4, 270, 0.8, 624, 167, {{624, 152}}, 'M'},
+                                         RandFall{"JupiterAussen", "U", 5, 275, 19.5, 630, 155, {{610, 155}}, 'J'}),
+                         testnamen::NachName);
 
 struct PfeilFall {
   const char* name;
@@ -208,9 +204,7 @@ TEST_P(Pfeil, SpitzeUndSchaft) {
 INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Pfeil,
                          testing::Values(PfeilFall{"Neptun30AE", 30, 576, 546, 4},
                                          PfeilFall{"Neptun36AE", 36, 456, 426, 1}),
-                         [](const testing::TestParamInfo<PfeilFall>& fall) {
-                           return std::string(fall.param.name);
-                         });
+                         [](const testing::TestParamInfo<PfeilFall>& fall) { return std::string(fall.param.name); });
 
 TEST(PlanetenSystem, SaturnMitRing) {
   Ansicht l("U{Bild}M");
@@ -273,10 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "{Maus 28 125}{Warte 5}{Bild}1{Bild}",
                                 {"24.  3. 2024  14.05 h", "25.  3. 2024  14.05 h"},
                                 true},
-                    SchrittFall{"KlickInSpalte60Uebergangen",
-                                "{Maus 60 125}{Warte 5}1{Bild}",
-                                {"15.  3. 2024  14.05 h"},
-                                true},
+                    SchrittFall{
+                        "KlickInSpalte60Uebergangen", "{Maus 60 125}{Warte 5}1{Bild}", {"15.  3. 2024  14.05 h"}, true},
                     SchrittFall{"KlickZwischenZweiKaesten",
                                 "{Maus 28 92}{Warte 5}{Bild}{Maus 28 100}{Warte 5}{Bild}",
                                 {"14.  3. 2024  14.05 h", "13.  3. 2024  14.05 h"},
@@ -354,9 +346,9 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
     int koerper;
     zeile >> jd >> koerper >> rekt_h >> dekl >> abstand;
     if (jd < 2415020.5 || jd >= 2466154.5) continue;
-    const double e = nb4::astro::Schiefe((jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT), a = rekt_h * 15 * GRAD;
-    const double laenge =
-        std::atan2(std::sin(a) * std::cos(e) + std::tan(dekl * GRAD) * std::sin(e), std::cos(a));
+    const double e = nb4::astro::Schiefe((jd - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT),
+                 a = rekt_h * 15 * GRAD;
+    const double laenge = std::atan2(std::sin(a) * std::cos(e) + std::tan(dekl * GRAD) * std::sin(e), std::cos(a));
     referenz[jd][koerper] = {laenge, abstand};
   }
   struct View {
@@ -392,9 +384,8 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
         const auto [x, y] = p;
         // Only discs well inside the plot, off the axes, away from the Sun,
         // the Earth and each other.
-        bool frei = x > 195 && x < 625 && y > 15 && y < 320 && std::abs(x - 426) > 7 &&
-                    std::abs(y - 167) > 7 && std::hypot(x - 426, y - 167) > 20 &&
-                    std::hypot(x - ex, y - ey) > 15;
+        bool frei = x > 195 && x < 625 && y > 15 && y < 320 && std::abs(x - 426) > 7 && std::abs(y - 167) > 7 &&
+                    std::hypot(x - 426, y - 167) > 20 && std::hypot(x - ex, y - ey) > 15;
         for (const auto& [j, q] : soll) frei = frei && (j == k || std::hypot(x - q.first, y - q.second) > 20);
         if (!frei) continue;
         const double radius = v.r * (1 + orte.at(k).second);
@@ -420,8 +411,7 @@ TEST(PlanetenSystem, ScheibenWieDieReferenzEphemeride) {
     }
   }
   EXPECT_GT(geprueft, 30);
-  std::printf("Scheiben: schlimmstens I %.2f, U %.2f Pixel, %d Scheiben\n", schlimmst['I'], schlimmst['U'],
-              geprueft);
+  std::printf("Scheiben: schlimmstens I %.2f, U %.2f Pixel, %d Scheiben\n", schlimmst['I'], schlimmst['U'], geprueft);
 }
 
 TEST(PlanetenSystem, LetzterTagDesBereichs) {
@@ -512,13 +502,12 @@ TEST_P(Bereich, SchrittHinausPiepst) {
   EXPECT_TRUE(TextDa(l.Bild(1), DATUM_X, DATUM_Y, f.datum, 11));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlanetenSystem, Bereich,
-    testing::Values(BereichFall{"Ende30000", 30000, 12, 31, "1", "31. 12.30000  14.05 h"},
-                    BereichFall{"Ende30000Tausend", 30000, 10, 1, "7", " 1. 10.30000  14.05 h"},
-                    BereichFall{"Anfang4713", -4713, 1, 1, "2", " 1.  1.-4713  14.05 h"},
-                    BereichFall{"Anfang4713Hundert", -4713, 3, 1, "6", " 1.  3.-4713  14.05 h"}),
-    testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(PlanetenSystem, Bereich,
+                         testing::Values(BereichFall{"Ende30000", 30000, 12, 31, "1", "31. 12.30000  14.05 h"},
+                                         BereichFall{"Ende30000Tausend", 30000, 10, 1, "7", " 1. 10.30000  14.05 h"},
+                                         BereichFall{"Anfang4713", -4713, 1, 1, "2", " 1.  1.-4713  14.05 h"},
+                                         BereichFall{"Anfang4713Hundert", -4713, 3, 1, "6", " 1.  3.-4713  14.05 h"}),
+                         testnamen::NachName);
 
 TEST(PlanetenSystem, BisZumRandDesBereichs) {
   Lauf l("I2{Bild}1{Bild}M");

@@ -18,9 +18,7 @@ using namespace plattform;
 
 struct Lauf {
   explicit Lauf(std::string tasten = "", std::string ausgabe = "")
-      : p(std::make_unique<HeadlessBackend>(
-            HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, false})),
-        k(p) {
+      : p(std::make_unique<HeadlessBackend>(HeadlessOptionen{std::move(tasten), std::move(ausgabe), {}, false})), k(p) {
     k.text.HINTERGRUNDFARBE = 1;
   }
   Bild Gezeigt() {
@@ -54,8 +52,8 @@ TEST(Titel, SterneAufZehnerspaltenBekommenVierPixelDazu) {
     const int x = zaehler.p.Random(639), y = zaehler.p.Random(349);
     if (x % 10 != 0) continue;
     // Only stars in the open sky: away from the border, boxes and texts.
-    const bool frei = x >= 4 && x <= 635 && y >= 4 && y <= 345 && !(y >= 20 && y <= 93) &&
-                      !(y >= 212 && y <= 287) && !(y >= 316);
+    const bool frei =
+        x >= 4 && x <= 635 && y >= 4 && y <= 345 && !(y >= 20 && y <= 93) && !(y >= 212 && y <= 287) && !(y >= 316);
     if (!frei) continue;
     for (const auto& [dx, dy] : {std::pair{0, 0}, {2, 1}, {-1, -2}, {-2, 1}, {0, -2}})
       EXPECT_EQ(bild.bei(x + dx, y + dy), 15) << x << "," << y;
@@ -94,8 +92,7 @@ Kasten Tinte(const Bild& bild, int farbe, int x1, int y1, int x2, int y2) {
   Kasten k;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
-      if (bild.bei(x, y) == farbe)
-        k = {std::min(k.x1, x), std::min(k.y1, y), std::max(k.x2, x), std::max(k.y2, y)};
+      if (bild.bei(x, y) == farbe) k = {std::min(k.x1, x), std::min(k.y1, y), std::max(k.x2, x), std::max(k.y2, y)};
   return k;
 }
 

@@ -33,9 +33,7 @@ double Mikrosekunden(const std::function<void()>& bild) {
   return runden[RUNDEN / 2];
 }
 
-void Melde(const char* name, const std::function<void()>& bild) {
-  std::printf("%s %.1f\n", name, Mikrosekunden(bild));
-}
+void Melde(const char* name, const std::function<void()>& bild) { std::printf("%s %.1f\n", name, Mikrosekunden(bild)); }
 
 }  // namespace
 

@@ -119,8 +119,8 @@ Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
   return bogen.horizont;
 }
 
-AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort,
-                                         double jd, double utc_stunden) {
+AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort, double jd,
+                                         double utc_stunden) {
   const double zonenmeridian = Zonenmeridian(ort.laenge_grad);
   const double zeitkorrektur = zonenmeridian / 15 + ort.zone_stunden;
 
@@ -180,8 +180,8 @@ double AufgangsAzimutGrad(double dekl_grad, double breite_grad) {
 void AUF_UND_UNTERGANG(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AufUndUntergang e = AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a),
-                                                     a.JULIANISCHES_DATUM, a.UTC);
+  const AufUndUntergang e =
+      AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
   ZONENMERIDIAN_BESTIMMEN(a);
   a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
   a.HALBER_TAGESBOGEN = e.halber_tagesbogen_sternstunden;

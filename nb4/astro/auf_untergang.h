@@ -13,9 +13,7 @@ struct Beobachtungsort {
   double breite_grad, laenge_grad, zone_stunden;
 };
 
-inline Beobachtungsort OrtDerBeobachtung(const Zustand& a) {
-  return {a.EINGABE_BREITE, a.GEOGR_LAENGE, a.DIFF_ZU_UTC};
-}
+inline Beobachtungsort OrtDerBeobachtung(const Zustand& a) { return {a.EINGABE_BREITE, a.GEOGR_LAENGE, a.DIFF_ZU_UTC}; }
 
 // The multiple of 15 degrees nearest the longitude (degrees, west positive).
 double Zonenmeridian(double laenge_grad);
@@ -46,8 +44,8 @@ struct AufUndUntergang {
 
 // Rise, culmination and set of a body at `rekt_stunden`, `dekl_grad`
 // (decimal degrees) on the day of `jd` (ephemeris time) and `utc_stunden`.
-AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort,
-                                         double jd, double utc_stunden);
+AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort, double jd,
+                                         double utc_stunden);
 
 // A time of the day in decimal hours as the sheet writes it: to the whole
 // minute, 60 minutes carried into the hour, 24 hours written as 0.

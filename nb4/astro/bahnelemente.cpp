@@ -37,8 +37,8 @@ Vektor Bahnort(Zustand& a, bool winkel) {
   const Vielfache<3> m(SinCosVon(a.MITTL_ANOMALIE));
   const double mittelpunkt = 1.99997279 * e * m[1].sin + 1.25000481 * e * e * m[2].sin +
                              e * e * e * (1.08332587 * m[3].sin - 0.249931149 * m[1].sin);
-  a.RADIUS_VEKTOR = ha * (1 - e * m[1].cos + 0.5 * e * e * (1 - m[2].cos)) -
-                    0.375 * ha * e * e * e * (m[3].cos - m[1].cos);
+  a.RADIUS_VEKTOR =
+      ha * (1 - e * m[1].cos + 0.5 * e * e * (1 - m[2].cos)) - 0.375 * ha * e * e * e * (m[3].cos - m[1].cos);
 
   if (a.I == 1) {
     a.SONNEN_LAENGE = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt;
@@ -83,11 +83,21 @@ void HELLIGKEIT_BERECHNEN(Zustand& a) {
   const double abstaende = 5 * Log(a.RADIUS_VEKTOR * a.DISTANZ[k]);
   double mag = 0;
   switch (k) {
-    case 1: mag = -26.78; break;
-    case 2: mag = 1.16 + abstaende + 1.626 * (i - 0.8727) + 0.3358 * (i - 0.8727) * (i - 0.8727); break;
-    case 3: mag = -4.0 + abstaende + 0.75745 * i + 0.07988 * i * i * i; break;
-    case 4: mag = -1.3 + abstaende + 0.85142 * i; break;
-    case 5: mag = -8.93 + abstaende; break;
+    case 1:
+      mag = -26.78;
+      break;
+    case 2:
+      mag = 1.16 + abstaende + 1.626 * (i - 0.8727) + 0.3358 * (i - 0.8727) * (i - 0.8727);
+      break;
+    case 3:
+      mag = -4.0 + abstaende + 0.75745 * i + 0.07988 * i * i * i;
+      break;
+    case 4:
+      mag = -1.3 + abstaende + 0.85142 * i;
+      break;
+    case 5:
+      mag = -8.93 + abstaende;
+      break;
     case 6: {
       // The rings: node and inclination of their plane drift with the year.
       a.OS = 3.02989158 + 0.12217305 * (a.JJ - 2000) / 500;
@@ -96,9 +106,15 @@ void HELLIGKEIT_BERECHNEN(Zustand& a) {
       mag = -8.68 + abstaende + 2.521 * i + 1.25 * a.SB * a.SB - 2.6 * std::abs(a.SB);
       break;
     }
-    case 7: mag = 5.5; break;
-    case 8: mag = 7.85; break;
-    case 9: mag = 14.9; break;
+    case 7:
+      mag = 5.5;
+      break;
+    case 8:
+      mag = 7.85;
+      break;
+    case 9:
+      mag = 14.9;
+      break;
   }
   a.HELLIGKEIT[k] = mag;
 }

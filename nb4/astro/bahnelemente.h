@@ -10,7 +10,8 @@
 namespace nb4::astro {
 
 // Apparent semidiameter at 1 AU, degrees, by body 1..9.
-inline constexpr plattform::Tabelle<double, 10> S1 = {0, 0.267, 0.001, 0.002, 0.001, 0.027, 0.023, 0.009, 0.0085, 0.0011};
+inline constexpr plattform::Tabelle<double, 10> S1 = {0,     0.267, 0.001, 0.002,  0.001,
+                                                      0.027, 0.023, 0.009, 0.0085, 0.0011};
 
 // Equation of the centre to e^3 (no Kepler iteration) and radius vector; for
 // the Sun (I = 1) sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a

@@ -8,12 +8,12 @@
 namespace nb4::astro {
 
 struct Beobachtung {
-  int16_t jahr;                       // as entered: historical numbering, 1 BC is -1
+  int16_t jahr;  // as entered: historical numbering, 1 BC is -1
   int16_t monat, tag;
-  double zeit_hhmm;                   // zone time, hh.mm
-  double zone_stunden;                // zone time minus UT, whole hours
-  double breite_ddmm, laenge_ddmm;    // dd.mm, north and west positive
-  std::string ort;                    // name of the place, " " for typed coordinates
+  double zeit_hhmm;                 // zone time, hh.mm
+  double zone_stunden;              // zone time minus UT, whole hours
+  double breite_ddmm, laenge_ddmm;  // dd.mm, north and west positive
+  std::string ort;                  // name of the place, " " for typed coordinates
 };
 
 // Everything the dialog leaves: the fields as entered (JJ in astronomical

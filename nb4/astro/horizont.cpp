@@ -24,8 +24,9 @@ AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, do
 void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AzimutUndHoehe h = AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], a.EINGABE_BREITE, a.STERN_ZEIT);
-  a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);  // dd.mm
+  const AzimutUndHoehe h =
+      AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], a.EINGABE_BREITE, a.STERN_ZEIT);
+  a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);   // dd.mm
   a.REKTASZ = STUNDE_ZU_BOGEN * a.REKT_LISTE[a.I];  // radians
 
   const int zeile = a.MONDBERECHNUNG ? 15 : 13;

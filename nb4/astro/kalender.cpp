@@ -8,7 +8,7 @@ namespace nb4::astro {
 
 namespace {
 
-constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;  // 15 October 1582
+constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;      // 15 October 1582
 constexpr double LETZTER_TAG_VOR_CHRISTUS_MAERZ = 1721117;  // 29 February 1 BC
 
 }  // namespace
@@ -25,9 +25,7 @@ double KalenderZuJulianischemDatum(double jahr, double monat, double tag, double
   return JD_DER_TAGESZAEHLUNG + b + tage + Int(30.6001 * (m + 1)) + Int(365.25 * j);
 }
 
-bool Gregorianisch(double jahr, double monat, double tag) {
-  return jahr + monat / 100 + tag / 10000 >= 1582.1005;
-}
+bool Gregorianisch(double jahr, double monat, double tag) { return jahr + monat / 100 + tag / 10000 >= 1582.1005; }
 
 double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + Int(jahrhundert / 4); }
 
@@ -77,7 +75,7 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   a.EINGABE_TAG = a.TAG + u / 24;
 
   a.JULIANISCHES_DATUM = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
-  a.SUMME = a.JULIANISCHES_DATUM;  // universal time
+  a.SUMME = a.JULIANISCHES_DATUM;                   // universal time
   BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM);  // from here on ephemeris time
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);

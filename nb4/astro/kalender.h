@@ -14,9 +14,14 @@ inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
 // Month lengths; 13 the January after a December, 14 February of a leap year.
 inline constexpr plattform::Tabelle<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};
 // Weekday names by WTAG (1 Monday) and eras by JZ, for the date line.
-inline constexpr plattform::Tabelle<std::string_view, 8> WOCHE = {
-    "", "Montag, der ", "Dienstag, der ", "Mittwoch, der ", "Donnerstag, der ", "Freitag, der ",
-    "Samstag, der ", "Sonntag, der "};
+inline constexpr plattform::Tabelle<std::string_view, 8> WOCHE = {"",
+                                                                  "Montag, der ",
+                                                                  "Dienstag, der ",
+                                                                  "Mittwoch, der ",
+                                                                  "Donnerstag, der ",
+                                                                  "Freitag, der ",
+                                                                  "Samstag, der ",
+                                                                  "Sonntag, der "};
 inline constexpr plattform::Tabelle<std::string_view, 3> ZEIT = {"", " vor Chr.", "nach Chr."};
 
 // The year in historical numbering (1 BC is -1, there is no year 0) and in
@@ -52,9 +57,7 @@ void BeobachtungszeitSchreiten(Zustand& a, double tage);
 // day count `summe` lies in it when its day (rounded down) does.
 inline constexpr double ERSTE_TAGESZAHL = 0;
 inline constexpr double LETZTE_TAGESZAHL = 12678700;
-inline bool ImDatumsbereich(double summe) {
-  return summe >= ERSTE_TAGESZAHL && summe < LETZTE_TAGESZAHL + 1;
-}
+inline bool ImDatumsbereich(double summe) { return summe >= ERSTE_TAGESZAHL && summe < LETZTE_TAGESZAHL + 1; }
 
 // Whether the date lies on or after 5 October 1582 (with the gap refused:
 // from the 15th on), the first day of the Gregorian correction; the year as

@@ -80,9 +80,7 @@ MondArgumente MOND_GRUNDWERTE(double t) {
   return g;
 }
 
-double MondGrundparallaxe(const MondArgumente& g) {
-  return 0.0165945905 + 0.000904080553 * std::cos(g.M_strich);
-}
+double MondGrundparallaxe(const MondArgumente& g) { return 0.0165945905 + 0.000904080553 * std::cos(g.M_strich); }
 
 void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g) {
   g.D = EineUmdrehung(g.D);

@@ -10,16 +10,16 @@ namespace nb4::astro {
 
 // Fundamental arguments for T (Julian centuries since JD 2415020.0), radians.
 struct MondArgumente {
-  double L_strich;   // mean longitude of the Moon, corrected
-  double M_strich;   // mean anomaly of the Moon, corrected
-  double D;          // mean elongation
-  double F;          // argument of latitude
-  double M;          // mean anomaly of the Sun
-  double knoten;     // ascending node, not reduced
-  double E;          // eccentricity factor of the terms in M
-  double sonne_e;    // eccentricity of the Earth's orbit
+  double L_strich;      // mean longitude of the Moon, corrected
+  double M_strich;      // mean anomaly of the Moon, corrected
+  double D;             // mean elongation
+  double F;             // argument of latitude
+  double M;             // mean anomaly of the Sun
+  double knoten;        // ascending node, not reduced
+  double E;             // eccentricity factor of the terms in M
+  double sonne_e;       // eccentricity of the Earth's orbit
   double sonne_laenge;  // true longitude of the Sun, not reduced
-  double l0;         // longitude terms in M' alone
+  double l0;            // longitude terms in M' alone
 };
 
 // The three series summed: longitude and latitude of the Moon and the

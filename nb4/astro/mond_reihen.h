@@ -14,6 +14,7 @@ struct Term {
   bool e = false;
 };
 
+// clang-format off
 inline constexpr std::array<Term, 20> LAENGE = {{
     {0.022235, -1, 0, 0, 2},
     {0.011484, 0, 0, 0, 2},
@@ -36,6 +37,7 @@ inline constexpr std::array<Term, 20> LAENGE = {{
     {0.000087266, 1, 0, 0, -1},
     {0.000087266, 0, 1, 0, 1, true},
 }};
+// clang-format on
 
 inline constexpr std::array<Term, 11> BREITE = {{
     {0.0895, 0, 0, 1, 0},

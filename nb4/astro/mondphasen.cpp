@@ -17,7 +17,7 @@ namespace nb4::astro {
 namespace {
 
 constexpr plattform::Tabelle<std::string_view, 5> PHASE = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ",
-                                                   "3. Viertel am "};
+                                                           "3. Viertel am "};
 
 // amplitude (degrees) x sin(phase + rate T), T in centuries from JD 2451545.0.
 struct Welle {

@@ -19,6 +19,7 @@ struct Elemente {
 };
 
 // Neptune: the mean elements of the equinox of date for L, M, e and a.
+// clang-format off
 constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
     {},
     {{4.88168594, 628.331953, 5.28834765e-06},
@@ -100,6 +101,7 @@ constexpr plattform::Tabelle<Korrektur, 51> US = {{{
     {-1, 2},  {4, 6},   {8, 8},   {7, 6},   {4, 2},   {-1, -3}, {-5, -7}, {-8, -8}, {-7, -5}, {-3, 0},
     {2, 2},
 }}};
+// clang-format on
 
 double Wert(const Polynom& p, const Zustand& a) { return p.c0 + p.c1 * a.T + p.c2 * a.T2 + p.c3 * a.T3; }
 

@@ -23,7 +23,7 @@ void PLUTO(Zustand& a);
 // The procedures by body index 1..9, for the drivers and the views.
 using KoerperElemente = void (*)(Zustand&);
 inline constexpr plattform::Tabelle<KoerperElemente, 10> KOERPER = {nullptr, SONNE,  MERKUR, VENUS,  MARS,
-                                                              JUPITER, SATURN, URANUS, NEPTUN, PLUTO};
+                                                                    JUPITER, SATURN, URANUS, NEPTUN, PLUTO};
 
 // Correction to the mean longitude for the year JJ (-2000..3000): AF = 1
 // selects Jupiter, anything else Saturn; returns the correction in AF (radians).

@@ -14,11 +14,11 @@ struct Zustand {
   int16_t JJ = 0;              // year for computing: astronomical numbering while computing
   int16_t AKTUELLES_JAHR = 0;  // year as entered, historical numbering
   int16_t EINGABE_MONAT = 1;
-  int16_t MONAT = 1;           // the month once more: the planetarium's info panel reads it
-  int16_t LIMIT = 31;          // days of the month being entered
+  int16_t MONAT = 1;   // the month once more: the planetarium's info panel reads it
+  int16_t LIMIT = 31;  // days of the month being entered
   int16_t INTEGER_TAG = 1;
-  double TAG = 1;              // day of the month as entered
-  double EINGABE_TAG = 1;      // day plus the universal-time fraction
+  double TAG = 1;                   // day of the month as entered
+  double EINGABE_TAG = 1;           // day plus the universal-time fraction
   double EINGABE_ZEIT = 0;          // zone time, hh.mm
   double EINGABE_ZEIT_DEZIMAL = 0;  // zone time, decimal hours
   double DIFF_ZU_UTC = 1;           // zone time minus UT, whole hours
@@ -70,11 +70,11 @@ struct Zustand {
   double T2 = 0, T3 = 0;  // T squared and cubed, set before the first body
 
   // Working values of BAHNELEMENTE and the magnitudes.
-  double SONNEN_LAENGE = 0;  // geocentric longitude of the Sun, radians, not reduced
-  double RADIUS = 1;         // Sun-Earth, AU
-  double RADIUS_VEKTOR = 1;  // Sun-body, AU
-  double U = 0;              // argument of latitude, radians
-  double ELH = 0;            // cosine of the elongation
+  double SONNEN_LAENGE = 0;       // geocentric longitude of the Sun, radians, not reduced
+  double RADIUS = 1;              // Sun-Earth, AU
+  double RADIUS_VEKTOR = 1;       // Sun-body, AU
+  double U = 0;                   // argument of latitude, radians
+  double ELH = 0;                 // cosine of the elongation
   double OS = 0, IS = 0, SB = 0;  // Saturn's ring plane: node, inclination, sine of elevation
 
   // The Moon, and the coordinates handed between the sheets, precession and

@@ -45,8 +45,12 @@ bool Taste(Kontext& k) {
   const common::Taste t = common::TasteLesen(k.p);
   const uint8_t ch = t.erweitert() ? ' ' : common::Gross(t.code);
   switch (ch) {
-    case '+': e.SCHRITT = NaechsterSchritt(e.SCHRITT, true); return false;
-    case '-': e.SCHRITT = NaechsterSchritt(e.SCHRITT, false); return false;
+    case '+':
+      e.SCHRITT = NaechsterSchritt(e.SCHRITT, true);
+      return false;
+    case '-':
+      e.SCHRITT = NaechsterSchritt(e.SCHRITT, false);
+      return false;
     case 'W':
       while (!k.p.KeyPressed()) k.p.Ruhen(common::ABFRAGE_MS);
       return false;
@@ -60,8 +64,10 @@ bool Taste(Kontext& k) {
       e.EKLIPTIK_VERLASSEN = true;
       return true;
     case 'Q':
-    case plattform::taste::ESC: return true;
-    default: return false;
+    case plattform::taste::ESC:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -17,10 +17,9 @@ using astro::Round;
 void HORIZONT_U_BREITE(Kontext& k) {
   plattform::Grafik& g = k.p.grafik;
   const astro::Zustand& a = k.astro;
-  const std::string breite = plattform::FormatReal(std::abs(a.EINGABE_BREITE), 7, 2) +
-                             (a.EINGABE_BREITE < 0 ? " S" : " N");
-  const std::string laenge = plattform::FormatReal(std::abs(a.GEOGR_LAENGE), 7, 2) +
-                             (a.GEOGR_LAENGE < 0 ? " E" : " W");
+  const std::string breite =
+      plattform::FormatReal(std::abs(a.EINGABE_BREITE), 7, 2) + (a.EINGABE_BREITE < 0 ? " S" : " N");
+  const std::string laenge = plattform::FormatReal(std::abs(a.GEOGR_LAENGE), 7, 2) + (a.GEOGR_LAENGE < 0 ? " E" : " W");
   g.OutTextXY(Round(630 * k.grafik.B_F), 342, breite + laenge);
   g.SetLineStyle(plattform::CENTER_LINE, 0, 1);
   // The declination where the horizon cuts the meridian: phi - 90 in the

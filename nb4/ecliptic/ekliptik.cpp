@@ -29,13 +29,13 @@ namespace {
 using astro::Round;
 using plattform::Grafik;
 
-constexpr int LINKER_RAND = 30;      // column of the chart's left frame line
-constexpr int KOPF_UNTEN = 26;       // row of the frame line under the title and the meridian scale
+constexpr int LINKER_RAND = 30;  // column of the chart's left frame line
+constexpr int KOPF_UNTEN = 26;   // row of the frame line under the title and the meridian scale
 constexpr double LAYOUT_BREITE = 720;
-constexpr int PLANETEN_MITTE = 160;  // the bodies are put with this equator row
+constexpr int PLANETEN_MITTE = 160;          // the bodies are put with this equator row
 constexpr int16_t GANZE_KARTE_STERNE = 434;  // the whole chart takes stars 1 to 433
-constexpr int FIGUREN_STERNE = 500;      // figure lines start from the first 499 stars only
-constexpr double FIGUR_RA_GRENZE = 10;   // hh.mm: no figure line across 0 h
+constexpr int FIGUREN_STERNE = 500;          // figure lines start from the first 499 stars only
+constexpr double FIGUR_RA_GRENZE = 10;       // hh.mm: no figure line across 0 h
 constexpr int HORIZONT_PUNKTE = 37;
 constexpr int HORIZONT_SPRUNG = 200;  // a longer step of the horizon wraps around the chart
 
@@ -84,9 +84,7 @@ class Himmelsfenster {
   Himmelsfenster(const Himmelsfenster&) = delete;
   Himmelsfenster& operator=(const Himmelsfenster&) = delete;
 
-  Punkt operator()(Punkt p) const {
-    return {static_cast<int16_t>(p.x - ecke_.x), static_cast<int16_t>(p.y - ecke_.y)};
-  }
+  Punkt operator()(Punkt p) const { return {static_cast<int16_t>(p.x - ecke_.x), static_cast<int16_t>(p.y - ecke_.y)}; }
 
  private:
   Grafik& g_;
@@ -220,30 +218,45 @@ void Parallelen(Kontext& k, int abstand) {
 // The sections' declination scale and precession note.
 void AusschnittSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 7> SKALA = {{
-      {12, 126, " 10"}, {12, 92, " 20"}, {12, 58, " 30"}, {12, 24, " 40"},
-      {14, 194, "-10"}, {14, 228, "-20"}, {14, 262, "-30"},
+      {12, 126, " 10"},
+      {12, 92, " 20"},
+      {12, 58, " 30"},
+      {12, 24, " 40"},
+      {14, 194, "-10"},
+      {14, 228, "-20"},
+      {14, 262, "-30"},
   }};
   Grafik& g = k.p.grafik;
   Parallelen(k, 80);
   for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
-  if (praezession)
-    Text(g, 350, 310, "Die Praezession im Vergleich zum Jahr 2000 ist beruecksichtigt ");
+  if (praezession) Text(g, 350, 310, "Die Praezession im Vergleich zum Jahr 2000 ist beruecksichtigt ");
 }
 
 // The whole chart's declination scale, zodiac labels or precession note.
 void GanzeKarteSkala(Kontext& k, bool praezession) {
   constexpr std::array<Beschriftung, 11> SKALA = {{
-      {12, 140, " 10"}, {12, 120, " 20"}, {12, 100, " 30"}, {12, 80, " 40"}, {12, 60, " 50"}, {12, 40, " 60"},
-      {14, 180, "-10"}, {14, 200, "-20"}, {14, 220, "-30"}, {14, 240, "-40"}, {14, 260, "-50"},
+      {12, 140, " 10"},
+      {12, 120, " 20"},
+      {12, 100, " 30"},
+      {12, 80, " 40"},
+      {12, 60, " 50"},
+      {12, 40, " 60"},
+      {14, 180, "-10"},
+      {14, 200, "-20"},
+      {14, 220, "-30"},
+      {14, 240, "-40"},
+      {14, 260, "-50"},
   }};
   const Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   Parallelen(k, 47);
   for (const Beschriftung& b : SKALA) Text(g, b.x, b.y, b.text);
   if (!praezession) {
-    for (int i = 1; i <= 12; ++i) Text(g, Round((48 * i + 37) * k.grafik.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
+    for (int i = 1; i <= 12; ++i)
+      Text(g, Round((48 * i + 37) * k.grafik.B_F), e.UNTERER_RAND - 10, e.STERNBILD_LISTE[i]);
   } else {
-    Text(g, Round((e.MAXX - 20) / 2.0), e.UNTERER_RAND - 10, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ");
+    Text(g, Round((e.MAXX - 20) / 2.0), e.UNTERER_RAND - 10,
+         "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ");
   }
 }
 
@@ -489,7 +502,8 @@ void Beschriftungen(Kontext& k) {
 
 // The chart's marker colour of body i; the "m" switch makes every marker white.
 int MarkerFarbe(const Zustand& e, int i) {
-  constexpr plattform::Tabelle<int, 10> FARBE = {SCHWARZ, SCHWARZ, HELLGRUEN, HELLMAGENTA, HELLROT, HELLCYAN, CYAN, WEISS, WEISS, WEISS};
+  constexpr plattform::Tabelle<int, 10> FARBE = {SCHWARZ,  SCHWARZ, HELLGRUEN, HELLMAGENTA, HELLROT,
+                                                 HELLCYAN, CYAN,    WEISS,     WEISS,       WEISS};
   return e.MARKER_WEISS ? WEISS : FARBE[i];
 }
 
@@ -564,7 +578,6 @@ void EkliptikBefehle(Kontext& k, grafik::Identifizierung& e) {
   }
 }
 
-
 }  // namespace
 
 Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte) {
@@ -582,9 +595,9 @@ void GanzeKarte(Zustand& e) {
 }
 
 void EKLIPTIK_BILDER_FREIGEBEN(Zustand& e) {
-  for (BILD* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD, &e.LINIEN_BILD_KURZ,
-                     &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT, &e.ME_TEXT, &e.MA_TEXT, &e.JU_TEXT,
-                     &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
+  for (BILD* bild : {&e.EINGABE.P2_BILD, &e.EINGABE.FADENKREUZ, &e.EINGABE.ORIGINAL, &e.SONNE_BILD, &e.MOND_BILD,
+                     &e.LINIEN_BILD_KURZ, &e.LINIEN_BILD_MITTEL, &e.LINIEN_BILD_LANG, &e.VE_TEXT, &e.ME_TEXT,
+                     &e.MA_TEXT, &e.JU_TEXT, &e.SA_TEXT, &e.PLANETEN_BILD, &e.INFO_BILD})
     Freigeben(*bild);
 }
 

@@ -22,17 +22,34 @@ constexpr int TOLERANZ = 3;    // a star is found closer than this in both direc
 // and give the neutral code; F1, F3, PgDn and PgUp give their commands.
 char CursorTaste(Identifizierung& e, uint8_t code) {
   switch (code) {
-    case 'K': e.XX -= 1; break;
-    case 'M': e.XX += 1; break;
-    case 'H': e.YY -= 3; break;
-    case 'P': e.YY += 3; break;
-    case 'T': e.XX += 8; break;  // Ctrl+Right
-    case 'S': e.XX -= 8; break;  // Del, Ctrl+Left
-    case ';': return '?';        // F1
-    case '=': return ESC;        // F3
-    case 'Q': return 'F';        // PgDn
-    case 'I': return 'N';        // PgUp
-    default: break;
+    case 'K':
+      e.XX -= 1;
+      break;
+    case 'M':
+      e.XX += 1;
+      break;
+    case 'H':
+      e.YY -= 3;
+      break;
+    case 'P':
+      e.YY += 3;
+      break;
+    case 'T':
+      e.XX += 8;
+      break;  // Ctrl+Right
+    case 'S':
+      e.XX -= 8;
+      break;  // Del, Ctrl+Left
+    case ';':
+      return '?';  // F1
+    case '=':
+      return ESC;  // F3
+    case 'Q':
+      return 'F';  // PgDn
+    case 'I':
+      return 'N';  // PgUp
+    default:
+      break;
   }
   return NEUTRAL;
 }
@@ -40,18 +57,29 @@ char CursorTaste(Identifizierung& e, uint8_t code) {
 // The extended keys with a mouse.
 char MausTaste(uint8_t code) {
   switch (code) {
-    case taste::ENDE: return ESC;
-    case taste::EINFG: return NEUTRAL;
-    case taste::LINKS: return 'L';
-    case taste::HOCH: return 'O';
-    case taste::RECHTS: return 'R';
-    case taste::RUNTER: return 'U';
-    case taste::F1: return '?';
+    case taste::ENDE:
+      return ESC;
+    case taste::EINFG:
+      return NEUTRAL;
+    case taste::LINKS:
+      return 'L';
+    case taste::HOCH:
+      return 'O';
+    case taste::RECHTS:
+      return 'R';
+    case taste::RUNTER:
+      return 'U';
+    case taste::F1:
+      return '?';
     case taste::F1 + 2:  // F3
-    case taste::ENTF: return ESC;
-    case taste::BILD_AB: return 'F';
-    case taste::BILD_AUF: return 'N';
-    default: return static_cast<char>(code);
+    case taste::ENTF:
+      return ESC;
+    case taste::BILD_AB:
+      return 'F';
+    case taste::BILD_AUF:
+      return 'N';
+    default:
+      return static_cast<char>(code);
   }
 }
 
@@ -72,31 +100,55 @@ Punkt Bei(int x, int y) { return {static_cast<int16_t>(x), static_cast<int16_t>(
 std::optional<Punkt> TastenPosition(const Kontext& k, bool planetarium, char ch) {
   const int maxx = k.p.grafik.GetMaxX();
   switch (ch) {
-    case '1': return Bei(125, 335);
-    case '2': return Bei(140, 335);
-    case '3': return Bei(155, 335);
-    case '4': return Bei(170, 335);
-    case '5': return Bei(185, 335);
-    case '0': return Bei(200, 335);
-    case 'P': return planetarium ? Bei(30, 315) : Bei(220, 335);
-    case '?': return planetarium ? Bei(30, 300) : Bei(maxx - 10, 10);
+    case '1':
+      return Bei(125, 335);
+    case '2':
+      return Bei(140, 335);
+    case '3':
+      return Bei(155, 335);
+    case '4':
+      return Bei(170, 335);
+    case '5':
+      return Bei(185, 335);
+    case '0':
+      return Bei(200, 335);
+    case 'P':
+      return planetarium ? Bei(30, 315) : Bei(220, 335);
+    case '?':
+      return planetarium ? Bei(30, 300) : Bei(maxx - 10, 10);
     case 'M':
-    case ESC: return Bei(maxx - 25, 255);
-    case 'N': return Bei(400, 10);
-    case 'F': return Bei(480, 10);
-    case 'X': return Bei(maxx - 35, 315);
-    case 'I': return Bei(maxx - 10, 315);
-    case 'K': return Bei(maxx - 35, 330);
-    case 'S': return Bei(maxx - 15, 330);
-    case '+': return Bei(15, 330);
-    case '*': return Bei(50, 330);
-    case '-': return Bei(15, 340);
-    case '/': return Bei(50, 340);
-    case 'L': return Bei(160, 8);
-    case 'R': return Bei(220, 8);
-    case 'O': return Bei(270, 8);
-    case 'U': return Bei(340, 8);
-    default: return std::nullopt;
+    case ESC:
+      return Bei(maxx - 25, 255);
+    case 'N':
+      return Bei(400, 10);
+    case 'F':
+      return Bei(480, 10);
+    case 'X':
+      return Bei(maxx - 35, 315);
+    case 'I':
+      return Bei(maxx - 10, 315);
+    case 'K':
+      return Bei(maxx - 35, 330);
+    case 'S':
+      return Bei(maxx - 15, 330);
+    case '+':
+      return Bei(15, 330);
+    case '*':
+      return Bei(50, 330);
+    case '-':
+      return Bei(15, 340);
+    case '/':
+      return Bei(50, 340);
+    case 'L':
+      return Bei(160, 8);
+    case 'R':
+      return Bei(220, 8);
+    case 'O':
+      return Bei(270, 8);
+    case 'U':
+      return Bei(340, 8);
+    default:
+      return std::nullopt;
   }
 }
 

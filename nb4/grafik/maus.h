@@ -18,8 +18,8 @@ struct MAUS_CURSOR {
   int16_t X_HOT, Y_HOT;             // the pixel of the shape that is the pointer's position
 };
 
-constexpr uint16_t M_STANDARD = 1, M_KLEIN = 2, M_HOCHPFEIL = 3, M_LINKSPFEIL = 4, M_HAKEN = 5, M_HAND = 6,
-                   M_KREUZ = 7, M_PLUS = 8, M_GLAS = 9;
+constexpr uint16_t M_STANDARD = 1, M_KLEIN = 2, M_HOCHPFEIL = 3, M_LINKSPFEIL = 4, M_HAKEN = 5, M_HAND = 6, M_KREUZ = 7,
+                   M_PLUS = 8, M_GLAS = 9;
 
 // The shape with number n (1 to 9).
 const MAUS_CURSOR& MausForm(uint16_t n);

@@ -12,17 +12,17 @@ struct STERN;
 using ZEIGER = STERN*;
 
 struct STERN {
-  std::string NAME;          // columns 1-9 of the star's line, cp437, unchanged
-  int16_t REKT = 0;          // right ascension J2000, hhmm
-  int16_t DEKL = 0;          // declination J2000, +-ddmm (the sign belongs to the whole value)
-  int16_t REKT_NEU = 0;      // right ascension in radians x 100 (0 to 628)
-  int16_t STERN_POS_X = 0;   // screen column last drawn at; 0 = not on the screen
-  int16_t STERN_POS_Y = 0;   // screen row of the same; 0 = not on the screen
-  int16_t AZI_LISTE = 0;     // azimuth for the current observation, tenths of a degree from north
-  int16_t HOEHE_LISTE = 0;   // altitude for the current observation, tenths of a degree
-  int8_t SIN = 0;            // 100 x sin(declination)
-  int8_t COS = 0;            // 100 x cos(declination)
-  int8_t MAGN = 0;           // brightness code; odd below 50: a figure line to the next star
+  std::string NAME;               // columns 1-9 of the star's line, cp437, unchanged
+  int16_t REKT = 0;               // right ascension J2000, hhmm
+  int16_t DEKL = 0;               // declination J2000, +-ddmm (the sign belongs to the whole value)
+  int16_t REKT_NEU = 0;           // right ascension in radians x 100 (0 to 628)
+  int16_t STERN_POS_X = 0;        // screen column last drawn at; 0 = not on the screen
+  int16_t STERN_POS_Y = 0;        // screen row of the same; 0 = not on the screen
+  int16_t AZI_LISTE = 0;          // azimuth for the current observation, tenths of a degree from north
+  int16_t HOEHE_LISTE = 0;        // altitude for the current observation, tenths of a degree
+  int8_t SIN = 0;                 // 100 x sin(declination)
+  int8_t COS = 0;                 // 100 x cos(declination)
+  int8_t MAGN = 0;                // brightness code; odd below 50: a figure line to the next star
   astro::Vektor RICHTUNG_2000{};  // equatorial unit vector of REKT and DEKL, for the precessed pass
   ZEIGER NAECHSTER = nullptr;
 };

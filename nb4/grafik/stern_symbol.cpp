@@ -35,18 +35,31 @@ void PUT_STAR(plattform::Grafik& g, const Zustand& s, int x, int y, int magn) {
       }
       return;
     case 40:
-    case 41: Balken(g, x, y, 1); return;
+    case 41:
+      Balken(g, x, y, 1);
+      return;
     case 30:
-    case 31: Balken(g, x, y, 2); return;
+    case 31:
+      Balken(g, x, y, 2);
+      return;
     case 20:
-    case 21: Kreuz(g, x, y, 2); return;
+    case 21:
+      Kreuz(g, x, y, 2);
+      return;
     case 10:
-    case 11: Kreuz(g, x, y, 3); return;
+    case 11:
+      Kreuz(g, x, y, 3);
+      return;
     case -10:
-    case -11: Ringe(g, x, y, 2); return;
+    case -11:
+      Ringe(g, x, y, 2);
+      return;
     case -20:
-    case -21: Ringe(g, x, y, 3); return;
-    default: break;
+    case -21:
+      Ringe(g, x, y, 3);
+      return;
+    default:
+      break;
   }
   if (weiteste_polarsicht) return;
   if (magn >= 50 && magn <= 59) {

@@ -124,7 +124,8 @@ uint8_t FehlendeDateiMelden(Kontext& k) {
       k.p.ReadKey();  // an extended key is one key, whatever its scan code
       continue;
     }
-    if (taste == plattform::taste::ENTER || std::toupper(taste) == 'Q') return static_cast<uint8_t>(std::toupper(taste));
+    if (taste == plattform::taste::ENTER || std::toupper(taste) == 'Q')
+      return static_cast<uint8_t>(std::toupper(taste));
   }
 }
 

@@ -26,14 +26,14 @@ struct Punkt {
 // and gives back to the view that calls it; the planetarium and the chart
 // each own one.
 struct Identifizierung {
-  char CH = ' ';              // the command on return; ' ' for an identification or nothing
-  bool ENDE = false;          // the caller has to act on CH
+  char CH = ' ';                        // the command on return; ' ' for an identification or nothing
+  bool ENDE = false;                    // the caller has to act on CH
   uint16_t XX = 400, YY = 280;          // pointer: crosshair centre or the last mouse release
   uint16_t XX_ALT = 400, YY_ALT = 280;  // where the crosshair was drawn last
-  bool PLANETARIUM = false;   // the planetarium calls, not the ecliptic chart
-  bool INFOS_ZEIGEN = false;  // the planetarium shows its button panel
-  int16_t X1 = 0, Y1 = 0;     // top-left corner of the info box of the view
-  int16_t X2 = 0, Y2 = 0;     // far corner of the rectangle the box image is built from
+  bool PLANETARIUM = false;             // the planetarium calls, not the ecliptic chart
+  bool INFOS_ZEIGEN = false;            // the planetarium shows its button panel
+  int16_t X1 = 0, Y1 = 0;               // top-left corner of the info box of the view
+  int16_t X2 = 0, Y2 = 0;               // far corner of the rectangle the box image is built from
   // The view's images for the step, built with these size variables.
   BILD P2_BILD, FADENKREUZ, ORIGINAL, P10;
   uint32_t GROESSE_2 = 0, FADENKREUZ_GROESSE = 0;
@@ -49,25 +49,25 @@ struct Markierung {
 
 struct Zustand {
   // ---- Graphics mode and screen pages (graphikmodus.h) ----
-  bool GRAPHIK_AN = false;         // the graphics screen is up
-  int16_t MO = 0;                  // graphics mode number
-  int16_t FEHLERCODE = 0;          // GraphResult of the last graphics start
-  double B_F = 0;                  // horizontal scale factor GetMaxX / 720 of layouts made 720 wide
-  int16_t STERNE = 0;              // stars every star pass uses, from the head of the list
+  bool GRAPHIK_AN = false;  // the graphics screen is up
+  int16_t MO = 0;           // graphics mode number
+  int16_t FEHLERCODE = 0;   // GraphResult of the last graphics start
+  double B_F = 0;           // horizontal scale factor GetMaxX / 720 of layouts made 720 wide
+  int16_t STERNE = 0;       // stars every star pass uses, from the head of the list
   // ---- end of graphics mode ----
 
   // ---- Star catalogue and star list (sternkatalog.h) ----
   ZEIGER WURZEL = nullptr;  // head node: holds the header line, is no star
   ZEIGER P1 = nullptr;      // the loader's tail cursor: the last star read without fault
   int16_t I = 0;            // the loader's star counter: the number of the star at P1 (not the body index)
-  std::vector<std::unique_ptr<STERN>> STERN_KNOTEN;  // owns every node ever allocated
+  std::vector<std::unique_ptr<STERN>> STERN_KNOTEN;    // owns every node ever allocated
   std::string DATENORDNER = plattform::Datenordner();  // where the installed program keeps STERNE.DAT
   // ---- end of star catalogue ----
 
   // ---- Star symbols (stern_symbol.h), shared by the planetarium and the ecliptic chart ----
-  char K_P = 'K';              // planetarium picture type: 'K' cartesian, 'P' polar
-  double POLARFAKTOR_X = 0;    // polar: 2.5, 5.0 or 10.0 px per degree before B_F; 0 otherwise
-  uint16_t PIXELFARBE = 15;    // colour of the single pixels of faint stars
+  char K_P = 'K';            // planetarium picture type: 'K' cartesian, 'P' polar
+  double POLARFAKTOR_X = 0;  // polar: 2.5, 5.0 or 10.0 px per degree before B_F; 0 otherwise
+  uint16_t PIXELFARBE = 15;  // colour of the single pixels of faint stars
   // ---- end of star symbols ----
 
   // ---- Printer hooks (drucken.h) ----

@@ -32,8 +32,8 @@ bool VolleStunde(double minuten, int dezimalen) {
 
 }  // namespace
 
-void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden,
-                          double minuten, GradUndMinuten dekl) {
+void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden, double minuten,
+                          GradUndMinuten dekl) {
   if (VolleStunde(minuten, z.dezimalen)) stunden += 1, minuten = 0;
   if (VolleStunde(dekl.minuten, z.dezimalen)) dekl.grad += dekl.suedlich ? -1 : 1, dekl.minuten = 0;
   text.TextColor(common::SCHWARZ);

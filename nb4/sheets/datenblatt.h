@@ -34,8 +34,8 @@ struct Koordinatenzeilen {
   int dezimalen;                 // of both minute values
   std::string_view bogenminute;  // text behind the declination minutes
 };
-void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden,
-                          double minuten, GradUndMinuten dekl);
+void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden, double minuten,
+                          GradUndMinuten dekl);
 
 // One labelled value per row: label, the value (width, decimals), unit.
 struct Datenzeile {

@@ -39,8 +39,8 @@ void TitelSchreiben(Kontext& k) {
 void DatenSchreiben(Kontext& k) {
   const auto& a = k.astro;
   // The sunset terminator lies half a turn behind the sunrise terminator (degrees).
-  const std::array<double, DATENZEILEN.size()> werte = {
-      astro::BOGEN_ZU_BOGENMINUTE * a.MOND_HALBM, a.MOND_ALTER, a.MOND_TERMINATOR, a.MOND_TERMINATOR - 180};
+  const std::array<double, DATENZEILEN.size()> werte = {astro::BOGEN_ZU_BOGENMINUTE * a.MOND_HALBM, a.MOND_ALTER,
+                                                        a.MOND_TERMINATOR, a.MOND_TERMINATOR - 180};
   Normalfarbe(k);
   DatenzeilenSchreiben(k.p.text, 40, DATENZEILEN, werte);
 }

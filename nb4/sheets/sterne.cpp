@@ -24,8 +24,8 @@ namespace nb4::sheets {
 
 namespace {
 
-constexpr int16_t FIXSTERN = 11;         // slot of the star in the result tables
-constexpr int16_t NACH_DEM_STERN = 99;   // object code the sheet leaves behind
+constexpr int16_t FIXSTERN = 11;        // slot of the star in the result tables
+constexpr int16_t NACH_DEM_STERN = 99;  // object code the sheet leaves behind
 constexpr int16_t EIGENE_EINGABE = 0;
 constexpr int STERNE_SEITE_1 = 25;
 constexpr int TEXTBREITE = 13;  // names and designations in the list
@@ -109,8 +109,7 @@ void PraezessionsHinweis(Kontext& k) {
 // date; REKTASZ and DEKLINATION stay in hh.mm and dd.mm. True when it was carried.
 bool PositionDesDatums(Kontext& k) {
   auto& a = k.astro;
-  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS)
-    return false;
+  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS) return false;
   if (k.sheets.STERN_NR != EIGENE_EINGABE) {
     ListenpositionLaden(k);
   } else {

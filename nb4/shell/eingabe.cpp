@@ -31,9 +31,7 @@ struct Feld {
   std::string_view kasten;
 };
 
-void Hinweis(Kontext& k, int zeile, std::string_view text) {
-  common::Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text);
-}
+void Hinweis(Kontext& k, int zeile, std::string_view text) { common::Schreibe(k.p.text, HINWEIS_SPALTE, zeile, text); }
 
 double ReellesFeld(Kontext& k, const Feld& f, const std::string& vorschlag) {
   common::Schreibe(k.p.text, f.spalte, f.zeile, f.label);
@@ -90,8 +88,7 @@ void TagEingeben(Kontext& k) {
   Hinweis(k, 10, "Eingabe 1 bis 28,29,30 oder 31");
   common::Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
   for (;;) {
-    const int16_t tag =
-        GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
+    const int16_t tag = GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
     a.EINGABE_TAG = tag;
     Hinweis(k, 15, UNISTR(33, ' '));
     Hinweis(k, 16, UNISTR(33, ' '));
@@ -108,8 +105,8 @@ void ZeitEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;
   Hinweis(k, 10, "Eingabe z.B. 15.30 für 1/2 Vier"_cp);
   do {
-    a.EINGABE_ZEIT = ReellesFeld(k, {4, 14, "Zeit hh.mm                 ", 22, KASTEN_5},
-                                 FormatReal(a.EINGABE_ZEIT, 5, 2));
+    a.EINGABE_ZEIT =
+        ReellesFeld(k, {4, 14, "Zeit hh.mm                 ", 22, KASTEN_5}, FormatReal(a.EINGABE_ZEIT, 5, 2));
   } while (a.EINGABE_ZEIT < 0 || a.EINGABE_ZEIT >= 24 || !MinutenGueltig(a.EINGABE_ZEIT));
 }
 

@@ -23,8 +23,8 @@ void HEAPFEHLER(Kontext& k) {
   k.grafik.GRAPHIK_AN = false;
   text.GotoXY(4, 5);
   text.WriteLn("Zu wenig Speicherplatz !  ");
-  Zeilen(text, {"", "  Beenden Sie eine andere Anwendung (auch resident) und",
-                "  starten Sie den NACHTBLICK neu !", "", "  Das Programm wurde beendet !"});
+  Zeilen(text, {"", "  Beenden Sie eine andere Anwendung (auch resident) und", "  starten Sie den NACHTBLICK neu !", "",
+                "  Das Programm wurde beendet !"});
   common::CURSOR_EIN(k.p, k.text);
   k.p.Halt(0, plattform::Halten::Meldung);
 }

@@ -1,6 +1,5 @@
 #include "nb4/shell/nb_2.h"
 
-
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/grafik/graphikmodus.h"

@@ -23,12 +23,12 @@ struct Zustand {
   plattform::Tabelle<Ort, ORTE_IN_DER_LISTE + 1> ORTS_LISTE = OrtsListeVorgabe();
 
   // Menu and program run.
-  uint16_t PIXELFARBE = 15;         // star colour of the graphics views
-  uint8_t DURCHGANG = 1;            // 1 until the input dialog has been shown once
-  bool PROGRAMMENDE = false;        // the user confirmed the end
-  uint8_t CH1 = ' ';                // menu key, upper-cased
-  uint8_t CH = ' ', ANTWORT = ' ';  // answers to the precession question and the quit box
-  std::function<void()> ALT_EXIT;  // exit procedure installed before ALLGEMEINER_FEHLER
+  uint16_t PIXELFARBE = 15;               // star colour of the graphics views
+  uint8_t DURCHGANG = 1;                  // 1 until the input dialog has been shown once
+  bool PROGRAMMENDE = false;              // the user confirmed the end
+  uint8_t CH1 = ' ';                      // menu key, upper-cased
+  uint8_t CH = ' ', ANTWORT = ' ';        // answers to the precession question and the quit box
+  std::function<void()> ALT_EXIT;         // exit procedure installed before ALLGEMEINER_FEHLER
   double REKT_SONNE = 0, DEKL_SONNE = 0;  // the Sun's right ascension (hours) and declination (degrees)
 };
 

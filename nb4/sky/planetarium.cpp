@@ -103,7 +103,8 @@ void KartesischeEingaben(Kontext& k, const astro::Zustand& a) {
   }
   // The Sun's place as the proposal for the viewing direction.
   Zeile(k, 41, 17, "Eingabe 1 bis 360 Grad       ");
-  const Horizontort sonne = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[1], a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN);
+  const Horizontort sonne =
+      STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[1], a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN);
   const double sonne_azimut = sonne.azimut_grad < 1 ? 1 : sonne.azimut_grad;
   const double sonne_hoehe = sonne.hoehe_grad < -60 ? -60 : sonne.hoehe_grad > 60 ? 60 : sonne.hoehe_grad;
   Zeile(k, 41, 19, "Ost  = 90       Süd  = 180   ");
@@ -457,12 +458,16 @@ bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
     case '+':
     case '-':
     case '*':
-    case '/': ZEITBEFEHL(k, a, befehl); break;
+    case '/':
+      ZEITBEFEHL(k, a, befehl);
+      break;
     case 'I':
       s.EINGABE.INFOS_ZEIGEN = !s.EINGABE.INFOS_ZEIGEN;
       s.NICHT_LOESCHEN = s.EINGABE.INFOS_ZEIGEN;
       break;
-    case 'X': s.SPIEGELN = !s.SPIEGELN; break;
+    case 'X':
+      s.SPIEGELN = !s.SPIEGELN;
+      break;
     case 'S':
       s.FIGUREN_AN = !s.FIGUREN_AN;
       s.NICHT_LOESCHEN = s.FIGUREN_AN;
@@ -493,9 +498,13 @@ bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
     case 'F':
       if (!ZOOM(k, befehl)) Piep(k);
       break;
-    case '?': grafik::STERN_BILDER(k); break;
-    case '7': return false;
-    default: break;
+    case '?':
+      grafik::STERN_BILDER(k);
+      break;
+    case '7':
+      return false;
+    default:
+      break;
   }
   return true;
 }

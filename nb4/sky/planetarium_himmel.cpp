@@ -21,10 +21,10 @@ namespace {
 using astro::GRAD_ZU_BOGEN;
 using astro::Round;
 
-constexpr int FELD_UNTEN = 330, FELD_LINKS = 30;  // the cartesian field's lower and left edge
+constexpr int FELD_UNTEN = 330, FELD_LINKS = 30;      // the cartesian field's lower and left edge
 constexpr int FIGUR_BREITE = 500, FIGUR_HOEHE = 300;  // longer figure lines cross the seam
-constexpr int FIGURSTERNE = 500;                       // figure lines start from stars before this
-constexpr uint16_t FIGURMUSTER = 0x1111;               // every fourth pixel
+constexpr int FIGURSTERNE = 500;                      // figure lines start from stars before this
+constexpr uint16_t FIGURMUSTER = 0x1111;              // every fourth pixel
 
 int16_t Pixel16(int32_t v) { return static_cast<int16_t>(v < -32000 ? -32000 : v > 32000 ? 32000 : v); }
 
@@ -84,7 +84,8 @@ const plattform::Tabelle<Polarwinkel, AZIMUT_ZEHNTEL + 1>& PolarwinkelTafel() {
 Punkt PolarerPunktMit(const Kontext& k, Polarwinkel w, double hoehe) {
   const Zustand& s = k.sky;
   const float z = static_cast<float>(90 - hoehe);  // zenith distance
-  return {s.MITTE_X + Round(k.grafik.B_F * k.grafik.POLARFAKTOR_X * w.cos_a * z), s.MITTE_Y + Round(w.sin_a * z * s.POLARFAKTOR_Y)};
+  return {s.MITTE_X + Round(k.grafik.B_F * k.grafik.POLARFAKTOR_X * w.cos_a * z),
+          s.MITTE_Y + Round(w.sin_a * z * s.POLARFAKTOR_Y)};
 }
 
 // A star at its stored azimuth and altitude in the polar picture.
@@ -129,7 +130,8 @@ constexpr plattform::Tabelle<int, 11> KOERPER_GROESSE = {0, 15, 4, 4, 4, 4, 4, 3
 struct Strich {
   int x1, y1, x2, y2;
 };
-constexpr std::array<Strich, 5> VENUS_KREUZ = {{{1, 5, 1, 9}, {-1, 5, -1, 9}, {0, 5, 0, 9}, {-3, 7, 3, 7}, {-3, 8, 3, 8}}};
+constexpr std::array<Strich, 5> VENUS_KREUZ = {
+    {{1, 5, 1, 9}, {-1, 5, -1, 9}, {0, 5, 0, 9}, {-3, 7, 3, 7}, {-3, 8, 3, 8}}};
 constexpr std::array<Strich, 5> MARS_PFEIL = {
     {{3, -4, 8, -9}, {4, -4, 9, -9}, {10, -5, 10, -9}, {9, -6, 9, -9}, {3, -9, 9, -9}}};
 
@@ -143,16 +145,16 @@ struct Marke {
   int dy;
 };
 constexpr plattform::Tabelle<Marke, 11> KOERPER_MARKE = {{{{"", 0},
-                                                  {"S", 1},
-                                                  {"m", 10},
-                                                  {"", 0},
-                                                  {"", 0},
-                                                  {"J", 15},
-                                                  {"S", 15},
-                                                  {"U", 10},
-                                                  {"N", -10},
-                                                  {"P", -10},
-                                                  {"M", 1}}}};
+                                                           {"S", 1},
+                                                           {"m", 10},
+                                                           {"", 0},
+                                                           {"", 0},
+                                                           {"J", 15},
+                                                           {"S", 15},
+                                                           {"U", 10},
+                                                           {"N", -10},
+                                                           {"P", -10},
+                                                           {"M", 1}}}};
 
 void KoerperZeichnen(plattform::Grafik& g, int n, int x, int y) {
   const int groesse = KOERPER_GROESSE[n];
@@ -202,11 +204,16 @@ bool UnterDenKnoepfen(const Kontext& k, int x, std::string_view text) {
 // Label of the azimuth a on the cartesian scale.
 std::string AzimutText(int a) {
   switch (a) {
-    case 90: return "E";
-    case 180: return "S";
-    case 270: return "W";
-    case 360: return "N";
-    default: return std::to_string(a > 360 ? a - 360 : a < 0 ? a + 360 : a);
+    case 90:
+      return "E";
+    case 180:
+      return "S";
+    case 270:
+      return "W";
+    case 360:
+      return "N";
+    default:
+      return std::to_string(a > 360 ? a - 360 : a < 0 ? a + 360 : a);
   }
 }
 
@@ -244,7 +251,8 @@ void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
 
 Punkt KartesischerPunkt(const Kontext& k, double azimut, double hoehe) {
   const Zustand& s = k.sky;
-  return {Round(s.X_ACHSEN_FAKTOR * azimut * k.grafik.B_F - s.RECHTER_RAND), Round(s.HORIZONT_ZEILE - s.Y_ACHSEN_FAKTOR * hoehe)};
+  return {Round(s.X_ACHSEN_FAKTOR * azimut * k.grafik.B_F - s.RECHTER_RAND),
+          Round(s.HORIZONT_ZEILE - s.Y_ACHSEN_FAKTOR * hoehe)};
 }
 
 Punkt PolarerPunkt(const Kontext& k, double azimut, double hoehe) {
@@ -302,7 +310,9 @@ void STERNE_KARTESISCH(Kontext& k) {
 }
 
 void STERNE_POLAR(Kontext& k) {
-  const double grenze = k.grafik.POLARFAKTOR_X == 2.5 ? -30 : k.grafik.POLARFAKTOR_X == 5.0 ? 10 : 40;  // lowest altitude drawn
+  const double grenze = k.grafik.POLARFAKTOR_X == 2.5   ? -30
+                        : k.grafik.POLARFAKTOR_X == 5.0 ? 10
+                                                        : 40;  // lowest altitude drawn
   for (const grafik::Nummeriert n : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     n.stern.STERN_POS_X = n.stern.STERN_POS_Y = 0;
     if (n.stern.HOEHE_LISTE / 10.0 <= grenze) continue;
@@ -321,8 +331,10 @@ void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a) {
       p = PolarerPunkt(k, o.azimut_grad, o.hoehe_grad);
     } else {
       p = KartesischerPunkt(k, o.azimut_grad, o.hoehe_grad);
-      if (p.x < 0) p = KartesischerPunkt(k, o.azimut_grad + 360, o.hoehe_grad);
-      else if (p.x > g.GetMaxX()) p = KartesischerPunkt(k, o.azimut_grad - 360, o.hoehe_grad);
+      if (p.x < 0)
+        p = KartesischerPunkt(k, o.azimut_grad + 360, o.hoehe_grad);
+      else if (p.x > g.GetMaxX())
+        p = KartesischerPunkt(k, o.azimut_grad - 360, o.hoehe_grad);
     }
     p = Gespiegelt(k, p);
     KoerperZeichnen(g, n, Pixel16(p.x), Pixel16(p.y));
@@ -336,7 +348,8 @@ void KARTESISCHER_RAHMEN(Kontext& k) {
   const auto zeile = [&](int y) { return s.SPIEGELN ? max_y - y : y; };
   g.Rectangle(FELD_LINKS, 1, max_x, FELD_UNTEN);
   g.Line(FELD_LINKS, zeile(s.HORIZONT_ZEILE), max_x, zeile(s.HORIZONT_ZEILE));
-  s.RECHTER_RAND = static_cast<int16_t>(Round(k.grafik.B_F * (Round(s.BLICK_AZIMUT * s.X_ACHSEN_FAKTOR) - Round(max_x / 2.0))));
+  s.RECHTER_RAND =
+      static_cast<int16_t>(Round(k.grafik.B_F * (Round(s.BLICK_AZIMUT * s.X_ACHSEN_FAKTOR) - Round(max_x / 2.0))));
   g.SetLineStyle(plattform::DOTTED_LINE, 0, 1);
   const int schritt = s.X_ACHSEN_FAKTOR < 4 ? 3 : 1;
   for (int i = -9; i <= 45; i += schritt) {

@@ -23,7 +23,7 @@ constexpr int ERSTE_ZEILE = 16, LETZTE_ZEILE = 347;
 constexpr int NULL_UHR_SPALTE = 530;  // 0 h; 24 h lies at 50
 constexpr int PIXEL_JE_STUNDE = 20;
 constexpr int DATUM_SPALTE = 582;
-constexpr double KEIN_TAG = 35;  // a day no month has: no label yet
+constexpr double KEIN_TAG = 35;                   // a day no month has: no label yet
 constexpr double ZWEI_PI = 2 * std::numbers::pi;  // one turn of the node, radians
 
 // A planet's pixel in every row and its letter in two rows.

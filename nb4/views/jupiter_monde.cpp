@@ -86,8 +86,7 @@ void FestesBild(Kontext& k) {
   g.OutTextXY(c, 20, "NACHTBLICK  4.1");
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
   g.OutTextXY(c, 50, "Jupiter - Monde");
-  g.OutTextXY(
-      c, 75, "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) + plattform::FormatGanz(k.astro.JJ, 6));
+  g.OutTextXY(c, 75, "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) + plattform::FormatGanz(k.astro.JJ, 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);

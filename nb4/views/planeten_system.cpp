@@ -43,19 +43,18 @@ struct Bahnkreis {
 
 // The two views, "I" and "U".
 struct Ansicht {
-  int r;                            // pixels per astronomical unit, the radius of the Earth's orbit
-  double f;                         // size factor of the Earth's circles
-  int erster, letzter;              // bodies drawn as discs
-  int scheibe;                      // disc radius
-  int abstand;                      // of the letter from the disc's centre
-  int rand;                         // discs closer than this to the right edge get a second letter
-  bool zweiter_oben;                // that letter goes above the disc ("I") or to its left ("U")
+  int r;                                    // pixels per astronomical unit, the radius of the Earth's orbit
+  double f;                                 // size factor of the Earth's circles
+  int erster, letzter;                      // bodies drawn as discs
+  int scheibe;                              // disc radius
+  int abstand;                              // of the letter from the disc's centre
+  int rand;                                 // discs closer than this to the right edge get a second letter
+  bool zweiter_oben;                        // that letter goes above the disc ("I") or to its left ("U")
   plattform::Tabelle<Bahnkreis, 4> bahnen;  // by body, from `erster` on
-  bool mit_mond;                    // the Moon ("I"), or the arrows towards Neptune and Pluto ("U")
+  bool mit_mond;                            // the Moon ("I"), or the arrows towards Neptune and Pluto ("U")
 };
 
-constexpr Ansicht INNEN = {
-    110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}}, true};
+constexpr Ansicht INNEN = {110, 0.08, MERKUR, MARS, 4, 15, 25, true, {{{{42, 8, 3}, {80, 0, 0}, {167, -8, 11}}}}, true};
 constexpr Ansicht AUSSEN = {
     10, 0.5, MARS, 7, 5, 20, 15, false, {{{{15, -1, 2}, {52, 0, 3}, {96, 5, 3}, {193, 2, -5}}}}, false};
 
@@ -258,8 +257,7 @@ void PfeilMalen(Grafik& g, const Pfeil& p, int koerper) {
 
 void KoerperMalen(Grafik& g, const Ansicht& v, const Lagen& l) {
   for (const double teil : {1.0 / 2, 2.0 / 3, 1.0 / 3}) g.Circle(l.erde.x, l.erde.y, Round(v.r * v.f * teil));
-  for (int koerper = v.erster; koerper <= v.letzter; ++koerper)
-    PlanetMalen(g, v, l.koerper[koerper], koerper);
+  for (int koerper = v.erster; koerper <= v.letzter; ++koerper) PlanetMalen(g, v, l.koerper[koerper], koerper);
   if (v.mit_mond) {
     g.Circle(l.mond.x, l.mond.y, 3);
     g.Circle(l.mond.x, l.mond.y, 2);

@@ -2,7 +2,6 @@
 // Process-wide variables of this module, under their own names.
 #include <cstdint>
 
-
 namespace nb4::views {
 
 struct Zustand {
@@ -11,9 +10,9 @@ struct Zustand {
   // ---- end of title screen ----
 
   // ---- Astronomical calendar (astro_kalender.h) ----
-  double KALENDER_SCHRITT = 1.0;            // days per row: 0.25 a quarter year, 1.0 a year
-  double LETZTER_TAG = 35;                  // day of the month of the last date label; 35 none yet
-  bool BEREICH_ZU_ENDE = false;             // the page stopped at the last day of the date range
+  double KALENDER_SCHRITT = 1.0;  // days per row: 0.25 a quarter year, 1.0 a year
+  double LETZTER_TAG = 35;        // day of the month of the last date label; 35 none yet
+  bool BEREICH_ZU_ENDE = false;   // the page stopped at the last day of the date range
   // ---- end of astronomical calendar ----
 
   // ---- Solar-system view (planeten_system.h) ----

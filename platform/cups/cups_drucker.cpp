@@ -69,9 +69,8 @@ class Warteschlange final : public Drucker {
     const char* format = als_pdf ? CUPS_FORMAT_PDF : PNG;
     const int dpi = Aufloesung(ziel.get(), info.get());
     const Papierseite seite = FuerPapier(bild, Pixelbreite(ziel.get(), info.get(), dpi));
-    const std::vector<uint8_t> daten = als_pdf
-                                           ? PdfDaten(seite, dpi)
-                                           : PngDaten(seite.breite, seite.hoehe, PAPIER_FARBEN, seite.pixel, 1, dpi);
+    const std::vector<uint8_t> daten =
+        als_pdf ? PdfDaten(seite, dpi) : PngDaten(seite.breite, seite.hoehe, PAPIER_FARBEN, seite.pixel, 1, dpi);
 
     return Auftrag(ziel.get(), info.get(), format, daten, dpi);
   }

@@ -63,10 +63,9 @@ struct Ziffernblock {
   SDL_Keycode ziffer, taste;
 };
 constexpr Ziffernblock ZIFFERNBLOCK[] = {
-    {SDLK_KP_0, SDLK_INSERT}, {SDLK_KP_PERIOD, SDLK_DELETE}, {SDLK_KP_1, SDLK_END},
-    {SDLK_KP_2, SDLK_DOWN},   {SDLK_KP_3, SDLK_PAGEDOWN},    {SDLK_KP_4, SDLK_LEFT},
-    {SDLK_KP_6, SDLK_RIGHT},  {SDLK_KP_7, SDLK_HOME},        {SDLK_KP_8, SDLK_UP},
-    {SDLK_KP_9, SDLK_PAGEUP},
+    {SDLK_KP_0, SDLK_INSERT},   {SDLK_KP_PERIOD, SDLK_DELETE}, {SDLK_KP_1, SDLK_END},   {SDLK_KP_2, SDLK_DOWN},
+    {SDLK_KP_3, SDLK_PAGEDOWN}, {SDLK_KP_4, SDLK_LEFT},        {SDLK_KP_6, SDLK_RIGHT}, {SDLK_KP_7, SDLK_HOME},
+    {SDLK_KP_8, SDLK_UP},       {SDLK_KP_9, SDLK_PAGEUP},
 };
 
 SDL_Keycode OhneNumLock(SDL_Keycode taste) {
@@ -77,8 +76,7 @@ SDL_Keycode OhneNumLock(SDL_Keycode taste) {
 
 // The message on the terminal is German like the program; SDL's reason follows.
 [[noreturn]] void FensterFehlt() {
-  throw std::runtime_error(std::string("Das Fenster l\u00e4sst sich nicht \u00f6ffnen (") + SDL_GetError() +
-                           ")");
+  throw std::runtime_error(std::string("Das Fenster l\u00e4sst sich nicht \u00f6ffnen (") + SDL_GetError() + ")");
 }
 
 // While SDL looks for a display and a sound device, the libraries behind it
@@ -154,9 +152,8 @@ Fenstergroesse ErsteFenstergroesse(int desktop_breite, int desktop_hoehe) {
   constexpr int RAND_BREITE = 40, RAND_HOEHE = 80;  // panels and the window frame
   // The picture's pixels are stretched anyway (350 rows to 480), so the scale
   // need not be whole: nearest-pixel scaling keeps them crisp.
-  const double faktor =
-      std::max(1.0, std::min(static_cast<double>(desktop_breite - RAND_BREITE) / BILD_BREITE,
-                             static_cast<double>(desktop_hoehe - RAND_HOEHE) / ANZEIGE_HOEHE));
+  const double faktor = std::max(1.0, std::min(static_cast<double>(desktop_breite - RAND_BREITE) / BILD_BREITE,
+                                               static_cast<double>(desktop_hoehe - RAND_HOEHE) / ANZEIGE_HOEHE));
   const int hoehe = static_cast<int>(ANZEIGE_HOEHE * faktor) / 3 * 3;  // 4:3 in whole pixels
   return {hoehe / 3 * 4, hoehe};
 }
@@ -167,10 +164,9 @@ SdlBackend::SdlBackend(bool maus) : maus_da_(maus) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_DisplayMode modus{};
   Fenstergroesse groesse{BILD_BREITE, ANZEIGE_HOEHE};
-  if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0)
-    groesse = ErsteFenstergroesse(modus.w, modus.h);
-  fenster_.reset(SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  groesse.breite, groesse.hoehe, SDL_WINDOW_RESIZABLE));
+  if (SDL_GetDesktopDisplayMode(0, &modus) == 0 && modus.h > 0) groesse = ErsteFenstergroesse(modus.w, modus.h);
+  fenster_.reset(SDL_CreateWindow("NACHTBLICK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, groesse.breite,
+                                  groesse.hoehe, SDL_WINDOW_RESIZABLE));
   if (!fenster_) FensterFehlt();
   // Smaller than the picture's 640 x 480, scaling would drop pixel columns
   // and break the letters.
@@ -379,8 +375,7 @@ void SdlBackend::Praesentiere(bool erzwingen) {
   if (!erzwingen && GleichesBild(neues_bild_, bild_)) return;
   // Only the rows that changed go into the window (a blinking field is a few rows).
   int erste = 0, letzte = BILD_HOEHE - 1;
-  if (!erzwingen &&
-      std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
+  if (!erzwingen && std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
     while (ZeileGleich(neues_bild_, bild_, erste)) ++erste;
     while (ZeileGleich(neues_bild_, bild_, letzte)) --letzte;
   }
@@ -458,8 +453,10 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   for (int y = 0; y < f.hoehe; ++y)
     for (int x = 0; x < f.breite; ++x) {
       Uint32 wert = 0;
-      std::memcpy(&wert, static_cast<const uint8_t*>(flaeche->pixels) + std::ptrdiff_t{y} * flaeche->pitch + std::ptrdiff_t{x} * tiefe,
-                  flaeche->format->BytesPerPixel);
+      std::memcpy(
+          &wert,
+          static_cast<const uint8_t*>(flaeche->pixels) + std::ptrdiff_t{y} * flaeche->pitch + std::ptrdiff_t{x} * tiefe,
+          flaeche->format->BytesPerPixel);
       Rgb rgb{};
       SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
       f.pixel.push_back(rgb);

@@ -127,8 +127,7 @@ void Hilfe(std::ostream& aus, const std::string& name, const Aufruf& aufruf) {
   constexpr std::size_t SPALTE = 28;
   aus << "Aufruf: " << name << " [OPTION ...]" << aufruf.argumente << "\n" << aufruf.zweck << "\n\n";
   const auto zeile = [&](const std::string& links, std::string_view hilfe) {
-    aus << "  " << links << std::string(links.size() < SPALTE ? SPALTE - links.size() : 1, ' ') << hilfe
-        << '\n';
+    aus << "  " << links << std::string(links.size() < SPALTE ? SPALTE - links.size() : 1, ' ') << hilfe << '\n';
   };
   for (const Aufruf::Zeile& eigene : aufruf.eigene) zeile(std::string(eigene.links), eigene.hilfe);
   for (const Option& option : OPTIONEN) {
@@ -177,8 +176,8 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
     Hilfe(std::cerr, name, aufruf);
     return AUFRUF_FALSCH;
   } catch (const KeinBildschirm& fehler) {
-    std::cerr << name << ": kein Bildschirm erreichbar (" << fehler.what() << "); ohne Fenster l\u00e4uft "
-              << name << " mit --ohne-fenster (siehe " << name << " --hilfe)\n";
+    std::cerr << name << ": kein Bildschirm erreichbar (" << fehler.what() << "); ohne Fenster l\u00e4uft " << name
+              << " mit --ohne-fenster (siehe " << name << " --hilfe)\n";
     return KEIN_BILDSCHIRM;
   } catch (const std::invalid_argument& fehler) {  // a value the option does not take
     std::cerr << name << ": " << fehler.what() << '\n';

@@ -38,18 +38,18 @@ void nb_beendet();
 namespace plattform {
 namespace {
 
-constexpr double BLINK_MS = 267;     // PC text blink: about 1.9 Hz
+constexpr double BLINK_MS = 267;       // PC text blink: about 1.9 Hz
 constexpr double BILDABSTAND_MS = 15;  // a busy program gives the browser its turn this often
 constexpr std::size_t LAENGSTER_NAME = 64;
 
 // Named keys that arrive as 0 and a scan code.
 const std::map<std::string, uint8_t>& Scancodes() {
   static const std::map<std::string, uint8_t> codes = [] {
-    std::map<std::string, uint8_t> m = {
-        {"ArrowLeft", taste::LINKS}, {"ArrowRight", taste::RECHTS}, {"ArrowUp", taste::HOCH},
-        {"ArrowDown", taste::RUNTER}, {"PageUp", taste::BILD_AUF},  {"PageDown", taste::BILD_AB},
-        {"Home", taste::POS1},        {"End", taste::ENDE},         {"Insert", taste::EINFG},
-        {"Delete", taste::ENTF}};
+    std::map<std::string, uint8_t> m = {{"ArrowLeft", taste::LINKS}, {"ArrowRight", taste::RECHTS},
+                                        {"ArrowUp", taste::HOCH},    {"ArrowDown", taste::RUNTER},
+                                        {"PageUp", taste::BILD_AUF}, {"PageDown", taste::BILD_AB},
+                                        {"Home", taste::POS1},       {"End", taste::ENDE},
+                                        {"Insert", taste::EINFG},    {"Delete", taste::ENTF}};
     for (int f = 1; f <= 10; ++f) m["F" + std::to_string(f)] = static_cast<uint8_t>(taste::F1 + f - 1);
     return m;
   }();

@@ -59,11 +59,11 @@ class WebBackend final : public Backend {
   Bild bild_;        // presented last
   Bild neues_bild_;  // drawn for the next presentation
   std::vector<uint32_t> rgba_;
-  double start_ = 0;            // ms of the browser's clock at the start
-  double letzte_pause_ = 0;     // the last time the browser had its turn
-  bool geaendert_ = false;      // the core or the mouse may have changed the picture
+  double start_ = 0;         // ms of the browser's clock at the start
+  double letzte_pause_ = 0;  // the last time the browser had its turn
+  bool geaendert_ = false;   // the core or the mouse may have changed the picture
   bool gezeigte_phase_ = true;
-  bool gezeigt_ = false;        // a picture is on the canvas
+  bool gezeigt_ = false;  // a picture is on the canvas
   MausStand maus_;
   MausLoslassen links_, rechts_;
 };

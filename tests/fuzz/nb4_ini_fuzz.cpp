@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
                                  &s.ORTS_LAENGE_2, &s.ORTS_BREITE_2, &s.UTC_DIFF_2};
   constexpr std::size_t ZEILE[] = {1, 2, 3, 5, 6, 7};  // their lines, from 0
   for (std::size_t n = 0; n < 6; ++n)
-    if (!common::IniZeileGueltig(common::NB4_INI[ZEILE[n]], *zahlen[n]) || zahlen[n]->size() > 11)
-      std::abort();
+    if (!common::IniZeileGueltig(common::NB4_INI[ZEILE[n]], *zahlen[n]) || zahlen[n]->size() > 11) std::abort();
   return 0;
 }

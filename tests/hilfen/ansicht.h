@@ -114,7 +114,8 @@ class Ansicht {
 
   // Text of row `zeile` from column `spalte`, `laenge` characters, as UTF-8.
   std::string Text(int spalte, int zeile, int laenge) const {
-    return plattform::Cp437ZuUtf8(p.text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge)));
+    return plattform::Cp437ZuUtf8(
+        p.text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(laenge)));
   }
   uint8_t Attribut(int spalte, int zeile) const { return p.text.ZelleBei(spalte, zeile).attribut; }
 

@@ -30,9 +30,14 @@ inline constexpr Ort BERLIN = {52.31, -13.24};
 // and the place's name stay as they are.
 inline void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, double tag, double zeit, double zone = 0,
                         std::optional<Ort> ort = std::nullopt) {
-  testhilfen::Eintragen(a, {.jahr = testhilfen::JahrWieEingegeben(jahr), .monat = monat, .tag = tag, .zeit = zeit,
-                            .zone = zone, .breite = ort ? ort->breite : a.EINGABE_BREITE,
-                            .laenge = ort ? ort->laenge : 0, .ort = a.STADT_NAME});
+  testhilfen::Eintragen(a, {.jahr = testhilfen::JahrWieEingegeben(jahr),
+                            .monat = monat,
+                            .tag = tag,
+                            .zeit = zeit,
+                            .zone = zone,
+                            .breite = ort ? ort->breite : a.EINGABE_BREITE,
+                            .laenge = ort ? ort->laenge : 0,
+                            .ort = a.STADT_NAME});
 }
 
 // The rows of a reference table under tests/daten, comment lines skipped.

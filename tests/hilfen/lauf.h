@@ -83,9 +83,7 @@ struct Schirm {
       if (Attribut(s, zeile) != attribut) return false;
     return true;
   }
-  bool operator==(const Schirm& anderer) const {
-    return zeilen == anderer.zeilen && attribute == anderer.attribute;
-  }
+  bool operator==(const Schirm& anderer) const { return zeilen == anderer.zeilen && attribute == anderer.attribute; }
 };
 
 inline Schirm SchirmLesen(const std::filesystem::path& ordner, const std::string& name) {
@@ -96,7 +94,8 @@ inline Schirm SchirmLesen(const std::filesystem::path& ordner, const std::string
   for (int z = 0; z < 25 && std::getline(text, zeile); ++z) schirm.zeilen[z] = plattform::Utf8ZuCp437(zeile);
   for (int z = 0; z < 25 && std::getline(attr, zeile); ++z)
     for (int s = 0; s < 80 && 2 * s + 1 < static_cast<int>(zeile.size()); ++s)
-      schirm.attribute[z][s] = static_cast<uint8_t>(std::stoi(zeile.substr(2 * static_cast<std::size_t>(s), 2), nullptr, 16));
+      schirm.attribute[z][s] =
+          static_cast<uint8_t>(std::stoi(zeile.substr(2 * static_cast<std::size_t>(s), 2), nullptr, 16));
   schirm.da = true;
   return schirm;
 }
@@ -147,9 +146,7 @@ class Ordner {
   const std::filesystem::path& pfad() const { return pfad_; }
   std::filesystem::path ausgabe() const { return pfad_ / "aus"; }
 
-  void Schreibe(const std::string& name, const std::string& inhalt) const {
-    DateiSchreiben(pfad_ / name, inhalt);
-  }
+  void Schreibe(const std::string& name, const std::string& inhalt) const { DateiSchreiben(pfad_ / name, inhalt); }
   std::string Lies(const std::string& name) const { return DateiLesen(pfad_ / name); }
   Schirm Bild(const std::string& name) const { return SchirmLesen(ausgabe(), name); }
   std::string Toene() const { return DateiLesen(ausgabe() / "toene.txt"); }
@@ -159,9 +156,9 @@ class Ordner {
   // Runs `programm` in this folder with --ohne-fenster, the keys, --ausgabe
   // aus and the clock; `mit_ausgabe` false leaves the snapshots out. The
   // arguments `davor` stand before the options, `danach` after them.
-  Ergebnis Starte(const char* programm, const std::string& tasten,
-                  const std::string& uhr = "2024-03-14 14:05", bool mit_ausgabe = true,
-                  const std::vector<std::string>& davor = {}, const std::vector<std::string>& danach = {}) const {
+  Ergebnis Starte(const char* programm, const std::string& tasten, const std::string& uhr = "2024-03-14 14:05",
+                  bool mit_ausgabe = true, const std::vector<std::string>& davor = {},
+                  const std::vector<std::string>& danach = {}) const {
     std::vector<std::string> argumente = {programm};
     argumente.insert(argumente.end(), davor.begin(), davor.end());
     argumente.insert(argumente.end(), {"--ohne-fenster", "--tasten", tasten, "--uhr", uhr});
@@ -218,14 +215,12 @@ class Ordner {
 // `tasten`, the clock at 2024-03-14 14:05; snapshots and tones go to `ausgabe`
 // when it is given.
 inline std::unique_ptr<plattform::HeadlessBackend> HeadlessBackend(const std::string& tasten,
-                                                                   const std::string& ausgabe = "",
-                                                                   bool maus = false) {
+                                                                   const std::string& ausgabe = "", bool maus = false) {
   return std::make_unique<plattform::HeadlessBackend>(
       plattform::HeadlessOptionen{tasten, ausgabe, plattform::Systemzeit{2024, 3, 14, 14, 5, 0}, maus});
 }
 // A platform on it.
-inline std::unique_ptr<plattform::Plattform> Headless(const std::string& tasten,
-                                                      const std::string& ausgabe = "") {
+inline std::unique_ptr<plattform::Plattform> Headless(const std::string& tasten, const std::string& ausgabe = "") {
   return std::make_unique<plattform::Plattform>(HeadlessBackend(tasten, ausgabe));
 }
 

@@ -45,8 +45,14 @@ struct Himmel : testhilfen::Ansicht {
   // Observation at `ut` hours universal time of a day (astronomical year), latitude and longitude
   // in degrees (west positive); no place name.
   void Beobachtung(int jahr, int monat, int tag, double ut, double breite, double laenge) {
-    Beobachte({.jahr = testhilfen::JahrWieEingegeben(jahr), .monat = monat, .tag = double(tag), .zeit = ut, .zone = 0,
-               .breite = breite, .laenge = laenge, .ort = ""},
+    Beobachte({.jahr = testhilfen::JahrWieEingegeben(jahr),
+               .monat = monat,
+               .tag = double(tag),
+               .zeit = ut,
+               .zone = 0,
+               .breite = breite,
+               .laenge = laenge,
+               .ort = ""},
               false);
     k.sky.BREITE_SIN = static_cast<float>(std::sin(breite * nb4::astro::GRAD_ZU_BOGEN));
     k.sky.BREITE_COS = static_cast<float>(std::cos(breite * nb4::astro::GRAD_ZU_BOGEN));

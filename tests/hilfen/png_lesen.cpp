@@ -39,7 +39,6 @@ std::optional<std::vector<uint8_t>> ZlibEntpackt(const std::vector<uint8_t>& z) 
   return roh;
 }
 
-
 std::optional<IndexBild> LiesIndexPng(const std::string& pfad) {
   std::ifstream ein(pfad, std::ios::binary);
   const std::vector<uint8_t> d((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());

@@ -17,7 +17,9 @@ struct IndexBild {
   std::vector<plattform::Rgb> palette;
   std::vector<uint8_t> pixel;  // one index per pixel, row by row
 
-  uint8_t bei(int x, int y) const { return pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)]; }
+  uint8_t bei(int x, int y) const {
+    return pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)];
+  }
 };
 
 // Nothing when a chunk's CRC or the zlib stream is wrong.

@@ -9,9 +9,14 @@
 namespace sheets_test {
 
 // 14 March 1992, 14.05 zone time in Berlin.
-inline const testhilfen::Beobachtung BERLIN_1992 = {
-    .jahr = 1992, .monat = 3, .tag = 14, .zeit = 14.05, .zone = 1, .breite = 52.30, .laenge = -13.24,
-    .ort = "Berlin     "};
+inline const testhilfen::Beobachtung BERLIN_1992 = {.jahr = 1992,
+                                                    .monat = 3,
+                                                    .tag = 14,
+                                                    .zeit = 14.05,
+                                                    .zone = 1,
+                                                    .breite = 52.30,
+                                                    .laenge = -13.24,
+                                                    .ort = "Berlin     "};
 
 struct Umgebung : testhilfen::Ansicht {
   // By default no snapshots or tones are kept.

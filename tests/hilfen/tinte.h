@@ -16,8 +16,7 @@ inline int Tinte(const plattform::Bild& bild, int x1, int y1, int x2, int y2, in
   int n = 0;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
-      if (x >= 0 && y >= 0 && x < plattform::BILD_BREITE && y < plattform::BILD_HOEHE && bild.bei(x, y) == farbe)
-        ++n;
+      if (x >= 0 && y >= 0 && x < plattform::BILD_BREITE && y < plattform::BILD_HOEHE && bild.bei(x, y) == farbe) ++n;
   return n;
 }
 

@@ -22,8 +22,8 @@ pid_t XvfbStarten(int breite, int hoehe, std::string& name) {
     close(rohr[0]);
     const std::string fd = std::to_string(rohr[1]);
     const std::string schirm = std::to_string(breite) + "x" + std::to_string(hoehe) + "x24";
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp",
-           "-br", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp", "-br",
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   close(rohr[1]);
@@ -95,7 +95,7 @@ Bildschirm Aufnahme(const std::string& display) {
   b.schirm_breite = DisplayWidth(d, DefaultScreen(d));
   b.schirm_hoehe = DisplayHeight(d, DefaultScreen(d));
   XImage* bild = XGetImage(d, wurzel, 0, 0, static_cast<unsigned>(b.schirm_breite),
-                            static_cast<unsigned>(b.schirm_hoehe), AllPlanes, ZPixmap);
+                           static_cast<unsigned>(b.schirm_hoehe), AllPlanes, ZPixmap);
   for (int py = 0; bild && py < b.schirm_hoehe; ++py)
     for (int px = 0; px < b.schirm_breite; ++px) b.pixel.push_back(XGetPixel(bild, px, py) & 0xFFFFFF);
   if (bild) XDestroyImage(bild);

@@ -32,7 +32,9 @@ struct Bildschirm {
   int x = 0, y = 0, breite = 0, hoehe = 0;
   int schirm_breite = 0, schirm_hoehe = 0;
   std::vector<unsigned long> pixel;
-  unsigned long bei(int px, int py) const { return pixel[static_cast<std::size_t>(py) * static_cast<std::size_t>(schirm_breite) + static_cast<std::size_t>(px)]; }
+  unsigned long bei(int px, int py) const {
+    return pixel[static_cast<std::size_t>(py) * static_cast<std::size_t>(schirm_breite) + static_cast<std::size_t>(px)];
+  }
 };
 
 Bildschirm Aufnahme(const std::string& display);

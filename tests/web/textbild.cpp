@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     zeichen[z] = plattform::Utf8ZuCp437(zeile);
   }
   const auto attribut = [&](int spalte, int zeile) {
-    return static_cast<uint8_t>(std::stoi(attribute[zeile - 1].substr(2 * static_cast<std::size_t>(spalte - 1), 2), nullptr, 16));
+    return static_cast<uint8_t>(
+        std::stoi(attribute[zeile - 1].substr(2 * static_cast<std::size_t>(spalte - 1), 2), nullptr, 16));
   };
   // Writing into the last cell would scroll the screen: that cell keeps what
   // clearing the screen left there.

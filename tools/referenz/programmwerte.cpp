@@ -40,7 +40,8 @@ struct Rechner {
 
   // Whole number at `spalte`, `breite` characters, of screen row `zeile`.
   int Zahl(int spalte, int zeile, int breite) const {
-    return std::atoi(p.text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(breite)).c_str());
+    return std::atoi(
+        p.text.ZeileText(zeile).substr(static_cast<std::size_t>(spalte - 1), static_cast<std::size_t>(breite)).c_str());
   }
 };
 
