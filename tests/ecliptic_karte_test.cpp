@@ -471,6 +471,22 @@ TEST(EkliptikKarte, HorizontJenseitsNullUhr) {
   EXPECT_GT(Tinte(t.Gezeigt(), 31, 27, null_uhr - 2, 320, 10), 50);
 }
 
+// The horizon runs on across 0 h: every column beside the 24 h line of
+// sections 1 and 5 has some of it.
+TEST(EkliptikKarte, HorizontUeberNullUhrOhneLuecke) {
+  for (const char taste : {'1', '5'}) {
+    Karte t;
+    Ausschnitt(t.k.ekliptik, taste);
+    EKLIPTIK(t.k);
+    const int null_uhr = nb4::ecliptic::Projektion(t.k, 24, 0, 160).x;
+    for (int x = null_uhr - 40; x <= null_uhr + 40; ++x) {
+      if (x != null_uhr && x > 31 && x < 638) {
+        EXPECT_GT(Tinte(t.Gezeigt(), x, 27, x, 320, 10), 0) << taste << " " << x;
+      }
+    }
+  }
+}
+
 // Pixels outside the inside of the frame (columns 31 to 638, rows 27 to 320)
 // that differ between two pictures.
 int AnderswoAlsImRahmen(const Bild& a, const Bild& b) {

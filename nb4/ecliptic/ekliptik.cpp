@@ -601,16 +601,32 @@ void EKLIPTIK_BILDER_FREIGEBEN(Zustand& e) {
     Freigeben(*bild);
 }
 
+namespace {
+
+// `rekt` (hours) moved by whole turns of 24 h to lie within 12 h of `vorher`.
+double Weitergezaehlt(double vorher, double rekt) {
+  while (rekt - vorher > 12) rekt -= 24;
+  while (vorher - rekt > 12) rekt += 24;
+  return rekt;
+}
+
+}  // namespace
+
 void HORIZONT_MALEN(Kontext& k, int farbe) {
   const auto& h = k.astro.HORIZONT_KOORDINATEN;
   Grafik& g = k.p.grafik;
   const int mitte = k.ekliptik.MITTE;
   const Himmelsfenster fenster(k);
+  const bool ausschnitt = k.ekliptik.X_ACHSEN_FAKTOR != 1;
   for (const double versatz : Versaetze(k.ekliptik)) {
     const Punkt start = fenster(Projektion(k, h[1][1] + versatz, h[1][2], mitte));
     g.MoveTo(start.x, start.y);
+    double rekt = h[1][1];  // hours
     for (int n = 2; n <= HORIZONT_PUNKTE; ++n) {
-      const Punkt p = fenster(Projektion(k, h[n][1] + versatz, h[n][2], mitte));
+      // A section takes the step across 0 h as it is, not round the chart, so
+      // the copies at RA +- 24 h join there.
+      rekt = ausschnitt ? Weitergezaehlt(rekt, h[n][1]) : h[n][1];
+      const Punkt p = fenster(Projektion(k, rekt + versatz, h[n][2], mitte));
       if (std::abs(p.x - g.GetX()) <= HORIZONT_SPRUNG) {
         g.SetColor(farbe);
         g.LineTo(p.x, p.y);
