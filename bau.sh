@@ -56,16 +56,17 @@ paket() {
   ls build/nachtblick_*_amd64.deb
 }
 
-# The reference ephemeris for the accuracy table's test, as the lock file pins it.
-referenz_installieren() {
-  local ordner=tools/referenz
+# The npm packages of ORDNER as its lock file pins them, unless they are installed already
+# (tools/referenz: the reference ephemeris of the accuracy table; tests/web: the browser driver).
+npm_installieren() {
+  local ordner=$1
   [ "$ordner/node_modules/.package-lock.json" -nt "$ordner/package-lock.json" ] && return
   (cd "$ordner" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 testen() {
   installieren
-  referenz_installieren
+  npm_installieren tools/referenz
   # Warnings fail this build; clang-tidy reads its compile database.
   cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DNB_SANITIZE=ON -DNB_WERROR=ON \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
@@ -131,8 +132,8 @@ web_testen() {
   installieren "${WEB_PAKETE[@]}" "${WEB_TEST_PAKETE[@]}"
   web
   cmake --build build-test -j"$JOBS" --target nb4 setup nb_textbild
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error &&
-     NB_WEB="$PWD/../../build-web" NB_BAU="$PWD/../../build-test" node --test --test-concurrency=1)
+  npm_installieren tests/web
+  (cd tests/web && NB_WEB="$PWD/../../build-web" NB_BAU="$PWD/../../build-test" node --test --test-concurrency=1)
 }
 
 # The pictures of bench/szenen.h natively and in the page's build, side by side.
@@ -142,7 +143,7 @@ web_tempo() {
   NODE_PATH=/usr/share/nodejs cmake --build build-web-bau -j"$JOBS" --target nachtblick_tempo
   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=ON >/dev/null
   cmake --build build-rel -j"$JOBS" --target ekliptik_bench planetarium_bench
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  npm_installieren tests/web
   node bench/web/vergleich.mjs
 }
 

@@ -419,7 +419,8 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
   std::array<Uint32, 16> farben{};
   for (std::size_t i = 0; i < farben.size(); ++i)
     farben[i] = SDL_MapRGB(flaeche->format, bild_.palette[i].r, bild_.palette[i].g, bild_.palette[i].b);
-  const int tiefe = flaeche->format->BytesPerPixel;
+  // Read once: the copies below write through a byte pointer, which could alias the format.
+  const std::size_t tiefe = flaeche->format->BytesPerPixel;
   // Window rows whose picture row lies from erste to letzte.
   const int von = ErstesFensterPixel(erste, platz_.hoehe, BILD_HOEHE);
   const int bis = ErstesFensterPixel(letzte + 1, platz_.hoehe, BILD_HOEHE);
@@ -427,9 +428,9 @@ void SdlBackend::Zeichne(bool ganz, int erste, int letzte) {
   for (int zy = von; zy < bis; ++zy) {
     const uint8_t* quelle = &bild_.bei(0, BildPixel(zy, platz_.hoehe, BILD_HOEHE));
     auto* ziel = static_cast<uint8_t*>(flaeche->pixels) + std::ptrdiff_t{platz_.y + zy} * flaeche->pitch +
-                 std::ptrdiff_t{platz_.x} * tiefe;
+                 static_cast<std::size_t>(platz_.x) * tiefe;
     for (const int spalte : spalten_) {
-      std::memcpy(ziel, &farben[quelle[spalte] & 0x0Fu], flaeche->format->BytesPerPixel);  // little-endian
+      std::memcpy(ziel, &farben[quelle[spalte] & 0x0Fu], tiefe);  // little-endian
       ziel += tiefe;
     }
   }
@@ -448,15 +449,15 @@ SdlBackend::Fensterbild SdlBackend::Fensterinhalt() {
   if (!flaeche) return {};
   f.breite = flaeche->w;
   f.hoehe = flaeche->h;
-  const int tiefe = flaeche->format->BytesPerPixel;
+  const std::size_t tiefe = flaeche->format->BytesPerPixel;
   if (SDL_MUSTLOCK(flaeche)) SDL_LockSurface(flaeche);
   for (int y = 0; y < f.hoehe; ++y)
     for (int x = 0; x < f.breite; ++x) {
       Uint32 wert = 0;
-      std::memcpy(
-          &wert,
-          static_cast<const uint8_t*>(flaeche->pixels) + std::ptrdiff_t{y} * flaeche->pitch + std::ptrdiff_t{x} * tiefe,
-          flaeche->format->BytesPerPixel);
+      std::memcpy(&wert,
+                  static_cast<const uint8_t*>(flaeche->pixels) + std::ptrdiff_t{y} * flaeche->pitch +
+                      static_cast<std::size_t>(x) * tiefe,
+                  tiefe);
       Rgb rgb{};
       SDL_GetRGB(wert, flaeche->format, &rgb.r, &rgb.g, &rgb.b);
       f.pixel.push_back(rgb);

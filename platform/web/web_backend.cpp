@@ -155,8 +155,10 @@ std::optional<uint8_t> WebBackend::Taste() {
 // A program that only polls still gives the browser its turn now and then,
 // or neither keys nor pictures would reach it.
 void WebBackend::Abgefragt() {
-  if (emscripten_get_now() - letzte_pause_ >= BILDABSTAND_MS) Schlafen(0);
-  Abholen();
+  if (emscripten_get_now() - letzte_pause_ >= BILDABSTAND_MS)
+    Schlafen(0);  // it fetches the queues when it wakes
+  else
+    Abholen();
 }
 
 void WebBackend::TastenVerwerfen() {
