@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "common/text.h"
+#include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
@@ -152,11 +153,7 @@ AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, 
 
   e.lauf = Tageslauf::AufUndUnter;
   if (bogen.horizont == Horizont::KreuztNicht) {
-    // The altitude at culmination (degrees; the declination in dd.mm),
-    // folded at the zenith as on the sheet.
-    double c = Sexagesimal(dekl_grad) + 90 - ort.breite_grad;
-    if (c > 90) c = 180 - c;
-    e.lauf = c < 1 ? Tageslauf::NieAuf : Tageslauf::NieUnter;
+    e.lauf = KulminationsHoehe(dekl_grad, ort.breite_grad) < 1 ? Tageslauf::NieAuf : Tageslauf::NieUnter;
   }
   e.aufgang_azimut_grad = AufgangsAzimutGrad(dekl_grad, ort.breite_grad);
   e.untergang_azimut_grad = 360 - e.aufgang_azimut_grad;

@@ -16,9 +16,7 @@ AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, do
   const double phi = GRAD_ZU_BOGEN * breite_grad;
   const double stundenwinkel = STUNDE_ZU_BOGEN * sternzeit_stunden - STUNDE_ZU_BOGEN * rekt_stunden;
   const Richtung h = HorizontDrehung(stundenwinkel, d, phi);
-  double kulmination = dekl_ddmm + 90 - breite_grad;
-  if (kulmination > 90) kulmination = 180 - kulmination;
-  return {BOGEN_ZU_GRAD * h.winkel, BOGEN_ZU_GRAD * h.abstand, kulmination};
+  return {BOGEN_ZU_GRAD * h.winkel, BOGEN_ZU_GRAD * h.abstand, KulminationsHoehe(dekl_grad, breite_grad)};
 }
 
 void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {

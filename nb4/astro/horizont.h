@@ -4,11 +4,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
 #include "nb4/astro/zustand.h"
 #include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
+
+// The altitude at culmination in degrees as the sheets give it: the
+// declination (decimal degrees) enters in dd.mm, the latitude as typed,
+// folded at the zenith.
+inline double KulminationsHoehe(double dekl_grad, double breite_grad) {
+  const double c = Sexagesimal(dekl_grad) + 90 - breite_grad;
+  return c > 90 ? 180 - c : c;
+}
 
 // Azimuth (from north through east, 0 <= a < 2 pi) and altitude, radians.
 template <typename R>

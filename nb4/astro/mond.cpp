@@ -43,8 +43,6 @@ double Reihe(const std::array<Term, N>& reihe, const MondArgumente& g, const Gru
   return summe;
 }
 
-double EineUmdrehung(double x) { return 2 * std::numbers::pi * Frac(x / (2 * std::numbers::pi)); }
-
 }  // namespace
 
 MondArgumente MOND_GRUNDWERTE(double t) {

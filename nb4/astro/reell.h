@@ -27,6 +27,9 @@ inline double Tagesstunden(double h) {
   return h >= 24 ? h - 24 : h;
 }
 
+// An angle in radians less its whole turns (the sign kept).
+inline double EineUmdrehung(double x) { return 2 * std::numbers::pi * Frac(x / (2 * std::numbers::pi)); }
+
 // The angle of the point (x, y), quadrant-correct, in 0 <= angle < 2 pi;
 // a zero x gives pi/2 or 3 pi/2.
 inline double Vollwinkel(double y, double x) {

@@ -70,7 +70,7 @@ void Koerpermarken(Kontext& k, const astro::Zustand& a, int zeile) {
 
 void Knotenmarken(Kontext& k, astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  a.KNOTEN = ZWEI_PI * astro::Frac(a.KNOTEN / ZWEI_PI);
+  a.KNOTEN = astro::EineUmdrehung(a.KNOTEN);
   if (a.KNOTEN < 0) a.KNOTEN += ZWEI_PI;
   const Knotenspalten s = KnotenSpalten(a.KNOTEN);
   for (const double x : {s.aufsteigend, s.absteigend}) {
