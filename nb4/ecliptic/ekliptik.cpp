@@ -417,6 +417,7 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
   if (k.ekliptik.X_ACHSEN_FAKTOR == 1 && ziel.y <= KOPF_UNTEN) return;
   Grafik& g = k.p.grafik;
   const Punkt a = fenster(von), b = fenster(ziel);
+  g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_4, 1);  // the star symbols draw solid
   g.MoveTo(a.x, a.y);
   g.LineTo(b.x, b.y);
 }
@@ -441,7 +442,6 @@ void SternDurchgang(Kontext& k, bool praezession) {
       const Punkt p = Projektion(k, ra + versatz, dekl, e.MITTE);
       Fundort(e, stern, p, versatz != 0);
       SternZeichnen(k, stern, p, fenster);
-      g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_4, 1);
       if (ziel && ImBild(e, p.x, p.y, LINKER_RAND))
         FigurLinie(k, p, Projektion(k, ziel->first + versatz, ziel->second, e.MITTE), fenster);
     }

@@ -181,7 +181,6 @@ void STERN_NAMEN_AUF_DIE_ZEIGER_LADEN(Kontext& k) {
 
 void SterneLesen(Kontext& k, plattform::TextDatei& datei) {
   Zustand& s = k.grafik;
-  s.WURZEL = nullptr;
   s.WURZEL = s.P1 = NeuerStern(s);
   s.I = 1;
   s.WURZEL->NAME = datei.ZeileLesen(GELESENE_SPALTEN).substr(0, NAME_SPALTEN);
