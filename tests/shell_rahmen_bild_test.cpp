@@ -40,8 +40,9 @@ TEST_P(RahmenImBild, DoppelteLinienWieIhreZeichen) {
 
   const plattform::Konsole& schirm = p->text;
   EXPECT_EQ(schirm.ZelleBei(f.spalte, f.zeile).zeichen, 201);  // ╔
-  EXPECT_EQ(plattform::Cp437ZuUtf8(std::string(1, static_cast<char>(schirm.ZelleBei(f.unten_spalte, f.unten_zeile).zeichen))),
-            f.ecke_unten_rechts);
+  EXPECT_EQ(
+      plattform::Cp437ZuUtf8(std::string(1, static_cast<char>(schirm.ZelleBei(f.unten_spalte, f.unten_zeile).zeichen))),
+      f.ecke_unten_rechts);
   int doppelte = 0;
   for (int z = 1; z <= plattform::Konsole::ZEILEN; ++z)
     for (int s = 1; s <= plattform::Konsole::SPALTEN; ++s) {
@@ -53,19 +54,19 @@ TEST_P(RahmenImBild, DoppelteLinienWieIhreZeichen) {
       SCOPED_TRACE(testing::Message() << std::string(r->zeichen) << " in Spalte " << s << ", Zeile " << z);
       const uint8_t hinten = (zelle.attribut >> 4) & 0x07;
       const int x0 = (s - 1) * 8, y0 = (z - 1) * 14;
-      const striche::Arme arme = striche::ArmeAnDenKanten(
-          [&](int x, int y) { return bild.bei(x0 + x, y0 + y) != hinten; }, 14);
+      const striche::Arme arme =
+          striche::ArmeAnDenKanten([&](int x, int y) { return bild.bei(x0 + x, y0 + y) != hinten; }, 14);
       EXPECT_EQ(arme, r->arme);
       if (r->arme.links == 2 || r->arme.oben == 2) ++doppelte;
     }
   EXPECT_GT(doppelte, 60);  // the frame, not a stray character
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schirme, RahmenImBild,
-    testing::Values(SchirmFall{"Eingabedialog", "", 1, 1, "╝", 79, 24}, SchirmFall{"Menue", VORGABEN, 1, 1, "╝", 79, 24},
-                    SchirmFall{"Datenblatt", VORGABEN + "3", 1, 1, "╝", 79, 24},
-                    SchirmFall{"Beenden", VORGABEN + "Q", 25, 12, "╝", 61, 14}),
-    [](const testing::TestParamInfo<SchirmFall>& f) { return std::string(f.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schirme, RahmenImBild,
+                         testing::Values(SchirmFall{"Eingabedialog", "", 1, 1, "╝", 79, 24},
+                                         SchirmFall{"Menue", VORGABEN, 1, 1, "╝", 79, 24},
+                                         SchirmFall{"Datenblatt", VORGABEN + "3", 1, 1, "╝", 79, 24},
+                                         SchirmFall{"Beenden", VORGABEN + "Q", 25, 12, "╝", 61, 14}),
+                         [](const testing::TestParamInfo<SchirmFall>& f) { return std::string(f.param.name); });
 
 }  // namespace
