@@ -15,6 +15,7 @@
 #include "nb4/astro/genau_nutation.h"
 #include "nb4/astro/genau_praezession.h"
 #include "nb4/astro/genau_sternzeit.h"
+#include "nb4/astro/genau_vektor.h"
 #include "nb4/astro/genau_zeit.h"
 #include "tests/hilfen/astro_umgebung.h"
 
@@ -55,10 +56,7 @@ double Drehwinkel(const Drehung& a, const Drehung& b) {
   return std::hypot(d.y.z - d.z.y, d.z.x - d.x.z, d.x.y - d.y.x) / 2;
 }
 
-double Winkel(const Vektor& a, const Vektor& b) {
-  const Vektor k = {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  return std::atan2(std::sqrt(nb4::astro::Skalarprodukt(k, k)), nb4::astro::Skalarprodukt(a, b));
-}
+using g::Zwischenwinkel;
 
 double JahrVon(double jd) { return g::JulianischeEpoche(jd); }
 
@@ -121,13 +119,12 @@ TEST(GenauRahmen, PraezessionNutation) {
   for (const auto& w : Reihen("pnm06a")) {
     const Drehung pn = g::PraezessionNutation(w[0]);
     const Drehung referenz = Matrix(w, 1);
-    pol = std::max(pol, Winkel(pn.z, referenz.z));
+    pol = std::max(pol, Zwischenwinkel(pn.z, referenz.z));
     ganz = std::max(ganz, Drehwinkel(pn, referenz));
-    EXPECT_LT(Winkel(pn.z, referenz.z), 1 * MAS) << JahrVon(w[0]);
+    EXPECT_LT(Zwischenwinkel(pn.z, referenz.z), 1 * MAS) << JahrVon(w[0]);
     EXPECT_LT(Drehwinkel(pn, referenz), 2 * MAS) << JahrVon(w[0]);
   }
-  std::printf("Bias, Präzession, Nutation gegen IAU 2006/2000A: Pol %.3f mas, ganz %.3f mas\n", pol / MAS,
-              ganz / MAS);
+  std::printf("Bias, Präzession, Nutation gegen IAU 2006/2000A: Pol %.3f mas, ganz %.3f mas\n", pol / MAS, ganz / MAS);
 }
 
 // Mean sidereal time to the microarcsecond of ERFA's gmst06; apparent
@@ -158,8 +155,8 @@ TEST(GenauRahmen, Aberration) {
   for (const auto& w : Reihen("ab")) {
     const Vektor richtung = Vek(w, 1);
     const Vektor gesehen = g::MitAberration(richtung, {Vek(w, 4), w[7]});
-    EXPECT_LT(Winkel(gesehen, Vek(w, 8)), MIKRO) << JahrVon(w[0]);
-    const double fehler = Winkel(g::MitAberration(richtung, g::ErdbewegungKepler(w[0])), Vek(w, 8));
+    EXPECT_LT(Zwischenwinkel(gesehen, Vek(w, 8)), MIKRO) << JahrVon(w[0]);
+    const double fehler = Zwischenwinkel(g::MitAberration(richtung, g::ErdbewegungKepler(w[0])), Vek(w, 8));
     groesster = std::max(groesster, fehler);
     EXPECT_LT(fehler, 0.03 * g::BOGENSEKUNDE) << JahrVon(w[0]);
   }

@@ -34,9 +34,8 @@ TEST_P(GenauDeltaT, Wert) {
 // Published values: the IERS measurements (seconds, to their digits) and
 // Morrison & Stephenson's table of 2004, which Espenak & Meeus fit.
 INSTANTIATE_TEST_SUITE_P(Gemessen, GenauDeltaT,
-                         testing::Values(Wert{1900, -2.72, 0.1},
-                                         Wert{1950, 29.15, 0.05}, Wert{2000, 63.83, 0.02}, Wert{2016, 68.10, 0.02},
-                                         Wert{2020, 69.36, 0.02}),
+                         testing::Values(Wert{1900, -2.72, 0.1}, Wert{1950, 29.15, 0.05}, Wert{2000, 63.83, 0.02},
+                                         Wert{2016, 68.10, 0.02}, Wert{2020, 69.36, 0.02}),
                          Name);
 INSTANTIATE_TEST_SUITE_P(Modell, GenauDeltaT,
                          testing::Values(Wert{-1000, 25400, 50}, Wert{-500, 17190, 20}, Wert{0, 10580, 10},

@@ -4,6 +4,7 @@
 
 #include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_vektor.h"
 #include "nb4/astro/genau_zeit.h"
 
 namespace nb4::astro::genau {
@@ -30,8 +31,6 @@ double ExzentrischeAnomalie(double mittlere, double e) {
   return anomalie;
 }
 
-Vektor Mal(double faktor, const Vektor& v) { return {faktor * v.x, faktor * v.y, faktor * v.z}; }
-
 }  // namespace
 
 Vektor MitAberration(const Vektor& richtung, const Erdbewegung& erde) {
@@ -42,7 +41,7 @@ Vektor MitAberration(const Vektor& richtung, const Erdbewegung& erde) {
   const double w2 = SONNE_SCHWARZSCHILD_AE / erde.sonnenabstand_ae;
   const auto achse = [&](double p, double vi) { return p * kehr_lorentz + w1 * vi + w2 * (vi - p_v * p); };
   const Vektor gesehen = {achse(richtung.x, v.x), achse(richtung.y, v.y), achse(richtung.z, v.z)};
-  return Mal(1 / std::sqrt(Skalarprodukt(gesehen, gesehen)), gesehen);
+  return Mal(1 / Betrag(gesehen), gesehen);
 }
 
 Erdbewegung ErdbewegungKepler(double jd_tt) {

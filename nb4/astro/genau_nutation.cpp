@@ -124,8 +124,8 @@ Nutation Nutation2000B(double jd_tt) {
   double psi = 0, eps = 0;
   // Smallest terms first, for the rounding.
   for (auto term = std::rbegin(TERME); term != std::rend(TERME); ++term) {
-    const double argument = term->l * a.l + term->l_strich * a.l_strich + term->f * a.f + term->d * a.d +
-                            term->knoten * a.knoten;
+    const double argument =
+        term->l * a.l + term->l_strich * a.l_strich + term->f * a.f + term->d * a.d + term->knoten * a.knoten;
     const double s = std::sin(argument), c = std::cos(argument);
     psi += (term->psi_sin + term->psi_sin_t * t) * s + term->psi_cos * c;
     eps += (term->eps_cos + term->eps_cos_t * t) * c + term->eps_sin * s;

@@ -7,6 +7,7 @@
 
 #include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_nutation.h"
+#include "nb4/astro/genau_vektor.h"
 #include "nb4/astro/genau_zeit.h"
 
 namespace nb4::astro::genau {
@@ -110,10 +111,6 @@ Vektor AequatorPol(double t) {
   return {x, y, std::sqrt(std::max(0.0, 1 - x * x - y * y))};
 }
 
-Vektor Kreuzprodukt(const Vektor& a, const Vektor& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 bool Iau2006Gilt(double t) { return std::abs(t) <= IAU2006_JAHRHUNDERTE; }
 
 }  // namespace
@@ -143,8 +140,7 @@ Drehung PraezessionLangzeit(double jd_tt) {
   const double t = Jahrhunderte(jd_tt);
   const Vektor pol = AequatorPol(t);
   const Vektor knoten = Kreuzprodukt(pol, EkliptikPol(t));
-  const double laenge = std::sqrt(Skalarprodukt(knoten, knoten));
-  const Vektor x = {knoten.x / laenge, knoten.y / laenge, knoten.z / laenge};
+  const Vektor x = Mal(1 / Betrag(knoten), knoten);
   return Nacheinander(Drehung{x, Kreuzprodukt(pol, x), pol}, BIAS);
 }
 

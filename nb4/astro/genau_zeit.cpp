@@ -40,7 +40,8 @@ constexpr double ANGLEICHUNG_VORHER_BIS = 1600;
 constexpr double ANGLEICHUNG_NACHHER_BIS = 2150;
 
 double Modell(double epoche) {
-  const Stueck& s = *std::find_if(std::begin(MODELL), std::end(MODELL), [&](const Stueck& p) { return epoche < p.bis; });
+  const Stueck& s =
+      *std::find_if(std::begin(MODELL), std::end(MODELL), [&](const Stueck& p) { return epoche < p.bis; });
   const double x = (epoche - s.ursprung) / s.massstab;
   double summe = 0;
   for (auto k = s.k.rbegin(); k != s.k.rend(); ++k) summe = summe * x + *k;
