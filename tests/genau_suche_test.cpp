@@ -37,7 +37,9 @@ constexpr double STERNTAG_RATE = g::ZWEI_PI * 1.00273781191135448;
 // A body at a fixed right ascension and declination (radians), far away, or
 // one whose right ascension grows by `rate` radians a day from JD_2024.
 g::Ortsfunktion Fest(double rektaszension, double deklination, double rate = 0, double abstand_ae = 1e6) {
-  return [=](double jd_tt) { return g::Aequatorial{rektaszension + rate * (jd_tt - JD_2024), deklination, abstand_ae}; };
+  return [=](double jd_tt) {
+    return g::Aequatorial{rektaszension + rate * (jd_tt - JD_2024), deklination, abstand_ae};
+  };
 }
 
 // The hour angle from the standard altitude to the meridian.
@@ -158,8 +160,7 @@ struct Finsternis {
 
 // The umbral and penumbral magnitudes of Espenak's NASA catalogue (Danjon's
 // shadow), for the four umbral eclipses of 2018-2019.
-constexpr Finsternis FINSTERNISSE[] = {
-    {1.3155, 2.2941}, {1.6087, 2.6792}, {1.1953, 2.1684}, {0.6531, 1.7037}};
+constexpr Finsternis FINSTERNISSE[] = {{1.3155, 2.2941}, {1.6087, 2.6792}, {1.1953, 2.1684}, {0.6531, 1.7037}};
 
 // On astronomy-engine's Moon and Sun the magnitudes are the published ones.
 // The greatest eclipse falls 35-45 s after astronomy-engine's: its shadow axis

@@ -37,7 +37,9 @@ Schattengeometrie Mondfinsternisgeometrie(const Vektor& mond_ae, const Vektor& s
   g.radius_halbschatten = DANJON * mond_parallaxe + sonne_parallaxe + sonne_halbmesser;
   g.mond_halbmesser = std::asin(MONDRADIUS_AE / mond_abstand);
   g.achsabstand = Achsabstand(mond_ae, sonne_ae);
-  const auto groesse = [&](double radius) { return (radius + g.mond_halbmesser - g.achsabstand) / (2 * g.mond_halbmesser); };
+  const auto groesse = [&](double radius) {
+    return (radius + g.mond_halbmesser - g.achsabstand) / (2 * g.mond_halbmesser);
+  };
   g.groesse_kernschatten = groesse(g.radius_kernschatten);
   g.groesse_halbschatten = groesse(g.radius_halbschatten);
   return g;

@@ -40,8 +40,8 @@ Stand StandBei(const Ortsfunktion& ort, const Beobachter& b, double jd_ut1) {
   const double jd_tt = TTAusUT1(jd_ut1);
   const Aequatorial p = ort(jd_tt);
   const double h = std::remainder(ScheinbareSternzeit(jd_ut1, jd_tt) + b.laenge - p.rektaszension, ZWEI_PI);
-  const double sin_hoehe = std::sin(b.breite) * std::sin(p.deklination) +
-                           std::cos(b.breite) * std::cos(p.deklination) * std::cos(h);
+  const double sin_hoehe =
+      std::sin(b.breite) * std::sin(p.deklination) + std::cos(b.breite) * std::cos(p.deklination) * std::cos(h);
   return {h, std::asin(std::clamp(sin_hoehe, -1.0, 1.0)), p.abstand_ae};
 }
 

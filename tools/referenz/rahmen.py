@@ -32,6 +32,8 @@ print('# Referenzwerte der genauen Theorie, ERFA', erfa.__version__, '(python3-e
 print('#   /usr/bin/python3 tools/referenz/rahmen.py > tests/daten/genau_rahmen.txt')
 print('# nut00b jd_tt dpsi deps | nut06a jd_tt dpsi deps | obl06 jd_tt eps | pmat06/pnm06a/ltpb/pn_lang jd_tt 9 Elemente')
 print('# sternzeit jd_ut1 jd_tt gmst06 gst06a | eect00 jd_tt ct | ab jd_tt p[3] v[3] s p1[3] (v aus epv00, in c)')
+print('# katalog n rekt_grad dekl_grad eigenb_rekt_cosd_mas eigenb_dekl_mas parallaxe_mas radialg_km_s (Hipparcos)')
+print('# stern n jd_tt v[3] s rekt dekl (starpm, ab, pnm06a) | stern_lang n jd_tt rekt dekl (starpm, ltpb, nut00b)')
 for jd in NAH:
     print('nut00b', zahlen([jd, *erfa.nut00b(jd, 0)]))
     print('nut06a', zahlen([jd, *erfa.nut06a(jd, 0)]))
@@ -63,3 +65,38 @@ for i, jd in enumerate(NAH):
         r = math.sqrt(1 - z * z)
         p = np.array([r * math.cos(laenge), r * math.sin(laenge), z])
         print('ab', zahlen([jd, p, v, s, erfa.ab(p, v, s, math.sqrt(1 - np.dot(v, v)))]))
+
+# Stars: the Hipparcos places and motions of Arcturus, Polaris, Sirius and
+# Barnard's star, and one without motions, as the program's catalogue has them.
+KATALOG = [(213.91530029, 19.18240916, -1093.39, -2000.06, 88.83, -5.19),
+           (37.95456067, 89.26410897, 44.48, -11.85, 7.54, -17.4),
+           (101.28715533, -16.71611586, -546.01, -1223.07, 379.21, -5.5),
+           (269.45207511, 4.69339088, -798.58, 10328.12, 548.31, -110.51),
+           (83.0, -5.0, 0, 0, 0, 0)]
+MAS = math.radians(1 / 3600e3)
+for n, (rekt, dekl, pm_rekt, pm_dekl, parallaxe, rv) in enumerate(KATALOG):
+    print('katalog', n, zahlen([rekt, dekl, pm_rekt, pm_dekl, parallaxe, rv]))
+
+
+def bewegt(n, jd):
+    rekt, dekl, pm_rekt, pm_dekl, parallaxe, rv = KATALOG[n]
+    d = math.radians(dekl)
+    ergebnis = erfa.starpm(math.radians(rekt), d, pm_rekt * MAS / math.cos(d), pm_dekl * MAS, parallaxe / 1e3, rv,
+                           J2000, 0, jd, 0)
+    return erfa.s2c(ergebnis[0], ergebnis[1])
+
+
+for n in range(len(KATALOG)):
+    for jd in NAH[::3]:
+        helio, bary = erfa.epv00(jd, 0)
+        v = bary[1] / C_AE_JE_TAG
+        s = math.sqrt(np.dot(helio[0], helio[0]))
+        p = erfa.ab(bewegt(n, jd), v, s, math.sqrt(1 - np.dot(v, v)))
+        rekt, dekl = erfa.c2s(erfa.pnm06a(jd, 0) @ p)
+        print('stern', n, zahlen([jd, v, s, erfa.anp(rekt), dekl]))
+    for jd in WEIT:
+        epoche = 2000 + (jd - J2000) / 365.25
+        schiefe = math.acos(np.dot(erfa.ltpecl(epoche), erfa.ltpequ(epoche)))
+        dpsi, deps = erfa.nut00b(jd, 0)
+        rekt, dekl = erfa.c2s(erfa.numat(schiefe, dpsi, deps) @ erfa.ltpb(epoche) @ bewegt(n, jd))
+        print('stern_lang', n, zahlen([jd, erfa.anp(rekt), dekl]))
