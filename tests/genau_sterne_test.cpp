@@ -46,10 +46,10 @@ std::vector<g::Katalogstern> Katalog() {
 double Abstand(const g::Sternort& a, double rektaszension, double deklination) {
   const double c = std::sin(a.deklination) * std::sin(deklination) +
                    std::cos(a.deklination) * std::cos(deklination) * std::cos(a.rektaszension - rektaszension);
-  const double s = std::hypot(std::cos(deklination) * std::sin(a.rektaszension - rektaszension),
-                              std::cos(a.deklination) * std::sin(deklination) -
-                                  std::sin(a.deklination) * std::cos(deklination) *
-                                      std::cos(a.rektaszension - rektaszension));
+  const double s =
+      std::hypot(std::cos(deklination) * std::sin(a.rektaszension - rektaszension),
+                 std::cos(a.deklination) * std::sin(deklination) -
+                     std::sin(a.deklination) * std::cos(deklination) * std::cos(a.rektaszension - rektaszension));
   return std::atan2(s, c);
 }
 
@@ -60,7 +60,8 @@ TEST(GenauSterne, ScheinbarerOrt) {
   double groesster = 0;
   for (const auto& w : Reihen("stern")) {
     const g::Erdbewegung erde = {{w[2], w[3], w[4]}, w[5]};
-    const g::Sternort ort = g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), w[1], erde);
+    const g::Sternort ort =
+        g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), g::AugenblickBei(w[1], erde));
     const double fehler = Abstand(ort, w[6], w[7]);
     groesster = std::max(groesster, fehler);
     EXPECT_LT(fehler, 2 * MAS) << "Stern " << w[0] << " " << g::JulianischeEpoche(w[1]);
@@ -76,7 +77,8 @@ TEST(GenauSterne, UeberDenGanzenBereich) {
   const g::Erdbewegung ruhend = {{0, 0, 0}, 1};
   double groesster = 0;
   for (const auto& w : Reihen("stern_lang")) {
-    const g::Sternort ort = g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), w[1], ruhend);
+    const g::Sternort ort =
+        g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), g::AugenblickBei(w[1], ruhend));
     const double fehler = Abstand(ort, w[2], w[3]);
     groesster = std::max(groesster, fehler);
     EXPECT_LT(fehler, 1 * MAS) << "Stern " << w[0] << " " << g::JulianischeEpoche(w[1]);
@@ -89,7 +91,7 @@ TEST(GenauSterne, UeberDenGanzenBereich) {
 TEST(GenauSterne, MitDerKeplerbahn) {
   const auto katalog = Katalog();
   for (const auto& w : Reihen("stern")) {
-    const g::Sternort ort = g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), w[1]);
+    const g::Sternort ort = g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), g::AugenblickBei(w[1]));
     EXPECT_LT(Abstand(ort, w[6], w[7]), 0.03 * g::BOGENSEKUNDE) << "Stern " << w[0];
   }
 }

@@ -74,15 +74,15 @@ Vektor Katalogrichtung(const Katalogstern& stern, double jd_tt) {
   return Mal(1 / Betrag(v), v);
 }
 
-Sternort ScheinbarerSternort(const Katalogstern& stern, double jd_tt, const Erdbewegung& erde) {
-  const Vektor gesehen = MitAberration(Katalogrichtung(stern, jd_tt), erde);
-  const Vektor v = Angewandt(PraezessionNutation(jd_tt), gesehen);
+Augenblick AugenblickBei(double jd_tt, const Erdbewegung& erde) { return {jd_tt, erde, PraezessionNutation(jd_tt)}; }
+
+Augenblick AugenblickBei(double jd_tt) { return AugenblickBei(jd_tt, ErdbewegungKepler(jd_tt)); }
+
+Sternort ScheinbarerSternort(const Katalogstern& stern, const Augenblick& augenblick) {
+  const Vektor gesehen = MitAberration(Katalogrichtung(stern, augenblick.jd_tt), augenblick.erde);
+  const Vektor v = Angewandt(augenblick.praezession_nutation, gesehen);
   const double rektaszension = std::atan2(v.y, v.x);
   return {rektaszension < 0 ? rektaszension + ZWEI_PI : rektaszension, std::atan2(v.z, std::hypot(v.x, v.y))};
-}
-
-Sternort ScheinbarerSternort(const Katalogstern& stern, double jd_tt) {
-  return ScheinbarerSternort(stern, jd_tt, ErdbewegungKepler(jd_tt));
 }
 
 }  // namespace nb4::astro::genau
