@@ -53,19 +53,28 @@ double Abstand(const g::Sternort& a, double rektaszension, double deklination) {
   return std::atan2(s, c);
 }
 
+// The places of the rows of one kind against their reference (right ascension
+// and declination from column `spalte`), each within the tolerance; returned:
+// the largest distance, radians.
+template <class Rahmen>
+double Vergleich(const std::string& art, std::size_t spalte, double toleranz, Rahmen rahmen) {
+  const auto katalog = Katalog();
+  double groesster = 0;
+  for (const auto& w : Reihen(art)) {
+    const g::Sternort ort = g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), rahmen(w));
+    const double fehler = Abstand(ort, w[spalte], w[spalte + 1]);
+    groesster = std::max(groesster, fehler);
+    EXPECT_LT(fehler, toleranz) << "Stern " << w[0] << " " << g::JulianischeEpoche(w[1]);
+  }
+  return groesster;
+}
+
 // 1900-2100 with the Earth's velocity of epv00: within 2 mas, the nutation
 // IAU 2000B against 2000A (measured 1.6 mas for the frame).
 TEST(GenauSterne, ScheinbarerOrt) {
-  const auto katalog = Katalog();
-  double groesster = 0;
-  for (const auto& w : Reihen("stern")) {
-    const g::Erdbewegung erde = {{w[2], w[3], w[4]}, w[5]};
-    const g::Sternort ort =
-        g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), g::AugenblickBei(w[1], erde));
-    const double fehler = Abstand(ort, w[6], w[7]);
-    groesster = std::max(groesster, fehler);
-    EXPECT_LT(fehler, 2 * MAS) << "Stern " << w[0] << " " << g::JulianischeEpoche(w[1]);
-  }
+  const double groesster = Vergleich("stern", 6, 2 * MAS, [](const std::vector<double>& w) {
+    return g::AugenblickBei(w[1], {{w[2], w[3], w[4]}, w[5]});
+  });
   std::printf("Sternörter 1900-2100 gegen ERFA: %.3f mas\n", groesster / MAS);
 }
 
@@ -73,27 +82,16 @@ TEST(GenauSterne, ScheinbarerOrt) {
 // tens of degrees and through its closest approach), long-term precession and
 // nutation to 1 mas of ERFA's starpm, ltpb and nut00b.
 TEST(GenauSterne, UeberDenGanzenBereich) {
-  const auto katalog = Katalog();
-  const g::Erdbewegung ruhend = {{0, 0, 0}, 1};
-  double groesster = 0;
-  for (const auto& w : Reihen("stern_lang")) {
-    const g::Sternort ort =
-        g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), g::AugenblickBei(w[1], ruhend));
-    const double fehler = Abstand(ort, w[2], w[3]);
-    groesster = std::max(groesster, fehler);
-    EXPECT_LT(fehler, 1 * MAS) << "Stern " << w[0] << " " << g::JulianischeEpoche(w[1]);
-  }
+  const double groesster = Vergleich("stern_lang", 2, 1 * MAS, [](const std::vector<double>& w) {
+    return g::AugenblickBei(w[1], {{0, 0, 0}, 1});
+  });
   std::printf("Sternörter -4713..30000 gegen ERFA: %.4f mas\n", groesster / MAS);
 }
 
 // With the Kepler orbit's velocity in place of epv00's the places stay
 // within 0.03".
 TEST(GenauSterne, MitDerKeplerbahn) {
-  const auto katalog = Katalog();
-  for (const auto& w : Reihen("stern")) {
-    const g::Sternort ort = g::ScheinbarerSternort(katalog.at(static_cast<std::size_t>(w[0])), g::AugenblickBei(w[1]));
-    EXPECT_LT(Abstand(ort, w[6], w[7]), 0.03 * g::BOGENSEKUNDE) << "Stern " << w[0];
-  }
+  Vergleich("stern", 6, 0.03 * g::BOGENSEKUNDE, [](const std::vector<double>& w) { return g::AugenblickBei(w[1]); });
 }
 
 }  // namespace
