@@ -9,10 +9,8 @@ namespace nb4::astro::genau {
 
 namespace {
 
-// Radii in astronomical units (DE405's au): the Earth's equatorial one
-// (IERS 2003), the Moon's as k = 0.2725076 of it (IAU 1982), the Sun's as
-// 959.63 arc seconds at 1 au (Auwers).
-constexpr double ERDRADIUS_AE = 6378.1366 / 149597870.691;
+// Radii in astronomical units: the Moon's as k = 0.2725076 of the Earth's
+// (IAU 1982), the Sun's as 959.63 arc seconds at 1 au (Auwers).
 constexpr double MONDRADIUS_AE = 0.2725076 * ERDRADIUS_AE;
 constexpr double SONNENRADIUS_AE = 959.63 * BOGENSEKUNDE;
 // Danjon's enlargement on the mean radius of the shadow's rim.

@@ -16,10 +16,14 @@ inline constexpr double TAGE_JE_JAHRHUNDERT = 36525.0;
 inline constexpr double TAGE_JE_JAHR = 365.25;
 inline constexpr double SEKUNDEN_JE_TAG = 86400.0;
 
-// The speed of light in astronomical units a day (IAU 2009 c, DE405's au of
-// 149 597 870.691 km), and the Sun's Schwarzschild radius in astronomical units
-// (2 G M / c^2).
-inline constexpr double LICHT_AE_JE_TAG = 173.1446326846693;
+// DE405's astronomical unit and the speed of light, km and km/s; the Earth's
+// equatorial radius (IERS 2003) in astronomical units.
+inline constexpr double AE_KM = 149597870.691;
+inline constexpr double LICHT_KM_S = 299792.458;
+inline constexpr double ERDRADIUS_AE = 6378.1366 / AE_KM;
+// The speed of light in astronomical units a day, and the Sun's
+// Schwarzschild radius in astronomical units (2 G M / c^2).
+inline constexpr double LICHT_AE_JE_TAG = LICHT_KM_S * SEKUNDEN_JE_TAG / AE_KM;
 inline constexpr double SONNE_SCHWARZSCHILD_AE = 1.97412574336e-8;
 
 }  // namespace nb4::astro::genau

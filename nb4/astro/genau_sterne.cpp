@@ -10,9 +10,9 @@ namespace nb4::astro::genau {
 
 namespace {
 
-// Kilometres a second to astronomical units a Julian year (DE405's au), and
-// the speed of light in astronomical units a Julian year.
-constexpr double KM_S_ZU_AE_JE_JAHR = SEKUNDEN_JE_TAG * TAGE_JE_JAHR / 149597870.691;
+// Kilometres a second to astronomical units a Julian year, and the speed of
+// light in astronomical units a Julian year.
+constexpr double KM_S_ZU_AE_JE_JAHR = SEKUNDEN_JE_TAG * TAGE_JE_JAHR / AE_KM;
 constexpr double LICHT_AE_JE_JAHR = LICHT_AE_JE_TAG * TAGE_JE_JAHR;
 // Rounds of the fixed-point iterations (the velocity, the light time): each
 // gains a factor of the star's speed over c.

@@ -16,8 +16,6 @@ namespace {
 constexpr double REFRAKTION = 34.0 / 60 * GRAD;
 constexpr double SONNE_STANDARD = -50.0 / 60 * GRAD;
 constexpr double MOND_PARALLAXE_ANTEIL = 0.7275;
-// The Earth's equatorial radius in astronomical units (6378.1366 km, DE405's au).
-constexpr double ERDRADIUS_AE = 6378.1366 / 149597870.691;
 // Radians of hour angle a day of UT1 for a fixed direction (the Earth's turn
 // against the stars).
 constexpr double STUNDENWINKEL_JE_TAG = ZWEI_PI * 1.00273781191135448;
