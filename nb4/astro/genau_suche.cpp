@@ -1,6 +1,5 @@
 #include "nb4/astro/genau_suche.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "nb4/astro/genau_konstanten.h"
@@ -38,9 +37,7 @@ Stand StandBei(const Ortsfunktion& ort, const Beobachter& b, double jd_ut1) {
   const double jd_tt = TTAusUT1(jd_ut1);
   const Aequatorial p = ort(jd_tt);
   const double h = std::remainder(ScheinbareSternzeit(jd_ut1, jd_tt) + b.laenge - p.rektaszension, ZWEI_PI);
-  const double sin_hoehe =
-      std::sin(b.breite) * std::sin(p.deklination) + std::cos(b.breite) * std::cos(p.deklination) * std::cos(h);
-  return {h, std::asin(std::clamp(sin_hoehe, -1.0, 1.0)), p.abstand_ae};
+  return {h, HoeheAus(h, p.deklination, b.breite), p.abstand_ae};
 }
 
 }  // namespace

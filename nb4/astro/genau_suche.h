@@ -12,20 +12,12 @@
 #include <functional>
 #include <optional>
 
+#include "nb4/astro/genau_horizont.h"
+
 namespace nb4::astro::genau {
 
-// An apparent geocentric place of date: right ascension and declination
-// (true equator and equinox of date, radians) and distance (au).
-struct Aequatorial {
-  double rektaszension, deklination, abstand_ae;
-};
 // Given: a Julian date TT. Returned: the body's place then.
 using Ortsfunktion = std::function<Aequatorial(double jd_tt)>;
-
-// The observer: geodetic latitude and longitude (east positive), radians.
-struct Beobachter {
-  double breite, laenge;
-};
 
 // What kind of body sets the standard altitude.
 enum class Koerperart { Sonne, Mond, PlanetOderStern };
