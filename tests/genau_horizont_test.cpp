@@ -52,14 +52,15 @@ TEST(GenauHorizont, AzimutUndHoehe) {
   struct Fall {
     double stundenwinkel, deklination, azimut, hoehe;  // degrees
   };
-  const Fall FAELLE[] = {{0, 50, 0, 90}, {0, 0, 180, 40}, {0, 70, 0, 70}, {180, 70, 0, 30}, {-90, 0, 90, 0},
-                         {90, 0, 270, 0}};
+  const Fall FAELLE[] = {{0, 50, 0, 90},   {0, 0, 180, 40}, {0, 70, 0, 70},
+                         {180, 70, 0, 30}, {-90, 0, 90, 0}, {90, 0, 270, 0}};
   for (const Fall& f : FAELLE) {
     const double rektaszension = ortszeit - f.stundenwinkel * g::GRAD;
     const g::Horizontal h = g::HorizontAus({rektaszension, f.deklination * g::GRAD, 1}, b, sternzeit);
     EXPECT_NEAR(h.hoehe / g::GRAD, f.hoehe, 1e-9) << f.stundenwinkel << " " << f.deklination;
     if (f.hoehe < 89) {
-      EXPECT_NEAR(std::remainder(h.azimut / g::GRAD - f.azimut, 360), 0, 1e-9) << f.stundenwinkel << " " << f.deklination;
+      EXPECT_NEAR(std::remainder(h.azimut / g::GRAD - f.azimut, 360), 0, 1e-9)
+          << f.stundenwinkel << " " << f.deklination;
     }
   }
 }

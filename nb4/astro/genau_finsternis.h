@@ -4,9 +4,7 @@
 // 1/85 for its atmosphere; on the mean radius of the shadow's rim, 0.998340
 // of the equatorial one), as Espenak & Meeus's Five Millennium Canon of Lunar
 // Eclipses (NASA TP-2009-214172) computes them.
-#include <functional>
-
-#include "nb4/astro/transformation.h"
+#include "nb4/astro/genau_vektor.h"
 
 namespace nb4::astro::genau {
 
@@ -24,9 +22,6 @@ struct Schattengeometrie {
 // instant; the Sun's with light time, without aberration). Returned: the
 // shadow's geometry.
 Schattengeometrie Mondfinsternisgeometrie(const Vektor& mond_ae, const Vektor& sonne_ae);
-
-// Given: a Julian date TT. Returned: a geocentric vector, au.
-using Vektorfunktion = std::function<Vektor(double jd_tt)>;
 
 // The greatest eclipse: the instant (Julian date TT) of the Moon's least
 // distance from the shadow's axis, and the geometry then.

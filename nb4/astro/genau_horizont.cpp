@@ -38,16 +38,16 @@ Aequatorial Topozentrisch(const Aequatorial& geozentrisch, const Beobachter& b, 
 }
 
 double HoeheAus(double stundenwinkel, double deklination, double breite) {
-  const double s = std::sin(breite) * std::sin(deklination) +
-                   std::cos(breite) * std::cos(deklination) * std::cos(stundenwinkel);
+  const double s =
+      std::sin(breite) * std::sin(deklination) + std::cos(breite) * std::cos(deklination) * std::cos(stundenwinkel);
   return std::asin(std::clamp(s, -1.0, 1.0));
 }
 
 // Azimuth from the northward and eastward parts of the direction.
 Horizontal HorizontAus(const Aequatorial& ort, const Beobachter& b, double sternzeit) {
   const double h = sternzeit + b.laenge - ort.rektaszension;
-  const double nord = std::cos(b.breite) * std::sin(ort.deklination) -
-                      std::sin(b.breite) * std::cos(ort.deklination) * std::cos(h);
+  const double nord =
+      std::cos(b.breite) * std::sin(ort.deklination) - std::sin(b.breite) * std::cos(ort.deklination) * std::cos(h);
   const double ost = -std::cos(ort.deklination) * std::sin(h);
   const double azimut = std::atan2(ost, nord);
   return {azimut < 0 ? azimut + ZWEI_PI : azimut, HoeheAus(h, ort.deklination, b.breite)};

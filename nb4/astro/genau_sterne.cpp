@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "nb4/astro/genau_konstanten.h"
-#include "nb4/astro/genau_praezession.h"
 #include "nb4/astro/genau_vektor.h"
 
 namespace nb4::astro::genau {
@@ -74,15 +73,10 @@ Vektor Katalogrichtung(const Katalogstern& stern, double jd_tt) {
   return Mal(1 / Betrag(v), v);
 }
 
-Augenblick AugenblickBei(double jd_tt, const Erdbewegung& erde) { return {jd_tt, erde, PraezessionNutation(jd_tt)}; }
-
-Augenblick AugenblickBei(double jd_tt) { return AugenblickBei(jd_tt, ErdbewegungKepler(jd_tt)); }
-
 Sternort ScheinbarerSternort(const Katalogstern& stern, const Augenblick& augenblick) {
-  const Vektor gesehen = MitAberration(Katalogrichtung(stern, augenblick.jd_tt), augenblick.erde);
-  const Vektor v = Angewandt(augenblick.praezession_nutation, gesehen);
-  const double rektaszension = std::atan2(v.y, v.x);
-  return {rektaszension < 0 ? rektaszension + ZWEI_PI : rektaszension, std::atan2(v.z, std::hypot(v.x, v.y))};
+  const Aequatorial ort =
+      DesDatums(MitAberration(Katalogrichtung(stern, augenblick.jd_tt), augenblick.erde), augenblick);
+  return {ort.rektaszension, ort.deklination};
 }
 
 }  // namespace nb4::astro::genau

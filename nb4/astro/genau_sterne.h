@@ -4,8 +4,7 @@
 // precession and nutation of date (genau_praezession.h, valid over the whole
 // range). Left out: the annual parallax (at most 0.77", Proxima) and the light
 // deflection by the Sun (4 mas at 90 degrees from it).
-#include "nb4/astro/drehung.h"
-#include "nb4/astro/genau_aberration.h"
+#include "nb4/astro/genau_scheinbar.h"
 
 namespace nb4::astro::genau {
 
@@ -30,19 +29,6 @@ struct Sternort {
 // in a straight line through space where the parallax is given, else along the
 // great circle of its proper motion.
 Vektor Katalogrichtung(const Katalogstern& stern, double jd_tt);
-
-// What a pass over many stars shares at one instant: the date, the Earth's
-// motion and the turn from the GCRS to the true equator of date.
-struct Augenblick {
-  double jd_tt;
-  Erdbewegung erde;
-  Drehung praezession_nutation;
-};
-
-// Given: a Julian date TT and the Earth's motion (by default that of the
-// Kepler orbit, ErdbewegungKepler). Returned: the instant's frame.
-Augenblick AugenblickBei(double jd_tt, const Erdbewegung& erde);
-Augenblick AugenblickBei(double jd_tt);
 
 // Given: the star and the instant. Returned: the apparent place of date.
 Sternort ScheinbarerSternort(const Katalogstern& stern, const Augenblick& augenblick);

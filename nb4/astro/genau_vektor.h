@@ -1,10 +1,14 @@
 #pragma once
 // Vector arithmetic the exact theory shares.
 #include <cmath>
+#include <functional>
 
 #include "nb4/astro/drehung.h"
 
 namespace nb4::astro::genau {
+
+// Given: a Julian date TT. Returned: a position, au.
+using Vektorfunktion = std::function<Vektor(double jd_tt)>;
 
 inline Vektor Kreuzprodukt(const Vektor& a, const Vektor& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
