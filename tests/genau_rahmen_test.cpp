@@ -146,6 +146,25 @@ TEST(GenauRahmen, Sternzeit) {
   }
 }
 
+// Beyond 1900-2100 mean sidereal time follows the long-term equinox: its run
+// along the equator within 0.1 mas of an independent quadrature of ERFA's
+// ltp, and a step under 1 mas where the IAU 2006 polynomial hands over.
+TEST(GenauRahmen, SternzeitLangzeit) {
+  double groesster = 0;
+  for (const auto& w : Reihen("praez_rekt")) {
+    const double fehler = std::abs(g::PraezessionInRektaszension(w[0]) - w[1]);
+    groesster = std::max(groesster, fehler);
+    EXPECT_LT(fehler, 0.1 * MAS) << JahrVon(w[0]);
+  }
+  std::printf("Lauf des Äquinoktiums gegen ERFA: %.4f mas\n", groesster / MAS);
+  for (double jahrhunderte : {-g::IAU2006_JAHRHUNDERTE, g::IAU2006_JAHRHUNDERTE}) {
+    const double jd = g::J2000_JD + jahrhunderte * g::TAGE_JE_JAHRHUNDERT;
+    const auto ohne_drehung = [](double t) { return g::MittlereSternzeit(t, t) - g::Erdrotationswinkel(t); };
+    EXPECT_LT(std::abs(std::remainder(ohne_drehung(jd + 1e-6) - ohne_drehung(jd - 1e-6), g::ZWEI_PI)), 1 * MAS)
+        << jahrhunderte;
+  }
+}
+
 Vektor Vek(const std::vector<double>& w, std::size_t ab) { return {w[ab], w[ab + 1], w[ab + 2]}; }
 
 // The aberration formula is ERFA's ab to the microarcsecond; with the Kepler

@@ -1,8 +1,10 @@
 #include "nb4/astro/genau_praezession.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "nb4/astro/genau_konstanten.h"
@@ -113,6 +115,71 @@ Vektor AequatorPol(double t) {
 
 bool Iau2006Gilt(double t) { return std::abs(t) <= IAU2006_JAHRHUNDERTE; }
 
+// The mean J2000.0 frame to the mean equator and equinox of date: rows toward
+// the equinox (the node of the ecliptic on the equator), 90 degrees east of it,
+// and the pole.
+Drehung MittelLangzeit(double t) {
+  const Vektor pol = AequatorPol(t);
+  const Vektor knoten = Kreuzprodukt(pol, EkliptikPol(t));
+  const Vektor x = Mal(1 / Betrag(knoten), knoten);
+  return {x, Kreuzprodukt(pol, x), pol};
+}
+
+// The equinox's speed along the equator against a non-rotating origin (whose
+// own motion is perpendicular to the equator), radians a century, east
+// positive: about -4612", as the equinox runs west.
+double Aequinoktiumslauf(double t) {
+  // Centuries, for the central difference: its error, (turn rate x step)^2 / 6,
+  // stays under 1e-12, the rounding under 1e-10.
+  constexpr double SCHRITT = 1e-4;
+  const Vektor vor = MittelLangzeit(t - SCHRITT).x, nach = MittelLangzeit(t + SCHRITT).x;
+  const Vektor rate = Mal(1 / (2 * SCHRITT), {nach.x - vor.x, nach.y - vor.y, nach.z - vor.z});
+  return Skalarprodukt(rate, MittelLangzeit(t).y);
+}
+
+// The eight-point Gauss-Legendre rule: nodes and weights on [-1, 1].
+// clang-format off
+constexpr double GAUSS_STELLEN[] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+                                    0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+constexpr double GAUSS_GEWICHTE[] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
+                                     0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+// clang-format on
+
+// How far the equinox runs east from a to b (centuries): the rule on each
+// century of the way, as the series' shortest period is 157 centuries.
+double Lauf(double a, double b) {
+  const int stuecke = std::max(1, static_cast<int>(std::ceil(std::abs(b - a))));
+  const double breite = (b - a) / stuecke;
+  double summe = 0;
+  for (int i = 0; i < stuecke; ++i) {
+    const double mitte = a + (i + 0.5) * breite;
+    for (std::size_t k = 0; k < std::size(GAUSS_STELLEN); ++k)
+      summe += GAUSS_GEWICHTE[k] * Aequinoktiumslauf(mitte + GAUSS_STELLEN[k] * breite / 2);
+  }
+  return summe * breite / 2;
+}
+
+// The program's range with room, in whole centuries from J2000.0: there the
+// run of the equinox is tabulated once a century, with its speed, and read
+// between by cubic Hermite interpolation (its error under 1e-5").
+constexpr int TAFEL_VON = -100, TAFEL_BIS = 300;
+struct Laufstuetze {
+  double winkel, rate;
+};
+using Lauftafel = std::array<Laufstuetze, TAFEL_BIS - TAFEL_VON + 1>;
+
+const Lauftafel& LaufTafel() {
+  static const Lauftafel tafel = [] {
+    Lauftafel t{};
+    const auto index = [](int jahrhundert) { return static_cast<std::size_t>(jahrhundert - TAFEL_VON); };
+    t[index(0)] = {0, Aequinoktiumslauf(0)};
+    for (int j = 1; j <= TAFEL_BIS; ++j) t[index(j)] = {t[index(j - 1)].winkel + Lauf(j - 1, j), Aequinoktiumslauf(j)};
+    for (int j = -1; j >= TAFEL_VON; --j) t[index(j)] = {t[index(j + 1)].winkel + Lauf(j + 1, j), Aequinoktiumslauf(j)};
+    return t;
+  }();
+  return tafel;
+}
+
 }  // namespace
 
 Drehung UmX(double winkel) {
@@ -134,14 +201,21 @@ Drehung PraezessionIau2006(double jd_tt) {
                       Nacheinander(UmZ(-Polynom(PSI, t) * BOGENSEKUNDE), ekliptik));
 }
 
-// The mean frame of date from its poles: x toward the equinox (the node of the
-// ecliptic on the equator), z toward the equator's pole.
-Drehung PraezessionLangzeit(double jd_tt) {
+Drehung PraezessionLangzeit(double jd_tt) { return Nacheinander(MittelLangzeit(Jahrhunderte(jd_tt)), BIAS); }
+
+double PraezessionInRektaszension(double jd_tt) {
   const double t = Jahrhunderte(jd_tt);
-  const Vektor pol = AequatorPol(t);
-  const Vektor knoten = Kreuzprodukt(pol, EkliptikPol(t));
-  const Vektor x = Mal(1 / Betrag(knoten), knoten);
-  return Nacheinander(Drehung{x, Kreuzprodukt(pol, x), pol}, BIAS);
+  const Lauftafel& tafel = LaufTafel();
+  const double erste = TAFEL_VON, letzte = TAFEL_BIS;
+  if (t <= erste) return -(tafel.front().winkel + Lauf(erste, t));
+  if (t >= letzte) return -(tafel.back().winkel + Lauf(letzte, t));
+  const double unten = std::floor(t);
+  const Laufstuetze& a = tafel[static_cast<std::size_t>(unten - erste)];
+  const Laufstuetze& b = tafel[static_cast<std::size_t>(unten - erste) + 1];
+  const double u = t - unten;
+  const double h00 = (1 + 2 * u) * (1 - u) * (1 - u), h10 = u * (1 - u) * (1 - u);
+  const double h01 = u * u * (3 - 2 * u), h11 = u * u * (u - 1);
+  return -(h00 * a.winkel + h10 * a.rate + h01 * b.winkel + h11 * b.rate);
 }
 
 Drehung Praezession(double jd_tt) {

@@ -23,6 +23,13 @@ Drehung PraezessionIau2006(double jd_tt);
 // Given: a Julian date TT. Returned: GCRS to the mean equator and equinox of
 // date, long-term precession.
 Drehung PraezessionLangzeit(double jd_tt);
+// Given: a Julian date TT. Returned: how far the mean equinox has run west
+// along the mean equator since J2000.0, against the non-rotating origin, in
+// the long-term precession: radians, about 4612" a century (the part of mean
+// sidereal time beyond the Earth's rotation angle). Integrated once a century
+// over 8000 BC to AD 32000 on first use, by quadrature outside.
+double PraezessionInRektaszension(double jd_tt);
+
 // Given: a Julian date TT. Returned: GCRS to mean of date, IAU 2006 from 1900
 // to 2100, the long-term precession outside.
 Drehung Praezession(double jd_tt);

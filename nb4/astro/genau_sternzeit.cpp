@@ -40,6 +40,11 @@ constexpr double MIKROBOGENSEKUNDE = 1e-6 * BOGENSEKUNDE;
 // Greenwich mean sidereal time minus the Earth rotation angle, arc seconds, in
 // Julian centuries TT.
 constexpr double GMST_POLYNOM[] = {0.014506, 4612.156534, 1.3915817, -0.00000044, -0.000029956, -0.0000000368};
+// Outside the polynomial: the drift of the non-rotating origin on the true
+// equator that the cross terms of the nutation add, the linear term of IAU
+// 2006's CIO locator s, which enters sidereal time with the opposite sign (arc
+// seconds a century).
+constexpr double URSPRUNG_DRIFT = -0.00380865;
 
 double Umlauf(double winkel) {
   const double w = std::fmod(winkel, ZWEI_PI);
@@ -65,11 +70,19 @@ double Erdrotationswinkel(double jd_ut1) {
   return Umlauf(ZWEI_PI * (std::fmod(jd_ut1, 1.0) + 0.7790572732640 + 0.00273781191135448 * tage));
 }
 
+// The IAU 2006 polynomial from 1900 to 2100, where the precession is IAU
+// 2006; outside, the run of the long-term precession's equinox (the polynomial
+// errs by 2.5 s of time at 4713 BC, by 3 hours at AD 30000).
 double MittlereSternzeit(double jd_ut1, double jd_tt) {
   const double t = Jahrhunderte(jd_tt);
   double polynom = 0;
-  for (auto k = std::rbegin(GMST_POLYNOM); k != std::rend(GMST_POLYNOM); ++k) polynom = polynom * t + *k;
-  return Umlauf(Erdrotationswinkel(jd_ut1) + polynom * BOGENSEKUNDE);
+  if (std::abs(t) <= IAU2006_JAHRHUNDERTE) {
+    for (auto k = std::rbegin(GMST_POLYNOM); k != std::rend(GMST_POLYNOM); ++k) polynom = polynom * t + *k;
+    polynom *= BOGENSEKUNDE;
+  } else {
+    polynom = (GMST_POLYNOM[0] + URSPRUNG_DRIFT * t) * BOGENSEKUNDE + PraezessionInRektaszension(jd_tt);
+  }
+  return Umlauf(Erdrotationswinkel(jd_ut1) + polynom);
 }
 
 double Aequinoktialgleichung(double jd_tt) {

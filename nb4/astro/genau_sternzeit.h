@@ -1,7 +1,8 @@
 #pragma once
 // Sidereal time of the exact theory (IERS Conventions 2010, chapter 5): the
 // Earth rotation angle (Capitaine et al. 2000), Greenwich mean sidereal time
-// IAU 2006 (Capitaine, Wallace & Chapront 2005, A&A 432, 355), and the
+// IAU 2006 (Capitaine, Wallace & Chapront 2005, A&A 432, 355) from 1900 to 2100
+// and outside the same from the long-term precession, and the
 // equation of the equinoxes from the nutation IAU 2000B with the complementary
 // terms (table 5.2e, those of 1 microarcsecond and more).
 //

@@ -34,6 +34,7 @@ print('# nut00b jd_tt dpsi deps | nut06a jd_tt dpsi deps | obl06 jd_tt eps | pma
 print('# sternzeit jd_ut1 jd_tt gmst06 gst06a | eect00 jd_tt ct | ab jd_tt p[3] v[3] s p1[3] (v aus epv00, in c)')
 print('# katalog n rekt_grad dekl_grad eigenb_rekt_cosd_mas eigenb_dekl_mas parallaxe_mas radialg_km_s (Hipparcos)')
 print('# stern n jd_tt v[3] s rekt dekl (starpm, ab, pnm06a) | stern_lang n jd_tt rekt dekl (starpm, ltpb, nut00b)')
+print('# praez_rekt jd_tt winkel (Lauf des Äquinoktiums entlang des Äquators seit J2000 in ltp, integriert)')
 for jd in NAH:
     print('nut00b', zahlen([jd, *erfa.nut00b(jd, 0)]))
     print('nut06a', zahlen([jd, *erfa.nut06a(jd, 0)]))
@@ -100,3 +101,22 @@ for n in range(len(KATALOG)):
         dpsi, deps = erfa.nut00b(jd, 0)
         rekt, dekl = erfa.c2s(erfa.numat(schiefe, dpsi, deps) @ erfa.ltpb(epoche) @ bewegt(n, jd))
         print('stern_lang', n, zahlen([jd, erfa.anp(rekt), dekl]))
+
+
+# How far the equinox of ltp runs west along the equator against a
+# non-rotating origin, integrated from J2000 (Gauss-Legendre, 16 points on
+# each half century; the speed by central differences).
+def lauf_rate(epoche):
+    h = 0.03
+    x_vor, x_nach = erfa.ltp(epoche - h)[0], erfa.ltp(epoche + h)[0]
+    return np.dot((x_nach - x_vor) / (2 * h), erfa.ltp(epoche)[1])
+
+
+STELLEN, GEWICHTE = np.polynomial.legendre.leggauss(16)
+for jd in NAH[::4] + WEIT:
+    ende = 2000 + (jd - J2000) / 365.25
+    grenzen = np.linspace(2000, ende, int(abs(ende - 2000) / 50) + 2)
+    summe = 0
+    for a, b in zip(grenzen[:-1], grenzen[1:]):
+        summe += (b - a) / 2 * sum(w * lauf_rate((b - a) / 2 * x + (a + b) / 2) for x, w in zip(STELLEN, GEWICHTE))
+    print('praez_rekt', zahlen([jd, -summe]))
