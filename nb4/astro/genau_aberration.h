@@ -1,8 +1,7 @@
 #pragma once
 // Annual aberration of the exact theory: the direction in which light arriving
 // from a natural direction is seen by a moving observer, to second order in
-// v/c with the Sun's potential at the observer (Klioner 2003, AJ 125, 1580;
-// Explanatory Supplement 2013, 7.2.4).
+// v/c with the Sun's potential at the observer (Klioner 2003, AJ 125, 1580).
 #include "nb4/astro/transformation.h"
 
 namespace nb4::astro::genau {

@@ -1,6 +1,6 @@
 #pragma once
 // Apparent places of date in the exact theory: light time, annual aberration,
-// then bias, precession and nutation (Explanatory Supplement 2013, 7.2).
+// then bias, precession and nutation (Explanatory Supplement 2013, chapter 7).
 #include "nb4/astro/drehung.h"
 #include "nb4/astro/genau_aberration.h"
 #include "nb4/astro/genau_horizont.h"

@@ -19,10 +19,10 @@ constexpr int RUNDEN = 3;
 
 // The catalogue's motions are seen by the observer: its proper motion is a
 // rate in the observer's years and its radial velocity a Doppler shift. The
-// star's own velocity follows by Stumpff's relativistic relation (as ERFA's
-// starpv has it): the transverse part is 1 + beta_r times the seen one,
-// beta_r the true radial speed over c. Returned: that factor and the true
-// radial velocity, au a year.
+// star's own velocity follows by Stumpff's relativistic relation (1985, A&A
+// 144, 232; as ERFA's starpv has it): the transverse part is 1 + beta_r times
+// the seen one, beta_r the true radial speed over c. Returned: that factor and
+// the true radial velocity, au a year.
 struct Eigengeschwindigkeit {
   double quer_faktor, radial_ae_je_jahr;
 };

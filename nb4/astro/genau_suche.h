@@ -3,8 +3,8 @@
 // body's place as a callable of the Julian date TT, so the same search serves
 // every body and every series.
 //
-// Rise and set as the almanacs define them (Explanatory Supplement 1992,
-// 9.33; Meeus, Astronomical Algorithms, 15): the geocentric centre crosses a
+// Rise and set as the almanacs define them (Explanatory Supplement 1992;
+// Meeus, Astronomical Algorithms, chapter 15): the geocentric centre crosses a
 // standard altitude that folds refraction, semidiameter and parallax in. The
 // search follows astronomy-engine's: between a lower and the next upper
 // culmination the altitude rises, between an upper and the next lower it falls,
