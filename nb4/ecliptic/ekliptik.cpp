@@ -20,6 +20,7 @@
 #include "nb4/grafik/maus.h"
 #include "nb4/grafik/stern_bilder.h"
 #include "nb4/grafik/stern_symbol.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 #include "platform/tabelle.h"
 
@@ -673,6 +674,7 @@ void EKLIPTIK(Kontext& k, bool praezession) {
   const Punkt sonne = Projektion(k, k.shell.REKT_SONNE, k.shell.DEKL_SONNE, e.MITTE);
   Text(g, 185, 8, "Meridian-Durchgang (Ortszeit)");
   Text(g, e.MAXX - 260, 8, HERKUNFT);
+  grafik::TheorieMarke(g, k.astro.THEORIE, 40, 30, HELLCYAN);
   MeridianSkala(k, sonne.x);
   g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_16, 1);
   if (e.X_ACHSEN_FAKTOR == 1) GanzeKarteSkala(k, praezession);

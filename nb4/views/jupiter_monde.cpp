@@ -10,6 +10,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
@@ -88,6 +89,7 @@ void FestesBild(Kontext& k) {
   g.OutTextXY(c, 50, "Jupiter - Monde");
   g.OutTextXY(c, 75, "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) + plattform::FormatGanz(k.astro.JJ, 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
+  grafik::TheorieMarke(g, k.astro.THEORIE, max_x - 50, 81, common::HELLCYAN);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   for (const Paneltext& t : MONDDATEN) {

@@ -50,6 +50,9 @@ mergeInto(LibraryManager.library, {
 
   nb_setup_verlangt: function() { return location.hash === '#setup' ? 1 : 0; },
 
+  // The query of the address without its "?" ("genau&x" for "?genau&x").
+  nb_adresse_frage: function(puffer, laenge) { return stringToUTF8(location.search.substring(1), puffer, laenge); },
+
   // Writes the working folder through to IndexedDB and waits for it.
   nb_sichern: function() {
     return Asyncify.handleSleep(function(weiter) {

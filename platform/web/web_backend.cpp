@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -30,6 +31,7 @@ void nb_zeige(const uint32_t* rgba, int von, int bis);
 void nb_ton(int hz);
 void nb_uhr(int* werte);
 int nb_setup_verlangt();
+int nb_adresse_frage(char* puffer, int laenge);
 void nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
@@ -246,10 +248,23 @@ void WebBackend::Ende(const Anzeige& anzeige, int, Halten halten) {
 
 std::unique_ptr<Drucker> DownloadDrucker() { return std::make_unique<Download>(); }
 
-int ImBrowser(const Programm& programm) {
+int ImBrowser(const Programm& programm, const std::vector<std::string>& argumente) {
   Plattform p(std::make_unique<WebBackend>(), DownloadDrucker());
   p.DateisystemSetzen(std::make_unique<IndexedDb>());
-  return Laufen(p, programm, {});
+  return Laufen(p, programm, argumente);
+}
+
+std::vector<std::string> AdressOptionen() {
+  std::array<char, 256> puffer{};
+  nb_adresse_frage(puffer.data(), static_cast<int>(puffer.size()));
+  std::vector<std::string> optionen;
+  std::string_view frage(puffer.data());
+  while (!frage.empty()) {
+    const std::size_t ende = std::min(frage.find('&'), frage.size());
+    if (ende > 0) optionen.push_back("--" + std::string(frage.substr(0, ende)));
+    frage.remove_prefix(std::min(ende + 1, frage.size()));
+  }
+  return optionen;
 }
 
 bool SetupZuerst() {

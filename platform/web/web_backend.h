@@ -72,9 +72,12 @@ class WebBackend final : public Backend {
 // print folder; always ready.
 std::unique_ptr<Drucker> DownloadDrucker();
 
-// Runs `programm` in the page as its own program: own platform, own end.
-// Returns its exit code.
-int ImBrowser(const Programm& programm);
+// Runs `programm` in the page as its own program with `argumente`: own
+// platform, own end. Returns its exit code.
+int ImBrowser(const Programm& programm, const std::vector<std::string>& argumente = {});
+
+// The words of the address's query, each as an option: "?genau" gives --genau.
+std::vector<std::string> AdressOptionen();
 
 // Whether the page asks for setup first: no NB4.INI in the working folder,
 // or "#setup" in the address.

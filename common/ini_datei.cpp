@@ -1,8 +1,8 @@
-#include "setup/ini_datei.h"
+#include "common/ini_datei.h"
 
 #include <filesystem>
 
-namespace setup {
+namespace common {
 
 IniDatei::~IniDatei() {
   if (uebernommen_) return;
@@ -40,4 +40,4 @@ bool IniDatei::Uebernehmen() {
   return dateien_.OrdnerSichern(ziel_);
 }
 
-}  // namespace setup
+}  // namespace common

@@ -1,8 +1,8 @@
 #pragma once
-// NB4.INI as the setup program writes it: into a new file beside it, which
-// replaces NB4.INI only once the user has confirmed the answers and the new
-// file is on the disk. A break of the program, a power loss, or a file that
-// cannot be written, leaves the old NB4.INI as it was. The new file has no
+// A settings file as both programs write it (setup's NB4.INI, nb4's choice of
+// theory): into a new file beside it, which replaces the old one only once the
+// writer confirms and the new file is on the disk. A break of the program, a
+// power loss, or a file that cannot be written, leaves the old file as it was. The new file has no
 // name until then (where the file system allows), so a killed run leaves
 // nothing behind.
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "platform/dateisystem.h"
 
-namespace setup {
+namespace common {
 
 class IniDatei {
  public:
@@ -27,8 +27,8 @@ class IniDatei {
   // One line of cp437 text, ended with CR LF.
   void Zeile(std::string_view text);
   // Puts the new file on the disk, names it `neu`, closes it and moves it
-  // over NB4.INI, then makes the move durable; false when a line could not be written or one of
-  // these steps failed (before the move the old NB4.INI then stays).
+  // over `ziel`, then makes the move durable; false when a line could not be written or one of
+  // these steps failed (before the move the old file then stays).
   bool Uebernehmen();
 
  private:
@@ -42,4 +42,4 @@ class IniDatei {
   bool uebernommen_ = false;
 };
 
-}  // namespace setup
+}  // namespace common

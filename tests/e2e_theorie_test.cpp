@@ -1,0 +1,150 @@
+// The choice of theory as a user meets it: the classic one unless chosen,
+// --genau for one run, the menu key T remembered in THEORIE.INI, and the mark
+// of the exact theory on the menu, the sheets, the views and their prints.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bild.h"
+#include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
+#include "tests/hilfen/testnamen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string BIS_ZUM_MENUE = "{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}";
+const std::string UHR = "2024-03-14 22:05";
+constexpr int MARKENFARBE = 11;  // light cyan
+
+struct WahlFall {
+  const char* name;
+  std::optional<std::string> datei_vorher;  // THEORIE.INI before the run
+  std::vector<std::string> argumente;
+  std::string tasten;  // in the menu, before the menu's snapshot
+  bool genau;          // the theory of the menu and the sheet afterwards
+  std::optional<std::string> datei_danach;
+};
+
+class TheorieWahl : public testing::TestWithParam<WahlFall> {};
+
+TEST_P(TheorieWahl, MenueBlattUndDatei) {
+  const WahlFall& f = GetParam();
+  lauf::Ordner o;
+  o.Schreibe("NB4.INI", lauf::StandardIni());
+  if (f.datei_vorher) o.Schreibe("THEORIE.INI", *f.datei_vorher);
+  const lauf::Ergebnis e = o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + f.tasten + "{Bild}3{Bild}", UHR, true, f.argumente);
+  EXPECT_EQ(e.code, 3) << e.fehlerausgabe;
+  const lauf::Schirm menue = o.Bild("001"), blatt = o.Bild("002");
+  ASSERT_TRUE(menue.da && blatt.da);
+  EXPECT_EQ(menue.Text(41, 15, 32), f.genau ? "Theorie: genau            =    T" : std::string(32, ' '));
+  // The sheet's top edge: the mark, or the frame line as it always was.
+  if (f.genau)
+    EXPECT_EQ(blatt.Text(68, 1, 7), " genau ");
+  else
+    EXPECT_EQ(blatt.zeilen[0].find("genau"), std::string::npos);
+  if (f.datei_danach)
+    EXPECT_EQ(o.Lies("THEORIE.INI"), *f.datei_danach);
+  else
+    EXPECT_FALSE(fs::exists(o.pfad() / "THEORIE.INI"));
+  EXPECT_FALSE(fs::exists(o.pfad() / "THEORIE.INI.neu"));
+  EXPECT_EQ(o.Toene(), "");  // no beep: every key was taken
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TheorieWahl,
+    testing::Values(WahlFall{"Vorgabe", std::nullopt, {}, "", false, std::nullopt},
+                    WahlFall{"Option", std::nullopt, {"--genau"}, "", true, std::nullopt},
+                    WahlFall{"GemerktGenau", "GENAU\r\n", {}, "", true, "GENAU\r\n"},
+                    WahlFall{"GemerktKlassisch", "KLASSISCH\r\n", {}, "", false, "KLASSISCH\r\n"},
+                    WahlFall{"UnbekannteZeile", "genauer\r\n", {}, "", false, "genauer\r\n"},
+                    WahlFall{"OptionVorGemerktKlassisch", "KLASSISCH\r\n", {"--genau"}, "", true, "KLASSISCH\r\n"},
+                    WahlFall{"TasteT", std::nullopt, {}, "T", true, "GENAU\r\n"},
+                    WahlFall{"TasteTZweimal", std::nullopt, {}, "TT", false, "KLASSISCH\r\n"},
+                    WahlFall{"TasteTNachOption", std::nullopt, {"--genau"}, "T", false, "KLASSISCH\r\n"},
+                    WahlFall{"TasteTKleinNachGemerkt", "GENAU\r\n", {}, "t", false, "KLASSISCH\r\n"}),
+    testnamen::NachName);
+
+// T remembers the choice for the next start, and the new file replaces the
+// old one only as a whole.
+TEST(TheorieDatei, GiltBeimNaechstenStart) {
+  lauf::Ordner o;
+  o.Schreibe("NB4.INI", lauf::StandardIni());
+  o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + "T", UHR, false);
+  o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + "{Bild}", UHR);
+  EXPECT_EQ(o.Bild("001").Text(41, 15, 14), "Theorie: genau");
+}
+
+// Where the choice cannot be written (a folder has the file's name) T beeps,
+// the folder stays, and the choice holds for the run.
+TEST(TheorieDatei, NichtSchreibbarPieptUndGiltFuerDenLauf) {
+  lauf::Ordner o;
+  o.Schreibe("NB4.INI", lauf::StandardIni());
+  fs::create_directory(o.pfad() / "THEORIE.INI");
+  o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + "T{Bild}", UHR);
+  EXPECT_EQ(o.Bild("001").Text(41, 15, 14), "Theorie: genau");
+  EXPECT_EQ(o.Toene(), "440 25\n");
+  EXPECT_TRUE(fs::is_directory(o.pfad() / "THEORIE.INI"));
+  EXPECT_FALSE(fs::exists(o.pfad() / "THEORIE.INI.neu"));
+}
+
+// ---------------------------------------------------------------------------
+// The mark of the graphical views, on the screen and in the print.
+
+struct MarkenFall {
+  const char* name;
+  std::string tasten;  // from the menu: a snapshot, then the print
+  int x, y;            // left top of the mark
+};
+
+// Pixels of the mark's colour in its 40 x 8 box.
+int Markenpunkte(const plattform::Bild& bild, int x0, int y0) {
+  int punkte = 0;
+  for (int y = y0; y < y0 + 8; ++y)
+    for (int x = x0; x < x0 + 40; ++x) punkte += bild.bei(x, y) == MARKENFARBE;
+  return punkte;
+}
+
+std::optional<plattform::Bild> Druck(const lauf::Ordner& o) {
+  std::vector<fs::path> drucke;
+  for (const auto& d : fs::directory_iterator(o.pfad() / "Drucke")) drucke.push_back(d.path());
+  if (drucke.size() != 1) return std::nullopt;
+  return testhilfen::LiesPng(drucke[0].string());
+}
+
+class TheorieMarke : public testing::TestWithParam<MarkenFall> {};
+
+TEST_P(TheorieMarke, AufSchirmUndDruckNurGenau) {
+  const MarkenFall& f = GetParam();
+  for (const bool genau : {false, true}) {
+    SCOPED_TRACE(genau ? "genau" : "klassisch");
+    lauf::Ordner o;
+    o.Schreibe("NB4.INI", lauf::StandardIni());
+    const std::vector<std::string> argumente = genau ? std::vector<std::string>{"--genau"} : std::vector<std::string>{};
+    o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + f.tasten, UHR, true, argumente);
+    const plattform::Bild schirm = testhilfen::Png(o.ausgabe(), 1);
+    const std::optional<plattform::Bild> druck = Druck(o);
+    ASSERT_TRUE(druck.has_value());
+    // "genau" in the 8 x 8 font has well over 40 dots; the classic box has none of its colour.
+    EXPECT_EQ(Markenpunkte(schirm, f.x, f.y) > 40, genau);
+    EXPECT_EQ(Markenpunkte(*druck, f.x, f.y) > 40, genau);
+    if (!genau) {
+      EXPECT_EQ(Markenpunkte(schirm, f.x, f.y), 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ansichten, TheorieMarke,
+                         testing::Values(MarkenFall{"Ekliptik", "E60{Bild}P", 40, 30},
+                                         MarkenFall{"Sonnensystem", "SI{Bild}P", 20, 318},
+                                         MarkenFall{"Jupitermonde", "J{Bild}P", 589, 81},
+                                         MarkenFall{"Kalender", "KJ{Warte 60000}{Bild}P", 4, 292},
+                                         MarkenFall{"Planetarium", "P6PA{Bild}P", 513, 40}),
+                         testnamen::NachName);
+
+}  // namespace
