@@ -49,9 +49,9 @@ lauf::Ergebnis Lauf(const lauf::Ordner& o, const Schreibweg& weg, std::vector<st
   stoerung.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":verify_asan_link_order=0");
   stoerung.push_back(std::string("LD_PRELOAD=") + NB_STOERUNG);
   stoerung.push_back("NB_STOERUNG_ORDNER=" + (o.pfad() / weg.ordner).string());
-  return o.Rufe({weg.programm, "--ohne-fenster", "--tasten", weg.tasten, "--uhr", UHR, "--ausgabe",
-                 o.ausgabe().string()},
-                stoerung);
+  return o.Rufe(
+      {weg.programm, "--ohne-fenster", "--tasten", weg.tasten, "--uhr", UHR, "--ausgabe", o.ausgabe().string()},
+      stoerung);
 }
 
 std::vector<std::string> Zeilen(const std::string& text) {
@@ -91,9 +91,11 @@ class Schreibfehler : public testing::TestWithParam<Fall> {
   // The disturbed run: call `nummer` (from 1) fails or is not reached.
   lauf::Ergebnis Gestoert(const lauf::Ordner& o, std::size_t nummer, const std::string& aufruf) {
     fs::remove_all(o.ausgabe());
-    if (GetParam().art == Art::Kill) return Lauf(o, GetParam().weg, {"NB_STOERUNG_NUMMER=" + std::to_string(nummer), "NB_STOERUNG_ART=kill"});
-    return Lauf(o, GetParam().weg, {"NB_STOERUNG_NUMMER=" + std::to_string(nummer),
-                                    "NB_STOERUNG_ERRNO=" + std::to_string(FEHLER.at(aufruf))});
+    if (GetParam().art == Art::Kill)
+      return Lauf(o, GetParam().weg, {"NB_STOERUNG_NUMMER=" + std::to_string(nummer), "NB_STOERUNG_ART=kill"});
+    return Lauf(
+        o, GetParam().weg,
+        {"NB_STOERUNG_NUMMER=" + std::to_string(nummer), "NB_STOERUNG_ERRNO=" + std::to_string(FEHLER.at(aufruf))});
   }
 };
 
@@ -122,8 +124,7 @@ TEST_P(Schreibfehler, AltOderNeuUndGesagt) {
     ASSERT_EQ(drucke.size(), 1u);
     neu = lauf::DateiLesen(ordner / drucke[0]);
     // The name is made durable too: the folder is synced after it.
-    EXPECT_NE(std::find(aufrufe.begin() + static_cast<std::ptrdiff_t>(benannt), aufrufe.end(), "fsync"),
-              aufrufe.end())
+    EXPECT_NE(std::find(aufrufe.begin() + static_cast<std::ptrdiff_t>(benannt), aufrufe.end(), "fsync"), aufrufe.end())
         << "no fsync after the link";
   }
 

@@ -3,6 +3,7 @@
 // call with a chosen number fails with a chosen errno, or the process is
 // killed (SIGKILL) just before it. Set by the environment:
 //   NB_STOERUNG_ORDNER     the folder whose entries count (the folder itself too)
+//   NB_STOERUNG_AUFRUF     only calls of this function count ("rename"; none: all five)
 //   NB_STOERUNG_NUMMER     the number of the call hit, from 1 (none: only counted)
 //   NB_STOERUNG_ART        "fehler" (the default) or "kill"
 //   NB_STOERUNG_ERRNO      the errno of the failing call (EIO when not given)
@@ -25,6 +26,7 @@ namespace {
 struct Einstellung {
   std::string gegeben;  // as NB_STOERUNG_ORDNER names it
   std::string ordner;   // resolved once it exists; empty: nothing counts yet
+  std::string aufruf;   // the one function that counts; empty: all
   long nummer = 0;
   bool toeten = false;
   int fehler = EIO;
@@ -43,6 +45,7 @@ Einstellung& E() {
   static Einstellung e = [] {
     Einstellung neu;
     if (const char* o = getenv("NB_STOERUNG_ORDNER")) neu.gegeben = o;
+    if (const char* a = getenv("NB_STOERUNG_AUFRUF")) neu.aufruf = a;
     if (const char* n = getenv("NB_STOERUNG_NUMMER")) neu.nummer = strtol(n, nullptr, 10);
     if (const char* a = getenv("NB_STOERUNG_ART")) neu.toeten = strcmp(a, "kill") == 0;
     if (const char* f = getenv("NB_STOERUNG_ERRNO")) neu.fehler = static_cast<int>(strtol(f, nullptr, 10));
@@ -103,6 +106,7 @@ bool DateiImOrdner(int fd) {
 // not return.
 bool Getroffen(const char* name) {
   Einstellung& e = E();
+  if (!e.aufruf.empty() && e.aufruf != name) return false;
   const int gesichert = errno;
   if (e.protokoll >= 0) {
     const std::string zeile = std::string(name) + "\n";
