@@ -17,6 +17,26 @@ export const BREITE = 640, HOEHE = 350;
 export const SETUP_TASTEN = '{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3FJ';
 export const VORGABEN = '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}';
 
+// A page of `browser` in a context of its own (an IndexedDB of its own);
+// `vorher` runs in every document it loads before the page's own scripts.
+export async function seiteImKontext(browser, vorher) {
+  const kontext = await browser.createBrowserContext();
+  const seite = await kontext.newPage();
+  await seite.setViewport({width: 1024, height: 768});
+  seite.fehler = [];
+  seite.on('pageerror', (e) => seite.fehler.push(e.message));
+  if (vorher) await seite.evaluateOnNewDocument(vorher);
+  return seite;
+}
+
+// The page at `adresse` with the clock of the tests, and `anhang` after it.
+export async function seiteLaden(seite, adresse, anhang = '') {
+  await seite.goto(`${adresse}?uhr=${encodeURIComponent(UHR)}${anhang}`);
+  await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+  await seite.focus('#schirm');
+  await ruhig(seite);
+}
+
 // The program sleeps in a wait and every key has been taken, or it has ended.
 export function ruhig(seite) {
   return seite.waitForFunction(() => (Module.nb.ruht && Module.nb.tasten.length === 0) || Module.nb.beendet_,

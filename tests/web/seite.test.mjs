@@ -13,8 +13,8 @@ import {after, before, describe, test} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {anbieten} from './anbieten.mjs';
-import {BAU, drueckeTaste, headless, neuerOrdner, referenz, rgbAusPng, ruhig, SETUP_TASTEN, tippe, UHR, VORGABEN, WEB,
-        zeigt, zerlege} from './hilfen.mjs';
+import {BAU, drueckeTaste, headless, neuerOrdner, referenz, rgbAusPng, ruhig, seiteImKontext, seiteLaden, SETUP_TASTEN,
+        tippe, VORGABEN, WEB, zeigt, zerlege} from './hilfen.mjs';
 
 // ---- the page on a local server, in one browser -------------------------
 
@@ -33,21 +33,9 @@ after(async () => {
 });
 
 // A page in a context of its own: an IndexedDB of its own.
-async function neueSeite() {
-  const kontext = await browser.createBrowserContext();
-  const seite = await kontext.newPage();
-  await seite.setViewport({width: 1024, height: 768});
-  seite.fehler = [];
-  seite.on('pageerror', (e) => seite.fehler.push(e.message));
-  return seite;
-}
+function neueSeite() { return seiteImKontext(browser); }
 
-async function laden(seite, anhang = '') {
-  await seite.goto(`${adresse}?uhr=${encodeURIComponent(UHR)}${anhang}`);
-  await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
-  await seite.focus('#schirm');
-  await ruhig(seite);
-}
+function laden(seite, anhang = '') { return seiteLaden(seite, adresse, anhang); }
 
 // ---- the tests -----------------------------------------------------------
 

@@ -11,7 +11,8 @@ import {after, before, describe, test} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {anbieten} from './anbieten.mjs';
-import {BAU, headless, neuerOrdner, referenz, ruhig, SETUP_TASTEN, tippe, UHR, WEB, zeigt} from './hilfen.mjs';
+import {BAU, headless, neuerOrdner, referenz, seiteImKontext, seiteLaden, SETUP_TASTEN, tippe, WEB, zeigt} from
+    './hilfen.mjs';
 
 let server, adresse, browser;
 
@@ -26,24 +27,8 @@ after(async () => {
   server?.close();
 });
 
-// A page in a context of its own; `vorher` runs in every document it loads
-// before the page's own scripts.
-async function neueSeite(vorher) {
-  const kontext = await browser.createBrowserContext();
-  const seite = await kontext.newPage();
-  await seite.setViewport({width: 1024, height: 768});
-  seite.fehler = [];
-  seite.on('pageerror', (e) => seite.fehler.push(e.message));
-  if (vorher) await seite.evaluateOnNewDocument(vorher);
-  return seite;
-}
-
-async function laden(seite, anhang = '') {
-  await seite.goto(`${adresse}?uhr=${encodeURIComponent(UHR)}${anhang}`);
-  await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
-  await seite.focus('#schirm');
-  await ruhig(seite);
-}
+const neueSeite = (vorher) => seiteImKontext(browser, vorher);
+const laden = (seite, anhang = '') => seiteLaden(seite, adresse, anhang);
 
 // What the page says about its storage, '' when it says nothing.
 function meldung(seite) {
