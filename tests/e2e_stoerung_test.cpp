@@ -84,7 +84,7 @@ class Schreibfehler : public testing::TestWithParam<Fall> {
     fs::remove(protokoll);
     const lauf::Ergebnis e = Lauf(o, GetParam().weg, {"NB_STOERUNG_PROTOKOLL=" + protokoll.string()});
     EXPECT_GE(e.code, 0) << e.fehlerausgabe;
-    const std::vector<std::string> aufrufe = Zeilen(lauf::DateiLesen(protokoll));
+    std::vector<std::string> aufrufe = Zeilen(lauf::DateiLesen(protokoll));
     fs::remove(protokoll);
     return aufrufe;
   }
