@@ -108,10 +108,12 @@ export function neuerOrdner() {
   return ordner;
 }
 
+// nb4 with a mouse, as the page has one (setup has no such option);
 // `umgebung`: variables added to the environment.
 export function headless(programm, ordner, folge, umgebung = {}) {
+  const maus = programm === 'nb4' ? ['--maus'] : [];
   const lauf = spawnSync(path.join(BAU, programm),
-                         ['--ohne-fenster', '--maus', '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
+                         ['--ohne-fenster', ...maus, '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
                          {cwd: ordner, encoding: 'utf8', env: {...process.env, ...umgebung}});
   return {code: lauf.status, fehler: lauf.stderr};
 }
