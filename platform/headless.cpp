@@ -133,11 +133,8 @@ void HeadlessBackend::SchritteOhneTaste() {
       std::snprintf(name, sizeof name, "%03d", ++bild_nummer_);
       if (anzeige_) Schnappschuss(name, *anzeige_);
     } else if (maus_da_) {
-      maus_.x = s.a;
-      maus_.y = s.b;
-      links_.anzahl++;
-      links_.x = s.a;
-      links_.y = s.b;
+      maus_.Bewegt(s.a, s.b);
+      maus_.Losgelassen(0);
     }
     schritte_.pop_front();
     if (schritte_.empty()) leer_seit_ = jetzt_;
@@ -201,13 +198,6 @@ Systemzeit HeadlessBackend::Uhr() {
   std::tm z{};
   gmtime_r(&t, &z);
   return {z.tm_year + 1900, z.tm_mon + 1, z.tm_mday, z.tm_hour, z.tm_min, z.tm_sec};
-}
-
-MausLoslassen HeadlessBackend::Loslassen(int knopf) {
-  MausLoslassen& zaehler = knopf == 0 ? links_ : rechts_;
-  const MausLoslassen ergebnis = zaehler;
-  zaehler.anzahl = 0;
-  return ergebnis;
 }
 
 void HeadlessBackend::Schnappschuss(const std::string& name, const Anzeige& anzeige) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/mausbuch.h"
 
 namespace plattform {
 
@@ -36,9 +37,9 @@ class HeadlessBackend final : public Backend {
   Systemzeit Uhr() override;
 
   bool MausVorhanden() override { return maus_da_; }
-  MausStand Maus() override { return maus_; }
-  MausLoslassen Loslassen(int knopf) override;
-  void SetzeMaus(int x, int y) override { maus_.x = x, maus_.y = y; }
+  MausStand Maus() override { return maus_.Stand(); }
+  MausLoslassen Loslassen(int knopf) override { return maus_.Abholen(knopf); }
+  void SetzeMaus(int x, int y) override { maus_.Bewegt(x, y); }
 
   bool MitFenster() const override { return false; }
   void Ende(const Anzeige& anzeige, int code, Halten halten) override;
@@ -68,8 +69,7 @@ class HeadlessBackend final : public Backend {
   int ton_hz_ = 0;
   uint64_t ton_seit_ = 0;
   bool maus_da_ = false;
-  MausStand maus_;
-  MausLoslassen links_, rechts_;
+  Mausbuch maus_;
 };
 
 }  // namespace plattform
