@@ -38,7 +38,7 @@ class HeadlessBackend final : public Backend {
 
   bool MausVorhanden() override { return maus_da_; }
   MausStand Maus() override { return maus_.Stand(); }
-  MausLoslassen Loslassen(int knopf) override { return maus_.Abholen(knopf); }
+  MausLoslassen Loslassen(int knopf) override;
   void SetzeMaus(int x, int y) override { maus_.Bewegt(x, y); }
 
   bool MitFenster() const override { return false; }
@@ -54,7 +54,11 @@ class HeadlessBackend final : public Backend {
   static std::deque<Schritt> Zerlege(const std::string& folge);
 
  private:
-  void SchritteOhneTaste();  // runs snapshots, clicks and finished waits at the head
+  // Runs snapshots and finished waits at the head, up to a key or a click
+  // the program has not taken yet.
+  void SchritteOhneTaste();
+  void SchrittFertig();  // the step at the head is done
+  void Klicken();        // the click at the head: the pointer there, the left button released
   void Schnappschuss(const std::string& name, const Anzeige& anzeige);
   [[noreturn]] void FolgeZuEnde();
 
@@ -69,6 +73,7 @@ class HeadlessBackend final : public Backend {
   int ton_hz_ = 0;
   uint64_t ton_seit_ = 0;
   bool maus_da_ = false;
+  bool klick_angeboten_ = false;  // the click at the head has waited through one question for keys
   Mausbuch maus_;
 };
 
