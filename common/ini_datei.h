@@ -1,16 +1,24 @@
 #pragma once
 // A settings file as both programs write it (setup's NB4.INI, nb4's choice of
-// theory): into a new file beside it, which replaces the old one only once the
-// writer confirms and the new file is on the disk. A break of the program, a
-// power loss, or a file that cannot be written, leaves the old file as it was. The new file has no
-// name until then (where the file system allows), so a killed run leaves
-// nothing behind.
+// theory): into a new file beside it, which replaces the old one (`ziel`) only
+// once the writer confirms and the new file is on the disk. A break of the
+// program, a power loss, or a file that cannot be written, leaves the old file
+// as it was. The new file has no name until then (where the file system
+// allows): it is named `neu` only in the moment before the rename over
+// `ziel`, so a killed run leaves nothing behind but in that one moment.
 #include <string>
 #include <string_view>
 
 #include "platform/dateisystem.h"
 
 namespace common {
+
+// How the new file ended.
+enum class Uebernahme {
+  Fehlgeschlagen,           // not written or not moved: the old file stays
+  Ersetzt,                  // the file holds the new lines, durably
+  ErsetztOrdnerUngesichert  // the file holds the new lines; the folder's sync failed
+};
 
 class IniDatei {
  public:
@@ -26,12 +34,14 @@ class IniDatei {
   bool Anlegen();
   // One line of cp437 text, ended with CR LF.
   void Zeile(std::string_view text);
-  // Puts the new file on the disk, names it `neu`, closes it and moves it
-  // over `ziel`, then makes the move durable; false when a line could not be written or one of
-  // these steps failed (before the move the old file then stays).
-  bool Uebernehmen();
+  // Puts the new file on the disk, names it `neu` and moves it over `ziel`
+  // at once, then closes it and makes the move durable. Once the move is
+  // done the new file is `ziel`, whatever the close or the folder's sync
+  // report afterwards.
+  Uebernahme Uebernehmen();
 
  private:
+  bool Umbenannt();  // names the file and moves it over `ziel`
   void Schliessen();
 
   plattform::Dateisystem& dateien_;

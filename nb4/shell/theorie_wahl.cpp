@@ -27,7 +27,7 @@ bool TheorieSchreiben(plattform::Plattform& p, astro::Theorie theorie) {
   common::IniDatei datei(p.Dateien(), ziel, ziel + ".neu");
   if (!datei.Anlegen()) return false;
   datei.Zeile(theorie == astro::Theorie::Genau ? GENAU : KLASSISCH);
-  return datei.Uebernehmen();
+  return datei.Uebernehmen() != common::Uebernahme::Fehlgeschlagen;
 }
 
 void THEORIE_WECHSELN(Kontext& k) {

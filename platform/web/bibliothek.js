@@ -53,10 +53,12 @@ mergeInto(LibraryManager.library, {
   // The query of the address without its "?" ("genau&x" for "?genau&x").
   nb_adresse_frage: function(puffer, laenge) { return stringToUTF8(location.search.substring(1), puffer, laenge); },
 
-  // Writes the working folder through to IndexedDB and waits for it.
+  // Writes the working folder through to IndexedDB and waits for it: 0 when
+  // it is kept (or the page runs from memory, as it says), 1 when the
+  // browser refused it (speicher.js).
   nb_sichern: function() {
     return Asyncify.handleSleep(function(weiter) {
-      FS.syncfs(false, function() { weiter(); });
+      Module.speicher.sichern(function(fehler) { weiter(fehler ? 1 : 0); });
     });
   },
 
