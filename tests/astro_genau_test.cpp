@@ -8,6 +8,7 @@
 #include <string>
 
 #include "nb4/astro/genau_koerper.h"
+#include "nb4/astro/genau_kosinus.h"
 #include "nb4/astro/genau_planeten.h"
 #include "tests/hilfen/astro_umgebung.h"
 
@@ -66,7 +67,7 @@ class Genau : public testing::TestWithParam<Grenze> {};
 // truncation of the tables against the numerical integration. Measured:
 // Sun 0.062", Mercury 0.083", Venus 0.183", Mars 0.170", Jupiter 0.288",
 // Saturn 0.392", Uranus 1.744", Neptune 3.295" (the full VSOP87 is 1.8" and
-// 3.1" off there), Pluto 0.144", Moon 0.192".
+// 3.1" off there), Pluto 0.144", Moon 0.294".
 TEST_P(Genau, GeozentrischGegenDe405) {
   const Grenze g = GetParam();
   const auto& referenz = Referenz();
@@ -97,11 +98,26 @@ constexpr Grenze GRENZEN[] = {
     {"Uranus", 7, 2.0, 5e-6},
     {"Neptun", 8, 3.8, 6e-6},
     {"Pluto", 9, 0.5, 5e-7},
-    {"Mond", 10, 0.4, 1e-6},
+    {"Mond", 10, 0.5, 2e-6},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Koerper, Genau, testing::ValuesIn(GRENZEN),
                          [](const testing::TestParamInfo<Grenze>& fall) { return std::string(fall.param.name); });
+
+// The series' cosine against the library's over the arguments the series
+// meet, from a few radians to 1e6 (the Moon's at -3000), and at the seams of
+// its reduction (odd and even multiples of pi/2 and pi).
+TEST(Genau, KosinusWieDieBibliothek) {
+  double groesster = 0, bei = 0;
+  for (double x = 1e-3; x < 2e6; x *= 1.0001) {
+    for (const double y : {x, -x, std::round(x / M_PI_2) * M_PI_2, std::round(x / M_PI) * M_PI}) {
+      const double fehler = std::abs(genau::Kosinus(genau::Vier{y, 0, 0, 0})[0] - std::cos(y));
+      if (fehler > groesster) bei = y;
+      groesster = std::max(groesster, fehler);
+    }
+  }
+  EXPECT_LT(groesster, 4e-16) << "bei " << bei;
+}
 
 }  // namespace

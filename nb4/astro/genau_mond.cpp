@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "nb4/astro/genau_kosinus.h"
 #include "nb4/astro/genau_reihen.h"
 
 namespace nb4::astro::genau {
@@ -11,6 +12,7 @@ namespace nb4::astro::genau {
 namespace {
 
 constexpr double BOGENSEKUNDE = std::numbers::pi / (180 * 3600);  // radians
+constexpr double HALB_PI = std::numbers::pi / 2;
 
 template <std::size_t N>
 double Polynom(const std::array<double, N>& c, double t) {
@@ -20,12 +22,11 @@ double Polynom(const std::array<double, N>& c, double t) {
 }
 
 // sum over k of T^k times sum of A sin(phase(T)), by Horner's scheme.
-double Reihe(const ElpReihe& reihe, double t) {
+NB_GENAU_AVX2 double Reihe(const ElpReihe& reihe, double t) {
   double wert = 0;
   for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz) {
-    double summe = 0;
-    for (const ElpTerm& term : *potenz) summe += term.a * std::sin(Polynom(term.phase, t));
-    wert = wert * t + summe;
+    // sin x = cos(x - pi/2)
+    wert = wert * t + KosinusSumme(*potenz, [t](const ElpTerm& term) { return Polynom(term.phase, t) - HALB_PI; });
   }
   return wert;
 }

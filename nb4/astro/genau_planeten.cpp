@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "nb4/astro/genau_kosinus.h"
 #include "nb4/astro/genau_pluto.h"
 #include "nb4/astro/genau_reihen.h"
 
@@ -12,12 +13,10 @@ namespace nb4::astro::genau {
 namespace {
 
 // sum over k of tau^k times sum of A cos(B + C tau), by Horner's scheme.
-double Reihe(const Vsop87Reihe& reihe, double tau) {
+NB_GENAU_AVX2 double Reihe(const Vsop87Reihe& reihe, double tau) {
   double wert = 0;
   for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz) {
-    double summe = 0;
-    for (const Vsop87Term& t : *potenz) summe += t.a * std::cos(t.b + t.c * tau);
-    wert = wert * tau + summe;
+    wert = wert * tau + KosinusSumme(*potenz, [tau](const Vsop87Term& t) { return t.b + t.c * tau; });
   }
   return wert;
 }

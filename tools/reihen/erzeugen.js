@@ -39,7 +39,7 @@ const KOORDINATEN = ['L', 'B', 'R'];
 
 // The Moon: terms below `grenze` (arcseconds for longitude and latitude,
 // kilometres for the distance) are left out.
-const ELP = {grenze_bs: 0.003, grenze_km: 0.006, budget_bs: 0.2};
+const ELP = {grenze_bs: 0.01, grenze_km: 0.02, budget_bs: 0.4};
 
 // Deterministic instants 1900-2100 (Julian dates, TDB).
 function zeitpunkte(anzahl) {
