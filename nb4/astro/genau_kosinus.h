@@ -1,13 +1,16 @@
 #pragma once
-// The cosine the series are summed with, two arguments at once (the
-// compiler's vector type: an SSE2 register, or scalar code where the target
-// has none): without branches or calls, within 3e-16 of the true
-// value for |x| below 6.5e6 radians (the arguments of the series stay below
-// 1e6 from -3000 to +3000).
+// The cosine the series are summed with, four arguments at once (the
+// compiler's vector type: one AVX register, two SSE2 registers, or scalar
+// code where the target has none): without branches or calls, within 3e-16
+// of the true value for |x| below 6.5e6 radians (the arguments of the series
+// stay below 1e6 from -3000 to +3000).
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+
+#include "nb4/astro/genau_reihen.h"
 
 namespace nb4::astro::genau {
 
@@ -19,9 +22,12 @@ namespace nb4::astro::genau {
 #else
 #define NB_GENAU_AVX2
 #endif
-// Without AVX the four lanes are two SSE2 registers; GCC warns that such a
-// function's calling convention differs, but it is only ever inlined.
-#if defined(__GNUC__) && !defined(__clang__)
+// Without AVX the four lanes are two SSE2 registers; compilers warn that
+// the calling convention of a function taking or giving them differs. Each
+// such function here is always inlined (it must be: an AVX2 version calling
+// a plain one would pass the lanes wrongly), so the warning is off in the
+// files that include this one.
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
@@ -61,19 +67,30 @@ using VierBits = uint64_t __attribute__((vector_size(4 * sizeof(double))));
   return reinterpret_cast<Vier>(reinterpret_cast<VierBits>(p) ^ (reinterpret_cast<VierBits>(gerundet) << 63));
 }
 
-// The sum of t.a cos(winkel(t)) over the terms t, eight at once.
-template <typename Term, typename Winkel>
-[[gnu::always_inline]] inline double KosinusSumme(std::span<const Term> terme, Winkel winkel) {
+[[gnu::always_inline]] inline Vier Laden(const Vierer& v) {
+  Vier x;
+  std::memcpy(&x, v.data(), sizeof x);
+  return x;
+}
+
+// The four terms A cos(c0 + c1 t + ... - verschiebung) of a block.
+template <std::size_t N>
+[[gnu::always_inline]] inline Vier Glieder(const Block<N>& block, double t, double verschiebung) {
+  Vier argument = Laden(block.argument[N - 1]);
+  for (std::size_t k = N - 1; k-- > 0;) argument = argument * t + Laden(block.argument[k]);
+  return Laden(block.a) * Kosinus(argument - verschiebung);
+}
+
+// Their sum over the blocks, eight terms at once.
+template <std::size_t N>
+[[gnu::always_inline]] inline double KosinusSumme(std::span<const Block<N>> bloecke, double t, double verschiebung) {
   Vier summe1 = {0, 0, 0, 0}, summe2 = {0, 0, 0, 0};
   std::size_t i = 0;
-  for (; i + 8 <= terme.size(); i += 8) {
-    const Term* t = &terme[i];
-    summe1 +=
-        Vier{t[0].a, t[1].a, t[2].a, t[3].a} * Kosinus(Vier{winkel(t[0]), winkel(t[1]), winkel(t[2]), winkel(t[3])});
-    summe2 +=
-        Vier{t[4].a, t[5].a, t[6].a, t[7].a} * Kosinus(Vier{winkel(t[4]), winkel(t[5]), winkel(t[6]), winkel(t[7])});
+  for (; i + 2 <= bloecke.size(); i += 2) {
+    summe1 += Glieder(bloecke[i], t, verschiebung);
+    summe2 += Glieder(bloecke[i + 1], t, verschiebung);
   }
-  for (; i < terme.size(); ++i) summe1[0] += terme[i].a * Kosinus(Vier{winkel(terme[i]), 0, 0, 0})[0];
+  if (i < bloecke.size()) summe1 += Glieder(bloecke[i], t, verschiebung);
   summe1 += summe2;
   return (summe1[0] + summe1[1]) + (summe1[2] + summe1[3]);
 }

@@ -25,8 +25,7 @@ double Polynom(const std::array<double, N>& c, double t) {
 NB_GENAU_AVX2 double Reihe(const ElpReihe& reihe, double t) {
   double wert = 0;
   for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz) {
-    // sin x = cos(x - pi/2)
-    wert = wert * t + KosinusSumme(*potenz, [t](const ElpTerm& term) { return Polynom(term.phase, t) - HALB_PI; });
+    wert = wert * t + KosinusSumme(*potenz, t, HALB_PI);  // sin x = cos(x - pi/2)
   }
   return wert;
 }

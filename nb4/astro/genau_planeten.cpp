@@ -16,7 +16,7 @@ namespace {
 NB_GENAU_AVX2 double Reihe(const Vsop87Reihe& reihe, double tau) {
   double wert = 0;
   for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz) {
-    wert = wert * tau + KosinusSumme(*potenz, [tau](const Vsop87Term& t) { return t.b + t.c * tau; });
+    wert = wert * tau + KosinusSumme(*potenz, tau, 0);
   }
   return wert;
 }

@@ -4,18 +4,26 @@
 // for the Moon, Meeus's periodic terms for Pluto. What each term means and
 // where the tables were truncated stands in the head of each generated file.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace nb4::astro::genau {
 
-// A cos(B + C tau), tau in Julian millennia from J2000: A in radians or AU,
-// B in radians, C in radians per millennium.
-struct Vsop87Term {
-  double a, b, c;
+// Four terms side by side: their amplitudes and, by power, the coefficients
+// of their arguments, A cos(c0 + c1 t + ...) or A sin(...) as the series says.
+using Vierer = std::array<double, 4>;
+template <std::size_t N>
+struct Block {
+  Vierer a;
+  std::array<Vierer, N> argument;
 };
+
+// VSOP87: A cos(B + C tau), tau in Julian millennia from J2000; A in radians
+// or AU, B in radians, C in radians per millennium.
+using Vsop87Block = Block<2>;
 // One coordinate: the terms multiplied by tau^0 .. tau^5.
-using Vsop87Reihe = std::array<std::span<const Vsop87Term>, 6>;
+using Vsop87Reihe = std::array<std::span<const Vsop87Block>, 6>;
 // Heliocentric longitude, latitude (radians) and radius vector (AU).
 struct Vsop87Koerper {
   Vsop87Reihe l, b, r;
@@ -24,14 +32,11 @@ struct Vsop87Koerper {
 extern const Vsop87Koerper VSOP87_MERKUR, VSOP87_VENUS, VSOP87_ERDE, VSOP87_MARS, VSOP87_JUPITER, VSOP87_SATURN,
     VSOP87_URANUS, VSOP87_NEPTUN;
 
-// A sin(phi0 + phi1 T + ... + phi4 T^4), T in Julian centuries from J2000:
-// A in arcseconds or km, the phase polynomial in radians.
-struct ElpTerm {
-  double a;
-  std::array<double, 5> phase;
-};
+// ELP/MPP02: A sin(phi0 + phi1 T + ... + phi4 T^4), T in Julian centuries
+// from J2000; A in arcseconds or km, the phase polynomial in radians.
+using ElpBlock = Block<5>;
 // One coordinate: the terms multiplied by T^0 .. T^3.
-using ElpReihe = std::array<std::span<const ElpTerm>, 4>;
+using ElpReihe = std::array<std::span<const ElpBlock>, 4>;
 // The mean longitude W1 (radians, polynomial in T) and the series of the
 // longitude from it and the latitude (arcseconds) and the distance (km).
 struct ElpMond {

@@ -73,10 +73,18 @@ function ohneLeereEnde(listen) {
 // The names of the tables of one coordinate, {} for an empty one.
 const namen = (listen, vorsilbe) => listen.map((t, p) => (t.length ? `${vorsilbe}${p}` : '{}')).join(', ');
 
-// A table of terms, nothing for an empty one.
-function tabelle(typ, name, terme, zeile) {
+// A table of terms in blocks of four, each block a row of its columns (the
+// amplitudes, then the rest of each term's numbers, four at a time); the
+// last block filled with zero terms. Nothing for an empty table.
+function tabelle(typ, name, terme) {
   if (!terme.length) return '';
-  return `constexpr ${typ} ${name}[] = {\n${terme.map((t) => `    {${zeile(t)}},\n`).join('')}};\n`;
+  let text = `constexpr ${typ} ${name}[] = {\n`;
+  for (let i = 0; i < terme.length; i += 4) {
+    const block = [0, 1, 2, 3].map((k) => terme[i + k] || terme[0].map(() => 0));
+    const spalten = block[0].map((_, s) => `{${block.map((t) => zahl(t[s])).join(', ')}}`);
+    text += `    {${spalten[0]}, {{${spalten.slice(1).join(', ')}}}},\n`;
+  }
+  return text + '};\n';
 }
 
 function abschneiden(daten, grenzeLB, grenzeR) {
@@ -138,8 +146,9 @@ function kopf(datei, inhalt) {
 function vsopSchreiben(ergebnisse) {
   let text = kopf('genau_vsop87_daten.cpp', 'VSOP87B, heliocentric ecliptic coordinates of J2000') +
     '// (Bretagnon & Francou 1988, A&A 202, 309). A term is A cos(B + C tau), tau in\n' +
-    '// Julian millennia of TDB from J2000; A in radians (L, B) or AU (R), B in\n' +
-    '// radians, C in radians per millennium. Left out: terms with |A| below the\n' +
+    '// Julian millennia of TDB from J2000, four terms to a row: {A}, {{B}, {C}};\n' +
+    '// A in radians (L, B) or AU (R), B in radians, C in radians per\n' +
+    '// millennium. Left out: terms with |A| below the\n' +
     '// limit (L, B: radians; R: the limit times the mean distance, AU), and the\n' +
     '// worst geocentric angle from the full series 1900-2100 that this costs:\n';
   for (const e of ergebnisse) {
@@ -150,7 +159,7 @@ function vsopSchreiben(ergebnisse) {
   for (const e of ergebnisse) {
     for (const k of KOORDINATEN) {
       e.kurz[k].forEach((terme, p) => {
-        text += tabelle('Vsop87Term', `${e.bezeichner}_${k}${p}`, terme, (t) => t.map(zahl).join(', '));
+        text += tabelle('Vsop87Block', `${e.bezeichner}_${k}${p}`, terme);
       });
     }
   }
@@ -232,13 +241,14 @@ function elpSchreiben(kurz, fehler, anzahlKurz, anzahlVoll) {
     '// sum of B (arcseconds), distance sum of R (km); the k-th list of a\n' +
     '// coordinate is multiplied by T^k, T in Julian centuries of TDB from J2000.\n' +
     '// A term is A sin(phi0 + phi1 T + phi2 T^2 + phi3 T^3 + phi4 T^4), phi in\n' +
-    '// radians. Left out: terms with |A| below ' +
+    '// radians, four terms to a row: {A}, {{phi0}, .. {phi4}}. Left out: terms\n' +
+    '// with |A| below ' +
     `${ELP.grenze_bs}" (L, B) or ${ELP.grenze_km} km (R):\n` +
     `// ${anzahlKurz} of ${anzahlVoll} terms, ${fehler.toFixed(3)}" geocentric from the full series 1900-2100.\n` +
     '#include "nb4/astro/genau_reihen.h"\n\nnamespace nb4::astro::genau {\n\nnamespace {\n\n// clang-format off\n';
   for (const k of KOORDINATEN) {
     kurz[k].forEach((terme, p) => {
-      text += tabelle('ElpTerm', `MOND_${k}${p}`, terme, (t) => `${zahl(t[0])}, {${t.slice(1).map(zahl).join(', ')}}`);
+      text += tabelle('ElpBlock', `MOND_${k}${p}`, terme);
     });
   }
   text += '// clang-format on\n\n}  // namespace\n\nconstexpr ElpMond ELP_MOND = {\n';
