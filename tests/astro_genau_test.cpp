@@ -10,6 +10,7 @@
 #include "nb4/astro/genau_koerper.h"
 #include "nb4/astro/genau_kosinus.h"
 #include "nb4/astro/genau_planeten.h"
+#include "nb4/astro/genau_pluto.h"
 #include "tests/hilfen/astro_umgebung.h"
 
 namespace {
@@ -28,82 +29,122 @@ double Winkel(const Vektor& a, const Vektor& b) {
   return std::atan2(Betrag(kreuz), a.x * b.x + a.y * b.y + a.z * b.z) / BOGENSEKUNDE;
 }
 
-// One instant of the file: the heliocentric Earth (1) and planets (2 .. 9) in
-// AU and the geocentric Moon (10) in km, ICRF axes.
+// One instant of a reference file: the heliocentric Earth (1) and planets
+// (2 .. 9) in AU and the geocentric Moon (10) in km, equatorial axes of J2000.
 using Zeitpunkt = std::map<int, Vektor>;
 
-const std::map<double, Zeitpunkt>& Referenz() {
-  static const std::map<double, Zeitpunkt> zeitpunkte = [] {
-    std::map<double, Zeitpunkt> z;
-    for (auto& zeile : astro_test::Zeilen("de405.txt")) {
-      double jd;
-      int koerper;
-      Vektor v;
-      zeile >> jd >> koerper >> v.x >> v.y >> v.z;
-      z[jd][koerper] = v;
-    }
-    return z;
-  }();
-  return zeitpunkte;
+std::map<double, Zeitpunkt> Lesen(const std::string& datei) {
+  std::map<double, Zeitpunkt> z;
+  for (auto& zeile : astro_test::Zeilen(datei)) {
+    double jd;
+    int koerper;
+    Vektor v;
+    zeile >> jd >> koerper >> v.x >> v.y >> v.z;
+    z[jd][koerper] = v;
+  }
+  return z;
 }
 
-// The geocentric vector of DE405 by the body index (AU, the Moon in km).
+// The geocentric vector of the reference by the body index (AU, the Moon in km).
 Vektor Geozentrisch(const Zeitpunkt& z, int koerper) {
   const Vektor erde = z.at(1);
   if (koerper == 1) return {-erde.x, -erde.y, -erde.z};
   return koerper == 10 ? z.at(10) : Minus(z.at(koerper), erde);
 }
 
+struct Abweichung {
+  double winkel_bs = 0;  // worst geocentric direction, arcseconds
+  double abstand = 0;    // worst relative error of the geocentric distance
+  double bei_jd = 0;     // where the direction is worst
+};
+
+// The exact theory's worst case for one body over the instants of a file.
+Abweichung Vergleichen(const std::map<double, Zeitpunkt>& referenz, int koerper) {
+  Abweichung a;
+  for (const auto& [jd, z] : referenz) {
+    Vektor ist = genau::AequatorJ2000AusEkliptikJ2000(genau::GeozentrischeOrte(jd)[koerper]);
+    if (koerper == 10) ist = {ist.x * genau::KM_JE_AE, ist.y * genau::KM_JE_AE, ist.z * genau::KM_JE_AE};
+    const Vektor soll = Geozentrisch(z, koerper);
+    const double winkel = Winkel(ist, soll);
+    if (winkel > a.winkel_bs) a = {winkel, a.abstand, jd};
+    a.abstand = std::max(a.abstand, std::abs(Betrag(ist) / Betrag(soll) - 1));
+  }
+  return a;
+}
+
 struct Grenze {
   const char* name;
   int koerper;
-  double winkel_bs;  // worst geocentric direction, arcseconds
-  double abstand;    // worst relative error of the geocentric distance
+  double winkel_bs, abstand;  // the limits of Abweichung
 };
+
+void Pruefen(const Grenze& g, const std::map<double, Zeitpunkt>& referenz) {
+  const Abweichung a = Vergleichen(referenz, g.koerper);
+  EXPECT_LT(a.winkel_bs, g.winkel_bs) << "JD " << a.bei_jd;
+  EXPECT_LT(a.abstand, g.abstand);
+  std::printf("%-8s größter Fehler %.3f\" (JD %.1f), Abstand %.2e\n", g.name, a.winkel_bs, a.bei_jd, a.abstand);
+}
+
+const auto NAME = [](const testing::TestParamInfo<Grenze>& fall) { return std::string(fall.param.name); };
 
 class Genau : public testing::TestWithParam<Grenze> {};
 
-// Each body's worst case over the 300 instants, the series with the
+// Each body's worst case over the 300 instants 1960-2060, the series with the
 // truncation of the tables against the numerical integration. Measured:
-// Sun 0.062", Mercury 0.083", Venus 0.183", Mars 0.170", Jupiter 0.288",
-// Saturn 0.392", Uranus 1.744", Neptune 3.295" (the full VSOP87 is 1.8" and
-// 3.1" off there), Pluto 0.144", Moon 0.294".
+// Sun 0.061", Mercury 0.131", Venus 0.183", Mars 0.285", Jupiter 0.285",
+// Saturn 0.391", Uranus 1.873", Neptune 3.328" (the full VSOP87 is 1.8" and
+// 3.1" off there), Pluto 0.138", Moon 0.287".
 TEST_P(Genau, GeozentrischGegenDe405) {
-  const Grenze g = GetParam();
-  const auto& referenz = Referenz();
+  static const auto referenz = Lesen("de405.txt");
   ASSERT_EQ(referenz.size(), 300U);
-  double groesster_winkel = 0, groesster_abstand = 0, bei = 0;
-  for (const auto& [jd, z] : referenz) {
-    Vektor ist = genau::AequatorJ2000AusEkliptikJ2000(genau::GeozentrischeOrte(jd)[g.koerper]);
-    if (g.koerper == 10) ist = {ist.x * genau::KM_JE_AE, ist.y * genau::KM_JE_AE, ist.z * genau::KM_JE_AE};
-    const Vektor soll = Geozentrisch(z, g.koerper);
-    const double winkel = Winkel(ist, soll), abstand = std::abs(Betrag(ist) / Betrag(soll) - 1);
-    if (winkel > groesster_winkel) bei = jd;
-    groesster_winkel = std::max(groesster_winkel, winkel);
-    groesster_abstand = std::max(groesster_abstand, abstand);
-  }
-  EXPECT_LT(groesster_winkel, g.winkel_bs) << "JD " << bei;
-  EXPECT_LT(groesster_abstand, g.abstand);
-  std::printf("%-8s größter Fehler %.3f\" (JD %.1f), Abstand %.2e\n", g.name, groesster_winkel, bei, groesster_abstand);
+  Pruefen(GetParam(), referenz);
 }
 
 // clang-format off
 constexpr Grenze GRENZEN[] = {
     {"Sonne", 1, 0.15, 3e-7},
-    {"Merkur", 2, 0.2, 5e-7},
+    {"Merkur", 2, 0.25, 1e-6},
     {"Venus", 3, 0.3, 2e-6},
-    {"Mars", 4, 0.3, 2e-6},
+    {"Mars", 4, 0.4, 3e-6},
     {"Jupiter", 5, 0.45, 1e-6},
     {"Saturn", 6, 0.6, 2e-6},
-    {"Uranus", 7, 2.0, 5e-6},
+    {"Uranus", 7, 2.0, 6e-6},
     {"Neptun", 8, 3.8, 6e-6},
     {"Pluto", 9, 0.5, 5e-7},
     {"Mond", 10, 0.5, 2e-6},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Koerper, Genau, testing::ValuesIn(GRENZEN),
-                         [](const testing::TestParamInfo<Grenze>& fall) { return std::string(fall.param.name); });
+INSTANTIATE_TEST_SUITE_P(Koerper, Genau, testing::ValuesIn(GRENZEN), NAME);
+
+class GenauFern : public testing::TestWithParam<Grenze> {};
+
+// From -3000 to +3000 against the full series (evaluated apart, by
+// tools/reihen/voll.js): what the truncation of the tables and the series'
+// own cosine cost far from today. Measured: Sun 0.19", Mercury 0.48", Venus
+// 0.39", Mars 1.60", Jupiter 1.29", Saturn 4.42", Uranus 0.56", Neptune
+// 0.66", Moon 0.63".
+TEST_P(GenauFern, GeozentrischGegenVolleReihen) {
+  static const auto referenz = Lesen("genau_voll.txt");
+  ASSERT_EQ(referenz.size(), 60U);
+  Pruefen(GetParam(), referenz);
+}
+
+// clang-format off
+constexpr Grenze FERN[] = {
+    {"Sonne", 1, 0.3, 1e-6},
+    {"Merkur", 2, 0.8, 3e-6},
+    {"Venus", 3, 0.6, 3e-6},
+    {"Mars", 4, 2.5, 4e-6},
+    {"Jupiter", 5, 2.0, 1e-5},
+    {"Saturn", 6, 6.0, 2e-5},
+    {"Uranus", 7, 1.0, 5e-6},
+    {"Neptun", 8, 1.0, 3e-6},
+    {"Mond", 10, 1.0, 6e-6},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Koerper, GenauFern, testing::ValuesIn(FERN), NAME);
 
 // The series' cosine against the library's over the arguments the series
 // meet, from a few radians to 1e6 (the Moon's at -3000), and at the seams of
@@ -118,6 +159,26 @@ TEST(Genau, KosinusWieDieBibliothek) {
     }
   }
   EXPECT_LT(groesster, 4e-16) << "bei " << bei;
+}
+
+// Pluto's integrated orbit against astronomy-engine's, which starts from
+// other values (and is 7" from DE405 in 1960-2060, where this one is 0.14"):
+// the two part by up to 4' from 1000 to 3000 and 82' by -3000.
+TEST(GenauFern, PlutoGegenAstronomyEngine) {
+  double groesster = 0, bei = 0;
+  int anzahl = 0;
+  for (auto& zeile : astro_test::Zeilen("genau_pluto_fern.txt")) {
+    double jd;
+    Vektor soll;
+    zeile >> jd >> soll.x >> soll.y >> soll.z;
+    const double winkel = Winkel(genau::AequatorJ2000AusEkliptikJ2000(genau::PlutoHelioRechtwinklig(jd)), soll);
+    if (winkel > groesster) bei = jd;
+    groesster = std::max(groesster, winkel);
+    ++anzahl;
+  }
+  ASSERT_EQ(anzahl, 60);
+  EXPECT_LT(groesster, 90 * 60) << "JD " << bei;
+  std::printf("Pluto    größter Fehler %.1f' (JD %.1f)\n", groesster / 60, bei);
 }
 
 }  // namespace

@@ -43,27 +43,26 @@ using VierBits = uint64_t __attribute__((vector_size(4 * sizeof(double))));
   // Adding 1.5 * 2^52 rounds to the nearest whole number, held in the low
   // bits of the mantissa; taking it away again gives that number.
   constexpr double RUNDEN = 6755399441055744.0;
-  // The Taylor series of the cosine to x^20: its rest is below 2e-17 for
-  // |x| <= pi/2.
-  constexpr std::array<double, 11> TAYLOR = {1.0,
-                                             -0.5,
-                                             0.041666666666666664,
-                                             -0.001388888888888889,
-                                             2.48015873015873e-05,
-                                             -2.755731922398589e-07,
-                                             2.08767569878681e-09,
-                                             -1.1470745597729725e-11,
-                                             4.779477332387385e-14,
-                                             -1.5619206968586225e-16,
-                                             4.110317623312165e-19};
+  // The Taylor series of the cosine to x^22, economised to degree 16 on
+  // |x| <= pi/2 with the Chebyshev polynomials of degree 22, 20 and 18: off
+  // by less than 4e-18 there.
+  constexpr std::array<double, 9> POLYNOM = {1.0,
+                                             -0.4999999999999997,
+                                             0.04166666666666388,
+                                             -0.0013888888888773081,
+                                             2.4801587277429356e-05,
+                                             -2.7557316392271403e-07,
+                                             2.087656189947351e-09,
+                                             -1.1462903382528067e-11,
+                                             4.6089919434032606e-14};
   // x = n pi + r with |r| <= pi/2, and cos x = (-1)^n cos r: the lowest bit
   // of n, moved to the sign bit, turns the sign.
   const Vier gerundet = x * EINS_DURCH_PI + RUNDEN;
   const Vier n = gerundet - RUNDEN;
   const Vier r = ((x - n * PI_1) - n * PI_2) - n * PI_3;
   const Vier z = r * r;
-  Vier p = z * TAYLOR[10] + TAYLOR[9];
-  for (std::size_t k = 9; k-- > 0;) p = p * z + TAYLOR[k];
+  Vier p = z * POLYNOM[8] + POLYNOM[7];
+  for (std::size_t k = 7; k-- > 0;) p = p * z + POLYNOM[k];
   return reinterpret_cast<Vier>(reinterpret_cast<VierBits>(p) ^ (reinterpret_cast<VierBits>(gerundet) << 63));
 }
 

@@ -40,7 +40,9 @@ Vektor Rechtwinklig(const Kugel& k) {
   return {c * std::cos(k.laenge), c * std::sin(k.laenge), k.abstand * std::sin(k.breite)};
 }
 
-Vektor HelioRechtwinklig(Planet p, double jd_tt) { return Rechtwinklig(HelioEkliptikal(p, jd_tt)); }
+Vektor HelioRechtwinklig(Planet p, double jd_tt) {
+  return p == Planet::Pluto ? PlutoHelioRechtwinklig(jd_tt) : Rechtwinklig(HelioEkliptikal(p, jd_tt));
+}
 
 Vektor AequatorJ2000AusEkliptikJ2000(const Vektor& v) {
   // clang-format off

@@ -58,4 +58,15 @@ struct PlutoTerm {
 
 extern const std::array<PlutoTerm, 43> PLUTO_TERME;
 
+// Pluto's integrated orbit: per segment the Chebyshev coefficients of degree
+// 20 of its heliocentric ecliptic coordinates x, y, z of J2000 (AU), the
+// time of the segment mapped onto -1 .. 1.
+using PlutoSegment = std::array<std::array<double, 21>, 3>;
+struct PlutoBahn {
+  double anfang_jd, segment_tage;  // Julian dates of TT
+  std::span<const PlutoSegment> segmente;
+};
+
+extern const PlutoBahn PLUTO_BAHN;
+
 }  // namespace nb4::astro::genau

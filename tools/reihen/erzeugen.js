@@ -10,8 +10,9 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const PLUTO = require('./pluto');
 
-const ziel = process.argv[2] || '.';
+const ziel = process.argv[2] || '.';  // the folder of the tables
 const BEFEHL = 'cd tools/reihen && npm ci && node erzeugen.js ../../nb4/astro';
 const PAKET = path.join(__dirname, 'node_modules/astronomia');
 const VERSION = JSON.parse(fs.readFileSync(path.join(PAKET, 'package.json'))).version;
@@ -20,37 +21,43 @@ const laden = (name) => require(path.join(PAKET, 'data', name));
 const BOGENSEKUNDE = Math.PI / 180 / 3600;
 const J2000 = 2451545.0;
 
-// The nine bodies of VSOP87 with the truncation each gets: terms with an
-// amplitude below `grenze` (radians for L and B; AU times the mean distance
-// `a` for R) are left out. The limits keep the geocentric direction, with
-// the truncated Earth, within `budget_bs` (arcseconds) of the full series
-// from 1900 to 2100.
+// The nine bodies of VSOP87 with the truncation each gets: a term of the
+// list multiplied by tau^k is left out where |A| 2^k is below `grenze`
+// (radians for L and B; AU times the mean distance `a` for R), as if tau
+// were two millennia: the lists of higher powers grow with the distance
+// from J2000. The limits keep the geocentric direction, with the truncated
+// Earth, within `budget_bs` (arcseconds) of the full series from 1900 to
+// 2100, and within `budget_fern_bs` from -3000 to +3000.
+const VSOP_GEWICHT = 2;
 const VSOP = [
-  {name: 'earth', bezeichner: 'ERDE', a: 1.0, grenze: 1e-8, budget_bs: 0.05},
-  {name: 'mercury', bezeichner: 'MERKUR', a: 0.387, grenze: 5e-8, budget_bs: 0.1},
-  {name: 'venus', bezeichner: 'VENUS', a: 0.723, grenze: 3e-8, budget_bs: 0.3},
-  {name: 'mars', bezeichner: 'MARS', a: 1.524, grenze: 2e-8, budget_bs: 0.3},
-  {name: 'jupiter', bezeichner: 'JUPITER', a: 5.203, grenze: 5e-8, budget_bs: 0.25},
-  {name: 'saturn', bezeichner: 'SATURN', a: 9.537, grenze: 5e-8, budget_bs: 0.25},
-  {name: 'uranus', bezeichner: 'URANUS', a: 19.19, grenze: 3e-8, budget_bs: 0.1},
-  {name: 'neptune', bezeichner: 'NEPTUN', a: 30.07, grenze: 5e-8, budget_bs: 0.2},
+  {name: 'earth', bezeichner: 'ERDE', a: 1.0, grenze: 1e-8, budget_bs: 0.05, budget_fern_bs: 0.3},
+  {name: 'mercury', bezeichner: 'MERKUR', a: 0.387, grenze: 1e-7, budget_bs: 0.2, budget_fern_bs: 1},
+  {name: 'venus', bezeichner: 'VENUS', a: 0.723, grenze: 3e-8, budget_bs: 0.25, budget_fern_bs: 1},
+  {name: 'mars', bezeichner: 'MARS', a: 1.524, grenze: 3e-8, budget_bs: 0.4, budget_fern_bs: 5},
+  {name: 'jupiter', bezeichner: 'JUPITER', a: 5.203, grenze: 5e-8, budget_bs: 0.25, budget_fern_bs: 2},
+  {name: 'saturn', bezeichner: 'SATURN', a: 9.537, grenze: 5e-8, budget_bs: 0.25, budget_fern_bs: 4},
+  {name: 'uranus', bezeichner: 'URANUS', a: 19.19, grenze: 5e-8, budget_bs: 0.2, budget_fern_bs: 1},
+  {name: 'neptune', bezeichner: 'NEPTUN', a: 30.07, grenze: 1e-7, budget_bs: 0.2, budget_fern_bs: 1},
 ];
 const KOORDINATEN = ['L', 'B', 'R'];
 
-// The Moon: terms below `grenze` (arcseconds for longitude and latitude,
-// kilometres for the distance) are left out.
-const ELP = {grenze_bs: 0.01, grenze_km: 0.02, budget_bs: 0.4};
+// The Moon the same way with T^k weighed as if T were ten centuries: terms
+// below `grenze` (arcseconds for longitude and latitude, kilometres for the
+// distance) are left out.
+const ELP = {gewicht: 10, grenze_bs: 0.01, grenze_km: 0.02, budget_bs: 0.5, budget_fern_bs: 1.5};
 
-// Deterministic instants 1900-2100 (Julian dates, TDB).
-function zeitpunkte(anzahl) {
+// Deterministic instants (Julian dates, TDB) from `von` to `bis` Julian
+// years from J2000.
+function zeitpunkte(anzahl, von, bis) {
   let saat = 20270103;
   const liste = [];
   for (let n = 0; n < anzahl; ++n) {
     saat = (saat * 1103515245 + 12345) % 2147483648;
-    liste.push(J2000 + 36525 * (2 * (n + saat / 2147483648) / anzahl - 1));
+    liste.push(J2000 + 365.25 * (von + (bis - von) * (n + saat / 2147483648) / anzahl));
   }
   return liste;
 }
+const NAH = zeitpunkte(1500, -100, 100), FERN = zeitpunkte(200, -5000, 1000);
 
 // The full series of a body: per coordinate a list by power of tau.
 function vsopDaten(name) {
@@ -87,11 +94,12 @@ function tabelle(typ, name, terme) {
   return text + '};\n';
 }
 
-function abschneiden(daten, grenzeLB, grenzeR) {
-  const ergebnis = {};
+// The series without the terms whose |A| gewicht^k lies below the limit.
+function abschneiden(daten, grenzeLB, grenzeR, gewicht) {
+  const ergebnis = {W1: daten.W1};
   for (const k of KOORDINATEN) {
     const grenze = k === 'R' ? grenzeR : grenzeLB;
-    ergebnis[k] = ohneLeereEnde(daten[k].map((terme) => terme.filter((t) => Math.abs(t[0]) >= grenze)));
+    ergebnis[k] = ohneLeereEnde(daten[k].map((terme, p) => terme.filter((t) => Math.abs(t[0]) * gewicht ** p >= grenze)));
   }
   return ergebnis;
 }
@@ -148,12 +156,12 @@ function vsopSchreiben(ergebnisse) {
     '// (Bretagnon & Francou 1988, A&A 202, 309). A term is A cos(B + C tau), tau in\n' +
     '// Julian millennia of TDB from J2000, four terms to a row: {A}, {{B}, {C}};\n' +
     '// A in radians (L, B) or AU (R), B in radians, C in radians per\n' +
-    '// millennium. Left out: terms with |A| below the\n' +
+    `// millennium. Left out: terms of the tau^k list with |A| ${VSOP_GEWICHT}^k below the\n` +
     '// limit (L, B: radians; R: the limit times the mean distance, AU), and the\n' +
-    '// worst geocentric angle from the full series 1900-2100 that this costs:\n';
+    '// worst geocentric angle from the full series that this costs:\n';
   for (const e of ergebnisse) {
     text += `//   ${e.bezeichner.padEnd(8)} ${e.grenze.toExponential(1)}: ${e.anzahl} of ${e.voll} terms, ` +
-      `${e.fehler.toFixed(3)}" geocentric\n`;
+      `${e.fehler.toFixed(3)}" 1900-2100, ${e.fern.toFixed(2)}" -3000..+3000\n`;
   }
   text += '#include "nb4/astro/genau_reihen.h"\n\nnamespace nb4::astro::genau {\n\nnamespace {\n\n// clang-format off\n';
   for (const e of ergebnisse) {
@@ -175,20 +183,19 @@ function vsopSchreiben(ergebnisse) {
 }
 
 function vsop() {
-  const zeiten = zeitpunkte(1500);
   const erdeVoll = vsopDaten('earth');
-  const erdeKurz = abschneiden(erdeVoll, VSOP[0].grenze, VSOP[0].grenze * VSOP[0].a);
+  const erdeKurz = abschneiden(erdeVoll, VSOP[0].grenze, VSOP[0].grenze * VSOP[0].a, VSOP_GEWICHT);
   const ergebnisse = [];
   for (const k of VSOP) {
     const voll = vsopDaten(k.name);
-    const kurz = abschneiden(voll, k.grenze, k.grenze * k.a);
-    const fehler = k.name === 'earth' ? vsopFehler(null, null, voll, kurz, zeiten)
-      : vsopFehler(voll, kurz, erdeVoll, null, zeiten);
-    const zusammen = k.name === 'earth' ? fehler : vsopFehler(voll, kurz, erdeVoll, erdeKurz, zeiten);
-    console.log(`${k.bezeichner}: ${anzahl(kurz)} of ${anzahl(voll)} terms, ${fehler.toFixed(3)}" ` +
-      `(with the truncated Earth ${zusammen.toFixed(3)}")`);
-    if (zusammen > k.budget_bs) throw new Error(`${k.bezeichner}: truncation costs more than ${k.budget_bs}"`);
-    ergebnisse.push({...k, kurz, fehler: zusammen, anzahl: anzahl(kurz), voll: anzahl(voll)});
+    const kurz = abschneiden(voll, k.grenze, k.grenze * k.a, VSOP_GEWICHT);
+    const fehler = (zeiten) => (k.name === 'earth' ? vsopFehler(null, null, voll, kurz, zeiten)
+      : vsopFehler(voll, kurz, erdeVoll, erdeKurz, zeiten));
+    const nah = fehler(NAH), fern = fehler(FERN);
+    console.log(`${k.bezeichner}: ${anzahl(kurz)} of ${anzahl(voll)} terms, ${nah.toFixed(3)}" 1900-2100, ` +
+      `${fern.toFixed(2)}" -3000..+3000`);
+    if (nah > k.budget_bs || fern > k.budget_fern_bs) throw new Error(`${k.bezeichner}: truncation costs too much`);
+    ergebnisse.push({...k, kurz, fehler: nah, fern, anzahl: anzahl(kurz), voll: anzahl(voll)});
   }
   fs.writeFileSync(path.join(ziel, 'genau_vsop87_daten.cpp'), vsopSchreiben(ergebnisse));
 }
@@ -199,15 +206,6 @@ function elpDaten() {
   const m = laden('elpMppDeFull.js');
   const d = m.default || m;
   return {W1: d.W1, ...Object.fromEntries(KOORDINATEN.map((k) => [k, potenzen(d, k)]))};
-}
-
-function elpAbschneiden(daten) {
-  const ergebnis = {W1: daten.W1};
-  for (const k of KOORDINATEN) {
-    const grenze = k === 'R' ? ELP.grenze_km : ELP.grenze_bs;
-    ergebnis[k] = ohneLeereEnde(daten[k].map((terme) => terme.filter((t) => Math.abs(t[0]) >= grenze)));
-  }
-  return ergebnis;
 }
 
 function horner(t, c) {
@@ -235,16 +233,16 @@ function elpOrt(s, jd) {
   return [r * Math.cos(b) * Math.cos(l), r * Math.cos(b) * Math.sin(l), r * Math.sin(b)];
 }
 
-function elpSchreiben(kurz, fehler, anzahlKurz, anzahlVoll) {
+function elpSchreiben(kurz, nah, fern, anzahlKurz, anzahlVoll) {
   let text = kopf('genau_elp_daten.cpp', 'ELP/MPP02 fitted to DE405, the geocentric Moon') +
     '// (Chapront & Francou 2003, A&A 404, 735). Longitude W1 + sum of L, latitude\n' +
     '// sum of B (arcseconds), distance sum of R (km); the k-th list of a\n' +
     '// coordinate is multiplied by T^k, T in Julian centuries of TDB from J2000.\n' +
     '// A term is A sin(phi0 + phi1 T + phi2 T^2 + phi3 T^3 + phi4 T^4), phi in\n' +
     '// radians, four terms to a row: {A}, {{phi0}, .. {phi4}}. Left out: terms\n' +
-    '// with |A| below ' +
-    `${ELP.grenze_bs}" (L, B) or ${ELP.grenze_km} km (R):\n` +
-    `// ${anzahlKurz} of ${anzahlVoll} terms, ${fehler.toFixed(3)}" geocentric from the full series 1900-2100.\n` +
+    `// of the T^k list with |A| ${ELP.gewicht}^k below ${ELP.grenze_bs}" (L, B) or ${ELP.grenze_km} km (R):\n` +
+    `// ${anzahlKurz} of ${anzahlVoll} terms, from the full series ${nah.toFixed(3)}" 1900-2100 and\n` +
+    `// ${fern.toFixed(2)}" -3000..+3000 geocentric.\n` +
     '#include "nb4/astro/genau_reihen.h"\n\nnamespace nb4::astro::genau {\n\nnamespace {\n\n// clang-format off\n';
   for (const k of KOORDINATEN) {
     kurz[k].forEach((terme, p) => {
@@ -261,40 +259,92 @@ function elpSchreiben(kurz, fehler, anzahlKurz, anzahlVoll) {
 
 function elp() {
   const voll = elpDaten();
-  const kurz = elpAbschneiden(voll);
-  let fehler = 0;
-  for (const jd of zeitpunkte(1500)) fehler = Math.max(fehler, winkel(elpOrt(voll, jd), elpOrt(kurz, jd)) / BOGENSEKUNDE);
+  const kurz = abschneiden(voll, ELP.grenze_bs, ELP.grenze_km, ELP.gewicht);
+  const fehler = (zeiten) => Math.max(...zeiten.map((jd) => winkel(elpOrt(voll, jd), elpOrt(kurz, jd)) / BOGENSEKUNDE));
+  const nah = fehler(NAH), fern = fehler(FERN);
   const n = anzahl(kurz), nVoll = anzahl(voll);
-  console.log(`MOND: ${n} of ${nVoll} terms, ${fehler.toFixed(3)}"`);
-  if (fehler > ELP.budget_bs) throw new Error(`MOND: truncation costs more than ${ELP.budget_bs}"`);
-  fs.writeFileSync(path.join(ziel, 'genau_elp_daten.cpp'), elpSchreiben(kurz, fehler, n, nVoll));
+  console.log(`MOND: ${n} of ${nVoll} terms, ${nah.toFixed(3)}" 1900-2100, ${fern.toFixed(2)}" -3000..+3000`);
+  if (nah > ELP.budget_bs || fern > ELP.budget_fern_bs) throw new Error('MOND: truncation costs too much');
+  fs.writeFileSync(path.join(ziel, 'genau_elp_daten.cpp'), elpSchreiben(kurz, nah, fern, n, nVoll));
 }
 
 // Pluto's table of periodic terms, read from the package's module (it keeps
 // the table in code): multipliers of J, S, P, then the sine and cosine
 // coefficients of longitude and latitude (degrees) and radius vector (AU).
-function pluto() {
+function plutoTerme() {
   const quelle = fs.readFileSync(path.join(PAKET, 'lib/pluto.cjs'), 'utf8');
   const zeilen = [...quelle.matchAll(/new Pt\(([^)]*)\)/g)].map((m) => m[1].split(',').map(Number));
   if (zeilen.length !== 43 || zeilen.some((z) => z.length !== 9 || z.some(Number.isNaN))) {
     throw new Error('Pluto: table 37.A not found in lib/pluto.cjs');
   }
-  let text = kopf('genau_pluto_daten.cpp', "Pluto's periodic terms") +
-    '// (Meeus, Astronomical Algorithms, 2nd ed. 1998, table 37.A): the\n' +
-    '// multipliers of J, S and P, then A and B (the sine and\n' +
-    '// cosine coefficients) of longitude and latitude (degrees) and of the\n' +
-    '// radius vector (AU). All 43 terms.\n' +
-    '#include "nb4/astro/genau_reihen.h"\n\nnamespace nb4::astro::genau {\n\n// clang-format off\n' +
-    'constexpr std::array<PlutoTerm, 43> PLUTO_TERME = {{\n';
-  for (const z of zeilen) {
-    text += `    {${z.slice(0, 3).join(', ')}, {${zahl(z[3])}, ${zahl(z[4])}}, {${zahl(z[5])}, ${zahl(z[6])}}, ` +
-      `{${zahl(z[7])}, ${zahl(z[8])}}},\n`;
-  }
-  fs.writeFileSync(path.join(ziel, 'genau_pluto_daten.cpp'),
-    text + '}};\n// clang-format on\n\n}  // namespace nb4::astro::genau\n');
-  console.log('PLUTO: 43 terms');
+  return zeilen;
 }
 
-vsop();
-elp();
-pluto();
+// Heliocentric rectangular coordinates (AU, ecliptic J2000) of Pluto by the
+// series (Meeus, Astronomical Algorithms, ch. 37).
+function meeusOrt(terme, jd) {
+  const GRAD = Math.PI / 180;
+  const t = (jd - J2000) / 36525;
+  const j = 34.35 + 3034.9057 * t, s = 50.08 + 1222.1138 * t, p = 238.96 + 144.96 * t;
+  let l = 238.958116 + 144.96 * t, b = -3.908239, r = 40.7241346;
+  for (const [mj, ms, mp, la, lb, ba, bb, ra, rb] of terme) {
+    const alpha = (mj * j + ms * s + mp * p) * GRAD;
+    l += la * Math.sin(alpha) + lb * Math.cos(alpha);
+    b += ba * Math.sin(alpha) + bb * Math.cos(alpha);
+    r += ra * Math.sin(alpha) + rb * Math.cos(alpha);
+  }
+  return [r * Math.cos(b * GRAD) * Math.cos(l * GRAD), r * Math.cos(b * GRAD) * Math.sin(l * GRAD), r * Math.sin(b * GRAD)];
+}
+
+// The orbit from -3000 to +3000 (Julian years from J2000: -5000 to +1000).
+const PLUTO_BAHN = {anfang: J2000 - 5000 * 365.25, ende: J2000 + 1000 * 365.25};
+
+function pluto() {
+  const terme = plutoTerme();
+  // The giant planets for the integration: their series to 1e-6.
+  const riesenReihen = ['jupiter', 'saturn', 'uranus', 'neptune'].map((name) => {
+    const k = VSOP.find((v) => v.name === name);
+    return abschneiden(vsopDaten(name), 1e-6, 1e-6 * k.a, 1);
+  });
+  const bahn = PLUTO.tabelle((jd) => meeusOrt(terme, jd), (jd) => riesenReihen.map((s) => ort(s, jd)),
+    PLUTO_BAHN.anfang, PLUTO_BAHN.ende);
+  let vonMeeus = 0;
+  for (let jd = 2409177.5; jd < 2488069.5; jd += 10) {
+    vonMeeus = Math.max(vonMeeus, winkel(bahn.ort(jd), meeusOrt(terme, jd)) / BOGENSEKUNDE);
+  }
+  console.log(`PLUTO: 43 terms; orbit ${bahn.segmente.length} segments, fitted to the series within ` +
+    `${(bahn.rest * 1.496e8).toFixed(0)} km (${vonMeeus.toFixed(3)}" heliocentric), polynomials within ` +
+    `${(bahn.fehler * 1.496e8).toFixed(3)} km of the integration`);
+  const z = (x) => zahl(Number(x.toPrecision(12)));
+  let text = kopf('genau_pluto_daten.cpp', "Pluto's periodic terms and orbit") +
+    '// (Meeus, Astronomical Algorithms, 2nd ed. 1998, table 37.A): the\n' +
+    '// multipliers of J, S and P, then A and B (the sine and cosine\n' +
+    '// coefficients) of longitude and latitude (degrees) and of the\n' +
+    '// radius vector (AU). All 43 terms.\n' +
+    '// The orbit from -3000 to +3000, integrated (tools/reihen/pluto.js) from the\n' +
+    `// state at J2000 fitted to these terms over 1885-2099 (within ${vonMeeus.toFixed(3)}"):\n` +
+    `// per ${PLUTO.SEGMENT} days the Chebyshev coefficients of degree ${PLUTO.GRAD_CHEBYSHEV} of the\n` +
+    '// heliocentric ecliptic coordinates x, y, z of J2000 (AU).\n' +
+    '#include "nb4/astro/genau_reihen.h"\n\nnamespace nb4::astro::genau {\n\n// clang-format off\n' +
+    'constexpr std::array<PlutoTerm, 43> PLUTO_TERME = {{\n';
+  for (const t of terme) {
+    text += `    {${t.slice(0, 3).join(', ')}, {${zahl(t[3])}, ${zahl(t[4])}}, {${zahl(t[5])}, ${zahl(t[6])}}, ` +
+      `{${zahl(t[7])}, ${zahl(t[8])}}},\n`;
+  }
+  text += '}};\n\nnamespace {\n\n' +
+    `constexpr std::array<PlutoSegment, ${bahn.segmente.length}> SEGMENTE = {{\n`;
+  for (const c of bahn.segmente) text += `    {{${c.map((ci) => `{${ci.map(z).join(', ')}}`).join(',\n      ')}}},\n`;
+  text += '}};\n\n}  // namespace\n// clang-format on\n\n' +
+    `constexpr PlutoBahn PLUTO_BAHN = {${zahl(PLUTO_BAHN.anfang)}, ${zahl(PLUTO.SEGMENT)}, SEGMENTE};\n\n` +
+    '}  // namespace nb4::astro::genau\n';
+  fs.writeFileSync(path.join(ziel, 'genau_pluto_daten.cpp'), text);
+}
+
+if (require.main === module) {
+  const teile = process.argv.slice(3);
+  if (!teile.length || teile.includes('vsop')) vsop();
+  if (!teile.length || teile.includes('elp')) elp();
+  if (!teile.length || teile.includes('pluto')) pluto();
+}
+
+module.exports = {vsopDaten, ort, elpDaten, elpOrt, zeitpunkte, J2000};
