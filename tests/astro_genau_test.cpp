@@ -73,12 +73,19 @@ Abweichung Vergleichen(const std::map<double, Zeitpunkt>& referenz, int koerper)
 }
 
 struct Grenze {
+  const char* datei;
   const char* name;
   int koerper;
   double winkel_bs, abstand;  // the limits of Abweichung
 };
 
-void Pruefen(const Grenze& g, const std::map<double, Zeitpunkt>& referenz) {
+class Genau : public testing::TestWithParam<Grenze> {};
+
+// Each body's worst case over the instants of a reference file.
+TEST_P(Genau, Geozentrisch) {
+  const Grenze g = GetParam();
+  const auto referenz = Lesen(g.datei);
+  ASSERT_GE(referenz.size(), 60U);
   const Abweichung a = Vergleichen(referenz, g.koerper);
   EXPECT_LT(a.winkel_bs, g.winkel_bs) << "JD " << a.bei_jd;
   EXPECT_LT(a.abstand, g.abstand);
@@ -87,64 +94,48 @@ void Pruefen(const Grenze& g, const std::map<double, Zeitpunkt>& referenz) {
 
 const auto NAME = [](const testing::TestParamInfo<Grenze>& fall) { return std::string(fall.param.name); };
 
-class Genau : public testing::TestWithParam<Grenze> {};
-
-// Each body's worst case over the 300 instants 1960-2060, the series with the
-// truncation of the tables against the numerical integration. Measured:
-// Sun 0.061", Mercury 0.131", Venus 0.183", Mars 0.285", Jupiter 0.285",
-// Saturn 0.391", Uranus 1.873", Neptune 3.328" (the full VSOP87 is 1.8" and
-// 3.1" off there), Pluto 0.138", Moon 0.287".
-TEST_P(Genau, GeozentrischGegenDe405) {
-  static const auto referenz = Lesen("de405.txt");
-  ASSERT_EQ(referenz.size(), 300U);
-  Pruefen(GetParam(), referenz);
-}
-
+// 300 instants 1960-2060, the series with the truncation of the tables
+// against the numerical integration. Measured: Sun 0.061", Mercury 0.131",
+// Venus 0.183", Mars 0.285", Jupiter 0.285", Saturn 0.391", Uranus 1.873",
+// Neptune 3.328" (the full VSOP87 is 1.8" and 3.1" off there), Pluto
+// 0.138", Moon 0.287".
 // clang-format off
-constexpr Grenze GRENZEN[] = {
-    {"Sonne", 1, 0.15, 3e-7},
-    {"Merkur", 2, 0.25, 1e-6},
-    {"Venus", 3, 0.3, 2e-6},
-    {"Mars", 4, 0.4, 3e-6},
-    {"Jupiter", 5, 0.45, 1e-6},
-    {"Saturn", 6, 0.6, 2e-6},
-    {"Uranus", 7, 2.0, 6e-6},
-    {"Neptun", 8, 3.8, 6e-6},
-    {"Pluto", 9, 0.5, 5e-7},
-    {"Mond", 10, 0.5, 2e-6},
+constexpr Grenze DE405[] = {
+    {"de405.txt", "Sonne", 1, 0.15, 3e-7},
+    {"de405.txt", "Merkur", 2, 0.25, 1e-6},
+    {"de405.txt", "Venus", 3, 0.3, 2e-6},
+    {"de405.txt", "Mars", 4, 0.4, 3e-6},
+    {"de405.txt", "Jupiter", 5, 0.45, 1e-6},
+    {"de405.txt", "Saturn", 6, 0.6, 2e-6},
+    {"de405.txt", "Uranus", 7, 2.0, 6e-6},
+    {"de405.txt", "Neptun", 8, 3.8, 6e-6},
+    {"de405.txt", "Pluto", 9, 0.5, 5e-7},
+    {"de405.txt", "Mond", 10, 0.5, 2e-6},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Koerper, Genau, testing::ValuesIn(GRENZEN), NAME);
+INSTANTIATE_TEST_SUITE_P(De405, Genau, testing::ValuesIn(DE405), NAME);
 
-class GenauFern : public testing::TestWithParam<Grenze> {};
-
-// From -3000 to +3000 against the full series (evaluated apart, by
-// tools/reihen/voll.js): what the truncation of the tables and the series'
-// own cosine cost far from today. Measured: Sun 0.19", Mercury 0.48", Venus
-// 0.39", Mars 1.60", Jupiter 1.29", Saturn 4.42", Uranus 0.56", Neptune
-// 0.66", Moon 0.63".
-TEST_P(GenauFern, GeozentrischGegenVolleReihen) {
-  static const auto referenz = Lesen("genau_voll.txt");
-  ASSERT_EQ(referenz.size(), 60U);
-  Pruefen(GetParam(), referenz);
-}
-
+// 60 instants from -3000 to +3000 against the full series (evaluated apart,
+// by tools/reihen/voll.js): what the truncation of the tables and the
+// series' own cosine cost far from today. Measured: Sun 0.19", Mercury
+// 0.48", Venus 0.39", Mars 1.60", Jupiter 1.29", Saturn 4.42", Uranus
+// 0.56", Neptune 0.66", Moon 0.63".
 // clang-format off
-constexpr Grenze FERN[] = {
-    {"Sonne", 1, 0.3, 1e-6},
-    {"Merkur", 2, 0.8, 3e-6},
-    {"Venus", 3, 0.6, 3e-6},
-    {"Mars", 4, 2.5, 4e-6},
-    {"Jupiter", 5, 2.0, 1e-5},
-    {"Saturn", 6, 6.0, 2e-5},
-    {"Uranus", 7, 1.0, 5e-6},
-    {"Neptun", 8, 1.0, 3e-6},
-    {"Mond", 10, 1.0, 6e-6},
+constexpr Grenze VOLL[] = {
+    {"genau_voll.txt", "Sonne", 1, 0.3, 1e-6},
+    {"genau_voll.txt", "Merkur", 2, 0.8, 3e-6},
+    {"genau_voll.txt", "Venus", 3, 0.6, 3e-6},
+    {"genau_voll.txt", "Mars", 4, 2.5, 4e-6},
+    {"genau_voll.txt", "Jupiter", 5, 2.0, 1e-5},
+    {"genau_voll.txt", "Saturn", 6, 6.0, 2e-5},
+    {"genau_voll.txt", "Uranus", 7, 1.0, 5e-6},
+    {"genau_voll.txt", "Neptun", 8, 1.0, 3e-6},
+    {"genau_voll.txt", "Mond", 10, 1.0, 6e-6},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Koerper, GenauFern, testing::ValuesIn(FERN), NAME);
+INSTANTIATE_TEST_SUITE_P(VolleReihen, Genau, testing::ValuesIn(VOLL), NAME);
 
 // The series' cosine against the library's over the arguments the series
 // meet, from a few radians to 1e6 (the Moon's at -3000), and at the seams of
@@ -164,7 +155,7 @@ TEST(Genau, KosinusWieDieBibliothek) {
 // Pluto's integrated orbit against astronomy-engine's, which starts from
 // other values (and is 7" from DE405 in 1960-2060, where this one is 0.14"):
 // the two part by up to 4' from 1000 to 3000 and 82' by -3000.
-TEST(GenauFern, PlutoGegenAstronomyEngine) {
+TEST(Genau, PlutoFernWieAstronomyEngine) {
   double groesster = 0, bei = 0;
   int anzahl = 0;
   for (auto& zeile : astro_test::Zeilen("genau_pluto_fern.txt")) {

@@ -35,7 +35,7 @@ namespace nb4::astro::genau {
 using Vier = double __attribute__((vector_size(4 * sizeof(double))));
 using VierBits = uint64_t __attribute__((vector_size(4 * sizeof(double))));
 
-[[gnu::always_inline]] inline Vier Kosinus(Vier x) {
+[[gnu::always_inline]] inline Vier Kosinus(const Vier& x) {
   // pi in three parts (32, 32 and 53 bits), so that n times the first two is
   // exact for |n| < 2^21 (|x| < 6.5e6).
   constexpr double PI_1 = 3.1415926534682512, PI_2 = 1.2154201012607932e-10, PI_3 = 4.044532497591901e-21;

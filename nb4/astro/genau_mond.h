@@ -8,7 +8,8 @@ namespace nb4::astro::genau {
 
 // Geocentric longitude and latitude (radians) and distance (km), referred to
 // the mean ecliptic of the date and the inertial departure point of J2000
-// (the longitude holds no precession), as the series give them.
+// (the longitude holds no precession, nor is it brought into one turn), as
+// the series give them.
 Kugel MondEkliptikalSeriell(double jd_tt);
 
 // The geocentric Moon (km), ecliptic and equinox of J2000: the series'

@@ -21,7 +21,8 @@ struct Kugel {
 };
 
 // Heliocentric longitude and latitude (radians) and radius vector (AU),
-// referred to the ecliptic and equinox of J2000 (the dynamical frame of VSOP87).
+// referred to the ecliptic and equinox of J2000 (the dynamical frame of
+// VSOP87); the longitude as the series sums it, not brought into one turn.
 Kugel HelioEkliptikal(Planet p, double jd_tt);
 
 // The same as a vector in AU: x toward the equinox, z toward the pole of the
