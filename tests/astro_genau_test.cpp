@@ -138,18 +138,18 @@ constexpr Grenze VOLL[] = {
 INSTANTIATE_TEST_SUITE_P(VolleReihen, Genau, testing::ValuesIn(VOLL), NAME);
 
 // The series' cosine against the library's over the arguments the series
-// meet, from a few radians to 1e6 (the Moon's at -3000), and at the seams of
+// meet, from a few radians to 5e6 (from -3000 to +3000), and at the seams of
 // its reduction (odd and even multiples of pi/2 and pi).
 TEST(Genau, KosinusWieDieBibliothek) {
   double groesster = 0, bei = 0;
-  for (double x = 1e-3; x < 2e6; x *= 1.0001) {
+  for (double x = 1e-3; x < 5e6; x *= 1.0001) {
     for (const double y : {x, -x, std::round(x / M_PI_2) * M_PI_2, std::round(x / M_PI) * M_PI}) {
       const double fehler = std::abs(genau::Kosinus(genau::Vier{y, 0, 0, 0})[0] - std::cos(y));
       if (fehler > groesster) bei = y;
       groesster = std::max(groesster, fehler);
     }
   }
-  EXPECT_LT(groesster, 4e-16) << "bei " << bei;
+  EXPECT_LT(groesster, 5e-16) << "bei " << bei;
 }
 
 // Pluto's integrated orbit against astronomy-engine's, which starts from

@@ -1,9 +1,10 @@
 #pragma once
 // The cosine the series are summed with, four arguments at once (the
 // compiler's vector type: one AVX register, two SSE2 registers, or scalar
-// code where the target has none): without branches or calls, within 3e-16
-// of the true value for |x| below 6.5e6 radians (the arguments of the series
-// stay below 1e6 from -3000 to +3000).
+// code where the target has none): without branches or calls, within 5e-16
+// of the true value for |x| below 6.5e6 radians. The arguments of the series
+// stay below 5e6 from -3000 to +3000; by the year 30000 they reach 2.3e7,
+// where the reduction loses up to 4e-9.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +93,17 @@ template <std::size_t N>
   if (i < bloecke.size()) summe1 += Glieder(bloecke[i], t, verschiebung);
   summe1 += summe2;
   return (summe1[0] + summe1[1]) + (summe1[2] + summe1[3]);
+}
+
+// A series by powers of t: the sum over k of t^k times the k-th list's
+// KosinusSumme, by Horner's scheme.
+template <std::size_t N, std::size_t M>
+[[gnu::always_inline]] inline double PotenzReihe(const std::array<std::span<const Block<N>>, M>& reihe, double t,
+                                                 double verschiebung) {
+  double wert = 0;
+  for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz)
+    wert = wert * t + KosinusSumme(*potenz, t, verschiebung);
+  return wert;
 }
 
 }  // namespace nb4::astro::genau

@@ -21,14 +21,8 @@ double Polynom(const std::array<double, N>& c, double t) {
   return wert;
 }
 
-// sum over k of T^k times sum of A sin(phase(T)), by Horner's scheme.
-NB_GENAU_AVX2 double Reihe(const ElpReihe& reihe, double t) {
-  double wert = 0;
-  for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz) {
-    wert = wert * t + KosinusSumme(*potenz, t, HALB_PI);  // sin x = cos(x - pi/2)
-  }
-  return wert;
-}
+// sum over k of T^k times sum of A sin(phase(T)); sin x = cos(x - pi/2).
+NB_GENAU_AVX2 double Reihe(const ElpReihe& reihe, double t) { return PotenzReihe(reihe, t, HALB_PI); }
 
 // The turn from the mean ecliptic of date to that of J2000 by the
 // precession quantities P and Q of the ecliptic (Laskar 1986, as ELP/MPP02

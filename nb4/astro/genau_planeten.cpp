@@ -12,14 +12,8 @@ namespace nb4::astro::genau {
 
 namespace {
 
-// sum over k of tau^k times sum of A cos(B + C tau), by Horner's scheme.
-NB_GENAU_AVX2 double Reihe(const Vsop87Reihe& reihe, double tau) {
-  double wert = 0;
-  for (auto potenz = reihe.rbegin(); potenz != reihe.rend(); ++potenz) {
-    wert = wert * tau + KosinusSumme(*potenz, tau, 0);
-  }
-  return wert;
-}
+// sum over k of tau^k times sum of A cos(B + C tau).
+NB_GENAU_AVX2 double Reihe(const Vsop87Reihe& reihe, double tau) { return PotenzReihe(reihe, tau, 0); }
 
 // The series by planet, Mercury to Neptune in the order of Planet.
 constexpr std::array<const Vsop87Koerper*, 8> REIHEN = {&VSOP87_MERKUR, &VSOP87_VENUS,   &VSOP87_ERDE,
