@@ -1,9 +1,13 @@
 #include "nb4/astro/berechnungen.h"
 
 #include "nb4/astro/bahnelemente.h"
+#include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_orte.h"
+#include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
+#include "nb4/astro/reell.h"
 #include "nb4/astro/sinus_kosinus.h"
 #include "nb4/astro/sonne_planeten.h"
 #include "nb4/astro/transformation.h"
@@ -13,6 +17,23 @@ namespace nb4::astro {
 namespace {
 
 enum class Umfang { Rektaszensionen, Orte, OhneHelligkeit, Alles };
+
+constexpr int16_t MOND_KOERPER = 10;  // the Moon's index in the tables
+
+// The exact theory's places over the classic ones: right ascension (hours)
+// and declination (degrees) of date of the ten bodies, the Moon's also in
+// REKTASZ and DEKLINATION, and the distances (au) of the Sun and the planets.
+// The instant is the state's universal time, with the exact theory's own ET - UT.
+void GenaueOrteEintragen(Zustand& a) {
+  const auto orte = genau::ScheinbareOrte(genau::TTAusUT1(WeltzeitJD(a)));
+  for (int koerper = 1; koerper <= MOND_KOERPER; ++koerper) {
+    a.REKT_LISTE[koerper] = Tagesstunden(orte[koerper].rektaszension / genau::STUNDE);
+    a.DEKL_LISTE[koerper] = orte[koerper].deklination / genau::GRAD;
+    if (koerper < MOND_KOERPER) a.DISTANZ[koerper] = orte[koerper].abstand_ae;
+  }
+  a.REKTASZ = a.REKT_LISTE[MOND_KOERPER];
+  a.DEKLINATION = a.DEKL_LISTE[MOND_KOERPER];
+}
 
 void KoerperBerechnen(Zustand& a, Umfang umfang) {
   const SinCos schiefe = SinCosVon(a.EP);  // the same for every body of the instant
@@ -35,6 +56,7 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
     a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
     a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
   }
+  if (a.THEORIE == Theorie::Genau) GenaueOrteEintragen(a);
 }
 
 void Abschliessen(Zustand& a) {

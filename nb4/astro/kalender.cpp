@@ -42,6 +42,8 @@ void ZeitargumentBerechnen(Zustand& a) {
   a.EP = Schiefe(a.T);
 }
 
+double WeltzeitJD(const Zustand& a) { return EPOCHE_1900_JD + a.T * TAGE_JE_JAHRHUNDERT - a.DT; }
+
 void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
   a.JULIANISCHES_DATUM = weltzeit_jd;
   ZeitargumentBerechnen(a);

@@ -42,6 +42,10 @@ double Schiefe(double t);
 // T, DT and EP from JULIANISCHES_DATUM (universal time), which stays as it is.
 void ZeitargumentBerechnen(Zustand& a);
 
+// The Julian date in universal time of the instant T and DT stand for (T in
+// ephemeris time less DT), whichever way they were set.
+double WeltzeitJD(const Zustand& a);
+
 // The observation at `weltzeit_jd` (Julian days, universal time), as the dialog
 // sets it up: T, DT and EP for that instant, JULIANISCHES_DATUM in ephemeris
 // time (weltzeit_jd + DT). SUMME is left alone.

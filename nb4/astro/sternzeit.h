@@ -9,6 +9,11 @@ namespace nb4::astro {
 // term, sidereal hours a century, comes in two truncations (konstanten.h).
 double SternzeitGreenwichNullUhr(double t0, double sternstunden_je_jahrhundert);
 
+// The exact theory's local apparent sidereal time, hours 0 <= s < 24, at the
+// instant of T and DT for the longitude GEOGR_LAENGE (dd.mm, west positive).
+double GenaueSternzeit(const Zustand& a);
+
+// In the exact theory STERN_ZEIT is GenaueSternzeit.
 void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a);  // UTC, GEOGR_LAENGE, JULIANISCHES_DATUM -> ORTSZEIT, STERN_ZEIT
 
 }  // namespace nb4::astro

@@ -1,0 +1,45 @@
+#include "nb4/astro/genau_orte.h"
+
+#include <array>
+
+#include "nb4/astro/genau_koerper.h"
+#include "nb4/astro/genau_mond.h"
+#include "nb4/astro/genau_pluto.h"
+#include "nb4/astro/genau_scheinbar.h"
+#include "nb4/astro/genau_vektor.h"
+
+namespace nb4::astro::genau {
+namespace {
+
+constexpr int SONNE = 1, PLUTO = 9, MOND = 10;
+
+// The planets of the body indices 2 to 8.
+constexpr std::array<Planet, 7> PLANETEN = {Planet::Merkur,  Planet::Venus,  Planet::Mars,  Planet::Jupiter,
+                                            Planet::Saturn, Planet::Uranus, Planet::Neptun};
+
+// Heliocentric position (au, axes of the mean equator of J2000) of the body
+// with index 1 to 9. The Sun's offset from the barycentre moves it by a few
+// kilometres during the light time: the Sun stands for the origin.
+Vektor Heliozentrisch(int koerper, double jd_tt) {
+  if (koerper == SONNE) return {0, 0, 0};
+  const Vektor ekliptikal = koerper == PLUTO ? PlutoHelioRechtwinklig(jd_tt)
+                                             : HelioRechtwinklig(PLANETEN[static_cast<std::size_t>(koerper - 2)], jd_tt);
+  return AequatorJ2000AusEkliptikJ2000(ekliptikal);
+}
+
+// The Moon from the Earth's centre, au, axes of the mean equator of J2000.
+Vektor Mond(double jd_tt) { return Mal(1 / KM_JE_AE, AequatorJ2000AusEkliptikJ2000(MondGeozentrisch(jd_tt))); }
+
+}  // namespace
+
+plattform::Tabelle<Aequatorial, 11> ScheinbareOrte(double jd_tt) {
+  const Augenblick augenblick = AugenblickBei(jd_tt);
+  const Vektor erde = AequatorJ2000AusEkliptikJ2000(HelioRechtwinklig(Planet::Erde, jd_tt));
+  plattform::Tabelle<Aequatorial, 11> orte{};
+  for (int koerper = SONNE; koerper <= PLUTO; ++koerper)
+    orte[koerper] = ScheinbarerOrt([koerper](double jd) { return Heliozentrisch(koerper, jd); }, erde, augenblick);
+  orte[MOND] = ScheinbarerOrt(Mond, Vektor{0, 0, 0}, augenblick);
+  return orte;
+}
+
+}  // namespace nb4::astro::genau

@@ -1,0 +1,15 @@
+#pragma once
+// The bodies of the result tables in the exact theory: apparent geocentric
+// places of date of the Sun, the planets and the Moon at one instant.
+#include "nb4/astro/genau_horizont.h"
+#include "platform/tabelle.h"
+
+namespace nb4::astro::genau {
+
+// Given: a Julian date TT. Returned: by the body index (1 Sun, 2 Mercury ..
+// 9 Pluto, 10 Moon; entry 0 unused) the apparent geocentric place of date
+// (light time, annual aberration, precession and nutation), radians, and the
+// light-time distance, au.
+plattform::Tabelle<Aequatorial, 11> ScheinbareOrte(double jd_tt);
+
+}  // namespace nb4::astro::genau
