@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "common/text.h"
+#include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
@@ -88,6 +89,20 @@ void FinsternisZeile(Kontext& k) {
   text.Write(k.astro.FINSTERNIS_GROESSE, 3, 2);
   text.TextColor(k.text.TEXTFARBE);
   k.astro.FINSTERNIS_GROESSE = 0;
+}
+
+// The azimuths of rise and set (degrees) beside the rise block.
+void AzimutZeilen(Kontext& k, double aufgang_grad, double untergang_grad) {
+  auto& text = k.p.text;
+  const int zeile = k.astro.I == 10 ? 18 : 16;
+  text.GotoXY(28, zeile);
+  text.Write("in");
+  text.Write(aufgang_grad, 4, 0);
+  text.Write("°"_cp);
+  text.GotoXY(28, zeile + 2);
+  text.Write("in");
+  text.Write(untergang_grad, 4, 0);
+  text.Write("°"_cp);
 }
 
 }  // namespace
@@ -177,8 +192,10 @@ double AufgangsAzimutGrad(double dekl_grad, double breite_grad) {
 void AUF_UND_UNTERGANG(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AufUndUntergang e =
-      AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+  const bool genau = a.THEORIE == Theorie::Genau;
+  const AufUndUntergang e = genau ? GenauerAufUndUntergang(a)
+                                  : AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a),
+                                                             a.JULIANISCHES_DATUM, a.UTC);
   ZONENMERIDIAN_BESTIMMEN(a);
   a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
   a.HALBER_TAGESBOGEN = e.halber_tagesbogen_sternstunden;
@@ -203,7 +220,12 @@ void AUF_UND_UNTERGANG(Kontext& k) {
   text.Write(static_cast<long>(oben.minuten), 2);
   text.Write("   H:M ");
 
-  BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(k);
+  if (genau) {
+    a.DEKLINATION = a.DEKL_LISTE[a.I];
+    AzimutZeilen(k, e.aufgang_azimut_grad, e.untergang_azimut_grad);
+  } else {
+    BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(k);
+  }
   OrtsZeile(k);
   if (a.STADT_NAME != " ") ZonenzeitHinweis(k);
   if (a.FINSTERNIS_GROESSE != 0) FinsternisZeile(k);
@@ -211,19 +233,9 @@ void AUF_UND_UNTERGANG(Kontext& k) {
 
 void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k) {
   Zustand& a = k.astro;
-  auto& text = k.p.text;
   a.DEKLINATION = a.DEKL_LISTE[a.I];
   const double grad = AufgangsAzimutGrad(a.DEKLINATION, a.EINGABE_BREITE);
-
-  const int zeile = a.I == 10 ? 18 : 16;
-  text.GotoXY(28, zeile);
-  text.Write("in");
-  text.Write(grad, 4, 0);
-  text.Write("°"_cp);
-  text.GotoXY(28, zeile + 2);
-  text.Write("in");
-  text.Write(360 - grad, 4, 0);
-  text.Write("°"_cp);
+  AzimutZeilen(k, grad, 360 - grad);
 }
 
 }  // namespace nb4::astro

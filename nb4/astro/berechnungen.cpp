@@ -22,14 +22,20 @@ constexpr int16_t MOND_KOERPER = 10;  // the Moon's index in the tables
 
 // The exact theory's places over the classic ones: right ascension (hours)
 // and declination (degrees) of date of the ten bodies, the Moon's also in
-// REKTASZ and DEKLINATION, and the distances (au) of the Sun and the planets.
+// REKTASZ and DEKLINATION; of the Sun and the planets the distances (au) and
+// the ecliptic longitudes and latitudes of date (radians).
 // The instant is the state's universal time, with the exact theory's own ET - UT.
 void GenaueOrteEintragen(Zustand& a) {
-  const auto orte = genau::ScheinbareOrte(genau::TTAusUT1(WeltzeitJD(a)));
+  const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
+  const auto orte = genau::ScheinbareOrte(jd_tt);
   for (int koerper = 1; koerper <= MOND_KOERPER; ++koerper) {
     a.REKT_LISTE[koerper] = Tagesstunden(orte[koerper].rektaszension / genau::STUNDE);
     a.DEKL_LISTE[koerper] = orte[koerper].deklination / genau::GRAD;
-    if (koerper < MOND_KOERPER) a.DISTANZ[koerper] = orte[koerper].abstand_ae;
+    if (koerper == MOND_KOERPER) continue;
+    a.DISTANZ[koerper] = orte[koerper].abstand_ae;
+    const genau::Ekliptikal ekliptikal = genau::EkliptikalDesDatums(orte[koerper], jd_tt);
+    a.LAENGE_EKLIPT[koerper] = ekliptikal.laenge;
+    a.BREITE_EKLIPT[koerper] = ekliptikal.breite;
   }
   a.REKTASZ = a.REKT_LISTE[MOND_KOERPER];
   a.DEKLINATION = a.DEKL_LISTE[MOND_KOERPER];

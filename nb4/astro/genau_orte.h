@@ -11,5 +11,15 @@ namespace nb4::astro::genau {
 // (light time, annual aberration, precession and nutation), radians, and the
 // light-time distance, au.
 plattform::Tabelle<Aequatorial, 11> ScheinbareOrte(double jd_tt);
+// The same for one body (index 1 to 10).
+Aequatorial ScheinbarerKoerperort(int koerper, double jd_tt);
+
+// Longitude and latitude on the true ecliptic of date, radians.
+struct Ekliptikal {
+  double laenge, breite;
+};
+// Given: an apparent place of date and its Julian date TT. Returned: the same
+// direction on the true ecliptic and equinox of date.
+Ekliptikal EkliptikalDesDatums(const Aequatorial& ort, double jd_tt);
 
 }  // namespace nb4::astro::genau

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -22,8 +23,9 @@ AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, do
 void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AzimutUndHoehe h =
-      AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], a.EINGABE_BREITE, a.STERN_ZEIT);
+  const AzimutUndHoehe h = a.THEORIE == Theorie::Genau ? GenauesAzimutUndHoehe(a)
+                                                       : AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I],
+                                                                                 a.EINGABE_BREITE, a.STERN_ZEIT);
   a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);   // dd.mm
   a.REKTASZ = STUNDE_ZU_BOGEN * a.REKT_LISTE[a.I];  // radians
 

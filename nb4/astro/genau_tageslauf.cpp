@@ -1,0 +1,108 @@
+#include "nb4/astro/genau_tageslauf.h"
+
+#include <cmath>
+#include <optional>
+
+#include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_orte.h"
+#include "nb4/astro/genau_sternzeit.h"
+#include "nb4/astro/genau_suche.h"
+#include "nb4/astro/genau_zeit.h"
+#include "nb4/astro/kalender.h"
+#include "nb4/astro/reell.h"
+
+namespace nb4::astro {
+namespace {
+
+constexpr int16_t SONNE = 1, MOND = 10;
+constexpr double STERNTAG_JE_TAG = 1.00273790935;  // sidereal hours in an hour of mean time
+
+// The body's place as a function of TT: from its series, or a star's fixed place.
+genau::Ortsfunktion OrtVon(const Zustand& a) {
+  const int koerper = a.I;
+  if (koerper >= SONNE && koerper <= MOND)
+    return [koerper](double jd_tt) { return genau::ScheinbarerKoerperort(koerper, jd_tt); };
+  const genau::Aequatorial stern{a.REKT_LISTE[a.I] * genau::STUNDE, a.DEKL_LISTE[a.I] * genau::GRAD, 0};
+  return [stern](double) { return stern; };
+}
+
+genau::Koerperart Art(int16_t koerper) {
+  if (koerper == SONNE) return genau::Koerperart::Sonne;
+  return koerper == MOND ? genau::Koerperart::Mond : genau::Koerperart::PlanetOderStern;
+}
+
+// The observer of the dialog: latitude and longitude dd.mm, west positive.
+genau::Beobachter BeobachterVon(const Zustand& a) {
+  return {Dezimal(a.EINGABE_BREITE) * genau::GRAD, -Dezimal(a.GEOGR_LAENGE) * genau::GRAD};
+}
+
+// Julian date UT of the zone day's beginning (0 h zone time).
+double TagesbeginnUT(const Zustand& a) {
+  const double zonenzeit = Tagesstunden(a.UTC + a.DIFF_ZU_UTC);
+  return WeltzeitJD(a) - zonenzeit / 24;
+}
+
+// Apparent altitude and azimuth of the place at a Julian date UT, the Moon
+// topocentric.
+genau::Horizontal ScheinbarerHorizont(const genau::Ortsfunktion& ort, const genau::Beobachter& b, int16_t koerper,
+                           double jd_ut) {
+  const double jd_tt = genau::TTAusUT1(jd_ut);
+  const double sternzeit = genau::ScheinbareSternzeit(jd_ut, jd_tt);
+  genau::Aequatorial o = ort(jd_tt);
+  if (koerper == MOND) o = genau::Topozentrisch(o, b, sternzeit);
+  genau::Horizontal h = genau::HorizontAus(o, b, sternzeit);
+  h.hoehe += genau::Refraktion(h.hoehe);
+  return h;
+}
+
+// A crossing within the day, else the nearest one in the two days around it.
+std::optional<double> Durchgang(const genau::Ortsfunktion& ort, const genau::Beobachter& b, genau::Koerperart art,
+                                genau::Richtung richtung, double beginn) {
+  if (auto jd = genau::Hoehendurchgang(ort, b, art, richtung, beginn, 1)) return jd;
+  const auto davor = genau::Hoehendurchgang(ort, b, art, richtung, beginn - 1, 1);
+  const auto danach = genau::Hoehendurchgang(ort, b, art, richtung, beginn + 1, 1);
+  if (!davor) return danach;
+  if (!danach) return davor;
+  return beginn - *davor < *danach - (beginn + 1) ? davor : danach;
+}
+
+double Zonenstunden(double jd_ut, double beginn) { return Tagesstunden(24 * (jd_ut - beginn)); }
+
+}  // namespace
+
+AufUndUntergang GenauerAufUndUntergang(const Zustand& a) {
+  const genau::Ortsfunktion ort = OrtVon(a);
+  const genau::Beobachter b = BeobachterVon(a);
+  const genau::Koerperart art = Art(a.I);
+  const double beginn = TagesbeginnUT(a);
+  const auto auf = Durchgang(ort, b, art, genau::Richtung::Aufgang, beginn);
+  const auto unter = Durchgang(ort, b, art, genau::Richtung::Untergang, beginn);
+  const double kulmination = genau::StundenwinkelZeit(ort, b, 0, beginn);
+
+  AufUndUntergang e{};
+  e.kulmination_stunden = Zonenstunden(kulmination, beginn);
+  e.lauf = Tageslauf::AufUndUnter;
+  if (!auf || !unter) {
+    // Without a crossing in three days the body stays up or down: its altitude at culmination says which.
+    const double standard = genau::Standardhoehe(art, ort(genau::TTAusUT1(kulmination)).abstand_ae);
+    e.lauf = genau::Hoehe(ort, b, kulmination) > standard ? Tageslauf::NieUnter : Tageslauf::NieAuf;
+    return e;
+  }
+  e.aufgang_stunden = Zonenstunden(*auf, beginn);
+  e.untergang_stunden = Zonenstunden(*unter, beginn);
+  e.halber_tagesbogen_sternstunden = Tagesstunden(24 * (*unter - *auf)) / 2 * STERNTAG_JE_TAG;
+  e.aufgang_azimut_grad = ScheinbarerHorizont(ort, b, a.I, *auf).azimut / genau::GRAD;
+  e.untergang_azimut_grad = ScheinbarerHorizont(ort, b, a.I, *unter).azimut / genau::GRAD;
+  return e;
+}
+
+AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a) {
+  const genau::Ortsfunktion ort = OrtVon(a);
+  const genau::Beobachter b = BeobachterVon(a);
+  const genau::Horizontal jetzt = ScheinbarerHorizont(ort, b, a.I, WeltzeitJD(a));
+  const double kulmination = genau::StundenwinkelZeit(ort, b, 0, TagesbeginnUT(a));
+  const genau::Horizontal oben = ScheinbarerHorizont(ort, b, a.I, kulmination);
+  return {jetzt.azimut / genau::GRAD, jetzt.hoehe / genau::GRAD, oben.hoehe / genau::GRAD};
+}
+
+}  // namespace nb4::astro
