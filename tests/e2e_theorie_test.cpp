@@ -3,6 +3,7 @@
 // of the exact theory on the menu, the sheets, the views and their prints.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -148,3 +149,76 @@ INSTANTIATE_TEST_SUITE_P(Ansichten, TheorieMarke,
                          testnamen::NachName);
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The sheets in the exact theory against astronomy-engine 2.1.19 (its
+// SearchRiseSet, SearchHourAngle, Equator of date and Horizon with normal
+// refraction), for 52 N, 7 E, 14 March 2024, 22.05 zone time (UT + 1 h).
+
+struct BlattFall {
+  const char* name;
+  std::string taste;
+  int versatz;                               // rows below those of a planet sheet (the Moon's: 2)
+  double aufgang, kulmination, untergang;    // zone time, decimal hours; NAN: none that day
+  double kulminations_hoehe, azimut, hoehe;  // degrees
+  double rekt_min, dekl_bogenmin;            // minutes of time and arc minutes, geocentric; NAN unchecked
+};
+
+// The first number after `label` in row `zeile` (the label searched from `ab`).
+double Nach(const lauf::Schirm& s, int zeile, const std::string& label, std::size_t ab = 0) {
+  const std::string& z = s.zeilen[zeile - 1];
+  const std::size_t stelle = z.find(label, ab);
+  EXPECT_NE(stelle, std::string::npos) << label << " in " << z;
+  return stelle == std::string::npos ? NAN : std::stod(z.substr(stelle + label.size()));
+}
+
+// An hh.mm time of the sheet as decimal hours.
+double Stunden(double hhmm) { return std::trunc(hhmm) + std::round(100 * (hhmm - std::trunc(hhmm))) / 60; }
+
+// "Rektaszension 22 H  24.1 Min": minutes of time.
+double Rektaszension(const lauf::Schirm& s) {
+  const std::string& z = s.zeilen[13 - 1];
+  const std::size_t h = z.find(" H ");
+  return 60 * Nach(s, 13, "Rektaszension") + std::stod(z.substr(h + 3));
+}
+
+// "Deklination -11 °  14.7 `": arc minutes, the sign of the degrees for both.
+double Deklination(const lauf::Schirm& s) {
+  const std::string& z = s.zeilen[14 - 1];
+  const std::size_t zeichen = z.find("Deklination") + 11;
+  const std::size_t grad = z.find('\xF8', zeichen);  // the degree sign in code page 437
+  const double betrag = 60 * std::abs(std::stod(z.substr(zeichen))) + std::stod(z.substr(grad + 1));
+  return z.substr(zeichen, grad - zeichen).find('-') != std::string::npos ? -betrag : betrag;
+}
+
+class GenauesBlatt : public testing::TestWithParam<BlattFall> {};
+
+TEST_P(GenauesBlatt, WieAstronomyEngine) {
+  const BlattFall& f = GetParam();
+  lauf::Ordner o;
+  o.Schreibe("NB4.INI", lauf::StandardIni());
+  o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + f.taste + "{Bild}", UHR, true, {"--genau"});
+  const lauf::Schirm s = o.Bild("001");
+  ASSERT_TRUE(s.da);
+  const int v = f.versatz;
+  constexpr double MINUTE = 1.0 / 60;  // the sheet's minute less a rounding
+  EXPECT_NEAR(Stunden(Nach(s, 16 + v, "Aufgang  um")), f.aufgang, MINUTE);
+  EXPECT_NEAR(Stunden(Nach(s, 17 + v, "Kulmination")), f.kulmination, MINUTE);
+  if (!std::isnan(f.untergang)) {
+    EXPECT_NEAR(Stunden(Nach(s, 18 + v, "Untergang")), f.untergang, MINUTE);
+  }
+  EXPECT_NEAR(Nach(s, 21 + v, "="), f.kulminations_hoehe, 0.01);
+  EXPECT_NEAR(Nach(s, 13 + v, "Azimut"), f.azimut, 0.1);
+  EXPECT_NEAR(Nach(s, 14 + v, "he "), f.hoehe, 0.1);
+  if (std::isnan(f.rekt_min)) return;
+  EXPECT_NEAR(Rektaszension(s), f.rekt_min, 0.1);
+  EXPECT_NEAR(Deklination(s), f.dekl_bogenmin, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, GenauesBlatt,
+    testing::Values(BlattFall{"Sonne", "1", 0, 6.794, 12.684, 18.591, 35.791, 313.173, -30.020, 1420.814, -124.562},
+                    BlattFall{"Venus", "3", 0, 6.338, 11.397, 16.472, 26.599, 331.320, -45.888, 1344.054, -674.680},
+                    BlattFall{"Uranus", "7", 0, 8.561, 16.196, 23.832, 55.494, 279.868, 14.641, 190.710, 1049.119},
+                    BlattFall{"Mond", "M", 2, 8.211, 16.343, NAN, 59.164, 279.201, 21.094, NAN, NAN}),
+    testnamen::NachName);

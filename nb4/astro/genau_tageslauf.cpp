@@ -42,16 +42,23 @@ double TagesbeginnUT(const Zustand& a) {
   return WeltzeitJD(a) - zonenzeit / 24;
 }
 
+// The refraction at a geometric altitude (radians); below -1 degree that of
+// -1 degree fades linearly to nothing at the nadir, as astronomy-engine's does.
+double Lichtbrechung(double hoehe) {
+  const double r = genau::Refraktion(hoehe);
+  return hoehe < -genau::GRAD ? r * (hoehe + 90 * genau::GRAD) / (89 * genau::GRAD) : r;
+}
+
 // Apparent altitude and azimuth of the place at a Julian date UT, the Moon
 // topocentric.
 genau::Horizontal ScheinbarerHorizont(const genau::Ortsfunktion& ort, const genau::Beobachter& b, int16_t koerper,
-                           double jd_ut) {
+                                      double jd_ut) {
   const double jd_tt = genau::TTAusUT1(jd_ut);
   const double sternzeit = genau::ScheinbareSternzeit(jd_ut, jd_tt);
   genau::Aequatorial o = ort(jd_tt);
   if (koerper == MOND) o = genau::Topozentrisch(o, b, sternzeit);
   genau::Horizontal h = genau::HorizontAus(o, b, sternzeit);
-  h.hoehe += genau::Refraktion(h.hoehe);
+  h.hoehe += Lichtbrechung(h.hoehe);
   return h;
 }
 
