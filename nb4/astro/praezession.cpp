@@ -1,5 +1,6 @@
 #include "nb4/astro/praezession.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nb4/astro/konstanten.h"
@@ -55,6 +56,12 @@ Sternort Praezession(Sternort ort_2000, double julianisches_datum) {
 Vektor EinheitsVektor(Sternort ort) {
   const auto [alpha, delta] = ImBogen(ort);
   return EinheitsVektor(SinCosVon(alpha), SinCosVon(delta));
+}
+
+Sternort Gedreht(Sternort ort_2000, const Drehung& drehung) {
+  const Vektor v = Angewandt(drehung, EinheitsVektor(ort_2000));
+  const double stunden = Tagesstunden(std::atan2(v.y, v.x) / STUNDE_ZU_BOGEN);
+  return {Sexagesimal(stunden), Sexagesimal(std::asin(std::clamp(v.z, -1.0, 1.0)) / GRAD_ZU_BOGEN)};
 }
 
 Drehung PraezessionsDrehung(double julianisches_datum) {

@@ -18,6 +18,11 @@ struct Sternort {
 };
 Sternort Praezession(Sternort ort_2000, double julianisches_datum);
 
+// A place of 2000.0 (hh.mm, dd.mm) turned by `drehung`, a turn of equatorial
+// unit vectors of 2000.0 into those of a date (the exact theory's bias,
+// precession and nutation): right ascension hh.mm, declination dd.mm.
+Sternort Gedreht(Sternort ort_2000, const Drehung& drehung);
+
 // The equatorial unit vector of a place in hh.mm and dd.mm.
 Vektor EinheitsVektor(Sternort ort);
 // The same rotation as Praezession to `julianisches_datum`, as the matrix
