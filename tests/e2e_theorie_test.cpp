@@ -152,8 +152,11 @@ INSTANTIATE_TEST_SUITE_P(Ansichten, TheorieMarke,
 
 // ---------------------------------------------------------------------------
 // The sheets in the exact theory against astronomy-engine 2.1.19 (its
-// SearchRiseSet, SearchHourAngle, Equator of date and Horizon with normal
-// refraction), for 52 N, 7 E, 14 March 2024, 22.05 zone time (UT + 1 h).
+// SearchRiseSet, SearchHourAngle, Horizon with normal refraction, and the
+// geocentric vector turned into the equator of date: with aberration for the
+// Sun and the planets, the Moon's geometric, whose light time is 0.7" in
+// arc), for 52 N, 7 E, 14 March 2024, 22.05 zone time (UT + 1 h). Its Uranus
+// is a truncated series too: the two differ by 3" there.
 
 struct BlattFall {
   const char* name;
@@ -161,7 +164,8 @@ struct BlattFall {
   int versatz;                               // rows below those of a planet sheet (the Moon's: 2)
   double aufgang, kulmination, untergang;    // zone time, decimal hours; NAN: none that day
   double kulminations_hoehe, azimut, hoehe;  // degrees
-  double rekt_min, dekl_bogenmin;            // minutes of time and arc minutes, geocentric; NAN unchecked
+  double rekt_min, dekl_bogenmin;            // minutes of time and arc minutes, geocentric
+  double zeit_sekunden, bogensekunden;       // their tolerances
 };
 
 // The first number after `label` in row `zeile` (the label searched from `ab`).
@@ -175,19 +179,22 @@ double Nach(const lauf::Schirm& s, int zeile, const std::string& label, std::siz
 // An hh.mm time of the sheet as decimal hours.
 double Stunden(double hhmm) { return std::trunc(hhmm) + std::round(100 * (hhmm - std::trunc(hhmm))) / 60; }
 
-// "Rektaszension 22 H  24.1 Min": minutes of time.
-double Rektaszension(const lauf::Schirm& s) {
-  const std::string& z = s.zeilen[13 - 1];
-  const std::size_t h = z.find(" H ");
-  return 60 * Nach(s, 13, "Rektaszension") + std::stod(z.substr(h + 3));
+// "Rektaszension   22 H 24 M  3.2 S" in row `zeile`: minutes of time.
+double Rektaszension(const lauf::Schirm& s, int zeile) {
+  const std::string& z = s.zeilen[zeile - 1];
+  const std::size_t h = z.find(" H "), m = z.find(" M ");
+  return 60 * Nach(s, zeile, "Rektaszension") + std::stod(z.substr(h + 3)) + std::stod(z.substr(m + 3)) / 60;
 }
 
-// "Deklination -11 °  14.7 `": arc minutes, the sign of the degrees for both.
-double Deklination(const lauf::Schirm& s) {
-  const std::string& z = s.zeilen[14 - 1];
+// "Deklination    -11 ° 14 ' 41 \"" in row `zeile`: arc minutes, the sign of
+// the degrees for all.
+double Deklination(const lauf::Schirm& s, int zeile) {
+  const std::string& z = s.zeilen[zeile - 1];
   const std::size_t zeichen = z.find("Deklination") + 11;
   const std::size_t grad = z.find('\xF8', zeichen);  // the degree sign in code page 437
-  const double betrag = 60 * std::abs(std::stod(z.substr(zeichen))) + std::stod(z.substr(grad + 1));
+  const std::size_t minute = z.find('\'', grad);
+  const double betrag = 60 * std::abs(std::stod(z.substr(zeichen))) + std::stod(z.substr(grad + 1)) +
+                        std::stod(z.substr(minute + 1)) / 60;
   return z.substr(zeichen, grad - zeichen).find('-') != std::string::npos ? -betrag : betrag;
 }
 
@@ -210,15 +217,17 @@ TEST_P(GenauesBlatt, WieAstronomyEngine) {
   EXPECT_NEAR(Nach(s, 21 + v, "="), f.kulminations_hoehe, 0.01);
   EXPECT_NEAR(Nach(s, 13 + v, "Azimut"), f.azimut, 0.1);
   EXPECT_NEAR(Nach(s, 14 + v, "he "), f.hoehe, 0.1);
-  if (std::isnan(f.rekt_min)) return;
-  EXPECT_NEAR(Rektaszension(s), f.rekt_min, 0.1);
-  EXPECT_NEAR(Deklination(s), f.dekl_bogenmin, 0.1);
+  // A tenth of a second of time and an arc second, each with the sheet's rounding.
+  const int zeile = f.versatz == 0 ? 13 : 12;
+  EXPECT_NEAR(Rektaszension(s, zeile), f.rekt_min, f.zeit_sekunden / 60);
+  EXPECT_NEAR(Deklination(s, zeile + 1), f.dekl_bogenmin, f.bogensekunden / 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Koerper, GenauesBlatt,
-    testing::Values(BlattFall{"Sonne", "1", 0, 6.794, 12.684, 18.591, 35.791, 313.173, -30.020, 1420.814, -124.562},
-                    BlattFall{"Venus", "3", 0, 6.338, 11.397, 16.472, 26.599, 331.320, -45.888, 1344.054, -674.680},
-                    BlattFall{"Uranus", "7", 0, 8.561, 16.196, 23.832, 55.494, 279.868, 14.641, 190.710, 1049.119},
-                    BlattFall{"Mond", "M", 2, 8.211, 16.343, NAN, 59.164, 279.201, 21.094, NAN, NAN}),
+    testing::Values(
+        BlattFall{"Sonne", "1", 0, 6.794, 12.684, 18.591, 35.791, 313.173, -30.020, 1420.814, -124.562, 0.15, 1.5},
+        BlattFall{"Venus", "3", 0, 6.338, 11.397, 16.472, 26.599, 331.320, -45.888, 1344.054, -674.680, 0.15, 1.5},
+        BlattFall{"Uranus", "7", 0, 8.561, 16.196, 23.832, 55.494, 279.868, 14.641, 190.710, 1049.119, 0.3, 4},
+        BlattFall{"Mond", "M", 2, 8.211, 16.343, NAN, 59.164, 279.201, 21.094, 213.127, 1362.156, 0.2, 2}),
     testnamen::NachName);

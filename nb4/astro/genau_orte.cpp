@@ -34,8 +34,12 @@ Vektor Heliozentrisch(int koerper, double jd_tt) {
 Vektor Mond(double jd_tt) { return Mal(1 / KM_JE_AE, AequatorJ2000AusEkliptikJ2000(MondGeozentrisch(jd_tt))); }
 
 // Body `koerper` at the instant, from the Earth at `erde` (heliocentric, au).
+// The Moon moves with the Earth round the barycentre: the annual aberration
+// and the Earth's motion during the light time cancel to first order, so its
+// apparent place is the geocentric one as its light left it, without
+// aberration (which would shift it by up to 20").
 Aequatorial Ort(int koerper, const Vektor& erde, const Augenblick& augenblick) {
-  if (koerper == MOND) return ScheinbarerOrt(Mond, Vektor{0, 0, 0}, augenblick);
+  if (koerper == MOND) return DesDatums(MitLichtzeit(Mond, Vektor{0, 0, 0}, augenblick.jd_tt).vektor, augenblick);
   return ScheinbarerOrt([koerper](double jd) { return Heliozentrisch(koerper, jd); }, erde, augenblick);
 }
 
@@ -49,6 +53,13 @@ plattform::Tabelle<Aequatorial, 11> ScheinbareOrte(double jd_tt) {
   plattform::Tabelle<Aequatorial, 11> orte{};
   for (int koerper = SONNE; koerper <= MOND; ++koerper) orte[koerper] = Ort(koerper, erde, augenblick);
   return orte;
+}
+
+Vektor MondVektor(double jd_tt) { return Mond(jd_tt); }
+
+Vektor SonnenVektor(double jd_tt) {
+  const Vektor erde = Erde(jd_tt);
+  return MitLichtzeit([](double jd) { return Heliozentrisch(SONNE, jd); }, erde, jd_tt).vektor;
 }
 
 Aequatorial ScheinbarerKoerperort(int koerper, double jd_tt) { return Ort(koerper, Erde(jd_tt), AugenblickBei(jd_tt)); }

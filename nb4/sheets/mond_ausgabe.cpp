@@ -71,7 +71,10 @@ void MOND_AUSGABE(Kontext& k) {
   RAHMEN_AUSGABE(k);
   a.JJ = astro::HistorischesJahr(a.JJ);  // historical year for the rest of the sheet; the menu restores it
   TitelSchreiben(k);
-  KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
+  if (a.THEORIE == astro::Theorie::Genau)
+    GenaueKoordinatenSchreiben(k.p.text, KOORDINATEN, a.REKTASZ, a.DEKLINATION);
+  else
+    KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   DatenSchreiben(k);
   PhasenSchreiben(k);
   a.MONDBERECHNUNG = true;  // rise and set of the Moon, in its rows
