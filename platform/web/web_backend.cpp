@@ -275,7 +275,8 @@ std::vector<std::string> AdressOptionen() {
   std::string_view frage(puffer.data());
   while (!frage.empty()) {
     const std::size_t ende = std::min(frage.find('&'), frage.size());
-    if (ende > 0) optionen.push_back("--" + std::string(frage.substr(0, ende)));
+    const std::string_view wort = frage.substr(0, ende);
+    if (!wort.empty() && wort.find('=') == std::string_view::npos) optionen.push_back("--" + std::string(wort));
     frage.remove_prefix(std::min(ende + 1, frage.size()));
   }
   return optionen;

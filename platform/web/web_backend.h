@@ -76,7 +76,8 @@ std::unique_ptr<Drucker> DownloadDrucker();
 // platform, own end. Returns its exit code.
 int ImBrowser(const Programm& programm, const std::vector<std::string>& argumente = {});
 
-// The words of the address's query, each as an option: "?genau" gives --genau.
+// The words of the address's query without a value, each as an option:
+// "?genau" gives --genau ("uhr=..." is a setting of the page itself).
 std::vector<std::string> AdressOptionen();
 
 // Whether the page asks for setup first: no NB4.INI in the working folder,
