@@ -19,6 +19,10 @@ class Anzeige {
   virtual const Konsole& TextSchirm() const = 0;
   // The picture as shown now: text through the font or the visible graphics page.
   virtual void MaleBild(Bild& bild, bool blinkphase) const = 0;
+  // The picture carries the program's own mouse pointer (graphics screens).
+  virtual bool ZeigerGemalt() const = 0;
+  // The program reads a line of text (ReadLn), not single keys.
+  virtual bool LiestZeile() const = 0;
 };
 
 struct Systemzeit {
@@ -76,6 +80,9 @@ class Backend {
   virtual void SetzeMaus(int x, int y) = 0;
 
   virtual bool MitFenster() const = 0;
+  // The program runs in the browser's page: the page starts nb4 after setup
+  // itself, and a print is a download.
+  virtual bool InDerSeite() const { return false; }
   // The program ends: headless writes ende.*; the window keeps the last
   // screen until a key or closing when `halten` asks for it.
   virtual void Ende(const Anzeige& anzeige, int code, Halten halten) = 0;

@@ -62,4 +62,10 @@ mergeInto(LibraryManager.library, {
   },
 
   nb_beendet: function() { Module.nb.beendet(); },
+
+  // The text screen's rows as UTF-8 lines (empty on a graphics screen);
+  // the picture's own pointer and a line being read, as 0 or 1.
+  nb_schirm: function(grafik, zeiger, zeile, text) {
+    Module.nb.schirm(!!grafik, !!zeiger, !!zeile, UTF8ToString(text));
+  },
 });
