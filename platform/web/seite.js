@@ -216,21 +216,23 @@ Module.nb = (function() {
                           {once: true, passive: true});
 
   // ---- the size of the screen ---------------------------------------------
-  // The picture at 4:3, as large as the free area allows. Whole device
-  // pixels per pixel of the program (sx across, sy down, the pair nearest
-  // 4:3, within 10 %) where the area holds at least twice the width; else the
-  // 4:3 box, rounded to whole device pixels.
+  // The picture at 4:3, as large as the free area allows, in whole device
+  // pixels. Whole device pixels per pixel of the program, too (sx across, sy
+  // down: the pair nearest 4:3, within 10 %), where that keeps at least 80 %
+  // of the area; else the 4:3 box as it is.
   var LEISTE_MIN = 200;  // CSS px the key bar keeps below (upright) or beside the screen
 
   function groesse(breite, hoehe, dpr) {
     var w = Math.floor(breite * dpr), h = Math.floor(hoehe * dpr);
+    var b = Math.min(w, Math.floor(h * 4 / 3));
+    var box = {breite: b / dpr, hoehe: Math.round(b * 3 / 4) / dpr};
     for (var sx = Math.floor(w / BREITE); sx >= 2; --sx) {
       var sy = Math.min(Math.floor(h / HOEHE), Math.round(sx * BREITE * 3 / 4 / HOEHE));
-      if (sy >= 1 && Math.abs(sx * BREITE / (sy * HOEHE) * 3 / 4 - 1) <= 0.1)
+      var nah = sy >= 1 && Math.abs(sx * BREITE / (sy * HOEHE) * 3 / 4 - 1) <= 0.1;
+      if (nah && sx * BREITE * sy * HOEHE >= 0.8 * b * b * 3 / 4)
         return {breite: sx * BREITE / dpr, hoehe: sy * HOEHE / dpr};
     }
-    var b = Math.min(w, Math.floor(h * 4 / 3));
-    return {breite: b / dpr, hoehe: Math.round(b * 3 / 4) / dpr};
+    return box;
   }
 
   function anordnen() {
