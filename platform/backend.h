@@ -4,6 +4,8 @@
 // keys, mouse, time and sound. Chosen once, in start.cpp.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/bild.h"
 
@@ -83,6 +85,11 @@ class Backend {
   // The program runs in the browser's page: the page starts nb4 after setup
   // itself, and a print is a download.
   virtual bool InDerSeite() const { return false; }
+  // A parameter of the page's address (UTF-8), empty when it has none and
+  // outside the page.
+  virtual std::string Adressangabe(std::string_view) const { return {}; }
+  // The view now on the screen, by its name (the page's tab shows it).
+  virtual void AnsichtNennen(std::string_view) {}
   // The program ends: headless writes ende.*; the window keeps the last
   // screen until a key or closing when `halten` asks for it.
   virtual void Ende(const Anzeige& anzeige, int code, Halten halten) = 0;

@@ -84,6 +84,8 @@ class Plattform final : public Anzeige {
   Backend& Geraet() { return *backend_; }
   bool MitFenster() const { return backend_->MitFenster(); }
   bool InDerSeite() const { return backend_->InDerSeite(); }
+  std::string Adressangabe(std::string_view name) const { return backend_->Adressangabe(name); }
+  void AnsichtNennen(std::string_view name) { backend_->AnsichtNennen(name); }
 
   [[noreturn]] void Halt(int code, Halten halten = Halten::Nein);
 

@@ -20,9 +20,20 @@ Module.nb = (function() {
   var audio = null, oszillator = null;
   var taste_um = 0;  // performance.now() of the last key
 
-  // Tests start the clock at a fixed local time: ?uhr=JJJJ-MM-TT HH:MM; it runs on from there.
-  var uhr = /^(\d+)-(\d+)-(\d+)[ T](\d+):(\d+)$/.exec(new URLSearchParams(location.search).get('uhr') || '');
-  var uhr_versatz = uhr ? new Date(+uhr[1], uhr[2] - 1, +uhr[3], +uhr[4], +uhr[5]).getTime() - Date.now() : 0;
+  // The clock starts at the local time of the address and runs on from there:
+  // ?datum=JJJJ-MM-TT and ?zeit=HH:MM (each alone keeps the other of now), or
+  // both at once as ?uhr=JJJJ-MM-TT HH:MM.
+  var adresse = new URLSearchParams(location.search);
+  var uhr = /^(-?\d+)-(\d+)-(\d+)[ T](\d+)[:.](\d+)$/.exec(adresse.get('uhr') || '');
+  var datum = uhr || /^(-?\d+)-(\d+)-(\d+)$/.exec(adresse.get('datum') || '');
+  var zeit = uhr ? [null, uhr[4], uhr[5]] : /^(\d+)[:.](\d+)$/.exec(adresse.get('zeit') || '');
+  var uhr_versatz = 0;
+  if (datum || zeit) {
+    var start = new Date();
+    if (datum) start.setFullYear(+datum[1], datum[2] - 1, +datum[3]);
+    if (zeit) start.setHours(+zeit[1], +zeit[2], 0, 0);
+    uhr_versatz = start.getTime() - Date.now();
+  }
 
   var nb = {
     tasten: [],  // "1" or "0" for Ctrl, then KeyboardEvent.key
@@ -78,6 +89,8 @@ Module.nb = (function() {
       oszillator.start();
     },
     uhr: function() { return new Date(Date.now() + uhr_versatz); },
+    // The tab names the view on the screen.
+    ansicht: function(name) { document.title = name ? 'NACHTBLICK \u2013 ' + name : 'NACHTBLICK'; },
     herunterladen: function(bytes, name) {
       var a = document.createElement('a');
       a.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
@@ -254,7 +267,7 @@ Module.nb = (function() {
     textschirm.style.transform = 'scale(' + g.breite / textschirm.offsetWidth + ',' + g.hoehe / (25 * 20) + ')';
   }
   window.addEventListener('resize', anordnen);
-  leisteZeigen(beruehrbar || new URLSearchParams(location.search).get('tasten') === 'ja');
+  leisteZeigen(beruehrbar || adresse.get('tasten') === 'ja');
 
   // ---- the mouse, over the picture and its text -----------------------------
   function mausNach(e) {

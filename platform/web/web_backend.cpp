@@ -35,6 +35,8 @@ void nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
 void nb_schirm(int grafik, int zeiger, int zeile, const char* text);
+int nb_adresse(const char* name, char* puffer, int laenge);
+void nb_ansicht(const char* name);
 }
 
 namespace plattform {
@@ -223,6 +225,15 @@ void WebBackend::Praesentiere(bool erzwingen) {
   NachRgba(bild_, von, bis, rgba_);
   nb_zeige(rgba_.data(), von, bis);
 }
+
+std::string WebBackend::Adressangabe(std::string_view name) const {
+  const std::string n(name);
+  std::string wert(LAENGSTER_NAME, '\0');
+  wert.resize(static_cast<std::size_t>(nb_adresse(n.c_str(), wert.data(), static_cast<int>(wert.size()))));
+  return wert;
+}
+
+void WebBackend::AnsichtNennen(std::string_view name) { nb_ansicht(std::string(name).c_str()); }
 
 uint64_t WebBackend::Millisekunden() { return static_cast<uint64_t>(emscripten_get_now() - start_); }
 

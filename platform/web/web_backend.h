@@ -40,6 +40,8 @@ class WebBackend final : public Backend {
 
   bool MitFenster() const override { return true; }
   bool InDerSeite() const override { return true; }
+  std::string Adressangabe(std::string_view name) const override;
+  void AnsichtNennen(std::string_view name) override;
   void Ende(const Anzeige& anzeige, int code, Halten halten) override;
 
   // Key names and characters as the browser reports them (KeyboardEvent.key),

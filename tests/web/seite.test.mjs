@@ -527,6 +527,27 @@ async function bisWahr(seite, f, was) {
   assert.fail(was);
 }
 
+describe('Adresse', () => {
+  test('Datum, Zeit und Ort aus der Adresse schlägt der Dialog vor, die Ansicht öffnet sich, der Tab nennt sie', async () => {
+    const ordner = neuerOrdner();
+    assert.equal(headless('setup', ordner, SETUP_TASTEN).code, 0);
+    const getippt = '{Enter}{Enter}{Enter}{Enter}N52.30{Enter}-13.24{Enter}{Enter}P{Bild}';
+    const lauf = spawnSync(path.join(BAU, 'nb4'), ['--ohne-fenster', '--maus', '--tasten', getippt, '--uhr', '2000-01-01 22:05',
+                                                   '--ausgabe', 'aus'], {cwd: ordner, encoding: 'utf8'});
+    assert.equal(lauf.status, 3, lauf.stderr);
+    const seite = await seiteMitIni();
+    await seite.goto(`${adresse}?datum=2000-01-01&zeit=22:05&ort=berlin&ansicht=Planetarium`);
+    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+    await ruhig(seite);
+    await tippe(seite, VORGABEN);  // every proposal taken
+    assert.deepEqual(await spiegel(seite), zeilenOhneRand(fs.readFileSync(path.join(ordner, 'aus/001.txt'), 'utf8')));
+    assert.equal(await seite.title(), 'NACHTBLICK – Planetarium');
+    await tippe(seite, 'SM');  // the option screen, back to the menu
+    assert.equal(await seite.title(), 'NACHTBLICK – Hauptmenü');
+    await schliessen(seite, ordner);
+  });
+});
+
 describe('Installieren und ohne Netz', () => {
   test('Manifest, Symbol, Service Worker und gepackte Dateien', async () => {
     const seite = await neueSeite();
