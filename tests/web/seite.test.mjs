@@ -1,6 +1,8 @@
 // The page in Debian's headless Chromium: the same key scripts typed into
 // the page and given to the headless programs give the same pictures, pixel
-// for pixel; files, prints and the idle page as on the desktop.
+// for pixel; files, prints and the idle page as on the desktop; the page as
+// an app: a phone's key bar, the focus, the text beside the pixels, the
+// address, installing and running without the network.
 //   NB_WEB: the built page (build-web), NB_BAU: the native build with nb4,
 //   setup and tests/nb_textbild (build-test).
 import assert from 'node:assert/strict';
