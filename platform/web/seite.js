@@ -170,17 +170,16 @@ Module.nb = (function() {
     ['ArrowLeft', '\u2190', 'Pfeil links', 'g'], ['ArrowUp', '\u2191', 'Pfeil hoch', 'g'],
     ['ArrowDown', '\u2193', 'Pfeil runter', 'g'], ['ArrowRight', '\u2192', 'Pfeil rechts', 'g'],
     ['PageUp', 'Bild \u2191', 'Bild auf', 'g'], ['PageDown', 'Bild \u2193', 'Bild ab', 'g'],
-    ['Delete', 'Entf', '', 'g'],
-    ['+', '+', '', 'g'], ['-', '\u2212', 'Minus', 'tg'], ['*', '*', '', 'g'], ['/', '/', '', 'g'],
-    ['.', '.', 'Punkt', 't'], ['?', '?', '', 'g'], ['F1', 'F1', '', 'g'], ['F3', 'F3', '', 'g'],
-    ['Enter', 'Enter \u21b5', 'Eingabetaste', 'tg'], ['Escape', 'Esc', '', 'tg'],
-    ['Backspace', '\u232b', 'R\u00fccktaste', 't'],
+    ['Delete', 'Entf', '', 'g'], ['+', '+', '', 'g'], ['*', '*', '', 'g'], ['/', '/', '', 'g'],
   ];
   '0123456789'.split('').forEach(function(z) { TASTEN.push([z, z, '', 'tg']); });
-  var TEXT_BUCHSTABEN = 'JNMASEKPQIUVFBC', GRAFIK_BUCHSTABEN = 'MPAQWLROUNFXISK';
-  (TEXT_BUCHSTABEN + GRAFIK_BUCHSTABEN).split('').forEach(function(b) {
-    if (!TASTEN.some(function(t) { return t[0] === b; }))
-      TASTEN.push([b, b, '', (TEXT_BUCHSTABEN.indexOf(b) >= 0 ? 't' : '') + (GRAFIK_BUCHSTABEN.indexOf(b) >= 0 ? 'g' : '')]);
+  TASTEN.push(['-', '\u2212', 'Minus', 'tg'], ['.', '.', 'Punkt', 't'], ['?', '?', '', 'g'], ['F1', 'F1', '', 'g'],
+              ['F3', 'F3', '', 'g'], ['Backspace', '\u232b', 'R\u00fccktaste', 't'],
+              ['Enter', 'Enter \u21b5', 'Eingabetaste', 'tg'], ['Escape', 'Esc', '', 'tg']);
+  // The letters of the menus and questions, and of the views.
+  var TEXT_BUCHSTABEN = 'ABCEFIJKMNPQSUV', GRAFIK_BUCHSTABEN = 'AFIKLMNOPQRSUWX';
+  'ABCEFIJKLMNOPQRSUVWX'.split('').forEach(function(b) {
+    TASTEN.push([b, b, '', (TEXT_BUCHSTABEN.indexOf(b) >= 0 ? 't' : '') + (GRAFIK_BUCHSTABEN.indexOf(b) >= 0 ? 'g' : '')]);
   });
   TASTEN.forEach(function(t) {
     var knopf = document.createElement('button');
@@ -319,9 +318,8 @@ Module.nb = (function() {
     navigator.serviceWorker.addEventListener('controllerchange', function() {
       if (frueherer) location.reload();
     });
-    navigator.serviceWorker.register('dienst.js', {updateViaCache: 'none'}).then(function(r) {
-      nb.dienst = r;
-    }, function() {});
+    // Without it (an address that is not secure) the page runs as before, from the network.
+    navigator.serviceWorker.register('dienst.js', {updateViaCache: 'none'}).catch(function() {});
   }
   schirm.focus();
   return nb;
