@@ -9,6 +9,7 @@
 #                                  http://127.0.0.1:PORT/ an (8080)
 #   bash bau.sh web-testen         testet die Seite im kopflosen Chromium gegen build-test/ (nach testen)
 #   bash bau.sh web-tempo          misst dieselben Bilder nativ (build-rel/) und im kopflosen Chromium
+#   bash bau.sh schriften          erzeugt platform/schriften_vga.cpp neu aus den Konsolenschriften
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,6 +23,8 @@ PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev l
 # optimizer's parser; Node.js packs and serves it; Chromium for its tests.
 WEB_PAKETE=(emscripten binaryen node-acorn)
 WEB_TEST_PAKETE=(chromium)
+# The VGA console fonts the bitmap fonts are taken from (tools/schriften_erzeugen.py).
+SCHRIFT_PAKETE=(console-setup-linux)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
@@ -149,6 +152,11 @@ web_tempo() {
   node bench/web/vergleich.mjs
 }
 
+schriften() {
+  installieren "${SCHRIFT_PAKETE[@]}"
+  python3 tools/schriften_erzeugen.py >platform/schriften_vga.cpp
+}
+
 case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
@@ -158,5 +166,6 @@ case "${1:-}" in
   web-starten) shift; web_starten "$@" ;;
   web-testen) web_testen ;;
   web-tempo) web_tempo ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten [PORT] | bash bau.sh web-testen | bash bau.sh web-tempo" >&2; exit 2 ;;
+  schriften) schriften ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten [PORT] | bash bau.sh web-testen | bash bau.sh web-tempo | bash bau.sh schriften" >&2; exit 2 ;;
 esac
