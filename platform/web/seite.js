@@ -296,10 +296,12 @@ Module.nb = (function() {
 
   // #setup typed into the address of the open page starts setup.
   window.addEventListener('hashchange', function() { if (location.hash === '#setup') location.reload(); });
-  document.getElementById('neustart').addEventListener('click', function() {
-    history.replaceState(null, '', location.pathname + location.search);  // without #setup
+  function neuStarten(anhang) {
+    history.replaceState(null, '', location.pathname + location.search + anhang);
     location.reload();
-  });
+  }
+  document.getElementById('neustart').addEventListener('click', function() { neuStarten(''); });
+  document.getElementById('setup-starten').addEventListener('click', function() { neuStarten('#setup'); });
 
   // The working folder from IndexedDB before the program starts (after the
   // preload package, which has its own step here).

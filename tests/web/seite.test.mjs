@@ -130,9 +130,11 @@ function neuerOrdner() {
   return ordner;
 }
 
+// The mouse as the page has one (setup has no mouse option).
 function headless(programm, ordner, folge) {
+  const maus = programm === 'nb4' ? ['--maus'] : [];
   const lauf = spawnSync(path.join(BAU, programm),
-                         ['--ohne-fenster', '--maus', '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
+                         ['--ohne-fenster', ...maus, '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
                          {cwd: ordner, encoding: 'utf8'});
   return {code: lauf.status, fehler: lauf.stderr};
 }
@@ -298,11 +300,17 @@ describe('Dateien', () => {
     await schliessen(seite, ordner);
   });
 
-  test('eine defekte NB4.INI in IndexedDB meldet sich wie auf dem Desktop', async () => {
+  test('eine defekte NB4.INI in IndexedDB meldet sich wie auf dem Desktop, mit den Worten der Seite', async () => {
     const ordner = neuerOrdner();
     fs.writeFileSync(path.join(ordner, 'NB4.INI'), 'kaputt\r\n');
     const ergebnis = headless('nb4', ordner, '');
     assert.match(ergebnis.fehler, /NB4\.INI ist defekt/);
+    // The page names its own button where the desktop names the program.
+    const text = path.join(ordner, 'aus/ende.txt');
+    const desktop = 'Bitte starten Sie SETUP.EXE.', seitenwort = 'Bitte wählen Sie danach "Setup starten".';
+    fs.writeFileSync(text, fs.readFileSync(text, 'utf8').split('\n').map((z) =>
+      z.includes(desktop) ? z.replace(desktop + ' '.repeat(seitenwort.length - desktop.length), seitenwort) : z).join('\n'));
+    assert.match(fs.readFileSync(text, 'utf8'), /Setup starten/);
     execFileSync(path.join(BAU, 'tests/nb_textbild'), [path.join(ordner, 'aus/ende')]);
     const meldung = rgbAusPng(fs.readFileSync(path.join(ordner, 'aus/ende.png')));
     const seite = await seiteMitIni();
@@ -318,7 +326,31 @@ describe('Dateien', () => {
     await Promise.all([seite.waitForNavigation(), seite.click('#neustart')]);
     await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
     await zeigt(seite, meldung, 'Meldung nach dem Neustart');
+    // "Setup starten" mends it.
+    await drueckeTaste(seite, {taste: 'Enter'});
+    await seite.waitForFunction(() => Module.nb.beendet_);
+    await Promise.all([seite.waitForNavigation(), seite.click('#setup-starten')]);
+    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+    await ruhig(seite);
+    assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
     await schliessen(seite, ordner);
+  });
+
+  test('bricht Strg+C Setup ab, sagt nb4, wie die Seite Setup startet', async () => {
+    const seite = await neueSeite();
+    await laden(seite);
+    await drueckeTaste(seite, {taste: 'c', strg: true});
+    const meldung = await spiegel(seite);
+    assert.match(meldung[2], /Die Datei "NB4\.INI wurde nicht gefunden\./);
+    assert.equal(meldung[7], '  Um SETUP zu starten, drücken Sie jetzt eine Taste und wählen');
+    assert.equal(meldung[8], '  danach "Setup starten".');
+    await drueckeTaste(seite, {taste: 'Enter'});
+    await seite.waitForFunction(() => Module.nb.beendet_);
+    await Promise.all([seite.waitForNavigation(), seite.click('#setup-starten')]);
+    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+    await ruhig(seite);
+    assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
+    await seite.browserContext().close();
   });
 });
 
