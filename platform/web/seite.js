@@ -72,6 +72,7 @@ Module.nb = (function() {
     schirm: function(grafik, zeiger, zeile, text) {
       nb.grafik = grafik;
       nb.liest_zeile = zeile;
+      if (!zeile && document.activeElement === eingabe) schirm.focus();  // the system keyboard goes
       schirm.classList.toggle('eigener-zeiger', zeiger);
       textschirm.textContent = text.split('\n').map(function(z) { return z.replace(/ +$/, ''); }).join('\n');
       leisteFuellen();
@@ -122,8 +123,8 @@ Module.nb = (function() {
 
   // Keys reach the program wherever the page has the focus. The browser keeps
   // Tab (the focus moves on), its Ctrl shortcuts (zoom with Ctrl+=, Ctrl+-,
-  // Ctrl+0, too) but Ctrl+C, the program's break, and Enter and Space on a
-  // button of the page.
+  // Ctrl+0, too) but Ctrl+C, the program's break (unless text is selected:
+  // then it copies), and Enter and Space on a button of the page.
   var MODIFIKATOREN = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock',
                        'ScrollLock', 'Dead', 'Unidentified', 'Process', 'F12'];
   document.addEventListener('keydown', function(e) {
@@ -143,7 +144,7 @@ Module.nb = (function() {
     var buchstabe = /^[a-zA-Z]$/.test(e.key);
     if (strg && !buchstabe && e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
     var kopieren = e.key.toLowerCase() === 'c' && String(window.getSelection()) !== '';
-    if (strg && kopieren) return;  // Ctrl+C copies the text selected on the screen
+    if (strg && kopieren) return;
     if (strg && buchstabe && e.key.toLowerCase() !== 'c') {
       taste(e.key, strg);  // the browser's shortcut happens too
       return;
