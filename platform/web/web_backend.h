@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/bild.h"
+#include "platform/mausbuch.h"
 #include "platform/plattform.h"
 
 namespace plattform {
@@ -71,8 +72,7 @@ class WebBackend final : public Backend {
   bool gezeigt_ = false;  // a picture is on the canvas
   std::string gemeldeter_text_;
   std::array<bool, 3> gemeldeter_stand_{};  // graphics, own pointer, reading a line
-  MausStand maus_;
-  MausLoslassen links_, rechts_;
+  Mausbuch maus_;
 };
 
 // The print destination of the page: the PNG as a download named as in the

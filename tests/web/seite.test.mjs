@@ -130,9 +130,8 @@ function neuerOrdner() {
   return ordner;
 }
 
-// The mouse as the page has one (setup has no mouse option).
 function headless(programm, ordner, folge) {
-  const maus = programm === 'nb4' ? ['--maus'] : [];
+  const maus = programm === 'nb4' ? ['--maus'] : [];  // setup has no mouse option
   const lauf = spawnSync(path.join(BAU, programm),
                          ['--ohne-fenster', ...maus, '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
                          {cwd: ordner, encoding: 'utf8'});
