@@ -93,7 +93,11 @@ pruefen() {
   bash tools/format_pruefen.sh
   run-clang-tidy -p build-test -j"$JOBS" -quiet -extra-arg=-Wno-error -extra-arg=-Wno-unknown-warning-option \
     "$PWD/(platform|common|nb4|setup|tests|bench|tools|web)/" \
-    >build-test/clang-tidy.txt 2>&1 || { grep -E ': (warning|error):' build-test/clang-tidy.txt | sort -u; return 1; }
+    >build-test/clang-tidy.txt 2>&1 || {
+    # run-clang-tidy colours its findings even into a file: strip that before matching.
+    sed 's/\x1b\[[0-9;]*m//g' build-test/clang-tidy.txt | grep -E ': (warning|error):' | sort -u
+    return 1
+  }
 }
 
 fuzz_bauen() {

@@ -1,10 +1,9 @@
 // The page around the program: the canvas, keys (also from the key bar and
-// the system keyboard), mouse, sound, the clock, the text screen as text, the
-// working folder in IndexedDB and the service worker that keeps the page
-// offline. bibliothek.js reaches it as Module.nb.
+// the system keyboard), mouse, sound, the clock, the text screen as text and
+// the service worker that keeps the page offline (the working folder:
+// speicher.js). bibliothek.js reaches it as Module.nb.
 Module.nb = (function() {
   var BREITE = 640, HOEHE = 350;
-  var ORDNER = '/home/web_user/nachtblick';  // the working folder, as the launcher's ~/nachtblick
   var schirm = document.getElementById('schirm');
   var rahmen = document.getElementById('rahmen');
   var textschirm = document.getElementById('textschirm');
@@ -304,16 +303,6 @@ Module.nb = (function() {
   document.getElementById('neustart').addEventListener('click', function() { neuStarten(''); });
   document.getElementById('setup-starten').addEventListener('click', function() { neuStarten('#setup'); });
 
-  // The working folder from IndexedDB before the program starts (after the
-  // preload package, which has its own step here).
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function() {
-    FS.mkdirTree(ORDNER);
-    FS.mount(IDBFS, {}, ORDNER);
-    FS.chdir(ORDNER);
-    addRunDependency('nb-ordner');
-    FS.syncfs(true, function() { removeRunDependency('nb-ordner'); });
-  });
   // The service worker keeps the page's files for visits without the network.
   // A new build's worker takes over at once: the page then loads it.
   if ('serviceWorker' in navigator) {

@@ -1,7 +1,9 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
@@ -29,7 +32,7 @@ void nb_zeige(const uint32_t* rgba, int von, int bis);
 void nb_ton(int hz);
 void nb_uhr(int* werte);
 int nb_setup_verlangt();
-void nb_sichern();
+int nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
 void nb_schirm(int grafik, int zeiger, int zeile, const char* text);
@@ -82,14 +85,43 @@ void NachRgba(const Bild& bild, int von, int bis, std::vector<uint32_t>& rgba) {
     rgba[i] = farben[bild.pixel[i] & 0x0F];
 }
 
-// The file system of the page: the working folder lives in IndexedDB, and a
-// file is there for good once its name is (after setup's rename).
+// The bytes of the file `pfad`; nothing when there is none.
+std::optional<std::string> Inhalt(const std::string& pfad) {
+  const int datei = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (datei < 0) return std::nullopt;
+  std::string inhalt;
+  char puffer[4096];
+  for (ssize_t n; (n = ::read(datei, puffer, sizeof puffer)) > 0;) inhalt.append(puffer, static_cast<std::size_t>(n));
+  ::close(datei);
+  return inhalt;
+}
+
+// The file system of the page: the working folder is in memory and in
+// IndexedDB, and a file reaches IndexedDB with setup's rename, the one step
+// that makes a file the user's. Where the browser refuses it, the rename is
+// undone, so that the page holds what its storage holds.
 class IndexedDb final : public Dateisystem {
  public:
-  bool OrdnerSichern(const std::string& pfad) override {
-    if (!Dateisystem::OrdnerSichern(pfad)) return false;
-    nb_sichern();
-    return true;
+  // A file in memory is as far as it gets before the rename: the browser's
+  // fsync would write it to IndexedDB under its temporary name.
+  bool Sichern(int) override { return true; }
+  // The rename has written the folder.
+  bool OrdnerSichern(const std::string&) override { return true; }
+  bool Umbenennen(const std::string& von, const std::string& nach) override {
+    const std::optional<std::string> alt = Inhalt(nach);
+    if (!Dateisystem::Umbenennen(von, nach)) return false;
+    if (nb_sichern() == 0) return true;
+    Dateisystem::Umbenennen(nach, von);
+    if (alt) Zurueck(nach, *alt);
+    return false;
+  }
+
+ private:
+  void Zurueck(const std::string& pfad, const std::string& inhalt) {
+    const int datei = Anlegen(pfad);
+    if (datei < 0) return;
+    Schreiben(datei, inhalt);
+    Schliessen(datei);
   }
 };
 
