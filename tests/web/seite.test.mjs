@@ -6,17 +6,18 @@
 //   NB_WEB: the built page (build-web), NB_BAU: the native build with nb4,
 //   setup and tests/nb_textbild (build-test).
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
+import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
+import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
 import {anbieten} from './anbieten.mjs';
 import {BAU, drueckeTaste, headless, neuerOrdner, referenz, rgbAusPng, ruhig, seiteImKontext, seiteLaden, SETUP_TASTEN,
-        tippe, VORGABEN, WEB, zeigt, zerlege} from './hilfen.mjs';
+        tippe, VORGABEN, WEB, WURZEL, zeigt, zerlege} from './hilfen.mjs';
 
 // ---- the page on a local server, in one browser -------------------------
 
@@ -269,6 +270,8 @@ describe('Seite als App', () => {
               'auf dem Datenblatt keine Pfeile');
     // Lying: the screen as high as the phone, the key bar beside it.
     await seite.setViewport({...TELEFON, width: 844, height: 390});
+    await seite.waitForFunction(() => document.getElementById('seite').classList.contains('hochkant') === false,
+                                {timeout: 5000});
     const quer = await seite.evaluate(() => {
       const r = (id) => document.getElementById(id).getBoundingClientRect();
       return {schirm: r('schirm').toJSON(), leiste: r('tastenleiste').toJSON()};
@@ -305,7 +308,8 @@ describe('Seite als App', () => {
     assert.equal(headless('nb4', ordner, VORGABEN + '{Bild}E6{Bild}').code, 3);
     const seite = await seiteMitIni();
     await seite.setViewport({width: 1920, height: 1080});
-    // Whole device pixels: 2 across, 3 down at 1920 x 1080.
+    // Whole device pixels: 2 across, 3 down at 1920 x 1080 (once the page has seen the new size).
+    await seite.waitForFunction(() => document.getElementById('schirm').clientWidth !== 1024, {timeout: 5000});
     const groesse = await seite.$eval('#schirm', (s) => [s.clientWidth, s.clientHeight]);
     assert.deepEqual(groesse, [1280, 1050]);
     assert.equal(await seite.$eval('#schirm', (s) => getComputedStyle(s).cursor), 'auto');
