@@ -85,6 +85,16 @@ function ohneZufall(ini) {
   return ini.split('\r\n').filter((_, n) => n < 14 || n > 18);
 }
 
+// A key ends nb4's message; the page's "Setup starten" then runs setup.
+async function setupUeberDenKnopf(seite) {
+  await drueckeTaste(seite, {taste: 'Enter'});
+  await seite.waitForFunction(() => Module.nb.beendet_);
+  await Promise.all([seite.waitForNavigation(), seite.click('#setup-starten')]);
+  await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+  await ruhig(seite);
+  assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
+}
+
 describe('Dateien', () => {
   test('Setup schreibt NB4.INI, das Neuladen liest sie', async () => {
     const ordner = neuerOrdner();
@@ -134,12 +144,7 @@ describe('Dateien', () => {
     await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
     await zeigt(seite, meldung, 'Meldung nach dem Neustart');
     // "Setup starten" mends it.
-    await drueckeTaste(seite, {taste: 'Enter'});
-    await seite.waitForFunction(() => Module.nb.beendet_);
-    await Promise.all([seite.waitForNavigation(), seite.click('#setup-starten')]);
-    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
-    await ruhig(seite);
-    assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
+    await setupUeberDenKnopf(seite);
     await schliessen(seite, ordner);
   });
 
@@ -151,12 +156,7 @@ describe('Dateien', () => {
     assert.match(meldung[2], /Die Datei "NB4\.INI wurde nicht gefunden\./);
     assert.equal(meldung[7], '  Um SETUP zu starten, drücken Sie jetzt eine Taste und wählen');
     assert.equal(meldung[8], '  danach "Setup starten".');
-    await drueckeTaste(seite, {taste: 'Enter'});
-    await seite.waitForFunction(() => Module.nb.beendet_);
-    await Promise.all([seite.waitForNavigation(), seite.click('#setup-starten')]);
-    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
-    await ruhig(seite);
-    assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
+    await setupUeberDenKnopf(seite);
     await seite.browserContext().close();
   });
 });
