@@ -1,6 +1,5 @@
 // Both programs in one page: setup first when the page has no NB4.INI yet (or
-// the address asks for it with #setup), as the launcher does, then nb4 with
-// the options of the address (?genau).
+// the address asks for it with #setup), as the launcher does, then nb4.
 #include "nb4/kontext.h"
 #include "nb4/shell/nb_2.h"
 #include "platform/aufsicht.h"
@@ -16,7 +15,6 @@ int main() {
     nb4::Kontext k(p);
     plattform::MitLaufzeit(p, [&] { nb4::shell::NB_2(k, argumente); });
   };
-  if (!plattform::SetupZuerst() || plattform::ImBrowser(setup) == 0)
-    plattform::ImBrowser(nb4, plattform::AdressOptionen());
+  if (!plattform::SetupZuerst() || plattform::ImBrowser(setup) == 0) plattform::ImBrowser(nb4);
   plattform::BeendetAnzeigen();
 }

@@ -23,7 +23,9 @@ void Starten(Kontext& k, bool genau) {
   k.shell.CH = ' ';
   common::KETTEN_DEFINITIONEN(k.text);
   KUNDEN_DATEN_LESEN(k);
-  a.THEORIE = genau ? astro::Theorie::Genau : TheorieLesen(k.p);
+  // --genau, or theorie=genau in the page's address, holds for this run.
+  const bool genau_verlangt = genau || k.p.Adressangabe(THEORIE_ADRESSE) == "genau";
+  a.THEORIE = genau_verlangt ? astro::Theorie::Genau : TheorieLesen(k.p);
   grafik::DATEI_TESTEN(k);
   FEHLERBEHANDLUNG_EINRICHTEN(k);
   grafik::INITIALISIERUNG(k, k.shell.MONITOR);

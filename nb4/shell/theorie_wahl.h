@@ -1,7 +1,7 @@
 #pragma once
 // The choice of theory: remembered in THEORIE.INI of the working folder (one
-// line, GENAU or KLASSISCH), taken for one run by --genau, changed with the
-// menu key T.
+// line, GENAU or KLASSISCH), taken for one run by --genau (in the page by
+// ?theorie=genau), changed with the menu key T.
 #include <string_view>
 
 #include "nb4/astro/theorie.h"
@@ -12,6 +12,7 @@ namespace nb4::shell {
 
 inline constexpr std::string_view THEORIE_DATEI = "THEORIE.INI";
 inline constexpr std::string_view GENAU_OPTION = "--genau";
+inline constexpr std::string_view THEORIE_ADRESSE = "theorie";  // the page's ?theorie=genau
 
 // The theory remembered in the working folder; the classic one when there is
 // no file or its first line is not GENAU.

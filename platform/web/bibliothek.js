@@ -50,9 +50,6 @@ mergeInto(LibraryManager.library, {
 
   nb_setup_verlangt: function() { return location.hash === '#setup' ? 1 : 0; },
 
-  // The query of the address without its "?" ("genau&x" for "?genau&x").
-  nb_adresse_frage: function(puffer, laenge) { return stringToUTF8(location.search.substring(1), puffer, laenge); },
-
   // Writes the working folder through to IndexedDB and waits for it: 0 when
   // it is kept (or the page runs from memory, as it says), 1 when the
   // browser refused it (speicher.js).

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
@@ -33,7 +32,6 @@ void nb_zeige(const uint32_t* rgba, int von, int bis);
 void nb_ton(int hz);
 void nb_uhr(int* werte);
 int nb_setup_verlangt();
-int nb_adresse_frage(char* puffer, int laenge);
 int nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
@@ -293,24 +291,10 @@ void WebBackend::Ende(const Anzeige& anzeige, int, Halten halten) {
 
 std::unique_ptr<Drucker> DownloadDrucker() { return std::make_unique<Download>(); }
 
-int ImBrowser(const Programm& programm, const std::vector<std::string>& argumente) {
+int ImBrowser(const Programm& programm) {
   Plattform p(std::make_unique<WebBackend>(), DownloadDrucker());
   p.DateisystemSetzen(std::make_unique<IndexedDb>());
-  return Laufen(p, programm, argumente);
-}
-
-std::vector<std::string> AdressOptionen() {
-  std::array<char, 256> puffer{};
-  nb_adresse_frage(puffer.data(), static_cast<int>(puffer.size()));
-  std::vector<std::string> optionen;
-  std::string_view frage(puffer.data());
-  while (!frage.empty()) {
-    const std::size_t ende = std::min(frage.find('&'), frage.size());
-    const std::string_view wort = frage.substr(0, ende);
-    if (!wort.empty() && wort.find('=') == std::string_view::npos) optionen.push_back("--" + std::string(wort));
-    frage.remove_prefix(std::min(ende + 1, frage.size()));
-  }
-  return optionen;
+  return Laufen(p, programm, {});
 }
 
 bool SetupZuerst() {

@@ -79,13 +79,9 @@ class WebBackend final : public Backend {
 // print folder; always ready.
 std::unique_ptr<Drucker> DownloadDrucker();
 
-// Runs `programm` in the page as its own program with `argumente`: own
-// platform, own end. Returns its exit code.
-int ImBrowser(const Programm& programm, const std::vector<std::string>& argumente = {});
-
-// The words of the address's query without a value, each as an option:
-// "?genau" gives --genau ("uhr=..." is a setting of the page itself).
-std::vector<std::string> AdressOptionen();
+// Runs `programm` in the page as its own program: own platform, own end.
+// Returns its exit code.
+int ImBrowser(const Programm& programm);
 
 // Whether the page asks for setup first: no NB4.INI in the working folder,
 // or "#setup" in the address.
