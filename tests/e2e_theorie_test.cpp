@@ -231,3 +231,47 @@ INSTANTIATE_TEST_SUITE_P(
         BlattFall{"Uranus", "7", 0, 8.561, 16.196, 23.832, 55.494, 279.868, 14.641, 190.710, 1049.119, 0.3, 4},
         BlattFall{"Mond", "M", 2, 8.211, 16.343, NAN, 59.164, 279.201, 21.094, 213.127, 1362.156, 0.2, 2}),
     testnamen::NachName);
+
+// The Moon sheet's phases in the exact theory against USNO's published times
+// (UT, here + 1 h zone time), each within a minute; the full Moon of 25 March
+// 2024 is a penumbral eclipse only, which the listing does not mark.
+TEST(GenauesBlatt, MondphasenWieUsno) {
+  struct Phase {
+    const char* text;  // kind and date as the sheet writes them
+    int minuten;       // zone time, minutes of the day
+  };
+  const std::vector<Phase> usno = {
+      {"3. Viertel am  3. 3. 2024", 16 * 60 + 23}, {"Neumond    am 10. 3. 2024", 10 * 60},
+      {"1. Viertel am 17. 3. 2024", 5 * 60 + 11},  {"Vollmond   am 25. 3. 2024", 8 * 60},
+      {"3. Viertel am  2. 4. 2024", 4 * 60 + 15},  {"Neumond    am  8. 4. 2024", 19 * 60 + 21},
+      {"1. Viertel am 15. 4. 2024", 20 * 60 + 13}};
+  lauf::Ordner o;
+  o.Schreibe("NB4.INI", lauf::StandardIni());
+  o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + "M{Bild}", UHR, true, {"--genau"});
+  const lauf::Schirm s = o.Bild("001");
+  ASSERT_TRUE(s.da);
+  for (std::size_t n = 0; n < usno.size(); ++n) {
+    const int zeile = 17 + static_cast<int>(n);
+    EXPECT_EQ(s.Text(40, zeile, 25), usno[n].text);
+    const double hhmm = std::stod(s.zeilen[zeile - 1].substr(40 - 1 + 25));
+    const int minuten = static_cast<int>(std::round(60 * Stunden(hhmm)));
+    EXPECT_NEAR(minuten, usno[n].minuten, 1) << usno[n].text;
+    EXPECT_EQ(s.zeilen[zeile - 1].find('*'), std::string::npos) << usno[n].text;
+  }
+}
+
+// The total lunar eclipse of 14 March 2025 (NASA's canon: umbral magnitude
+// 1.178, full Moon 06.55 UT): marked at its full Moon, its magnitude below.
+TEST(GenauesBlatt, MondfinsternisWieNasa) {
+  lauf::Ordner o;
+  o.Schreibe("NB4.INI", lauf::StandardIni());
+  o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + "M{Bild}", "2025-03-10 22:05", true, {"--genau"});
+  const lauf::Schirm s = o.Bild("001");
+  ASSERT_TRUE(s.da);
+  const std::string vollmond = "Vollmond   am 14. 3. 2025    7.55  h *";
+  EXPECT_EQ(s.Text(40, 19, static_cast<int>(vollmond.size())), vollmond);
+  EXPECT_NE(s.zeilen[24].find("MONDFINSTERNIS !!  Gr\x94\xe1"
+                              "e = 1.18"),
+            std::string::npos)
+      << s.zeilen[24];
+}

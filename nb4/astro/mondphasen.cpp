@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "common/text.h"
+#include "nb4/astro/genau_mondphasen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
@@ -60,8 +62,10 @@ void FinsternisMarke(Kontext& k) {
 }
 
 // Phase k at the Julian date d (ephemeris time) in row `zeile`: the date and
-// zone time of the same instant, to the minute.
-void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
+// zone time of the same instant, to the minute. The classic theory looks for
+// an eclipse at the full Moon itself; the exact one brings its magnitude
+// (`genaue_finsternis`, 0 for none).
+void PhaseSchreiben(Kontext& k, int phase, double d, int zeile, std::optional<double> genaue_finsternis = {}) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
   const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
@@ -88,7 +92,12 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
   text.Write(static_cast<long>(minuten % 60), 2);
   text.Write("  h");
 
-  if (phase == 3) {
+  if (genaue_finsternis) {
+    if (*genaue_finsternis > 0) {
+      a.FINSTERNIS_GROESSE = *genaue_finsternis;
+      FinsternisMarke(k);
+    }
+  } else if (phase == 3) {
     a.FINSTERNIS_FRAGE = true;
     a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
     a.VM_T = (a.VM_JUL_DAT - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
@@ -106,26 +115,10 @@ struct Kalenderfelder {
   double SUMME;
 };
 
-}  // namespace
-
-double MONDLAENGE_GENAEHERT(double jd) {
-  const double t = (jd - EPOCHE_2000_JD) / TAGE_JE_JAHRHUNDERT;
-  double laenge = 218.32 + 481267.883 * t;
-  for (const Welle& w : MOND_WELLEN) laenge += w.amplitude * std::sin(w.phase + w.rate * t);
-  return Grad360(laenge);
-}
-
-double SONNENLAENGE_GENAEHERT(double jd) {
-  const double n = jd - EPOCHE_2000_JD;
-  const double g = GRAD_ZU_BOGEN * (357.528 + 0.9856003 * n);
-  return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
-}
-
-void MOND_PHASEN(Kontext& k) {
+// The classic phases: from about 16 days before the observation, stepping at
+// the mean rate on the low-precision longitudes.
+void PhasenSchreiben(Kontext& k) {
   Zustand& a = k.astro;
-  const Kalenderfelder vorher{a.JR, a.JM, a.JT, a.JZ, a.WTAG, a.SUMME};
-  a.FINSTERNIS_FRAGE = false;
-
   // Start about 16 days before the observation (the hh.mm time taken as hours).
   double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
   plattform::Tabelle<double, 5> tage = TageBisZurPhase(d);
@@ -151,7 +144,39 @@ void MOND_PHASEN(Kontext& k) {
     tage = TageBisZurPhase(d);
     schritt = tage[phase];
   }
+}
 
+// The exact theory's phases from 16 days before the observation.
+void GenauePhasenSchreiben(Kontext& k) {
+  Zustand& a = k.astro;
+  int zeile = 17;
+  for (const genau::GenaueMondphase& p : genau::GenaueMondphasen(WeltzeitJD(a) - 16))
+    PhaseSchreiben(k, p.art, p.jd_ut + a.DT, zeile++, p.finsternis_groesse);
+}
+
+}  // namespace
+
+double MONDLAENGE_GENAEHERT(double jd) {
+  const double t = (jd - EPOCHE_2000_JD) / TAGE_JE_JAHRHUNDERT;
+  double laenge = 218.32 + 481267.883 * t;
+  for (const Welle& w : MOND_WELLEN) laenge += w.amplitude * std::sin(w.phase + w.rate * t);
+  return Grad360(laenge);
+}
+
+double SONNENLAENGE_GENAEHERT(double jd) {
+  const double n = jd - EPOCHE_2000_JD;
+  const double g = GRAD_ZU_BOGEN * (357.528 + 0.9856003 * n);
+  return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
+}
+
+void MOND_PHASEN(Kontext& k) {
+  Zustand& a = k.astro;
+  const Kalenderfelder vorher{a.JR, a.JM, a.JT, a.JZ, a.WTAG, a.SUMME};
+  a.FINSTERNIS_FRAGE = false;
+  if (a.THEORIE == Theorie::Genau)
+    GenauePhasenSchreiben(k);
+  else
+    PhasenSchreiben(k);
   a.JR = vorher.JR, a.JM = vorher.JM, a.JT = vorher.JT;
   a.JZ = vorher.JZ, a.WTAG = vorher.WTAG, a.SUMME = vorher.SUMME;
 }

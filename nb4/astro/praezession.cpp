@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_zeit.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
@@ -71,7 +74,10 @@ Drehung PraezessionsDrehung(double julianisches_datum) {
 
 void PRAEZESSION_BERECHNEN(Zustand& a) {
   if (a.PRAEZESSION_BERUECKSICHTIGEN) a.I = 11;
-  const Sternort datum = Praezession({a.REKTASZ, a.DEKLINATION}, a.JULIANISCHES_DATUM);
+  const Sternort ort_2000{a.REKTASZ, a.DEKLINATION};
+  const Sternort datum = a.THEORIE == Theorie::Genau
+                             ? Gedreht(ort_2000, genau::PraezessionNutation(genau::TTAusUT1(WeltzeitJD(a))))
+                             : Praezession(ort_2000, a.JULIANISCHES_DATUM);
   a.REKTASZ = datum.rekt_hhmm;
   if (a.I >= 1 && a.I <= 11) a.REKT_LISTE[a.I] = a.REKTASZ;
   a.DEKLINATION = datum.dekl_ddmm;

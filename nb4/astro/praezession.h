@@ -9,6 +9,7 @@ namespace nb4::astro {
 // rotation in ecliptic longitude (50.256" a year since JD 2451545.0). The
 // right ascension also goes to REKT_LISTE[I] (I = 11 when
 // PRAEZESSION_BERUECKSICHTIGEN is set; nothing for an I outside 1..11).
+// In the exact theory by its bias, precession and nutation (Gedreht).
 void PRAEZESSION_BERECHNEN(Zustand& a);
 
 // A place of 2000.0 carried to the Julian date `julianisches_datum` by the
