@@ -52,11 +52,8 @@ TEST(Endlich, UeberDenGanzenBereich) {
           << jahr << " " << breite;
       ASSERT_TRUE(std::isfinite(a.MOND_HALBM) && std::isfinite(a.MOND_ALTER) && std::isfinite(a.STERN_ZEIT));
 
-      a.REKTASZ = 6.45;
-      a.DEKLINATION = -89.59;
-      a.I = 11;
-      nb4::astro::PRAEZESSION_BERECHNEN(a);
-      a.DEKL_LISTE[11] = nb4::astro::Dezimal(a.DEKLINATION);
+      nb4::astro::PRAEZESSION_BERECHNEN(a, {6.45, -89.59});
+      a.DEKL_LISTE[11] = a.DEKLINATION;
       for (int16_t koerper = 1; koerper <= 11; ++koerper) {
         a.I = koerper;
         a.MONDBERECHNUNG = koerper == 10;

@@ -18,58 +18,45 @@ namespace {
 using astro_test::Umgebung;
 using nb4::astro::Zustand;
 
-Zustand Praezession(double jd, double rekt, double dekl) {
-  Zustand a;
-  a.JULIANISCHES_DATUM = jd;
-  a.REKTASZ = rekt;
-  a.DEKLINATION = dekl;
-  a.I = 11;
-  nb4::astro::PRAEZESSION_BERECHNEN(a);
-  return a;
-}
+using nb4::astro::Sternort;
+
+Sternort Praezession(double jd, double rekt, double dekl) { return nb4::astro::Praezession({rekt, dekl}, jd); }
 
 TEST(Praezession, ZurEpocheUnveraendert) {
   constexpr double STERNE[][2] = {{6.43, -16.39}, {18.35, 38.44}, {0.06, 28.49}, {12.23, -62.49}, {22.03, -0.34}};
   for (const auto& s : STERNE) {
-    const Zustand a = Praezession(2451545.0, s[0], s[1]);
-    EXPECT_NEAR(a.REKTASZ, s[0], 1e-9);
-    EXPECT_NEAR(a.DEKLINATION, s[1], 1e-9);
-    EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
+    const Sternort o = Praezession(nb4::astro::EPOCHE_2000_JD, s[0], s[1]);
+    EXPECT_NEAR(o.rekt_hhmm, s[0], 1e-9);
+    EXPECT_NEAR(o.dekl_ddmm, s[1], 1e-9);
   }
 }
 
 TEST(Praezession, EinJahrhundertSpaeter) {
-  const double jd = 2451545.0 + 36525;
+  const double jd = nb4::astro::EPOCHE_2000_JD + 36525;
   // On the ecliptic at the equinox: 1.396 degrees along it.
-  Zustand a = Praezession(jd, 0.00, 0.00);
-  EXPECT_NEAR(a.REKTASZ, 0.05, 0.005);     // 0h05 (hh.mm)
-  EXPECT_NEAR(a.DEKLINATION, 0.33, 0.01);  // 0 deg 33' (dd.mm)
+  Sternort o = Praezession(jd, 0.00, 0.00);
+  EXPECT_NEAR(o.rekt_hhmm, 0.05, 0.005);  // 0h05 (hh.mm)
+  EXPECT_NEAR(o.dekl_ddmm, 0.33, 0.01);   // 0 deg 33' (dd.mm)
   // The north ecliptic pole stays put.
-  a = Praezession(jd, 18.00, 66.33);
-  EXPECT_NEAR(a.REKTASZ, 18.00, 0.01);
-  EXPECT_NEAR(a.DEKLINATION, 66.33, 0.01);
+  o = Praezession(jd, 18.00, 66.33);
+  EXPECT_NEAR(o.rekt_hhmm, 18.00, 0.01);
+  EXPECT_NEAR(o.dekl_ddmm, 66.33, 0.01);
   // Sirius: 2.64 s of time and -4.7" a year carry 6h45.1m, -16 deg 43'
   // to 6h49.5m, -16 deg 50.8' in 2100.
-  a = Praezession(jd, 6.4515, -16.4298);
-  EXPECT_NEAR(a.REKTASZ, 6.4955, 0.002);
-  EXPECT_LT(a.DEKLINATION, 0);
-  EXPECT_NEAR(a.DEKLINATION, -16.508, 0.01);
+  o = Praezession(jd, 6.4515, -16.4298);
+  EXPECT_NEAR(o.rekt_hhmm, 6.4955, 0.002);
+  EXPECT_LT(o.dekl_ddmm, 0);
+  EXPECT_NEAR(o.dekl_ddmm, -16.508, 0.01);
 }
 
-TEST(Praezession, EintragNurFuerGueltigeKoerper) {
+// The state procedure stores the place of the date in decimal hours and
+// degrees, south negative.
+TEST(Praezession, InStundenUndGrad) {
   Zustand a;
-  a.JULIANISCHES_DATUM = 2451545.0 + 3652.5;
-  a.REKTASZ = 6.45;
-  a.DEKLINATION = -16.43;
-  a.I = 99;
-  nb4::astro::PRAEZESSION_BERECHNEN(a);
-  EXPECT_EQ(a.REKT_LISTE[11], 0);
-  a.PRAEZESSION_BERUECKSICHTIGEN = true;
-  a.REKTASZ = 6.45;
-  a.DEKLINATION = -16.43;
-  nb4::astro::PRAEZESSION_BERECHNEN(a);
-  EXPECT_EQ(a.I, 11);
-  EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
+  a.JULIANISCHES_DATUM = nb4::astro::EPOCHE_2000_JD + 36525;
+  nb4::astro::PRAEZESSION_BERECHNEN(a, {6.4515, -16.4298});
+  EXPECT_NEAR(a.REKTASZ, 6 + 49.55 / 60, 0.003);
+  EXPECT_NEAR(a.DEKLINATION, -(16 + 50.8 / 60), 0.02);
 }
 
 // The matrix of the star passes is the same turn as the place by place
@@ -254,7 +241,6 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
-  EXPECT_NEAR(h.k.astro.DEKLINATION, 10, 1e-12);
 
   // Six hours later in the west, and the culmination beyond the zenith.
   Himmel w(0, 60, 52.31);

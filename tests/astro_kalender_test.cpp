@@ -19,7 +19,7 @@ struct Datum {
 
 double Tageszahl(Datum d) {
   Zustand a;
-  a.JJ = d.jahr;
+  a.JJ = nb4::astro::AstronomischesJahr(d.jahr);
   a.EINGABE_MONAT = d.monat;
   a.TAG = d.tag;
   nb4::astro::TAGESZAHL_BERECHNEN(a);

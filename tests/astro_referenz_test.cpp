@@ -84,7 +84,7 @@ Phase GelistetePhase(const Umgebung& u, int zeile, double zone) {
   nb4::astro::Zustand datum;
   datum.TAG = std::atoi(u.Text(54, zeile, 2).c_str());
   datum.EINGABE_MONAT = static_cast<int16_t>(std::atoi(u.Text(57, zeile, 2).c_str()));
-  datum.JJ = static_cast<int16_t>(std::atoi(u.Text(60, zeile, 5).c_str()));
+  datum.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(std::atoi(u.Text(60, zeile, 5).c_str())));
   nb4::astro::TAGESZAHL_BERECHNEN(datum);
   const double stunden = std::atoi(u.Text(68, zeile, 2).c_str()) + std::atoi(u.Text(71, zeile, 2).c_str()) / 60.0;
   p.jd_ut = datum.SUMME - 0.5 + (stunden - zone) / 24;

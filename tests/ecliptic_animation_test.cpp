@@ -40,9 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Schrittweite,
 // in ephemeris time, the positions computed.
 void Beobachtung(nb4::Kontext& k, double jd) {
   auto& a = k.astro;
-  a.JULIANISCHES_DATUM = a.SUMME = jd;
-  nb4::astro::ZeitargumentBerechnen(a);
-  a.JULIANISCHES_DATUM += a.DT;
+  a.SUMME = jd;
+  nb4::astro::BeobachtungszeitSetzen(a, jd);
   a.JJ = 2024;
   nb4::astro::BERECHNUNGEN(k.astro);
 }
@@ -90,7 +89,7 @@ TEST(Animation, JahrVorChristusBleibt) {
   nb4::astro::BERECHNUNGEN(t.k.astro);
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
   const nb4::astro::Zustand vorher = a;
-  ASSERT_EQ(vorher.JJ, -3000);
+  ASSERT_EQ(vorher.JJ, -2999);
   nb4::ecliptic::EKLIPTIK(t.k);
   nb4::ecliptic::EKLIPTIK_ANIMATION(t.k);
   EXPECT_EQ(a.JJ, vorher.JJ);

@@ -40,9 +40,9 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
   nebel.MAGN = 60;
   t.Stern("Ende", 0, 0);
   auto& a = t.k.astro;
-  nb4::astro::Zustand ort = a;  // the place of the date, by the precession of the chart of key E
-  ort.REKTASZ = 5.35, ort.DEKLINATION = -5.23;
-  if (f.praezediert) nb4::astro::PRAEZESSION_BERECHNEN(ort);
+  // The place of the date, by the precession of the chart of key E.
+  nb4::astro::Sternort ort{5.35, -5.23};
+  if (f.praezediert) ort = nb4::astro::Praezession(ort, a.JULIANISCHES_DATUM);
   if (f.sternblatt) {
     nb4::sheets::ALLE_ZEIGEN(t.k);
   } else {
@@ -50,7 +50,7 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
     nb4::sheets::AUSGABE(t.k);
   }
   const nb4::grafik::Punkt p =
-      nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.REKTASZ), nb4::astro::Dezimal(ort.DEKLINATION), 160);
+      nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.rekt_hhmm), nb4::astro::Dezimal(ort.dekl_ddmm), 160);
   EXPECT_EQ(nebel.STERN_POS_X, p.x);
   EXPECT_EQ(nebel.STERN_POS_Y, p.y);
   if (f.sternblatt) {

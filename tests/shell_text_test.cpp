@@ -188,7 +188,7 @@ TEST_F(Rahmen, DatenblattKopf) {
 
 TEST_F(Rahmen, DatenblattKopfVorChristusOhneMinus) {
   nb4::astro::Zustand& a = k_.astro;
-  a.JJ = -500;  // historical: 500 BC
+  a.JJ = -499;  // 500 BC
   a.EINGABE_MONAT = 3;
   a.TAG = 15;
   nb4::sheets::RAHMEN_AUSGABE(k_);

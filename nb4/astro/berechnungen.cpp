@@ -1,7 +1,6 @@
 #include "nb4/astro/berechnungen.h"
 
 #include "nb4/astro/bahnelemente.h"
-#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sinus_kosinus.h"
@@ -37,42 +36,20 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
   }
 }
 
-void Abschliessen(Zustand& a) {
-  a.JJ = HistorischesJahr(a.JJ);
-  a.BERECHNET = true;
-}
-
 }  // namespace
 
 void BERECHNUNGEN(Zustand& a) {
   KoerperBerechnen(a, Umfang::Alles);
-  Abschliessen(a);
+  a.BERECHNET = true;
 }
 
 void BERECHNUNGEN_KURZ(Zustand& a) {
   KoerperBerechnen(a, Umfang::OhneHelligkeit);
-  Abschliessen(a);
-}
-
-void BAHNDATEN_BERECHNEN(Zustand& a) {
-  ZeitargumentBerechnen(a);
-  OrteBerechnen(a);
+  a.BERECHNET = true;
 }
 
 void OrteBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Orte); }
 
 void RektaszensionenBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Rektaszensionen); }
-
-void BerechnungenImJahr(Zustand& a, int16_t jahr) {
-  a.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN(a);
-  a.JJ = jahr;
-}
-
-void BerechnungenKurzImJahr(Zustand& a, int16_t jahr) {
-  a.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN_KURZ(a);
-  a.JJ = jahr;
-}
 
 }  // namespace nb4::astro

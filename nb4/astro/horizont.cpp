@@ -24,8 +24,6 @@ void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
   auto& text = k.p.text;
   const AzimutUndHoehe h =
       AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], a.EINGABE_BREITE, a.STERN_ZEIT);
-  a.DEKLINATION = Sexagesimal(a.DEKL_LISTE[a.I]);   // dd.mm
-  a.REKTASZ = STUNDE_ZU_BOGEN * a.REKT_LISTE[a.I];  // radians
 
   const int zeile = a.MONDBERECHNUNG ? 15 : 13;
   text.GotoXY(6, zeile);

@@ -68,8 +68,7 @@ AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, do
                                        double sternzeit_stunden);
 
 // Body I at the observation time: azimuth, altitude and culmination altitude
-// on the data sheet (rows 13/14/21, on the Moon sheet 15/16/23). Leaves
-// DEKLINATION in dd.mm and REKTASZ in radians.
+// on the data sheet (rows 13/14/21, on the Moon sheet 15/16/23).
 void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k);
 
 // HORIZONT_KOORDINATEN for STERN_ZEIT and EINGABE_BREITE.

@@ -35,22 +35,22 @@ double Schiefe(double t) {
   return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
 }
 
-void ZeitargumentBerechnen(Zustand& a) {
-  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
+void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd) {
+  a.T = (weltzeit_jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   a.DT = DeltaT(a.T);
   a.T += a.DT / TAGE_JE_JAHRHUNDERT;
   a.EP = Schiefe(a.T);
 }
 
 void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
-  a.JULIANISCHES_DATUM = weltzeit_jd;
-  ZeitargumentBerechnen(a);
-  a.JULIANISCHES_DATUM += a.DT;
+  a.WELTZEIT_JD = weltzeit_jd;
+  ZeitargumentBerechnen(a, weltzeit_jd);
+  a.JULIANISCHES_DATUM = weltzeit_jd + a.DT;
 }
 
 void BeobachtungszeitSchreiten(Zustand& a, double tage) {
   a.SUMME += tage;
-  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM + tage - a.DT);
+  BeobachtungszeitSetzen(a, a.WELTZEIT_JD + tage);
 }
 
 void SCHALTJAHRTEST(Zustand& a) {
@@ -74,16 +74,16 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   // The day formula is linear: a fraction below 0 or past 1 moves to the neighbour day.
   a.EINGABE_TAG = a.TAG + u / 24;
 
-  a.JULIANISCHES_DATUM = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
-  a.SUMME = a.JULIANISCHES_DATUM;                   // universal time
-  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM);  // from here on ephemeris time
+  const double weltzeit_jd = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
+  a.SUMME = weltzeit_jd;
+  BeobachtungszeitSetzen(a, weltzeit_jd);
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
 }
 
 void TAGESZAHL_BERECHNEN(Zustand& a) {
-  // JJ in historical numbering; SUMME is the Julian date at noon.
-  a.SUMME = KalenderZuJulianischemDatum(AstronomischesJahr(a.JJ), a.EINGABE_MONAT, a.TAG) + 0.5;
+  // SUMME is the Julian date at noon.
+  a.SUMME = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG) + 0.5;
 }
 
 namespace {

@@ -38,18 +38,16 @@ constexpr int16_t HistorischesJahr(int16_t astronomisch) {
 double DeltaT(double t);
 double Schiefe(double t);
 
-// T, DT and EP from JULIANISCHES_DATUM (universal time), which stays as it is.
-void ZeitargumentBerechnen(Zustand& a);
+// T, DT and EP for the instant `weltzeit_jd` (Julian date, universal time).
+void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd);
 
 // The observation at `weltzeit_jd` (Julian days, universal time), as the dialog
-// sets it up: T, DT and EP for that instant, JULIANISCHES_DATUM in ephemeris
-// time (weltzeit_jd + DT). SUMME is left alone.
+// sets it up: WELTZEIT_JD, T, DT and EP for that instant, JULIANISCHES_DATUM
+// in ephemeris time (weltzeit_jd + DT). SUMME is left alone.
 void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd);
 
 // The observation `tage` days later (earlier when negative) in universal
-// time; SUMME moves by the same. JULIANISCHES_DATUM is ephemeris time before
-// and after, so ΔT of the date left comes off before that of the new date is
-// added.
+// time, with ΔT of the new instant; SUMME moves by the same.
 void BeobachtungszeitSchreiten(Zustand& a, double tage);
 
 // The program's date range, 1 January 4713 BC to 31 December 30000, as day
@@ -72,8 +70,8 @@ double GregorianischeKorrektur(double jahrhundert);
 double KalenderZuJulianischemDatum(double jahr, double monat, double tag, double bruchteil = 0);
 
 void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
-void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> JULIANISCHES_DATUM, T, DT, EP, sidereal time
-void TAGESZAHL_BERECHNEN(Zustand& a);           // JJ (historical), EINGABE_MONAT, TAG -> SUMME
+void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> Julian dates, T, DT, EP, sidereal time
+void TAGESZAHL_BERECHNEN(Zustand& a);           // JJ, EINGABE_MONAT, TAG -> SUMME
 void JULIA_WIRD_BUERGERLICH(Zustand& a);        // SUMME -> JR, JM, JT, JZ, WTAG
 void WOCHENTAG_BERECHNEN(Zustand& a);           // SUMME -> WTAG
 

@@ -62,12 +62,10 @@ Drehung PraezessionsDrehung(double julianisches_datum) {
   return Nacheinander(UmDenFruehlingspunkt(-eps), Nacheinander(UmDenPol(laenge), UmDenFruehlingspunkt(eps)));
 }
 
-void PRAEZESSION_BERECHNEN(Zustand& a) {
-  if (a.PRAEZESSION_BERUECKSICHTIGEN) a.I = 11;
-  const Sternort datum = Praezession({a.REKTASZ, a.DEKLINATION}, a.JULIANISCHES_DATUM);
-  a.REKTASZ = datum.rekt_hhmm;
-  if (a.I >= 1 && a.I <= 11) a.REKT_LISTE[a.I] = a.REKTASZ;
-  a.DEKLINATION = datum.dekl_ddmm;
+void PRAEZESSION_BERECHNEN(Zustand& a, Sternort ort_2000) {
+  const Sternort datum = Praezession(ort_2000, a.JULIANISCHES_DATUM);
+  a.REKTASZ = Dezimal(datum.rekt_hhmm);
+  a.DEKLINATION = Dezimal(datum.dekl_ddmm);
 }
 
 }  // namespace nb4::astro

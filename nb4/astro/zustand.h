@@ -11,8 +11,8 @@ namespace nb4::astro {
 
 struct Zustand {
   // Observation as entered (input dialog) and derived from it (calendar).
-  int16_t JJ = 0;              // year for computing: astronomical numbering while computing
-  int16_t AKTUELLES_JAHR = 0;  // year as entered, historical numbering
+  int16_t JJ = 0;              // year of the date, astronomical numbering (1 BC is 0)
+  int16_t AKTUELLES_JAHR = 0;  // year as entered and shown, historical numbering (1 BC is -1)
   int16_t EINGABE_MONAT = 1;
   int16_t MONAT = 1;   // the month once more: the planetarium's info panel reads it
   int16_t LIMIT = 31;  // days of the month being entered
@@ -31,7 +31,8 @@ struct Zustand {
   // Julian date and time scales. B: after BAHNELEMENTE the body's ecliptic
   // latitude (radians).
   double B = 0;
-  double JULIANISCHES_DATUM = 0;  // ephemeris time after the dialog
+  double JULIANISCHES_DATUM = 0;  // the observation, Julian date in ephemeris time
+  double WELTZEIT_JD = 0;         // the same instant, Julian date in universal time
   double SUMME = 0;               // day number for the civil-date conversion
   double T = 0;                   // Julian centuries since JD 2415020.0
   double DT = 0;                  // ET - UT, days

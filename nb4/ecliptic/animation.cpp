@@ -25,7 +25,7 @@ void Schritt(Kontext& k, astro::Zustand& bahn) {
   const Zustand& e = k.ekliptik;
   plattform::Grafik& g = k.p.grafik;
   const astro::Zustand vorher = bahn;
-  const double neu = bahn.JULIANISCHES_DATUM + e.SCHRITT - bahn.DT;
+  const double neu = bahn.WELTZEIT_JD + e.SCHRITT;
   if (neu >= ERSTER_TAG && neu <= LETZTER_TAG) astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
   bahn.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(bahn);
@@ -98,7 +98,7 @@ void EKLIPTIK_ANIMATION(Kontext& k) {
   // time (day N runs from N - 0.5 to N + 0.5), so that the box shows the date
   // of every step; the menu's whole day count would lag a day on afternoon
   // starts.
-  bahn.SUMME = bahn.JULIANISCHES_DATUM - bahn.DT + bahn.DIFF_ZU_UTC / 24 + 0.5;
+  bahn.SUMME = bahn.WELTZEIT_JD + bahn.DIFF_ZU_UTC / 24 + 0.5;
   e.SCHRITT = START_SCHRITT;
   HORIZONT_MALEN(k, k.text.HINTERGRUNDFARBE);
   k.p.grafik.PutImage(297, 337, e.INFO_BILD, plattform::NOT_PUT);

@@ -60,7 +60,7 @@ void KoordinatenUndDatenSchreiben(Kontext& k) {
   DatenzeilenSchreiben(k.p.text, 43, DATENZEILEN, werte);
 }
 
-// Uranus to Pluto: their elements hold only from 1900 to 2040 (JJ historical).
+// Uranus to Pluto: their elements hold only from 1900 to 2040.
 void UngenauHinweis(Kontext& k) {
   constexpr int SATURN = 6;
   k.p.text.GotoXY(28, 25);

@@ -5,7 +5,6 @@
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
-#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mondphasen.h"
 #include "nb4/astro/reell.h"
@@ -69,7 +68,6 @@ void MOND_AUSGABE(Kontext& k) {
 
   k.p.text.ClrScr();
   RAHMEN_AUSGABE(k);
-  a.JJ = astro::HistorischesJahr(a.JJ);  // historical year for the rest of the sheet; the menu restores it
   TitelSchreiben(k);
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   DatenSchreiben(k);

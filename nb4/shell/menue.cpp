@@ -75,25 +75,6 @@ void MenueZeichnen(Kontext& k) {
   a.I = -1;
 }
 
-// The year of the date JR and the year for computing JJ, kept from the
-// construction and put back when it goes out of scope: whatever a view does
-// to them, the menu has its year again.
-class JahrWache {
- public:
-  explicit JahrWache(astro::Zustand& a) : a_(a), JR_ALT(a.JR), JJ_ALT(a.JJ) {}
-  ~JahrWache() {
-    a_.JR = JR_ALT;
-    a_.JJ = JJ_ALT;
-  }
-  JahrWache(const JahrWache&) = delete;
-  JahrWache& operator=(const JahrWache&) = delete;
-
- private:
-  astro::Zustand& a_;
-  const double JR_ALT;
-  const int16_t JJ_ALT;
-};
-
 const Menuepunkt* Punkt(uint8_t taste) {
   for (const Menuepunkt& m : MENUE)
     if (m.taste == taste && (m.ansicht || m.folge != Folge::Menue)) return &m;
@@ -129,10 +110,7 @@ Folge Hauptmenue(Kontext& k) {
     s.Write(static_cast<char>(k.shell.CH1));
     s.Write(" ]  ");
     a.I = punkt.I;
-    if (punkt.ansicht) {
-      const JahrWache jahr(a);
-      punkt.ansicht(k);
-    }
+    if (punkt.ansicht) punkt.ansicht(k);
     if (punkt.folge != Folge::Menue) return punkt.folge;
   }
 }

@@ -169,7 +169,7 @@ void Vorbereitung(Kontext& k, astro::Zustand& a) {
   }
   if (!s.AZIMUT_UND_HOEHE_BERECHNET) {
     STERNE_HORIZONT(k, a);
-    astro::BerechnungenKurzImJahr(a, a.JJ);
+    astro::BERECHNUNGEN_KURZ(a);
     s.AZIMUT_UND_HOEHE_BERECHNET = true;
   }
 }
@@ -267,8 +267,8 @@ Uhrzeit ZehnMinutenWeiter(double zeit, int richtung) {
 // The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
 double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
 
-// The entered date: the year for computing (historical count, as the menu
-// holds it) with month and day, and the same as the dialog shows it.
+// The entered date: the year (astronomical count) with month and day, and the
+// same as the dialog shows it.
 struct Eingabedatum {
   int16_t jahr, monat;
   double tag;

@@ -263,11 +263,10 @@ void ASTRO_K(Kontext& k) {
   v.LETZTER_TAG = KEIN_TAG;
   v.BEREICH_ZU_ENDE = false;
   astro::Zustand a = k.astro;  // the rows step this copy of the observation
-  // Rows start at the whole day number in universal time (the observation's
-  // date is in ephemeris time).
-  astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
+  // Rows start at the whole day number in universal time.
+  astro::BeobachtungszeitSetzen(a, astro::Round(a.WELTZEIT_JD));
   a.SUMME = astro::Round(a.SUMME);
-  astro::BerechnungenImJahr(a, a.JJ);
+  astro::BERECHNUNGEN(a);
   grafik::GRAPHIK_EIN(k);
   a.PLANETENBEWEGUNG = false;
   for (;;) {

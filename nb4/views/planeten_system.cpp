@@ -389,7 +389,8 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 void Neuberechnen(Kontext& k, astro::Zustand& bahn) {
   bahn.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(bahn);
-  astro::BerechnungenKurzImJahr(bahn, static_cast<int16_t>(bahn.JR));  // JR is a whole year
+  bahn.JJ = astro::AstronomischesJahr(static_cast<int16_t>(bahn.JR));  // JR is a whole year
+  astro::BERECHNUNGEN_KURZ(bahn);
   k.p.grafik.ClearDevice();
 }
 

@@ -54,7 +54,7 @@ void Beobachten(Rechner& r, double jd, double breite, double laenge) {
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
   nb4::astro::BeobachtungEintragen(a, {static_cast<int16_t>(a.JR), static_cast<int16_t>(a.JM),
                                        static_cast<int16_t>(a.JT), 12.00, 0, breite, laenge, " "});
-  nb4::astro::BerechnungenImJahr(a, a.AKTUELLES_JAHR);
+  nb4::astro::BERECHNUNGEN(a);
 }
 
 void Orte(double jd) {
@@ -64,7 +64,8 @@ void Orte(double jd) {
   a.MONDBERECHNUNG = true;
   nb4::astro::JULIA_WIRD_BUERGERLICH(a);
   nb4::astro::BeobachtungszeitSetzen(a, jd);
-  nb4::astro::BerechnungenImJahr(a, static_cast<int16_t>(a.JR));
+  a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(a.JR));
+  nb4::astro::BERECHNUNGEN(a);
   std::printf("ort %.6f %.3f", jd, a.DT * 86400);
   for (int i = 1; i <= 10; ++i)
     std::printf(" %.7f %.7f %.9f", a.REKT_LISTE[i], a.DEKL_LISTE[i], i == 10 ? a.MOND_HALBM : a.DISTANZ[i]);
