@@ -34,7 +34,7 @@ struct Karte {
     nb4::astro::ZeitargumentBerechnen(a, a.JULIANISCHES_DATUM);
     a.JJ = 2024;
     nb4::astro::BERECHNUNGEN(k.astro);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
     k.shell.REKT_SONNE = a.REKT_LISTE[1];
     k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
   }

@@ -55,20 +55,16 @@ TEST(Endlich, UeberDenGanzenBereich) {
       nb4::astro::PRAEZESSION_BERECHNEN(a, {6.45, -89.59});
       a.DEKL_LISTE[11] = a.DEKLINATION;
       for (int16_t koerper = 1; koerper <= 11; ++koerper) {
-        a.I = koerper;
-        a.MONDBERECHNUNG = koerper == 10;
         a.FINSTERNIS_GROESSE = 0.5;
-        nb4::astro::AUF_UND_UNTERGANG(u.k);
-        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k);
+        nb4::astro::AUF_UND_UNTERGANG(u.k, koerper);
+        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k, koerper);
         ASSERT_TRUE(std::isfinite(a.HALBER_TAGESBOGEN) && std::isfinite(a.REKTASZ) && std::isfinite(a.DEKLINATION));
         ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite << " " << koerper;
       }
       for (double pol : {90.0, -90.0}) {  // a typed star at a celestial pole
-        a.I = 11;
         a.DEKL_LISTE[11] = pol;
-        a.MONDBERECHNUNG = false;
-        nb4::astro::AUF_UND_UNTERGANG(u.k);
-        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k);
+        nb4::astro::AUF_UND_UNTERGANG(u.k, 11);
+        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k, 11);
         ASSERT_TRUE(std::isfinite(a.HALBER_TAGESBOGEN));
         ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite << " " << pol;
       }

@@ -101,7 +101,6 @@ struct Himmel : Umgebung {
     a.GEOGR_LAENGE = laenge;
     a.DIFF_ZU_UTC = zone;
     a.STADT_NAME = " ";
-    a.I = 11;
     a.REKT_LISTE[11] = rekt;
     a.DEKL_LISTE[11] = dekl;
   }
@@ -115,7 +114,7 @@ constexpr double G0 = 6.6645625;
 
 TEST(AufUntergang, AequatorAmAequator) {
   Himmel h(18.7, 0, 0);  // rises at about 6 h UT
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
   EXPECT_NEAR(h.k.astro.HALBER_TAGESBOGEN, 6, 1e-6);
   EXPECT_EQ(h.Text(4, 16, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(28, 16, 7), "in  90°");
@@ -134,7 +133,7 @@ TEST(AufUntergang, ZirkumpolarUndNieSichtbar) {
                 {-30, -89.999, "Ueber Horizont     24: 0   H:M"}};
   for (const auto& f : FAELLE) {
     Himmel h(3.0, f.dekl, f.breite);
-    nb4::astro::AUF_UND_UNTERGANG(h.k);
+    nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
     EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h") << f.dekl << " " << f.breite;
     EXPECT_EQ(h.Text(4, 18, 20), "Untergang     0. 0 h");
     EXPECT_EQ(h.UeberHorizont(), f.oben) << f.dekl << " " << f.breite;
@@ -147,7 +146,7 @@ TEST(AufUntergang, AufgangKurzVorMitternachtZeigtNullUhr) {
   const double aufgang = 23 + 59.6 / 60;
   const double rekt = std::fmod(G0 + (aufgang - 1) / nb4::astro::SONNENZEIT_JE_STERNZEIT + 6, 24);
   Himmel h(rekt, 0, 0, 0, 1);
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
   EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h");
 }
 
@@ -156,7 +155,7 @@ TEST(AufUntergang, ZeitenImmerImTag) {
   for (double rekt = 0; rekt < 24; rekt += 0.0137) {
     for (const auto& ort : {std::array<double, 3>{52.31, -13.24, 1}, {-33.52, -170, -12}, {10, 170, 12}}) {
       Himmel h(rekt, 20, ort[0], ort[1], ort[2]);
-      nb4::astro::AUF_UND_UNTERGANG(h.k);
+      nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
       for (int zeile : {16, 17, 18}) {
         ASSERT_GE(h.Stunden(zeile), 0);
         ASSERT_LE(h.Stunden(zeile), 23) << rekt;
@@ -174,7 +173,7 @@ TEST(AufUntergang, FastZwoelfStundenZeigenZwoelf) {
   int gesehen = 0;
   for (double dekl = -0.3; dekl <= 0; dekl += 0.002) {
     Himmel h(4.0, dekl, 52);
-    nb4::astro::AUF_UND_UNTERGANG(h.k);
+    nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
     int dauer = 60 * (h.Stunden(18) - h.Stunden(16)) + h.Minuten(18) - h.Minuten(16);
     if (dauer < 0) dauer += 1440;
     if (dauer == 718 || dauer == 719) {
@@ -191,7 +190,7 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
   a.STADT_NAME = "Sydney";
   a.FINSTERNIS_GROESSE = 1.6087;
   h.k.text.TEXTFARBE = 11;
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
   EXPECT_EQ(h.Text(5, 4, 67), "BEOBACHTUNGS-ORT :   Breite = 33.52 S    Länge = 151.13 E    Sydney");
   EXPECT_EQ(h.Text(3, 25, 11), "Angaben in ");
   EXPECT_EQ(h.p.text.ZelleBei(3, 25).attribut & 0x0F, 15);
@@ -206,7 +205,7 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
 
   // The next sheet has no eclipse line, and a typed place no zone note.
   Himmel n(5.0, 10, 52.31, -13.24, 1);
-  nb4::astro::AUF_UND_UNTERGANG(n.k);
+  nb4::astro::AUF_UND_UNTERGANG(n.k, 11);
   EXPECT_EQ(n.Text(1, 25, 80), std::string(80, ' '));
   EXPECT_EQ(n.Text(5, 4, 61), "BEOBACHTUNGS-ORT :   Breite = 52.31 N    Länge = 13.24 E     ");
 }
@@ -214,12 +213,10 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
 TEST(AufUntergang, MondblattZeilen) {
   Himmel h(5.0, 10, 52.31, -13.24, 1);
   auto& a = h.k.astro;
-  a.I = 10;
   a.REKT_LISTE[10] = 5.0;
   a.DEKL_LISTE[10] = 10;
-  a.MONDBERECHNUNG = true;
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 10);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k, 10);
   EXPECT_EQ(h.Text(4, 18, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(4, 19, 13), "Kulmination  ");
   EXPECT_EQ(h.Text(4, 20, 13), "Untergang    ");
@@ -237,7 +234,7 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   // the south at 90 - 52.31 + 10 degrees.
   Himmel h(0, 10, 52.31);
   h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k, 11);
   EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
@@ -245,7 +242,7 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   // Six hours later in the west, and the culmination beyond the zenith.
   Himmel w(0, 60, 52.31);
   w.k.astro.REKT_LISTE[11] = w.k.astro.STERN_ZEIT - 6;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.k);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.k, 11);
   const double azimut = std::atof(w.Text(17, 13, 7).c_str());
   EXPECT_GT(azimut, 270);
   EXPECT_LT(azimut, 360);

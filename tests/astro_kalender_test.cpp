@@ -29,8 +29,7 @@ double Tageszahl(Datum d) {
 Zustand AusTageszahl(double summe) {
   Zustand a;
   a.SUMME = summe;
-  a.MONDBERECHNUNG = true;  // take SUMME as it is
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   return a;
 }
 
@@ -102,22 +101,26 @@ TEST(Kalender, BruchteilDerTageszahlZaehltNicht) {
   }
 }
 
-TEST(Kalender, OhneMerkerZaehltDasEingegebeneDatum) {
+TEST(Kalender, TageszahlAusDemDatumOderWieGesetzt) {
   Zustand a;
   a.JJ = 1582;
   a.EINGABE_MONAT = 10;
   a.TAG = 15;
   a.SUMME = 12345;
-  a.PLANETENBEWEGUNG = false;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
   EXPECT_EQ(a.SUMME, 2299161);
   EXPECT_EQ(a.JT, 15);
-  a.PLANETENBEWEGUNG = true;
   a.SUMME = 0;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
+  EXPECT_EQ(a.SUMME, 0);
   EXPECT_EQ(a.JR, -4713);
-  EXPECT_FALSE(a.PLANETENBEWEGUNG);
-  EXPECT_FALSE(a.MONDBERECHNUNG);
+  // The value function gives the same fields without a state.
+  const nb4::astro::BuergerlichesDatum d = nb4::astro::Buergerlich(2299161.7);
+  EXPECT_EQ(d.JR, 1582);
+  EXPECT_EQ(d.JM, 10);
+  EXPECT_EQ(d.JT, 15);
+  EXPECT_EQ(d.JZ, 2);
+  EXPECT_EQ(d.WTAG, 5);  // a Friday
 }
 
 // Independent calendar: the Julian rule up to 4 October 1582, then the Gregorian.

@@ -16,7 +16,7 @@ using astro_test::Umgebung;
 // The observation in Berlin with its civil date, as the menu leaves it.
 void Beobachtung(nb4::astro::Zustand& a, int jahr, int monat, int tag, double zeit, double zone) {
   astro_test::Beobachtung(a, jahr, monat, tag, zeit, zone, astro_test::BERLIN);
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
 }
 
 TEST(Mondphasen, SiebenZeilenMitFinsternis) {
@@ -36,13 +36,11 @@ TEST(Mondphasen, SiebenZeilenMitFinsternis) {
   EXPECT_EQ(u.Text(40, 24, 14), std::string(14, ' '));
   EXPECT_EQ(u.p.text.TextAttr() & 0x0F, u.k.text.TEXTFARBE);
   EXPECT_NEAR(a.FINSTERNIS_GROESSE, 1.609, 0.05);  // published 1.609
-  EXPECT_FALSE(a.FINSTERNIS_FRAGE);
 
   // The eclipse line of the rise block shows it once.
-  a.I = 10;
   a.STADT_NAME = " ";
   nb4::astro::BERECHNUNGEN(u.k.astro);
-  nb4::astro::AUF_UND_UNTERGANG(u.k);
+  nb4::astro::AUF_UND_UNTERGANG(u.k, 10);
   EXPECT_EQ(u.Text(39, 25, 27), "MONDFINSTERNIS !!  Größe = ");
   EXPECT_EQ(a.FINSTERNIS_GROESSE, 0);
 }

@@ -2,11 +2,13 @@
 // instants of a modern ephemeris (tests/daten, made by tools/referenz/erzeugen.js).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
@@ -136,14 +138,11 @@ namespace {
 // Magnitude from the eclipse search started off the full Moon by `versatz`
 // days; 0 when the Moon misses the umbra.
 double Finsternis(double jd_ut, double versatz) {
-  Umgebung u;
-  auto& a = u.k.astro;
   const double t = (jd_ut - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
-  a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
-  a.VM_T = (a.VM_JUL_DAT - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
-  a.FINSTERNIS_FRAGE = true;
-  nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
-  return a.FINSTERNIS_GROESSE;
+  const double vollmond = jd_ut + nb4::astro::DeltaT(t) + versatz;
+  const double groesse = nb4::astro::FinsternisGroesse(
+      vollmond, (vollmond - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT);
+  return std::max(0.0, groesse);
 }
 
 // The Moon's latitude and the 1.02 rule against the same rule on the

@@ -52,7 +52,7 @@ struct Animation : Karte {
   Animation(const std::string& tasten, double jd) : Karte(tasten) {
     auto& a = k.astro;
     Beobachtung(k, jd);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
     nb4::ecliptic::EKLIPTIK(k);
     vorher = a;
     bild_vorher = Gezeigt();
@@ -87,7 +87,7 @@ TEST(Animation, JahrVorChristusBleibt) {
   Beobachtung(t.k, 625700.3);
   a.JJ = -2999;  // astronomical, as the dialog computes
   nb4::astro::BERECHNUNGEN(t.k.astro);
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
   const nb4::astro::Zustand vorher = a;
   ASSERT_EQ(vorher.JJ, -2999);
   nb4::ecliptic::EKLIPTIK(t.k);

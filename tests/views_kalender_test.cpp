@@ -484,7 +484,6 @@ TEST_P(Zurueckgegeben, JederGesicherteWert) {
   EXPECT_EQ(a.LAENGE_EKLIPT, vorher.LAENGE_EKLIPT);
   EXPECT_EQ(a.KNOTEN, vorher.KNOTEN);
   EXPECT_EQ(a.MOND_ALTER, vorher.MOND_ALTER);
-  EXPECT_FALSE(a.PLANETENBEWEGUNG);
   EXPECT_FALSE(l.k.grafik.GRAPHIK_AN);
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
@@ -114,12 +115,6 @@ Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad) {
   return {BOGEN_ZU_STUNDE * h0, horizont};
 }
 
-Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
-  const Tagesbogen bogen = HalberTagesbogen(a.DEKL_LISTE[a.I], a.EINGABE_BREITE);
-  a.HALBER_TAGESBOGEN = bogen.halb_sternstunden;
-  return bogen.horizont;
-}
-
 AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort, double jd,
                                          double utc_stunden) {
   const double zonenmeridian = Zonenmeridian(ort.laenge_grad);
@@ -174,15 +169,15 @@ double AufgangsAzimutGrad(double dekl_grad, double breite_grad) {
   return azimut / GRAD_ZU_BOGEN;
 }
 
-void AUF_UND_UNTERGANG(Kontext& k) {
+void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AufUndUntergang e =
-      AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+  const AufUndUntergang e = AufUndUntergangBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], OrtDerBeobachtung(a),
+                                                     a.JULIANISCHES_DATUM, a.UTC);
   ZONENMERIDIAN_BESTIMMEN(a);
   a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
   a.HALBER_TAGESBOGEN = e.halber_tagesbogen_sternstunden;
-  a.REKTASZ = a.REKT_LISTE[a.I];  // hours
+  a.REKTASZ = a.REKT_LISTE[koerper];  // hours
 
   Uhrzeit auf = AufDieMinute(e.aufgang_stunden), unter = AufDieMinute(e.untergang_stunden);
   const Uhrzeit kulm = AufDieMinute(e.kulmination_stunden);
@@ -192,7 +187,7 @@ void AUF_UND_UNTERGANG(Kontext& k) {
     oben = {e.lauf == Tageslauf::NieUnter ? 24 : 0, 0};
   }
 
-  const int zeile = a.MONDBERECHNUNG ? 18 : 16;
+  const int zeile = koerper == MOND_INDEX ? 18 : 16;
   ZeitZeile(text, zeile, "Aufgang  um  ", auf);
   ZeitZeile(text, zeile + 1, "Kulmination  ", kulm);
   ZeitZeile(text, zeile + 2, "Untergang    ", unter);
@@ -203,19 +198,19 @@ void AUF_UND_UNTERGANG(Kontext& k) {
   text.Write(static_cast<long>(oben.minuten), 2);
   text.Write("   H:M ");
 
-  BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(k);
+  BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(k, koerper);
   OrtsZeile(k);
   if (a.STADT_NAME != " ") ZonenzeitHinweis(k);
   if (a.FINSTERNIS_GROESSE != 0) FinsternisZeile(k);
 }
 
-void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k) {
+void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k, int16_t koerper) {
   Zustand& a = k.astro;
   auto& text = k.p.text;
-  a.DEKLINATION = a.DEKL_LISTE[a.I];
+  a.DEKLINATION = a.DEKL_LISTE[koerper];
   const double grad = AufgangsAzimutGrad(a.DEKLINATION, a.EINGABE_BREITE);
 
-  const int zeile = a.I == 10 ? 18 : 16;
+  const int zeile = koerper == MOND_INDEX ? 18 : 16;
   text.GotoXY(28, zeile);
   text.Write("in");
   text.Write(grad, 4, 0);

@@ -2,6 +2,7 @@
 // Zone times of rise, culmination and set of a body and the azimuths of rise
 // and set: one evaluation for the place at the observation time, for the
 // body's centre at a zenith distance of 90 degrees (no refraction).
+#include <cstdint>
 #include "nb4/astro/zustand.h"
 #include "nb4/kontext_vorwaerts.h"
 
@@ -28,8 +29,6 @@ struct Tagesbogen {
 };
 // The semi-diurnal arc for a declination in decimal degrees.
 Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad);
-// HALBER_TAGESBOGEN of body I at EINGABE_BREITE.
-Horizont TAGESBOGEN_BERECHNEN(Zustand& a);
 
 // How a body runs that does not cross the horizon, judged by its altitude at
 // culmination: above 1 degree it never sets, below it never rises.
@@ -59,12 +58,12 @@ Uhrzeit AufDieMinute(double stunden);
 double AufgangsAzimutGrad(double dekl_grad, double breite_grad);
 
 // Rise block (rows 16..20, on the Moon sheet 18..22), the place line in row
-// 4, the zone-time note and the eclipse line in row 25 for body I. Sets
-// ZONENMERIDIAN, ZEITKORREKTUR, HALBER_TAGESBOGEN and REKTASZ (hours); clears
-// FINSTERNIS_GROESSE.
-void AUF_UND_UNTERGANG(Kontext& k);
+// 4, the zone-time note and the eclipse line in row 25 for the body
+// `koerper` (index of the result tables). Sets ZONENMERIDIAN, ZEITKORREKTUR,
+// HALBER_TAGESBOGEN and REKTASZ (hours); clears FINSTERNIS_GROESSE.
+void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper);
 
 // Azimuths of rise and set beside the rise block; DEKLINATION in degrees.
-void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k);
+void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k, int16_t koerper);
 
 }  // namespace nb4::astro

@@ -1,6 +1,7 @@
 #include "nb4/astro/berechnungen.h"
 
 #include "nb4/astro/bahnelemente.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sinus_kosinus.h"
@@ -21,18 +22,19 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
   for (int16_t koerper = 1; koerper <= 9; ++koerper) {
     KOERPER[koerper](a);
     if (umfang == Umfang::Rektaszensionen) {
-      a.REKT_LISTE[a.I] = Rektaszension(BahnVektor(a), schiefe) * BOGEN_ZU_STUNDE;
+      a.REKT_LISTE[koerper] = Rektaszension(BahnVektor(a, koerper), schiefe) * BOGEN_ZU_STUNDE;
       continue;
     }
-    const Vektor ort = BAHNELEMENTE(a);
+    const Vektor ort = BAHNELEMENTE(a, koerper);
     if (umfang != Umfang::Orte) {
-      if (a.I > 1) EntfernungPhaseElongation(a, ort);
-      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
-      HalbmesserBerechnen(a);
+      if (koerper > SONNE_INDEX) EntfernungPhaseElongation(a, koerper, ort);
+      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a, koerper);
+      HalbmesserBerechnen(a, koerper);
     }
-    KOORDINATENTRANSFORMATION(a, ort, schiefe);
-    a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
-    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
+    KOORDINATENTRANSFORMATION(a, koerper, ort, schiefe);
+    // Radians into the units of the tables.
+    a.REKT_LISTE[koerper] *= BOGEN_ZU_STUNDE;
+    a.DEKL_LISTE[koerper] *= BOGEN_ZU_GRAD;
   }
 }
 

@@ -82,11 +82,4 @@ double FinsternisGroesse(double vm_jul_dat, double vm_t) {
   return (mond_halbmesser + kernschatten - abstand) / (2 * mond_halbmesser);
 }
 
-bool FINSTERNIS_BERECHNEN(Zustand& a) {
-  const double groesse = FinsternisGroesse(a.VM_JUL_DAT, a.VM_T);
-  if (groesse <= 0) return false;
-  a.FINSTERNIS_GROESSE = groesse;
-  return true;
-}
-
 }  // namespace nb4::astro

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -19,13 +20,13 @@ AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, do
   return {BOGEN_ZU_GRAD * h.winkel, BOGEN_ZU_GRAD * h.abstand, KulminationsHoehe(dekl_grad, breite_grad)};
 }
 
-void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k) {
-  Zustand& a = k.astro;
+void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k, int16_t koerper) {
+  const Zustand& a = k.astro;
   auto& text = k.p.text;
   const AzimutUndHoehe h =
-      AzimutUndHoeheBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], a.EINGABE_BREITE, a.STERN_ZEIT);
+      AzimutUndHoeheBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], a.EINGABE_BREITE, a.STERN_ZEIT);
 
-  const int zeile = a.MONDBERECHNUNG ? 15 : 13;
+  const int zeile = koerper == MOND_INDEX ? 15 : 13;
   text.GotoXY(6, zeile);
   text.Write("Azimut     ");
   text.Write(h.azimut_grad, 7, 1);

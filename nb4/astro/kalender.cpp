@@ -89,29 +89,29 @@ void TAGESZAHL_BERECHNEN(Zustand& a) {
 namespace {
 
 // Day numbers up to 29 February 1 BC: the year count runs below zero.
-void BuergerlichVorChristus(Zustand& a, double s) {
-  a.JR = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
+void BuergerlichVorChristus(BuergerlichesDatum& d, double s) {
+  d.JR = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
   do {
-    a.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG + Int(0.75 - 365.25 * a.JR));
-    a.JM = Int(a.JT / 30.6001) - 1;
-    if (a.JM < 3) a.JR -= 1;
-  } while (a.JM < 3);
-  a.JT -= Int(30.6001 * (a.JM + 1));
-  if (a.JM > 12) {
-    a.JM -= 12;
-    a.JR += 1;
+    d.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG + Int(0.75 - 365.25 * d.JR));
+    d.JM = Int(d.JT / 30.6001) - 1;
+    if (d.JM < 3) d.JR -= 1;
+  } while (d.JM < 3);
+  d.JT -= Int(30.6001 * (d.JM + 1));
+  if (d.JM > 12) {
+    d.JM -= 12;
+    d.JR += 1;
   }
-  if (a.JR > 0) {
-    a.JZ = 2;
+  if (d.JR > 0) {
+    d.JZ = 2;
   } else {
-    a.JR -= 1;
-    a.JZ = 1;
+    d.JR -= 1;
+    d.JZ = 1;
   }
 }
 
-void BuergerlichNachChristus(Zustand& a, double s) {
+void BuergerlichNachChristus(BuergerlichesDatum& d, double s) {
   const bool gregorianisch = s >= ERSTER_GREGORIANISCHER_TAG;
-  a.JZ = 2;
+  d.JZ = 2;
   double y = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
   double b = 0;
   if (gregorianisch) {
@@ -122,44 +122,53 @@ void BuergerlichNachChristus(Zustand& a, double s) {
     }
   }
   do {
-    a.JR = y;
-    a.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG - b - Int(365.25 * y));
-    a.JM = Int(a.JT / 30.6001) - 1;
-    a.JT -= Int(30.6001 * (a.JM + 1));
-    if (a.JM < 3) {
+    d.JR = y;
+    d.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG - b - Int(365.25 * y));
+    d.JM = Int(d.JT / 30.6001) - 1;
+    d.JT -= Int(30.6001 * (d.JM + 1));
+    if (d.JM < 3) {
       y -= 1;
       b = gregorianisch ? GregorianischeKorrektur(Int(y / 100)) : 0;
     }
-  } while (a.JM < 3);
-  if (a.JM > 12) {
-    a.JM -= 12;
-    a.JR += 1;
+  } while (d.JM < 3);
+  if (d.JM > 12) {
+    d.JM -= 12;
+    d.JR += 1;
   }
-  if (a.JR <= 0) {
-    a.JZ = 1;
-    a.JR -= 1;
+  if (d.JR <= 0) {
+    d.JZ = 1;
+    d.JR -= 1;
   }
 }
 
 }  // namespace
 
-void JULIA_WIRD_BUERGERLICH(Zustand& a) {
-  if (!a.MONDBERECHNUNG && !a.PLANETENBEWEGUNG) TAGESZAHL_BERECHNEN(a);
-  a.MONDBERECHNUNG = false;
-  a.PLANETENBEWEGUNG = false;
-  // The date of the day number's integer part; the fraction plays no part.
-  const double s = Int(a.SUMME);
+BuergerlichesDatum Buergerlich(double summe) {
+  BuergerlichesDatum d{};
+  const double s = Int(summe);
   if (s <= LETZTER_TAG_VOR_CHRISTUS_MAERZ)
-    BuergerlichVorChristus(a, s);
+    BuergerlichVorChristus(d, s);
   else
-    BuergerlichNachChristus(a, s);
-  WOCHENTAG_BERECHNEN(a);
+    BuergerlichNachChristus(d, s);
+  d.WTAG = Wochentag(summe);
+  return d;
 }
 
-void WOCHENTAG_BERECHNEN(Zustand& a) {
+int16_t Wochentag(double summe) {
   // A day number divisible by 7 is a Monday.
-  const double s = a.SUMME;
-  a.WTAG = static_cast<int16_t>(Trunc(s - 7 * Int(s / 7)) + 1);
+  return static_cast<int16_t>(Trunc(summe - 7 * Int(summe / 7)) + 1);
 }
+
+void JULIA_WIRD_BUERGERLICH(Zustand& a, Tageszahl tageszahl) {
+  if (tageszahl == Tageszahl::AusDemDatum) TAGESZAHL_BERECHNEN(a);
+  const BuergerlichesDatum d = Buergerlich(a.SUMME);
+  a.JR = d.JR;
+  a.JM = d.JM;
+  a.JT = d.JT;
+  a.JZ = d.JZ;
+  a.WTAG = d.WTAG;
+}
+
+void WOCHENTAG_BERECHNEN(Zustand& a) { a.WTAG = Wochentag(a.SUMME); }
 
 }  // namespace nb4::astro

@@ -69,10 +69,25 @@ double GregorianischeKorrektur(double jahrhundert);
 // Gregorian from then on.
 double KalenderZuJulianischemDatum(double jahr, double monat, double tag, double bruchteil = 0);
 
-void SCHALTJAHRTEST(Zustand& a);                // JJ (astronomical), EINGABE_MONAT -> LIMIT
+// The civil date of a day number: year (historical numbering, 1 BC is -1),
+// month, day, era (JZ) and weekday (WTAG), as the date lines write them.
+struct BuergerlichesDatum {
+  double JR, JM, JT;
+  int16_t JZ, WTAG;
+};
+// For the day number `summe` (its integer part; the fraction plays no part).
+BuergerlichesDatum Buergerlich(double summe);
+// The weekday of a day number, 1 Monday .. 7 Sunday.
+int16_t Wochentag(double summe);
+
+// Where JULIA_WIRD_BUERGERLICH takes its day number from: the entered date
+// (TAGESZAHL_BERECHNEN first) or SUMME as the caller has set it.
+enum class Tageszahl { AusDemDatum, WieGesetzt };
+
+void SCHALTJAHRTEST(Zustand& a);                // JJ, EINGABE_MONAT -> LIMIT
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a);  // entered instant -> Julian dates, T, DT, EP, sidereal time
 void TAGESZAHL_BERECHNEN(Zustand& a);           // JJ, EINGABE_MONAT, TAG -> SUMME
-void JULIA_WIRD_BUERGERLICH(Zustand& a);        // SUMME -> JR, JM, JT, JZ, WTAG
-void WOCHENTAG_BERECHNEN(Zustand& a);           // SUMME -> WTAG
+void JULIA_WIRD_BUERGERLICH(Zustand& a, Tageszahl tageszahl);  // SUMME -> JR, JM, JT, JZ, WTAG
+void WOCHENTAG_BERECHNEN(Zustand& a);                          // SUMME -> WTAG
 
 }  // namespace nb4::astro

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "nb4/astro/finsternis.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond_reihen.h"
 #include "nb4/astro/reell.h"
@@ -98,9 +97,7 @@ MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
   return s;
 }
 
-namespace {
-
-void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
+void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
   MondArgumente g = MOND_GRUNDWERTE(a.T);
   a.KNOTEN = g.knoten;
   const double grundparallaxe = MondGrundparallaxe(g);
@@ -116,14 +113,6 @@ void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
   a.DEKL_LISTE[10] = a.DEKLINATION;
 }
 
-}  // namespace
-
-bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
-  if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);
-  MOND_POSITION(a, schiefe);
-  return false;
-}
-
-bool MOND_BERECHNUNGEN(Zustand& a) { return MOND_BERECHNUNGEN(a, SinCosVon(a.EP)); }
+void MOND_BERECHNUNGEN(Zustand& a) { MOND_BERECHNUNGEN(a, SinCosVon(a.EP)); }
 
 }  // namespace nb4::astro

@@ -41,11 +41,9 @@ inline Richtung MOND_REKT_DEKL(double laenge, double breite, const SinCos& schie
 
 // The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
 // REKT_LISTE and DEKL_LISTE, MOND_HALBM, MOND_ALTER, MOND_TERMINATOR, KNOTEN.
-// With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT
-// instead (FINSTERNIS_BERECHNEN), leaves the Moon's place alone and returns
-// whether there is one; without it the result is false. The drivers hand in
-// the obliquity EP by its sine and cosine, which they share with the planets.
-bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe);
-bool MOND_BERECHNUNGEN(Zustand& a);
+// The drivers hand in the obliquity EP by its sine and cosine, which they
+// share with the planets. The eclipse search is FinsternisGroesse.
+void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe);
+void MOND_BERECHNUNGEN(Zustand& a);
 
 }  // namespace nb4::astro

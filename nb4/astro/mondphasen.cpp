@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "common/text.h"
+#include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
-#include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
 #include "platform/tabelle.h"
@@ -71,40 +71,31 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
     tag += 1;
     minuten = 0;
   }
-  a.SUMME = tag;
-  a.MONDBERECHNUNG = true;
-  JULIA_WIRD_BUERGERLICH(a);
+  const BuergerlichesDatum datum = Buergerlich(tag);
 
   text.GotoXY(40, zeile);
   text.Write(PHASE[phase]);
-  text.Write(static_cast<long>(a.JT), 2);
+  text.Write(static_cast<long>(datum.JT), 2);
   text.Write(".");
-  text.Write(static_cast<long>(a.JM), 2);
+  text.Write(static_cast<long>(datum.JM), 2);
   text.Write(".");
-  text.Write(static_cast<long>(a.JR), 5);
+  text.Write(static_cast<long>(datum.JR), 5);
   text.Write("   ");
   text.Write(static_cast<long>(minuten / 60), 2);
   text.Write(".");
   text.Write(static_cast<long>(minuten % 60), 2);
   text.Write("  h");
 
-  if (phase == 3) {
-    a.FINSTERNIS_FRAGE = true;
-    a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
-    a.VM_T = (a.VM_JUL_DAT - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-    const bool finsternis = MOND_BERECHNUNGEN(a);
-    a.FINSTERNIS_FRAGE = false;
-    if (finsternis) FinsternisMarke(k);
+  if (phase == 3) {  // the full Moon itself, ephemeris time
+    const double groesse = FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT);
+    if (groesse > 0) {
+      a.FINSTERNIS_GROESSE = groesse;
+      FinsternisMarke(k);
+    }
   }
 }
 
 int Naechste(int phase) { return phase % 4 + 1; }
-
-struct Kalenderfelder {
-  double JR, JM, JT;
-  int16_t JZ, WTAG;
-  double SUMME;
-};
 
 }  // namespace
 
@@ -122,9 +113,7 @@ double SONNENLAENGE_GENAEHERT(double jd) {
 }
 
 void MOND_PHASEN(Kontext& k) {
-  Zustand& a = k.astro;
-  const Kalenderfelder vorher{a.JR, a.JM, a.JT, a.JZ, a.WTAG, a.SUMME};
-  a.FINSTERNIS_FRAGE = false;
+  const Zustand& a = k.astro;
 
   // Start about 16 days before the observation (the hh.mm time taken as hours).
   double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
@@ -151,9 +140,6 @@ void MOND_PHASEN(Kontext& k) {
     tage = TageBisZurPhase(d);
     schritt = tage[phase];
   }
-
-  a.JR = vorher.JR, a.JM = vorher.JM, a.JT = vorher.JT;
-  a.JZ = vorher.JZ, a.WTAG = vorher.WTAG, a.SUMME = vorher.SUMME;
 }
 
 }  // namespace nb4::astro

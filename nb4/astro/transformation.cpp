@@ -24,12 +24,12 @@ Richtung AequatorialAusEkliptikal(double laenge, double breite, double eps) {
   return AequatorialAusEkliptikal(laenge, breite, SinCosVon(eps));
 }
 
-void KOORDINATENTRANSFORMATION(Zustand& a, const Vektor& ort, const SinCos& schiefe) {
-  a.LAENGE_EKLIPT[a.I] = a.MITTL_HELIOZENTR_LAENGE;
-  a.BREITE_EKLIPT[a.I] = a.B;
+void KOORDINATENTRANSFORMATION(Zustand& a, int16_t koerper, const Vektor& ort, const SinCos& schiefe) {
+  a.LAENGE_EKLIPT[koerper] = a.MITTL_HELIOZENTR_LAENGE;
+  a.BREITE_EKLIPT[koerper] = a.B;
   const Richtung r = RichtungVon(AequatorialAusEkliptikal(ort, schiefe));
-  a.REKT_LISTE[a.I] = r.winkel;
-  a.DEKL_LISTE[a.I] = r.abstand;
+  a.REKT_LISTE[koerper] = r.winkel;
+  a.DEKL_LISTE[koerper] = r.abstand;
 }
 
 double Rektaszension(const Vektor& ort, const SinCos& schiefe) {

@@ -40,7 +40,6 @@ struct Zustand {
   double JR = 0, JM = 0, JT = 0;  // civil date; JR historical
   int16_t JZ = 2;                 // 1 before Christ, 2 after Christ
   int16_t WTAG = 1;               // 1 Monday .. 7 Sunday
-  bool MONDBERECHNUNG = false, PLANETENBEWEGUNG = false;
 
   // Local mean time and sidereal time.
   double ORTSZEIT = 0;
@@ -86,13 +85,11 @@ struct Zustand {
   double MOND_TERMINATOR = 0;  // elongation, whole degrees
   double KNOTEN = 0;           // ascending node, radians, not reduced; the astronomical calendar reads it
 
-  // Flags other modules set around their calls.
-  bool PRAEZESSION_BERUECKSICHTIGEN = false;  // precessed star goes to entry 11
-  bool FINSTERNIS_FRAGE = false;              // the Moon computation takes the eclipse path
+  // The answer to the ecliptic chart's question: stars carried to the date.
+  bool PRAEZESSION_BERUECKSICHTIGEN = false;
 
   // Lunar eclipse found by the phase listing, shown and cleared with the rise times.
   double FINSTERNIS_GROESSE = 0;
-  double VM_JUL_DAT = 0, VM_T = 0;  // full Moon the eclipse search starts from
 
   // Horizon, rise and set.
   double ZONENMERIDIAN = 0;      // degrees, west positive

@@ -27,8 +27,7 @@ void Schritt(Kontext& k, astro::Zustand& bahn) {
   const astro::Zustand vorher = bahn;
   const double neu = bahn.WELTZEIT_JD + e.SCHRITT;
   if (neu >= ERSTER_TAG && neu <= LETZTER_TAG) astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
-  bahn.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(bahn);
+  astro::JULIA_WIRD_BUERGERLICH(bahn, astro::Tageszahl::WieGesetzt);
   g.PutImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.P2_BILD, plattform::COPY_PUT);
   DATUM_SCHREIBEN(k, bahn);
   astro::OrteBerechnen(bahn);

@@ -76,8 +76,8 @@ void AUSGABE(Kontext& k) {
   RAHMEN_AUSGABE(k);
   TitelSchreiben(k);
   KoordinatenUndDatenSchreiben(k);
-  astro::AUF_UND_UNTERGANG(k);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
+  astro::AUF_UND_UNTERGANG(k, k.astro.I);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k, k.astro.I);
   UngenauHinweis(k);
   // The bodies are of the date; outside 1900..2100 (JJ) that differs visibly
   // from the stars' equinox 2000, so the stars are precessed as well.

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mondphasen.h"
 #include "nb4/astro/reell.h"
@@ -16,7 +17,7 @@ namespace nb4::sheets {
 
 namespace {
 
-constexpr int16_t MOND = 10;
+constexpr int16_t MOND = astro::MOND_INDEX;
 
 constexpr Koordinatenzeilen KOORDINATEN = {3, 12, " Rektaszension  ", " Deklination    ", 1, " Min "};
 
@@ -72,10 +73,8 @@ void MOND_AUSGABE(Kontext& k) {
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   DatenSchreiben(k);
   PhasenSchreiben(k);
-  a.MONDBERECHNUNG = true;  // rise and set of the Moon, in its rows
-  astro::AUF_UND_UNTERGANG(k);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
-  a.MONDBERECHNUNG = false;
+  astro::AUF_UND_UNTERGANG(k, MOND);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k, MOND);
   common::WARTE_AUF_TASTE(k.p, k.text);
 }
 

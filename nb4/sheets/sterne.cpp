@@ -11,6 +11,7 @@
 #include "common/zahlen.h"
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -23,7 +24,7 @@ namespace nb4::sheets {
 
 namespace {
 
-constexpr int16_t FIXSTERN = 11;        // slot of the star in the result tables
+constexpr int16_t FIXSTERN = astro::FIXSTERN_INDEX;
 constexpr int16_t NACH_DEM_STERN = 99;  // object code the sheet leaves behind
 constexpr int16_t EIGENE_EINGABE = 0;
 constexpr int STERNE_SEITE_1 = 25;
@@ -181,8 +182,8 @@ void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000) {
   k.p.text.ClrScr();
   RAHMEN_AUSGABE(k);
   const bool des_datums = PositionDesDatums(k, ort_2000);
-  a.REKT_LISTE[a.I] = a.REKTASZ;
-  a.DEKL_LISTE[a.I] = a.DEKLINATION;
+  a.REKT_LISTE[FIXSTERN] = a.REKTASZ;
+  a.DEKL_LISTE[FIXSTERN] = a.DEKLINATION;
   // Whole minutes north of the equator; south of it the minutes keep their fraction.
   GradUndMinuten dekl = DeklinationZerlegen(a.DEKLINATION);
   if (!dekl.suedlich) dekl.minuten = astro::Round(dekl.minuten);
@@ -193,8 +194,8 @@ void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000) {
   TitelSchreiben(k);
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   Normalfarbe(k);
-  astro::AUF_UND_UNTERGANG(k);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
+  astro::AUF_UND_UNTERGANG(k, FIXSTERN);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k, FIXSTERN);
   if (ZeigenFrage(k))
     k.grafik.KOERPER_IN_DER_KARTE(
         k, {.name = s.STERN_NAME, .kleinster_ring = 2, .stern = true, .sterne_des_datums = des_datums});

@@ -71,7 +71,7 @@ void MenueZeichnen(Kontext& k) {
   if (!a.BERECHNET) astro::BERECHNUNGEN(k.astro);
   k.shell.REKT_SONNE = a.REKT_LISTE[1];
   k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
-  astro::JULIA_WIRD_BUERGERLICH(a);
+  astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::AusDemDatum);
   a.I = -1;
 }
 

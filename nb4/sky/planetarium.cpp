@@ -295,10 +295,7 @@ std::string DatumText(const Eingabedatum& d, int tag_versatz) {
   if (tag_versatz == 0)
     return std::to_string(d.gezeigter_tag) + "." + FormatReal(d.gezeigter_monat, 2, 0) + "." +
            FormatReal(d.gezeigtes_jahr, 2, 0);
-  astro::Zustand tag;
-  tag.SUMME = TageszahlDerUhr(d, tag_versatz);
-  tag.PLANETENBEWEGUNG = true;  // the date of SUMME as it stands
-  astro::JULIA_WIRD_BUERGERLICH(tag);
+  const astro::BuergerlichesDatum tag = astro::Buergerlich(TageszahlDerUhr(d, tag_versatz));
   return FormatReal(tag.JT, 1, 0) + "." + FormatReal(tag.JM, 2, 0) + "." + FormatReal(tag.JR, 2, 0);
 }
 

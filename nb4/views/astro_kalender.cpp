@@ -125,11 +125,10 @@ Seitenende Zeilen(Kontext& k, astro::Zustand& a) {
     Koerpermarken(k, a, zeile);
     Knotenmarken(k, a, zeile);
     Mitternachtsmarke(k, a, zeile);
-    astro::JULIA_WIRD_BUERGERLICH(a);
+    astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::WieGesetzt);
     KALENDER_DATUM(k, a, zeile);
     astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
     astro::RektaszensionenBerechnen(a);
-    a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
       if (taste.code == plattform::taste::ESC) return Seitenende::Escape;
@@ -263,12 +262,12 @@ void ASTRO_K(Kontext& k) {
   v.LETZTER_TAG = KEIN_TAG;
   v.BEREICH_ZU_ENDE = false;
   astro::Zustand a = k.astro;  // the rows step this copy of the observation
-  // Rows start at the whole day number in universal time.
+  // Rows start at the whole day number in universal time; SUMME is the
+  // menu's day number of the entered date.
   astro::BeobachtungszeitSetzen(a, astro::Round(a.WELTZEIT_JD));
   a.SUMME = astro::Round(a.SUMME);
   astro::BERECHNUNGEN(a);
   grafik::GRAPHIK_EIN(k);
-  a.PLANETENBEWEGUNG = false;
   for (;;) {
     if (KalenderSeite(k, a) == Seitenende::Escape) break;
     k.p.TastaturpufferLeeren();

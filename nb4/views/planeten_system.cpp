@@ -387,8 +387,7 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 // The bodies for the view's observation time as it stands, page 1 cleared.
 // Jupiter's and Saturn's corrections go by the year of the date shown.
 void Neuberechnen(Kontext& k, astro::Zustand& bahn) {
-  bahn.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(bahn);
+  astro::JULIA_WIRD_BUERGERLICH(bahn, astro::Tageszahl::WieGesetzt);
   bahn.JJ = astro::AstronomischesJahr(static_cast<int16_t>(bahn.JR));  // JR is a whole year
   astro::BERECHNUNGEN_KURZ(bahn);
   k.p.grafik.ClearDevice();

@@ -50,8 +50,7 @@ struct Rechner {
 void Beobachten(Rechner& r, double jd, double breite, double laenge) {
   auto& a = r.k.astro;
   a.SUMME = std::floor(jd + 0.5);
-  a.MONDBERECHNUNG = true;  // SUMME as set
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   nb4::astro::BeobachtungEintragen(a, {static_cast<int16_t>(a.JR), static_cast<int16_t>(a.JM),
                                        static_cast<int16_t>(a.JT), 12.00, 0, breite, laenge, " "});
   nb4::astro::BERECHNUNGEN(a);
@@ -61,8 +60,7 @@ void Orte(double jd) {
   Rechner r;
   auto& a = r.k.astro;
   a.SUMME = std::floor(jd + 0.5);
-  a.MONDBERECHNUNG = true;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   nb4::astro::BeobachtungszeitSetzen(a, jd);
   a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(a.JR));
   nb4::astro::BERECHNUNGEN(a);
