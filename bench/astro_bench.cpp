@@ -38,8 +38,7 @@ BENCHMARK(BahndatenBerechnen)->Unit(benchmark::kMicrosecond);
 void MondPhasen(benchmark::State& state) {
   Umgebung u;
   for (auto _ : state) {
-    nb4::astro::MOND_PHASEN(u.k);
-    benchmark::DoNotOptimize(u.k.astro.FINSTERNIS_GROESSE);
+    benchmark::DoNotOptimize(nb4::astro::MOND_PHASEN(u.k.astro));
   }
 }
 BENCHMARK(MondPhasen)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
@@ -114,8 +115,8 @@ constexpr double G0 = 6.6645625;
 
 TEST(AufUntergang, AequatorAmAequator) {
   Himmel h(18.7, 0, 0);  // rises at about 6 h UT
-  nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
-  EXPECT_NEAR(h.k.astro.HALBER_TAGESBOGEN, 6, 1e-6);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
+  EXPECT_NEAR(nb4::astro::HalberTagesbogen(0, 0).halb_sternstunden, 6, 1e-6);
   EXPECT_EQ(h.Text(4, 16, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(28, 16, 7), "in  90°");
   EXPECT_EQ(h.Text(28, 18, 7), "in 270°");
@@ -133,7 +134,7 @@ TEST(AufUntergang, ZirkumpolarUndNieSichtbar) {
                 {-30, -89.999, "Ueber Horizont     24: 0   H:M"}};
   for (const auto& f : FAELLE) {
     Himmel h(3.0, f.dekl, f.breite);
-    nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
+    nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
     EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h") << f.dekl << " " << f.breite;
     EXPECT_EQ(h.Text(4, 18, 20), "Untergang     0. 0 h");
     EXPECT_EQ(h.UeberHorizont(), f.oben) << f.dekl << " " << f.breite;
@@ -146,7 +147,7 @@ TEST(AufUntergang, AufgangKurzVorMitternachtZeigtNullUhr) {
   const double aufgang = 23 + 59.6 / 60;
   const double rekt = std::fmod(G0 + (aufgang - 1) / nb4::astro::SONNENZEIT_JE_STERNZEIT + 6, 24);
   Himmel h(rekt, 0, 0, 0, 1);
-  nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
   EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h");
 }
 
@@ -155,7 +156,7 @@ TEST(AufUntergang, ZeitenImmerImTag) {
   for (double rekt = 0; rekt < 24; rekt += 0.0137) {
     for (const auto& ort : {std::array<double, 3>{52.31, -13.24, 1}, {-33.52, -170, -12}, {10, 170, 12}}) {
       Himmel h(rekt, 20, ort[0], ort[1], ort[2]);
-      nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
+      nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
       for (int zeile : {16, 17, 18}) {
         ASSERT_GE(h.Stunden(zeile), 0);
         ASSERT_LE(h.Stunden(zeile), 23) << rekt;
@@ -173,7 +174,7 @@ TEST(AufUntergang, FastZwoelfStundenZeigenZwoelf) {
   int gesehen = 0;
   for (double dekl = -0.3; dekl <= 0; dekl += 0.002) {
     Himmel h(4.0, dekl, 52);
-    nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
+    nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
     int dauer = 60 * (h.Stunden(18) - h.Stunden(16)) + h.Minuten(18) - h.Minuten(16);
     if (dauer < 0) dauer += 1440;
     if (dauer == 718 || dauer == 719) {
@@ -188,9 +189,8 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
   Himmel h(5.0, 10, -33.52, -151.13, 10);
   auto& a = h.k.astro;
   a.STADT_NAME = "Sydney";
-  a.FINSTERNIS_GROESSE = 1.6087;
   h.k.text.TEXTFARBE = 11;
-  nb4::astro::AUF_UND_UNTERGANG(h.k, 11);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 1.6087);
   EXPECT_EQ(h.Text(5, 4, 67), "BEOBACHTUNGS-ORT :   Breite = 33.52 S    Länge = 151.13 E    Sydney");
   EXPECT_EQ(h.Text(3, 25, 11), "Angaben in ");
   EXPECT_EQ(h.p.text.ZelleBei(3, 25).attribut & 0x0F, 15);
@@ -200,12 +200,12 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
   EXPECT_EQ(h.Text(35, 25, 35), "*   MONDFINSTERNIS !!  Größe = 1.61");
   EXPECT_EQ(h.p.text.ZelleBei(35, 25).attribut & 0x8F, 0x8C);  // blinking light red
   EXPECT_EQ(h.p.text.ZelleBei(40, 25).attribut & 0x8F, 12);
-  EXPECT_EQ(h.k.text.TEXTFARBE, 14);
-  EXPECT_EQ(a.FINSTERNIS_GROESSE, 0);
+  EXPECT_EQ(h.k.text.TEXTFARBE, 11);  // the sheet's colour, back after the eclipse line
+  EXPECT_EQ(h.p.text.TextAttr() & 0x0F, 11);
 
-  // The next sheet has no eclipse line, and a typed place no zone note.
+  // A sheet without an eclipse has no eclipse line, and a typed place no zone note.
   Himmel n(5.0, 10, 52.31, -13.24, 1);
-  nb4::astro::AUF_UND_UNTERGANG(n.k, 11);
+  nb4::astro::AUF_UND_UNTERGANG(n.k, 11, 0);
   EXPECT_EQ(n.Text(1, 25, 80), std::string(80, ' '));
   EXPECT_EQ(n.Text(5, 4, 61), "BEOBACHTUNGS-ORT :   Breite = 52.31 N    Länge = 13.24 E     ");
 }
@@ -215,7 +215,7 @@ TEST(AufUntergang, MondblattZeilen) {
   auto& a = h.k.astro;
   a.REKT_LISTE[10] = 5.0;
   a.DEKL_LISTE[10] = 10;
-  nb4::astro::AUF_UND_UNTERGANG(h.k, 10);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 10, 0);
   nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k, 10);
   EXPECT_EQ(h.Text(4, 18, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(4, 19, 13), "Kulmination  ");

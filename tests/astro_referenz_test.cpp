@@ -8,6 +8,7 @@
 
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
@@ -109,7 +110,7 @@ TEST(Referenz, MondphasenSiebenInFolge) {
     auto& a = u.k.astro;
     Beobachtung(a, f.jahr, f.monat, 15, 20.00, f.zone, astro_test::BERLIN);
     const double beobachtung = a.SUMME;
-    nb4::astro::MOND_PHASEN(u.k);
+    nb4::astro::MondphasenSchreiben(u.k, nb4::astro::MOND_PHASEN(a));
     int art_vorher = 0;
     for (int zeile = 17; zeile <= 23; ++zeile) {
       const Phase p = GelistetePhase(u, zeile, f.zone);

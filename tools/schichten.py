@@ -6,7 +6,9 @@ Fails (exit 1, one line per finding) when
 - modules of platform/ (a .h with its .cpp) include each other, directly or
   round a ring: the door to the outside is built from the bottom up too;
 - a header includes nb4/kontext.h but needs the state of one module at most
-  (it takes nb4/kontext_vorwaerts.h and that module's zustand.h instead).
+  (it takes nb4/kontext_vorwaerts.h and that module's zustand.h instead);
+- a file of nb4/astro other than the sheets' lines (blattzeilen.h/.cpp)
+  names the context: the computations take their state or values only.
 
     schichten.py [QUELLORDNER]
 """
@@ -31,6 +33,8 @@ GEPRUEFT = ["platform", "common", "setup", "nb4", "web"]
 
 KONTEXT = "nb4/kontext.h"
 VORWAERTS = "nb4/kontext_vorwaerts.h"
+# The one file of the computations that writes to the screen, and its header.
+ASTRO_AUSGABE = {"nb4/astro/blattzeilen.cpp": KONTEXT, "nb4/astro/blattzeilen.h": VORWAERTS}
 # The members of nb4::Kontext and the module whose state each is.
 KONTEXT_GLIEDER = {"text": "common", "shell": "shell", "astro": "astro", "sheets": "sheets", "grafik": "grafik",
                    "maus": "grafik", "sky": "sky", "ekliptik": "ecliptic", "views": "views"}
@@ -51,7 +55,9 @@ def includes(quelle: Path, datei: str) -> list[tuple[int, str]]:
 def schicht_fehler(datei: str, ziel: str) -> str | None:
     von = ordner(datei)
     if ziel in (KONTEXT, VORWAERTS):
-        # The context is the program's: any folder of nb4 may name it.
+        # The context is the program's: any folder of nb4 above the computations may name it.
+        if von == "nb4/astro":
+            return None if ASTRO_AUSGABE.get(datei) == ziel else "Rechnungen ohne Kontext"
         return None if von == "nb4" or von.startswith("nb4/") or von == "web" else "nb4 nicht darunter"
     if datei == KONTEXT:
         # The context gathers every module's state and nothing else.

@@ -2,9 +2,7 @@
 // Zone times of rise, culmination and set of a body and the azimuths of rise
 // and set: one evaluation for the place at the observation time, for the
 // body's centre at a zenith distance of 90 degrees (no refraction).
-#include <cstdint>
 #include "nb4/astro/zustand.h"
-#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 
@@ -18,8 +16,6 @@ inline Beobachtungsort OrtDerBeobachtung(const Zustand& a) { return {a.EINGABE_B
 
 // The multiple of 15 degrees nearest the longitude (degrees, west positive).
 double Zonenmeridian(double laenge_grad);
-// ZONENMERIDIAN from GEOGR_LAENGE.
-void ZONENMERIDIAN_BESTIMMEN(Zustand& a);
 
 enum class Horizont { Kreuzt, KreuztNicht };  // circumpolar or never rising
 
@@ -56,14 +52,5 @@ Uhrzeit AufDieMinute(double stunden);
 // Azimuth of rise (degrees, from north through east) for a declination in
 // decimal degrees; the set lies at 360 degrees minus it.
 double AufgangsAzimutGrad(double dekl_grad, double breite_grad);
-
-// Rise block (rows 16..20, on the Moon sheet 18..22), the place line in row
-// 4, the zone-time note and the eclipse line in row 25 for the body
-// `koerper` (index of the result tables). Sets ZONENMERIDIAN, ZEITKORREKTUR,
-// HALBER_TAGESBOGEN and REKTASZ (hours); clears FINSTERNIS_GROESSE.
-void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper);
-
-// Azimuths of rise and set beside the rise block; DEKLINATION in degrees.
-void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k, int16_t koerper);
 
 }  // namespace nb4::astro

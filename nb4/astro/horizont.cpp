@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
-#include "platform/cp437.h"
 
 namespace nb4::astro {
 
@@ -18,27 +15,6 @@ AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, do
   const double stundenwinkel = STUNDE_ZU_BOGEN * sternzeit_stunden - STUNDE_ZU_BOGEN * rekt_stunden;
   const Richtung h = HorizontDrehung(stundenwinkel, d, phi);
   return {BOGEN_ZU_GRAD * h.winkel, BOGEN_ZU_GRAD * h.abstand, KulminationsHoehe(dekl_grad, breite_grad)};
-}
-
-void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k, int16_t koerper) {
-  const Zustand& a = k.astro;
-  auto& text = k.p.text;
-  const AzimutUndHoehe h =
-      AzimutUndHoeheBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], a.EINGABE_BREITE, a.STERN_ZEIT);
-
-  const int zeile = koerper == MOND_INDEX ? 15 : 13;
-  text.GotoXY(6, zeile);
-  text.Write("Azimut     ");
-  text.Write(h.azimut_grad, 7, 1);
-  text.Write("  Grad");
-  text.GotoXY(6, zeile + 1);
-  text.Write("Höhe       "_cp);
-  text.Write(h.hoehe_grad, 7, 1);
-  text.Write("  Grad");
-  text.GotoXY(4, zeile + 8);
-  text.Write("Kulminations-Höhe = "_cp);
-  text.Write(h.kulminations_hoehe_grad, 5, 2);
-  text.Write(" ° "_cp);
 }
 
 void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a) {

@@ -2,13 +2,11 @@
 // The observer's sky: azimuth (from north through east) and altitude of a
 // body, and the horizon as right ascensions and declinations.
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
 #include "nb4/astro/zustand.h"
-#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 
@@ -67,11 +65,6 @@ struct AzimutUndHoehe {
 };
 AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, double breite_grad,
                                        double sternzeit_stunden);
-
-// The body `koerper` (index of the result tables) at the observation time:
-// azimuth, altitude and culmination altitude on the data sheet (rows
-// 13/14/21, on the Moon sheet 15/16/23).
-void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k, int16_t koerper);
 
 // HORIZONT_KOORDINATEN for STERN_ZEIT and EINGABE_BREITE.
 void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a);

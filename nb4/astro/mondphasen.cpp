@@ -1,23 +1,18 @@
 #include "nb4/astro/mondphasen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
-#include "common/text.h"
 #include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
 #include "platform/tabelle.h"
 
 namespace nb4::astro {
 
 namespace {
-
-constexpr plattform::Tabelle<std::string_view, 5> PHASE = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ",
-                                                           "3. Viertel am "};
 
 // amplitude (degrees) x sin(phase + rate T), T in centuries from JD 2451545.0.
 struct Welle {
@@ -49,21 +44,9 @@ plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
           (180 - e) / MITTLERE_ELONGATION, (270 - e) / MITTLERE_ELONGATION};
 }
 
-// An eclipsed full Moon: the console bell, then the mark after its line.
-void FinsternisMarke(Kontext& k) {
-  k.p.Sound(800);
-  k.p.Delay(250);
-  k.p.NoSound();
-  k.p.text.TextColor(common::BLINKEND_HELLROT);
-  k.p.text.Write(" *");
-  k.p.text.TextColor(k.text.TEXTFARBE);
-}
-
-// Phase k at the Julian date d (ephemeris time) in row `zeile`: the date and
-// zone time of the same instant, to the minute.
-void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
-  Zustand& a = k.astro;
-  auto& text = k.p.text;
+// Phase `art` at the Julian date d (ephemeris time): the date and zone time
+// of the same instant, to the minute, and the eclipse at a full Moon.
+Mondphase Phase(const Zustand& a, int art, double d) {
   const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
   double tag = std::floor(zone);
   int minuten = Round(MINUTEN_JE_TAG * (zone - tag));
@@ -71,28 +54,9 @@ void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
     tag += 1;
     minuten = 0;
   }
-  const BuergerlichesDatum datum = Buergerlich(tag);
-
-  text.GotoXY(40, zeile);
-  text.Write(PHASE[phase]);
-  text.Write(static_cast<long>(datum.JT), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(datum.JM), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(datum.JR), 5);
-  text.Write("   ");
-  text.Write(static_cast<long>(minuten / 60), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(minuten % 60), 2);
-  text.Write("  h");
-
-  if (phase == 3) {  // the full Moon itself, ephemeris time
-    const double groesse = FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT);
-    if (groesse > 0) {
-      a.FINSTERNIS_GROESSE = groesse;
-      FinsternisMarke(k);
-    }
-  }
+  double groesse = 0;
+  if (art == 3) groesse = std::max(0.0, FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT));
+  return {art, d, Buergerlich(tag), minuten, groesse};
 }
 
 int Naechste(int phase) { return phase % 4 + 1; }
@@ -112,9 +76,8 @@ double SONNENLAENGE_GENAEHERT(double jd) {
   return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
 }
 
-void MOND_PHASEN(Kontext& k) {
-  const Zustand& a = k.astro;
-
+Mondphasen MOND_PHASEN(const Zustand& a) {
+  Mondphasen phasen{};
   // Start about 16 days before the observation (the hh.mm time taken as hours).
   double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
   plattform::Tabelle<double, 5> tage = TageBisZurPhase(d);
@@ -127,9 +90,9 @@ void MOND_PHASEN(Kontext& k) {
       schritt = tage[p];
     }
   }
-  for (int gelistet = 0; gelistet < 7;) {
+  for (std::size_t gelistet = 0; gelistet < phasen.size();) {
     if (std::abs(schritt) < 0.0001) {  // reached
-      PhaseSchreiben(k, phase, d, 17 + gelistet);
+      phasen[gelistet] = Phase(a, phase, d);
       ++gelistet;
       phase = Naechste(phase);
       schritt = tage[phase];
@@ -140,6 +103,14 @@ void MOND_PHASEN(Kontext& k) {
     tage = TageBisZurPhase(d);
     schritt = tage[phase];
   }
+  return phasen;
+}
+
+double LetzteFinsternis(const Mondphasen& phasen) {
+  double groesse = 0;
+  for (const Mondphase& p : phasen)
+    if (p.finsternis_groesse > 0) groesse = p.finsternis_groesse;
+  return groesse;
 }
 
 }  // namespace nb4::astro

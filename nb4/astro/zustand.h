@@ -88,15 +88,8 @@ struct Zustand {
   // The answer to the ecliptic chart's question: stars carried to the date.
   bool PRAEZESSION_BERUECKSICHTIGEN = false;
 
-  // Lunar eclipse found by the phase listing, shown and cleared with the rise times.
-  double FINSTERNIS_GROESSE = 0;
-
-  // Horizon, rise and set.
-  double ZONENMERIDIAN = 0;      // degrees, west positive
-  double ZEITKORREKTUR = 0;      // hours
-  double HALBER_TAGESBOGEN = 0;  // sidereal hours
-  // Entry k = 1..38: right ascension (hours) and declination (degrees) of the
-  // horizon at azimuth 10 (k - 1) degrees.
+  // The horizon: entry k = 1..38 holds right ascension (hours) and
+  // declination (degrees) of the horizon at azimuth 10 (k - 1) degrees.
   plattform::Tabelle<std::array<double, 3>, 41> HORIZONT_KOORDINATEN{};
 };
 

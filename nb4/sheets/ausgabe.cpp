@@ -3,8 +3,7 @@
 #include <array>
 
 #include "common/text.h"
-#include "nb4/astro/auf_untergang.h"
-#include "nb4/astro/horizont.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
@@ -76,7 +75,7 @@ void AUSGABE(Kontext& k) {
   RAHMEN_AUSGABE(k);
   TitelSchreiben(k);
   KoordinatenUndDatenSchreiben(k);
-  astro::AUF_UND_UNTERGANG(k, k.astro.I);
+  astro::AUF_UND_UNTERGANG(k, k.astro.I, 0);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k, k.astro.I);
   UngenauHinweis(k);
   // The bodies are of the date; outside 1900..2100 (JJ) that differs visibly

@@ -9,8 +9,7 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "common/zahlen.h"
-#include "nb4/astro/auf_untergang.h"
-#include "nb4/astro/horizont.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -194,7 +193,7 @@ void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000) {
   TitelSchreiben(k);
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   Normalfarbe(k);
-  astro::AUF_UND_UNTERGANG(k, FIXSTERN);
+  astro::AUF_UND_UNTERGANG(k, FIXSTERN, 0);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k, FIXSTERN);
   if (ZeigenFrage(k))
     k.grafik.KOERPER_IN_DER_KARTE(
