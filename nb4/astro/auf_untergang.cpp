@@ -8,6 +8,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -61,16 +62,9 @@ AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, 
     return Tagesstunden(SONNENZEIT_JE_STERNZEIT * sternstunden - zonenmeridian / 15 + zeitkorrektur);
   };
   AufUndUntergang e{};
-  double s = rekt_stunden + h;
-  if (s > 24) s -= 24;
-  e.untergang_stunden = zonenzeit(s);
-  s = rekt_stunden + 24 - h;
-  if (s > 24) s -= 24;
-  if (s < 0) s += 24;
-  e.aufgang_stunden = zonenzeit(s);
-  e.kulmination_stunden = e.untergang_stunden - h;
-  if (e.kulmination_stunden > 24) e.kulmination_stunden -= 24;
-  if (e.kulmination_stunden < 0) e.kulmination_stunden += 24;
+  e.untergang_stunden = zonenzeit(UmEineRunde(rekt_stunden + h, 24.0));
+  e.aufgang_stunden = zonenzeit(UmEineRunde(rekt_stunden + 24 - h, 24.0));
+  e.kulmination_stunden = UmEineRunde(e.untergang_stunden - h, 24.0);
   e.halber_tagesbogen_sternstunden = h;
 
   e.lauf = Tageslauf::AufUndUnter;

@@ -107,8 +107,8 @@ void FinsternisMarke(Kontext& k) {
 void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse) {
   const Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AufUndUntergang e = AufUndUntergangBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper],
-                                                     OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+  const AufUndUntergang e = AufUndUntergangBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], OrtDerBeobachtung(a),
+                                                     a.JULIANISCHES_DATUM, a.UTC);
   Uhrzeit auf = AufDieMinute(e.aufgang_stunden), unter = AufDieMinute(e.untergang_stunden);
   const Uhrzeit kulm = AufDieMinute(e.kulmination_stunden);
   Uhrzeit oben = UeberDemHorizont(auf, unter);

@@ -7,6 +7,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -35,9 +36,6 @@ Stellung StellungBerechnen(double t) {
   return s;
 }
 
-// Difference of two right ascensions across the 0/2 pi seam, -pi..pi.
-double Differenz(double spaeter, double frueher) { return std::remainder(spaeter - frueher, 2 * PI); }
-
 // The full Moon's T (centuries, ephemeris time) for a Julian date.
 double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT; }
 
@@ -51,8 +49,7 @@ double FinsternisGroesse(double vm_jul_dat, double vm_t) {
   double t = vm_t;
   Stellung s = StellungBerechnen(t);
   for (int schritt = 0; schritt < 100; ++schritt) {
-    double x = s.sonne.winkel - s.mond.winkel;
-    if (x > 0) x -= 2 * PI;
+    const double x = NichtVoraus(s.sonne.winkel - s.mond.winkel, ZWEI_PI);
     tage += (PI + x) / 0.21277309;
     const double vorher = t;
     t = Jahrhunderte(vm_jul_dat + tage);
@@ -70,9 +67,9 @@ double FinsternisGroesse(double vm_jul_dat, double vm_t) {
 
   // Hourly motions from two hours later.
   const Stellung s2 = StellungBerechnen(t + ZWEI_STUNDEN_IN_JAHRHUNDERTEN);
-  const double a_mond = Differenz(s2.mond.winkel, s.mond.winkel) / 2;
+  const double a_mond = Differenz(s2.mond.winkel, s.mond.winkel, ZWEI_PI) / 2;
   const double b_mond = (s2.mond.abstand - s.mond.abstand) / 2;
-  const double a_sonne = Differenz(s2.sonne.winkel, s.sonne.winkel) / 2;
+  const double a_sonne = Differenz(s2.sonne.winkel, s.sonne.winkel, ZWEI_PI) / 2;
   const double b_sonne = (s2.sonne.abstand - s.sonne.abstand) / 2;
 
   // Least distance of the Moon's centre from the axis of the Earth's shadow.

@@ -4,6 +4,7 @@
 
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -24,9 +25,7 @@ void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a) {
   for (int k = 1; k <= 38; ++k) {
     const double azimut = GRAD_ZU_BOGEN_AUFGERUNDET * 10 * (k - 1);
     const Richtung r = HorizontDrehung(azimut, hoehe, phi);  // hour angle, declination
-    double rekt = sternwinkel - r.winkel;
-    if (rekt < 0) rekt += 2 * std::numbers::pi;
-    if (rekt > 2 * std::numbers::pi) rekt -= 2 * std::numbers::pi;
+    const double rekt = UmEineRunde(sternwinkel - r.winkel, ZWEI_PI);
     // Southern declinations to whole degrees, toward zero.
     const double grad = r.abstand / GRAD_ZU_BOGEN_AUFGERUNDET;
     const double dekl = r.abstand >= 0 ? grad : Int(grad);

@@ -3,6 +3,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -65,12 +66,8 @@ void SCHALTJAHRTEST(Zustand& a) {
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   a.EINGABE_ZEIT_DEZIMAL = Dezimal(a.EINGABE_ZEIT);
   const double u = a.EINGABE_ZEIT_DEZIMAL - a.DIFF_ZU_UTC;  // UT hours, not wrapped
-  a.UTC = u;
-  if (a.UTC > 24) a.UTC -= 24;
-  if (a.UTC < 0) a.UTC += 24;
-  a.UTC_ST_MIN = a.EINGABE_ZEIT - a.DIFF_ZU_UTC;
-  if (a.UTC_ST_MIN > 24) a.UTC_ST_MIN -= 24;
-  if (a.UTC_ST_MIN < 0) a.UTC_ST_MIN += 24;
+  a.UTC = UmEineRunde(u, 24.0);
+  a.UTC_ST_MIN = UmEineRunde(a.EINGABE_ZEIT - a.DIFF_ZU_UTC, 24.0);
   // The day formula is linear: a fraction below 0 or past 1 moves to the neighbour day.
   a.EINGABE_TAG = a.TAG + u / 24;
 

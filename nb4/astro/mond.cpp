@@ -7,6 +7,7 @@
 #include "nb4/astro/mond_reihen.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sinus_kosinus.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -92,8 +93,7 @@ MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
   s.laenge = EineUmdrehung(g.L_strich + Reihe(LAENGE, g, w, &SinCos::sin) + g.l0);
   s.breite = Reihe(BREITE, g, w, &SinCos::sin);
   s.parallaxe = Reihe(PARALLAXE, g, w, &SinCos::cos);
-  s.elongation = EineUmdrehung(s.laenge - g.sonne_laenge);
-  if (s.elongation < 0) s.elongation += 2 * std::numbers::pi;
+  s.elongation = UmEineRunde(EineUmdrehung(s.laenge - g.sonne_laenge), ZWEI_PI);
   return s;
 }
 

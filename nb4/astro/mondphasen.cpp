@@ -8,6 +8,7 @@
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "platform/tabelle.h"
 
 namespace nb4::astro {
@@ -28,18 +29,12 @@ constexpr std::array<Welle, 6> MOND_WELLEN = {{
     {-0.11, 3.2567843805, 16866.932557834625},
 }};
 
-double Grad360(double x) {
-  x -= 360 * std::floor(x / 360);
-  return x >= 360 ? x - 360 : x;
-}
-
 constexpr double MITTLERE_ELONGATION = 12.19;  // degrees a day
 constexpr double SYNODISCHER_MONAT = 29.52;    // days
 
 // Days from d to each phase (1 new Moon .. 4 last quarter) at the mean rate.
 plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
-  double e = MONDLAENGE_GENAEHERT(d) - SONNENLAENGE_GENAEHERT(d);
-  if (e < 0) e += 360;
+  const double e = UmEineRunde(MONDLAENGE_GENAEHERT(d) - SONNENLAENGE_GENAEHERT(d), 360.0);
   return {0, (e > 20 ? 360 - e : -e) / MITTLERE_ELONGATION, (90 - e) / MITTLERE_ELONGATION,
           (180 - e) / MITTLERE_ELONGATION, (270 - e) / MITTLERE_ELONGATION};
 }
@@ -67,13 +62,13 @@ double MONDLAENGE_GENAEHERT(double jd) {
   const double t = (jd - EPOCHE_2000_JD) / TAGE_JE_JAHRHUNDERT;
   double laenge = 218.32 + 481267.883 * t;
   for (const Welle& w : MOND_WELLEN) laenge += w.amplitude * std::sin(w.phase + w.rate * t);
-  return Grad360(laenge);
+  return InDerRunde(laenge, 360);
 }
 
 double SONNENLAENGE_GENAEHERT(double jd) {
   const double n = jd - EPOCHE_2000_JD;
   const double g = GRAD_ZU_BOGEN * (357.528 + 0.9856003 * n);
-  return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
+  return InDerRunde(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g), 360);
 }
 
 Mondphasen MOND_PHASEN(const Zustand& a) {

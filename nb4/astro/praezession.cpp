@@ -26,19 +26,6 @@ Richtung ImBogen(Sternort ort) {
   return {STUNDE_ZU_BOGEN * Dezimal(ort.rekt_hhmm), GRAD_ZU_BOGEN * Dezimal(ort.dekl_ddmm)};
 }
 
-// Equatorial vectors into the frame tilted by eps about the equinox (the
-// ecliptic's for the obliquity; -eps the way back).
-Drehung UmDenFruehlingspunkt(double eps) {
-  const double c = std::cos(eps), s = std::sin(eps);
-  return {{1, 0, 0}, {0, c, s}, {0, -s, c}};
-}
-
-// The angle along the base circle advanced by w.
-Drehung UmDenPol(double w) {
-  const double c = std::cos(w), s = std::sin(w);
-  return {{c, -s, 0}, {s, c, 0}, {0, 0, 1}};
-}
-
 }  // namespace
 
 Sternort Praezession(Sternort ort_2000, double julianisches_datum) {
@@ -59,7 +46,9 @@ Vektor EinheitsVektor(Sternort ort) {
 
 Drehung PraezessionsDrehung(double julianisches_datum) {
   const auto [laenge, eps] = Winkel(julianisches_datum);
-  return Nacheinander(UmDenFruehlingspunkt(-eps), Nacheinander(UmDenPol(laenge), UmDenFruehlingspunkt(eps)));
+  // Into the ecliptic of the date, the longitude advanced, back to the equator.
+  return Nacheinander(UmDieXAchse(SinCosVon(-eps)),
+                      Nacheinander(UmDieZAchse(Gegen(SinCosVon(laenge))), UmDieXAchse(SinCosVon(eps))));
 }
 
 void PRAEZESSION_BERECHNEN(Zustand& a, Sternort ort_2000) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "nb4/astro/drehung.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -13,7 +15,7 @@ Vektor EinheitsVektor(const SinCos& winkel, const SinCos& abstand) {
 Richtung RichtungVon(const Vektor& v) { return {Vollwinkel(v.y, v.x), std::atan2(v.z, std::hypot(v.x, v.y))}; }
 
 Vektor AequatorialAusEkliptikal(const Vektor& v, const SinCos& schiefe) {
-  return {v.x, schiefe.cos * v.y - schiefe.sin * v.z, schiefe.cos * v.z + schiefe.sin * v.y};
+  return Angewandt(UmDieXAchse(Gegen(schiefe)), v);
 }
 
 Richtung AequatorialAusEkliptikal(double laenge, double breite, const SinCos& schiefe) {

@@ -7,6 +7,7 @@
 #include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/kontext.h"
 #include "nb4/sheets/datenblatt.h"
 #include "nb4/sheets/rahmen_ausgabe.h"

@@ -10,6 +10,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/identifizierung.h"

@@ -10,6 +10,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"
@@ -23,8 +24,8 @@ constexpr int ERSTE_ZEILE = 16, LETZTE_ZEILE = 347;
 constexpr int NULL_UHR_SPALTE = 530;  // 0 h; 24 h lies at 50
 constexpr int PIXEL_JE_STUNDE = 20;
 constexpr int DATUM_SPALTE = 582;
-constexpr double KEIN_TAG = 35;                   // a day no month has: no label yet
-constexpr double ZWEI_PI = 2 * std::numbers::pi;  // one turn of the node, radians
+constexpr double KEIN_TAG = 35;  // a day no month has: no label yet
+using astro::ZWEI_PI;            // one turn of the node, radians
 
 // A planet's pixel in every row and its letter in two rows.
 struct Planetenmarke {
@@ -70,8 +71,7 @@ void Koerpermarken(Kontext& k, const astro::Zustand& a, int zeile) {
 
 void Knotenmarken(Kontext& k, astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  a.KNOTEN = astro::EineUmdrehung(a.KNOTEN);
-  if (a.KNOTEN < 0) a.KNOTEN += ZWEI_PI;
+  a.KNOTEN = astro::UmEineRunde(astro::EineUmdrehung(a.KNOTEN), ZWEI_PI);
   const Knotenspalten s = KnotenSpalten(a.KNOTEN);
   for (const double x : {s.aufsteigend, s.absteigend}) {
     if (Unter(zeile, KNOTEN_ZEILEN)) g.OutTextXY(astro::Round(x), zeile, "KN");
@@ -195,16 +195,11 @@ Seitenende KalenderSeite(Kontext& k, astro::Zustand& z) {
 
 int KalenderSpalte(double rekt_h) { return NULL_UHR_SPALTE - astro::Round(PIXEL_JE_STUNDE * rekt_h); }
 
-int MitternachtsSpalte(double rekt_sonne_h) {
-  double m = rekt_sonne_h + 12;
-  if (m > 24) m -= 24;
-  return KalenderSpalte(m);
-}
+int MitternachtsSpalte(double rekt_sonne_h) { return KalenderSpalte(astro::UmEineRunde(rekt_sonne_h + 12, 24.0)); }
 
 Knotenspalten KnotenSpalten(double knoten) {
   constexpr double BREITE = 24 * PIXEL_JE_STUNDE;  // one turn
-  double absteigend = knoten + std::numbers::pi;
-  if (absteigend > ZWEI_PI) absteigend -= ZWEI_PI;
+  const double absteigend = astro::UmEineRunde(knoten + std::numbers::pi, ZWEI_PI);
   return {NULL_UHR_SPALTE - BREITE * knoten / ZWEI_PI, NULL_UHR_SPALTE - BREITE * absteigend / ZWEI_PI};
 }
 

@@ -9,6 +9,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/astro/zeitpunkt.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/fusszeile.h"
