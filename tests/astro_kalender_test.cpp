@@ -247,3 +247,27 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE), 
 });
 
 }  // namespace
+
+namespace {
+
+// The reform's gap and the ends of the range, each on both sides.
+TEST(Kalender, ReformlueckeUndBereich) {
+  constexpr struct {
+    int16_t monat, tag;
+    bool luecke;
+  } LUECKE[] = {{10, 4, false}, {10, 5, true}, {10, 14, true}, {10, 15, false}, {9, 10, false}, {11, 10, false}};
+  for (const auto& f : LUECKE) {
+    EXPECT_EQ(nb4::astro::InDerReformluecke(1582, f.monat, f.tag), f.luecke) << f.monat << " " << f.tag;
+    EXPECT_FALSE(nb4::astro::InDerReformluecke(1583, f.monat, f.tag));
+  }
+  EXPECT_TRUE(nb4::astro::JahrImBereich(-4713));
+  EXPECT_FALSE(nb4::astro::JahrImBereich(-4714));
+  EXPECT_TRUE(nb4::astro::JahrImBereich(30000));
+  EXPECT_FALSE(nb4::astro::JahrImBereich(30001));
+  EXPECT_TRUE(nb4::astro::JulianischesDatumImBereich(0));
+  EXPECT_FALSE(nb4::astro::JulianischesDatumImBereich(-0.01));
+  EXPECT_TRUE(nb4::astro::JulianischesDatumImBereich(12678700.5));  // the end of 31 December 30000
+  EXPECT_FALSE(nb4::astro::JulianischesDatumImBereich(12678700.51));
+}
+
+}  // namespace

@@ -13,14 +13,8 @@
 namespace nb4::astro {
 
 Uhrzeit AufDieMinute(double t) {
-  Uhrzeit u{Trunc(t), 0};
-  u.minuten = Round(60 * (t - u.stunden));
-  if (u.minuten == 60) {
-    u.minuten = 0;
-    u.stunden += 1;
-  }
-  if (u.stunden == 24) u.stunden = 0;
-  return u;
+  const StundenUndMinuten u = AufGanzeMinuten(t);
+  return {u.stunden == 24 ? 0 : u.stunden, u.minuten};
 }
 
 double Zonenmeridian(double laenge_grad) {

@@ -38,8 +38,7 @@ Vektor Bahnort(Zustand& a, int16_t koerper, bool winkel) {
   const Vielfache<3> m(SinCosVon(a.MITTL_ANOMALIE));
   const double mittelpunkt = 1.99997279 * e * m[1].sin + 1.25000481 * e * e * m[2].sin +
                              e * e * e * (1.08332587 * m[3].sin - 0.249931149 * m[1].sin);
-  a.RADIUS_VEKTOR =
-      ha * (1 - e * m[1].cos + 0.5 * e * e * (1 - m[2].cos)) - 0.375 * ha * e * e * e * (m[3].cos - m[1].cos);
+  a.RADIUS_VEKTOR = Radiusvektor(ha, e, m[1].cos, m[2].cos, m[3].cos);
 
   if (koerper == SONNE_INDEX) {
     a.SONNEN_LAENGE = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt;
@@ -64,6 +63,10 @@ Vektor Bahnort(Zustand& a, int16_t koerper, bool winkel) {
 }
 
 }  // namespace
+
+double Radiusvektor(double ha, double e, double cos_m, double cos_2m, double cos_3m) {
+  return ha * (1 - e * cos_m + 0.5 * e * e * (1 - cos_2m)) - 0.375 * ha * e * e * e * (cos_3m - cos_m);
+}
 
 Vektor BAHNELEMENTE(Zustand& a, int16_t koerper) { return Bahnort(a, koerper, true); }
 

@@ -14,6 +14,11 @@ namespace nb4::astro {
 inline constexpr plattform::Tabelle<double, 10> S1 = {0,     0.267, 0.001, 0.002,  0.001,
                                                       0.027, 0.023, 0.009, 0.0085, 0.0011};
 
+// The radius vector of an orbit of semi-major axis `ha` (AU) and
+// eccentricity e to e^3, from the cosines of M, 2M and 3M of the mean
+// anomaly M; the same units as `ha`.
+double Radiusvektor(double ha, double e, double cos_m, double cos_2m, double cos_3m);
+
 // Equation of the centre to e^3 (no Kepler iteration) and radius vector of
 // the body `koerper` (1 the Sun .. 9 Pluto) whose mean elements are set; for
 // the Sun sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a

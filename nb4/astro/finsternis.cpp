@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "nb4/astro/bahnelemente.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
@@ -43,14 +44,14 @@ double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUND
 
 double FinsternisGroesse(double vm_jul_dat, double vm_t) {
   // Move by the Sun-Moon distance in right ascension at the mean synodic rate
-  // (0.21277309 radians a day) until the opposition is reached. The step is
+  // until the opposition is reached. The step is
   // absolute: T passes through 0 in 1900.
   double tage = 0;  // from vm_jul_dat
   double t = vm_t;
   Stellung s = StellungBerechnen(t);
   for (int schritt = 0; schritt < 100; ++schritt) {
     const double x = NichtVoraus(s.sonne.winkel - s.mond.winkel, ZWEI_PI);
-    tage += (PI + x) / 0.21277309;
+    tage += (PI + x) / MOND_ELONGATION_BOGEN_JE_TAG_FINSTERNIS;
     const double vorher = t;
     t = Jahrhunderte(vm_jul_dat + tage);
     s = StellungBerechnen(t);
@@ -59,11 +60,10 @@ double FinsternisGroesse(double vm_jul_dat, double vm_t) {
 
   // Sun: distance factor, parallax and semidiameter (radians).
   const double e = s.g.sonne_e, m = s.g.M;
-  const double rho =
-      1 - e * std::cos(m) + 0.5 * e * e * (1 - std::cos(2 * m)) - 0.375 * e * e * e * (std::cos(3 * m) - std::cos(m));
+  const double rho = Radiusvektor(1, e, std::cos(m), std::cos(2 * m), std::cos(3 * m));
   const double sonne_parallaxe = 4.259e-05 / rho;
   const double sonne_halbmesser = 0.00466 / rho;
-  const double mond_halbmesser = 0.27247 * s.mond_parallaxe;
+  const double mond_halbmesser = MONDRADIUS_IN_ERDRADIEN_FINSTERNIS * s.mond_parallaxe;
 
   // Hourly motions from two hours later.
   const Stellung s2 = StellungBerechnen(t + ZWEI_STUNDEN_IN_JAHRHUNDERTEN);

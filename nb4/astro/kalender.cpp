@@ -9,8 +9,11 @@ namespace nb4::astro {
 
 namespace {
 
-constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;      // 15 October 1582
+constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;      // 15 October 1582, as a day number
 constexpr double LETZTER_TAG_VOR_CHRISTUS_MAERZ = 1721117;  // 29 February 1 BC
+
+// c0 + c1 t + c2 t^2 + c3 t^3, each power written out as a product of t.
+double Kubisch(const double (&c)[4], double t) { return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t; }
 
 }  // namespace
 
@@ -32,9 +35,9 @@ double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + In
 
 double DeltaT(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
 
-double Schiefe(double t) {
-  return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
-}
+double Schiefe(double t) { return Kubisch(SCHIEFE_BOGEN, t); }
+
+double SchiefeDerSterne(double t) { return GRAD_ZU_BOGEN * Kubisch(SCHIEFE_GRAD, t); }
 
 void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd) {
   a.T = (weltzeit_jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
@@ -55,11 +58,11 @@ void BeobachtungszeitSchreiten(Zustand& a, double tage) {
 }
 
 void SCHALTJAHRTEST(Zustand& a) {
-  // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before 1582 every
-  // year divisible by 4 is a leap year, also below zero; remainders keep the
-  // sign of the dividend.
+  // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before the reform
+  // every year divisible by 4 is a leap year, also below zero; remainders
+  // keep the sign of the dividend. (1582 is no leap year by either rule.)
   const int16_t jj = a.JJ;
-  const bool schaltjahr = jj >= 1582 ? jj % 4 == 0 && (jj % 100 != 0 || jj % 400 == 0) : jj % 4 == 0;
+  const bool schaltjahr = Gregorianisch(jj, 2, 29) ? jj % 4 == 0 && (jj % 100 != 0 || jj % 400 == 0) : jj % 4 == 0;
   a.LIMIT = schaltjahr ? TAGE[14] : TAGE[2];
 }
 

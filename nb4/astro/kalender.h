@@ -34,9 +34,11 @@ constexpr int16_t HistorischesJahr(int16_t astronomisch) {
 }
 
 // ET - UT in days and the obliquity of the ecliptic in radians, for T in
-// Julian centuries since JD 2415020.0.
+// Julian centuries since JD 2415020.0; the obliquity also from the series in
+// degrees, as the precession of the stars takes it (konstanten.h).
 double DeltaT(double t);
 double Schiefe(double t);
+double SchiefeDerSterne(double t);
 
 // T, DT and EP for the instant `weltzeit_jd` (Julian date, universal time).
 void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd);
@@ -56,12 +58,21 @@ void BeobachtungszeitSchreiten(Zustand& a, double tage);
 inline constexpr double ERSTE_TAGESZAHL = 0;
 inline constexpr double LETZTE_TAGESZAHL = 12678700;
 inline bool ImDatumsbereich(double summe) { return summe >= ERSTE_TAGESZAHL && summe < LETZTE_TAGESZAHL + 1; }
+// The same range for a Julian date in universal time, from JD 0 (noon of its
+// first day) to the end of its last day.
+inline bool JulianischesDatumImBereich(double jd) { return jd >= ERSTE_TAGESZAHL && jd <= LETZTE_TAGESZAHL + 0.5; }
+// A year of the range as entered (historical numbering).
+inline bool JahrImBereich(int jahr) { return jahr >= ERSTES_JAHR && jahr <= LETZTES_JAHR; }
 
 // Whether the date lies on or after 5 October 1582 (with the gap refused:
 // from the 15th on), the first day of the Gregorian correction; the year as
 // the caller numbers it. The correction itself for the century `jahrhundert`.
 bool Gregorianisch(double jahr, double monat, double tag);
 double GregorianischeKorrektur(double jahrhundert);
+// The days 5 to 14 October 1582 that the reform left out.
+inline bool InDerReformluecke(double jahr, double monat, double tag) {
+  return Gregorianisch(jahr, monat, tag) && !Gregorianisch(jahr, monat, tag - 10);
+}
 
 // The Julian date at 0h of day `tag` of a month of the astronomical year
 // `jahr`, plus `bruchteil` days (any sign: a time past the day's end counts

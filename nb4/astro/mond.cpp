@@ -103,9 +103,9 @@ void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
   const double grundparallaxe = MondGrundparallaxe(g);
   MOND_ARGUMENTE_REDUZIEREN(g);
   const MondSummen s = MOND_REIHEN_SUMMIEREN(g);
-  a.MOND_ALTER = s.elongation / 0.21277;  // days, at the mean daily elongation
-  a.MOND_TERMINATOR = Round(12.191 * a.MOND_ALTER);
-  a.MOND_HALBM = 0.2725 * (s.parallaxe + grundparallaxe);
+  a.MOND_ALTER = s.elongation / MOND_ELONGATION_BOGEN_JE_TAG;  // days, at the mean daily elongation
+  a.MOND_TERMINATOR = Round(MOND_ELONGATION_GRAD_JE_TAG_TERMINATOR * a.MOND_ALTER);
+  a.MOND_HALBM = MONDRADIUS_IN_ERDRADIEN * (s.parallaxe + grundparallaxe);
   const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, schiefe);
   a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
   a.REKT_LISTE[10] = a.REKTASZ;

@@ -29,8 +29,8 @@ constexpr std::array<Welle, 6> MOND_WELLEN = {{
     {-0.11, 3.2567843805, 16866.932557834625},
 }};
 
-constexpr double MITTLERE_ELONGATION = 12.19;  // degrees a day
-constexpr double SYNODISCHER_MONAT = 29.52;    // days
+constexpr double MITTLERE_ELONGATION = MOND_ELONGATION_GRAD_JE_TAG_PHASEN;
+constexpr double SYNODISCHER_MONAT = 29.52;  // days
 
 // Days from d to each phase (1 new Moon .. 4 last quarter) at the mean rate.
 plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
@@ -44,11 +44,8 @@ plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
 Mondphase Phase(const Zustand& a, int art, double d) {
   const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
   double tag = std::floor(zone);
-  int minuten = Round(MINUTEN_JE_TAG * (zone - tag));
-  if (minuten == MINUTEN_JE_TAG) {
-    tag += 1;
-    minuten = 0;
-  }
+  int32_t minuten = Round(MINUTEN_JE_TAG * (zone - tag));
+  Uebertrag(tag, minuten, MINUTEN_JE_TAG);
   double groesse = 0;
   if (art == 3) groesse = std::max(0.0, FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT));
   return {art, d, Buergerlich(tag), minuten, groesse};

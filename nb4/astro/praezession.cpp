@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
@@ -16,9 +17,9 @@ struct Praezessionswinkel {
 };
 
 Praezessionswinkel Winkel(double julianisches_datum) {
-  const double jahre = (julianisches_datum - 2451545.0) / 365.242199;  // tropical years
+  const double jahre = (julianisches_datum - EPOCHE_2000_JD) / 365.242199;  // tropical years
   const double t = (julianisches_datum - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  return {0.0002436479633 * jahre, GRAD_ZU_BOGEN * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t)};
+  return {0.0002436479633 * jahre, SchiefeDerSterne(t)};
 }
 
 // Right ascension hh.mm and declination dd.mm as radians.

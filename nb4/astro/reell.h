@@ -18,6 +18,28 @@ using plattform::Round;
 inline double Dezimal(double hhmm) { return Int(hhmm) + Frac(hhmm) / 0.6; }
 inline double Sexagesimal(double dezimal) { return Int(dezimal) + 0.6 * Frac(dezimal); }
 
+// A count of small units that reached one big unit (60 minutes an hour,
+// 1440 minutes a day) carried into it.
+template <typename G>
+void Uebertrag(G& gross, int32_t& klein, int32_t je) {
+  if (klein == je) {
+    gross += 1;
+    klein = 0;
+  }
+}
+
+// Decimal hours to the whole minute, rounded, 60 minutes carried into the
+// hour; the minutes keep the sign of a negative time.
+struct StundenUndMinuten {
+  int32_t stunden, minuten;
+};
+inline StundenUndMinuten AufGanzeMinuten(double stunden) {
+  StundenUndMinuten u{Trunc(stunden), 0};
+  u.minuten = Round(60 * (stunden - u.stunden));
+  Uebertrag(u.stunden, u.minuten, 60);
+  return u;
+}
+
 // Arc cosine with its argument limited to -1..1 (rounding may push it past).
 inline double ArcCos(double x) { return std::acos(x < -1 ? -1 : x > 1 ? 1 : x); }
 

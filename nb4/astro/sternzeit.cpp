@@ -12,12 +12,7 @@ namespace {
 // positive), to the whole minute; 23 h 59.5 min and later shows as 24.00.
 void Ortszeit(Zustand& a) {
   const double x = OhneGanzeRunden(a.UTC - 4 * a.GEOGR_LAENGE / 60, 24);
-  int32_t h = Trunc(x);
-  int32_t m = Round(60 * (x - h));
-  if (m == 60) {
-    h += 1;
-    m = 0;
-  }
+  auto [h, m] = AufGanzeMinuten(x);
   if (m < 0) {
     h -= 1;
     m += 60;
@@ -58,10 +53,7 @@ void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   int32_t m = Trunc(60 * (s - h));  // minutes truncated, seconds rounded
   const int32_t sec = Trunc(0.5 + 60 * (60 * (s - h) - m));
   if (sec == 60) m += 1;
-  if (m == 60) {
-    h += 1;
-    m = 0;
-  }
+  Uebertrag(h, m, 60);
   a.STERN_STUNDE = static_cast<int16_t>(h);
   a.STERN_MINUTE = static_cast<int16_t>(m);
 }
