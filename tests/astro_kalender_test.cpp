@@ -203,7 +203,7 @@ TEST(Kalender, ZeitNachMitternachtOestlichFaelltAufDenVortag) {
   const Zustand a = Beobachtung(1990, 6, 15, 0.30, 1);
   EXPECT_NEAR(a.UTC, 23.5, 1e-12);
   EXPECT_NEAR(a.UTC_ST_MIN, 23.3, 1e-12);
-  EXPECT_NEAR(a.EINGABE_TAG, 15 - 0.5 / 24, 1e-12);
+  EXPECT_NEAR(a.WELTZEIT_JD, nb4::astro::KalenderZuJulianischemDatum(1990, 6, 14, 23.5 / 24), 1e-8);
   EXPECT_NEAR(a.SUMME, 2448057.5 - 1.0 / 48, 1e-8);  // JD of 15.6.1990 0h UT = 2448057.5
 }
 

@@ -76,7 +76,6 @@ TEST(Animation, DanachZeitUndOrteWieVorher) {
   EXPECT_EQ(a.DEKL_LISTE, t.vorher.DEKL_LISTE);
   EXPECT_EQ(a.DISTANZ, t.vorher.DISTANZ);
   EXPECT_FALSE(t.k.ekliptik.EKLIPTIK_VERLASSEN);
-  EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
 }
 
 // A year before Christ, as the menu holds it (historical count): after the
@@ -100,7 +99,6 @@ TEST(Animation, JahrVorChristusBleibt) {
 TEST(Animation, MVerlaesstDieKarte) {
   Animation t("M", 2460384.05);
   EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_VERLASSEN);
-  EXPECT_FALSE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
 }
 
 struct RandFall {

@@ -72,8 +72,6 @@ void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   a.UTC = UmEineRunde(u, 24.0);
   a.UTC_ST_MIN = UmEineRunde(a.EINGABE_ZEIT - a.DIFF_ZU_UTC, 24.0);
   // The day formula is linear: a fraction below 0 or past 1 moves to the neighbour day.
-  a.EINGABE_TAG = a.TAG + u / 24;
-
   const double weltzeit_jd = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
   a.SUMME = weltzeit_jd;
   BeobachtungszeitSetzen(a, weltzeit_jd);

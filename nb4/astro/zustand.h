@@ -18,7 +18,6 @@ struct Zustand {
   int16_t LIMIT = 31;  // days of the month being entered
   int16_t INTEGER_TAG = 1;
   double TAG = 1;                   // day of the month as entered
-  double EINGABE_TAG = 1;           // day plus the universal-time fraction
   double EINGABE_ZEIT = 0;          // zone time, hh.mm
   double EINGABE_ZEIT_DEZIMAL = 0;  // zone time, decimal hours
   double DIFF_ZU_UTC = 1;           // zone time minus UT, whole hours

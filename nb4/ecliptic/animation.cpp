@@ -57,7 +57,6 @@ bool Taste(Kontext& k) {
       HORIZONT_MALEN(k, 1);
       return false;
     case 'M':
-      e.EKLIPTIK_WIEDERHOLEN = false;
       e.EKLIPTIK_VERLASSEN = true;
       return true;
     case 'Q':
@@ -89,7 +88,6 @@ void DATUM_SCHREIBEN(Kontext& k, const astro::Zustand& a) {
 // with it the chart's bodies, stays that of the dialog.
 void EKLIPTIK_ANIMATION(Kontext& k) {
   Zustand& e = k.ekliptik;
-  e.EKLIPTIK_WIEDERHOLEN = true;
   astro::Zustand bahn = k.astro;
   // The day count of the local date at the observation's moment in universal
   // time (day N runs from N - 0.5 to N + 0.5), so that the box shows the date

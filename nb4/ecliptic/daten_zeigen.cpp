@@ -46,8 +46,6 @@ void KoerperInDerKarte(Kontext& k, const grafik::Markierung& m) {
   a.REKTASZ = a.REKT_LISTE[a.I];
   a.DEKLINATION = a.DEKL_LISTE[a.I];
   const Punkt p = Projektion(k, a.REKTASZ, a.DEKLINATION, 160);
-  k.ekliptik.X_KOORDINATE = p.x;
-  k.ekliptik.Y_KOORDINATE = p.y;
   const Zustand& e = k.ekliptik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);

@@ -706,7 +706,6 @@ void EKLIPTIK_INTRO(Kontext& k) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   do {
-    e.EKLIPTIK_WIEDERHOLEN = false;
     k.grafik.B_F = g.GetMaxX() / LAYOUT_BREITE;
     g.SetVisualPage(0);
     g.SetActivePage(1);

@@ -83,7 +83,6 @@ void TagEingeben(Kontext& k) {
   common::Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
   for (;;) {
     const int16_t tag = GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
-    a.EINGABE_TAG = tag;
     Hinweis(k, 15, UNISTR(33, ' '));
     Hinweis(k, 16, UNISTR(33, ' '));
     if (tag < 1 || tag > a.LIMIT) continue;

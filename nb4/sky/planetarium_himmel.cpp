@@ -282,7 +282,6 @@ void STERN_ZEICHNEN(Kontext& k, const grafik::Nummeriert& n, Punkt p, double ver
 
 void STERNE_KARTESISCH(Kontext& k) {
   Zustand& s = k.sky;
-  s.KOPIE_LINKS = s.KOPIE_RECHTS = false;
   // Azimuths at the field's edges: the widest field looking north reaches past
   // -80 or 440 degrees, and the copies fill it there as well (with a margin for
   // the symbols and the figure lines that enter the field).
@@ -298,14 +297,10 @@ void STERNE_KARTESISCH(Kontext& k) {
     };
     zeichne(0);
     if (A > 280 || A - 360 > links) {
-      s.KOPIE_LINKS = true;
       zeichne(-360);
-      s.KOPIE_LINKS = false;
     }
     if (A < 80 || A + 360 < rechts) {
-      s.KOPIE_RECHTS = true;
       zeichne(360);
-      s.KOPIE_RECHTS = false;
     }
   }
 }
