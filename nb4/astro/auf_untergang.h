@@ -23,7 +23,9 @@ struct Tagesbogen {
   double halb_sternstunden;  // half the arc above the horizon, sidereal hours
   Horizont horizont;         // KreuztNicht: the arc of 1 - x^2 = 0.00001
 };
-// The semi-diurnal arc for a declination in decimal degrees.
+// The semi-diurnal arc for a declination and latitude in degrees, for the
+// centre on the horizon: cos H0 = -tan phi tan delta (Meeus, Astronomical
+// Algorithms, 2nd ed., ch. 15, eq. 15.1 with h0 = 0), by its arc tangent.
 Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad);
 
 // How a body runs that does not cross the horizon, judged by its altitude at
@@ -38,7 +40,10 @@ struct AufUndUntergang {
 };
 
 // Rise, culmination and set of a body at `rekt_stunden`, `dekl_grad`
-// (decimal degrees) on the day of `jd` (ephemeris time) and `utc_stunden`.
+// (decimal degrees) on the day of `jd` (ephemeris time) and `utc_stunden`:
+// the body fixed for the day, its hour angle +-H0 turned into zone time by
+// the sidereal time at 0h UT (Meeus, Astronomical Algorithms, 2nd ed.,
+// ch. 15, without the interpolation of the moving body).
 AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort, double jd,
                                          double utc_stunden);
 
@@ -49,8 +54,10 @@ struct Uhrzeit {
 };
 Uhrzeit AufDieMinute(double stunden);
 
-// Azimuth of rise (degrees, from north through east) for a declination in
-// decimal degrees; the set lies at 360 degrees minus it.
+// Azimuth of rise (degrees, from north through east) for a declination and
+// latitude in degrees, cos A = sin delta / cos phi at the horizon (the
+// spherical triangle pole - zenith - body); the set lies at 360 degrees
+// minus it.
 double AufgangsAzimutGrad(double dekl_grad, double breite_grad);
 
 }  // namespace nb4::astro

@@ -16,10 +16,12 @@ inline constexpr plattform::Tabelle<double, 10> S1 = {0,     0.267, 0.001, 0.002
 
 // The radius vector of an orbit of semi-major axis `ha` (AU) and
 // eccentricity e to e^3, from the cosines of M, 2M and 3M of the mean
-// anomaly M; the same units as `ha`.
+// anomaly M; the same units as `ha`. The series of elliptic motion in
+// powers of e (Meeus, Astronomical Algorithms, 2nd ed., ch. 33).
 double Radiusvektor(double ha, double e, double cos_m, double cos_2m, double cos_3m);
 
-// Equation of the centre to e^3 (no Kepler iteration) and radius vector of
+// Equation of the centre to e^3 (no Kepler iteration; the series of Meeus,
+// Astronomical Algorithms, 2nd ed., ch. 33) and radius vector of
 // the body `koerper` (1 the Sun .. 9 Pluto) whose mean elements are set; for
 // the Sun sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a
 // planet (needs the Sun of the same time) the geocentric longitude in
@@ -35,10 +37,12 @@ Vektor BahnVektor(Zustand& a, int16_t koerper);
 void EntfernungPhaseElongation(Zustand& a, int16_t koerper, const Vektor& ort);
 
 // Entry `koerper` of HELLIGKEIT (magnitudes) from DISTANZ, PHASENWINKEL,
-// RADIUS_VEKTOR and, for Saturn's rings, KNOTEN_LAENGE, U and JJ.
+// RADIUS_VEKTOR and, for Saturn's rings, KNOTEN_LAENGE, U and JJ: the
+// formulae of G. Müller (1893) with the phase angle in radians, as in Meeus,
+// Astronomical Algorithms, 2nd ed., ch. 41; Uranus to Pluto at mean values.
 void HELLIGKEIT_BERECHNEN(Zustand& a, int16_t koerper);
 
-// Entry `koerper` of HALBMESSER (degrees) from DISTANZ.
+// Entry `koerper` of HALBMESSER (degrees) from DISTANZ (AU): S1 / DISTANZ.
 void HalbmesserBerechnen(Zustand& a, int16_t koerper);
 
 }  // namespace nb4::astro

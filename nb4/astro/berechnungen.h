@@ -7,7 +7,9 @@ namespace nb4::astro {
 
 // All bodies for T and EP with distances, phases, elongations, magnitudes and
 // semidiameters; sets BERECHNET. JJ (astronomical) selects the year of
-// Jupiter's and Saturn's corrections and Saturn's ring plane.
+// Jupiter's and Saturn's corrections and Saturn's ring plane. The tables
+// take right ascensions in hours, declinations in degrees, distances in AU,
+// the other angles in radians (zustand.h).
 void BERECHNUNGEN(Zustand& a);
 
 // The same without the magnitudes (they keep their last values).

@@ -33,14 +33,20 @@ constexpr int16_t HistorischesJahr(int16_t astronomisch) {
   return static_cast<int16_t>(astronomisch <= 0 ? astronomisch - 1 : astronomisch);
 }
 
-// ET - UT in days and the obliquity of the ecliptic in radians, for T in
-// Julian centuries since JD 2415020.0; the obliquity also from the series in
-// degrees, as the precession of the stars takes it (konstanten.h).
+// ET - UT in days for T in Julian centuries since JD 2415020.0: the
+// parabola of H. Spencer Jones, Monthly Notices R.A.S. 99, 541 (1939),
+// 24.349 s + 72.3165 s T + 29.949 s T^2.
 double DeltaT(double t);
+// The mean obliquity of the ecliptic in radians for T in Julian centuries
+// since JD 2415020.0: S. Newcomb's 23 deg 27' 8.26" - 46.845" T - 0.0059" T^2
+// + 0.00181" T^3 (Explanatory Supplement to the Astronomical Ephemeris,
+// 1961, ch. 2), from the coefficients in radians and, as the precession of
+// the stars takes it, in degrees (konstanten.h).
 double Schiefe(double t);
 double SchiefeDerSterne(double t);
 
-// T, DT and EP for the instant `weltzeit_jd` (Julian date, universal time).
+// T (Julian centuries of ephemeris time since JD 2415020.0), DT (days) and
+// EP (radians) for the instant `weltzeit_jd` (Julian date, universal time).
 void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd);
 
 // The observation at `weltzeit_jd` (Julian days, universal time), as the dialog
@@ -64,7 +70,8 @@ inline bool JulianischesDatumImBereich(double jd) { return jd >= ERSTE_TAGESZAHL
 // A year of the range as entered (historical numbering).
 inline bool JahrImBereich(int jahr) { return jahr >= ERSTES_JAHR && jahr <= LETZTES_JAHR; }
 
-// Whether the date lies on or after 5 October 1582 (with the gap refused:
+// The Gregorian reform (Meeus, Astronomical Algorithms, 2nd ed., ch. 7):
+// whether the date lies on or after 5 October 1582 (with the gap refused:
 // from the 15th on), the first day of the Gregorian correction; the year as
 // the caller numbers it. The correction itself for the century `jahrhundert`.
 bool Gregorianisch(double jahr, double monat, double tag);
@@ -74,14 +81,17 @@ inline bool InDerReformluecke(double jahr, double monat, double tag) {
   return Gregorianisch(jahr, monat, tag) && !Gregorianisch(jahr, monat, tag - 10);
 }
 
-// The Julian date at 0h of day `tag` of a month of the astronomical year
-// `jahr`, plus `bruchteil` days (any sign: a time past the day's end counts
-// on from it). The calendar goes by `tag`: Julian before 15 October 1582,
-// Gregorian from then on.
+// The Julian date (days) at 0h of day `tag` of a month of the astronomical
+// year `jahr`, plus `bruchteil` days (any sign: a time past the day's end
+// counts on from it). The calendar goes by `tag`: Julian before 15 October
+// 1582, Gregorian from then on. Meeus, Astronomical Algorithms, 2nd ed.,
+// ch. 7, eq. 7.1, with an own count below the year 1.
 double KalenderZuJulianischemDatum(double jahr, double monat, double tag, double bruchteil = 0);
 
 // The civil date of a day number: year (historical numbering, 1 BC is -1),
 // month, day, era (JZ) and weekday (WTAG), as the date lines write them.
+// Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (calendar date from the
+// Julian day, and the day of the week).
 struct BuergerlichesDatum {
   double JR, JM, JT;
   int16_t JZ, WTAG;

@@ -8,7 +8,9 @@
 
 namespace nb4::astro {
 
-// Low-precision longitudes for a Julian date (ephemeris time), degrees 0..360.
+// Low-precision longitudes for a Julian date (ephemeris time), degrees 0..360:
+// the formulae of The Astronomical Almanac for the Moon (section D, six
+// terms, about 0.3 degrees) and the Sun (section C, about 0.01 degrees).
 double MONDLAENGE_GENAEHERT(double jd);
 double SONNENLAENGE_GENAEHERT(double jd);
 
@@ -25,7 +27,9 @@ using Mondphasen = std::array<Mondphase, 7>;
 
 // The phases from about 16 days before JULIANISCHES_DATUM in their natural
 // order, found by stepping at the mean elongation rate on the low-precision
-// longitudes; zone time by DT and DIFF_ZU_UTC.
+// longitudes until the elongation is 0, 90, 180 or 270 degrees (the phases
+// as Meeus, Astronomical Algorithms, 2nd ed., ch. 49 defines them); zone time
+// by DT and DIFF_ZU_UTC (days, hours).
 Mondphasen MOND_PHASEN(const Zustand& a);
 
 // The magnitude of the last eclipse among the phases, 0 when there is none.

@@ -6,8 +6,9 @@
 namespace nb4::astro {
 
 // A place of 2000.0 carried to the Julian date `julianisches_datum` by a
-// rotation in ecliptic longitude (50.256" a year since JD 2451545.0): right
-// ascension hh.mm, declination dd.mm, in and out.
+// rotation in ecliptic longitude (50.256" a year since JD 2451545.0, the
+// ecliptic's own motion left out; compare Meeus, Astronomical Algorithms,
+// 2nd ed., ch. 21): right ascension hh.mm, declination dd.mm, in and out.
 struct Sternort {
   double rekt_hhmm, dekl_ddmm;
 };

@@ -9,7 +9,12 @@
 
 namespace nb4::astro {
 
-// Reads T, T2, T3 (and JJ for Jupiter and Saturn); writes I and the elements.
+// Reads T, T2, T3 (and JJ for Jupiter and Saturn); writes I and the mean
+// elements of the date: MITTL_HELIOZENTR_LAENGE, MITTL_ANOMALIE,
+// BAHN_NEIGUNG, KNOTEN_LAENGE (radians), NUM_EXZENTR and GR_HALBACHSE (AU).
+// The cubics in T from 1900.0 of Meeus, Astronomical Formulae for
+// Calculators (the predecessor of Astronomical Algorithms, ch. 31), Pluto at
+// fixed elements.
 void SONNE(Zustand& a);
 void MERKUR(Zustand& a);
 void VENUS(Zustand& a);

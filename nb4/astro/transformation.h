@@ -28,6 +28,8 @@ Vektor AequatorialAusEkliptikal(const Vektor& v, const SinCos& schiefe);
 
 // Ecliptic longitude and latitude to right ascension and declination for the
 // obliquity eps (radians), or its sine and cosine; with -eps the way back.
+// All angles radians. Meeus, Astronomical Algorithms, 2nd ed., ch. 13,
+// eq. 13.3 and 13.4, as the turn of the unit vector about x.
 Richtung AequatorialAusEkliptikal(double laenge, double breite, const SinCos& schiefe);
 Richtung AequatorialAusEkliptikal(double laenge, double breite, double eps);
 
