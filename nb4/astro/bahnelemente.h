@@ -16,12 +16,12 @@ inline constexpr plattform::Tabelle<double, 10> S1 = {0,     0.267, 0.001, 0.002
 
 // The radius vector of an orbit of semi-major axis `ha` (AU) and
 // eccentricity e to e^3, from the cosines of M, 2M and 3M of the mean
-// anomaly M; the same units as `ha`. The series of elliptic motion in
-// powers of e (Meeus, Astronomical Algorithms, 2nd ed., ch. 33).
+// anomaly M; the same units as `ha`. The classical expansion of elliptic
+// motion in powers of e.
 double Radiusvektor(double ha, double e, double cos_m, double cos_2m, double cos_3m);
 
-// Equation of the centre to e^3 (no Kepler iteration; the series of Meeus,
-// Astronomical Algorithms, 2nd ed., ch. 33) and radius vector of
+// Equation of the centre to e^3 (no Kepler iteration; the classical
+// expansion in powers of e) and radius vector of
 // the body `koerper` (1 the Sun .. 9 Pluto) whose mean elements are set; for
 // the Sun sets SONNEN_LAENGE, RADIUS and the Sun's table entries, for a
 // planet (needs the Sun of the same time) the geocentric longitude in

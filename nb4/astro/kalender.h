@@ -40,8 +40,8 @@ double DeltaT(double t);
 // The mean obliquity of the ecliptic in radians for T in Julian centuries
 // since JD 2415020.0: S. Newcomb's 23 deg 27' 8.26" - 46.845" T - 0.0059" T^2
 // + 0.00181" T^3 (Explanatory Supplement to the Astronomical Ephemeris,
-// 1961, ch. 2), from the coefficients in radians and, as the precession of
-// the stars takes it, in degrees (konstanten.h).
+// 1961), from the coefficients in radians and, as the precession of the
+// stars takes it, in degrees (konstanten.h).
 double Schiefe(double t);
 double SchiefeDerSterne(double t);
 

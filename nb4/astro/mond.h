@@ -29,9 +29,9 @@ struct MondSummen {
 };
 
 // The arguments with their periodic terms, for T in Julian centuries since
-// JD 2415020.0; the Brown-based truncated theory of Meeus, Astronomical
-// Formulae for Calculators (its later form, for T from 2000, is Meeus,
-// Astronomical Algorithms, 2nd ed., ch. 47).
+// JD 2415020.0: the truncated series after Brown's theory in Meeus,
+// Astronomical Formulae for Calculators (Astronomical Algorithms, 2nd ed.,
+// ch. 47, has the later theory for T from 2000).
 MondArgumente MOND_GRUNDWERTE(double t);
 void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g);  // D, F, M, M' into one turn
 // The series of mond_reihen.h summed by the addition theorems.
