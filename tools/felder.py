@@ -13,6 +13,8 @@ import re
 import sys
 from pathlib import Path
 
+from schichten import melden, ohne_kommentare, quellordner
+
 ORDNER = ["platform", "common", "setup", "nb4", "web"]
 ENDUNGEN = {".h", ".cpp"}
 
@@ -21,12 +23,6 @@ TYP = r"(?:const\s+)?(?:[\w:]+(?:<[^;{}()]*>)?)(?:\s*[*&])?"
 DEKLARATION = re.compile(r"^\s*" + TYP + r"\s+(\w+)\s*(?:=|\{|;|,|\[)")
 WEITERE = re.compile(r",\s*(\w+)\s*(?==|\{|;|,|\[)")
 ZUWEISUNG = re.compile(r"\s*(?:[-+*/%&|^]|<<|>>)?=(?!=)|\s*(?:\+\+|--)")
-
-
-def ohne_kommentare(text: str) -> str:
-    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
-    text = re.sub(r"//[^\n]*", "", text)
-    return re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
 
 
 def struct_koerper(text: str) -> list[str]:
@@ -93,15 +89,7 @@ def pruefen(quelle: Path) -> list[str]:
 
 
 def main() -> int:
-    quelle = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
-    befunde = pruefen(quelle)
-    for b in befunde:
-        print(b)
-    if befunde:
-        print(f"{len(befunde)} Felder ohne Leser")
-        return 1
-    print("Jedes geschriebene Feld wird gelesen")
-    return 0
+    return melden(pruefen(quellordner()), "Felder ohne Leser", "Jedes geschriebene Feld wird gelesen")
 
 
 if __name__ == "__main__":

@@ -184,16 +184,23 @@ def pruefen(quelle: Path) -> list[str]:
     return befunde
 
 
-def main() -> int:
-    quelle = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
-    befunde = pruefen(quelle)
+def melden(befunde: list[str], verstoesse: str, in_ordnung: str) -> int:
+    """One line per finding and the count (exit 1), or the all-clear (exit 0)."""
     for befund in befunde:
         print(befund)
     if befunde:
-        print(f"{len(befunde)} Verstöße gegen die Schichten (README, Aufbau)")
+        print(f"{len(befunde)} {verstoesse}")
         return 1
-    print("Schichten in Ordnung")
+    print(in_ordnung)
     return 0
+
+
+def quellordner() -> Path:
+    return Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+
+
+def main() -> int:
+    return melden(pruefen(quellordner()), "Verstöße gegen die Schichten (README, Aufbau)", "Schichten in Ordnung")
 
 
 if __name__ == "__main__":
