@@ -65,14 +65,14 @@ TEST(Endlich, UeberDenGanzenBereich) {
       a.DEKL_LISTE[11] = a.DEKLINATION;
       for (int16_t koerper = 1; koerper <= 11; ++koerper) {
         nb4::astro::AUF_UND_UNTERGANG(u.k, koerper, 0.5);
-        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k, koerper);
+        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.p.text, u.k.astro, koerper);
         ASSERT_TRUE(Endlich(Tageslauf(a, koerper)));
         ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite << " " << koerper;
       }
       for (double pol : {90.0, -90.0}) {  // a typed star at a celestial pole
         a.DEKL_LISTE[11] = pol;
         nb4::astro::AUF_UND_UNTERGANG(u.k, 11, 0);
-        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k, 11);
+        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.p.text, u.k.astro, 11);
         ASSERT_TRUE(Endlich(Tageslauf(a, 11)));
         ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite << " " << pol;
       }

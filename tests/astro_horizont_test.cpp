@@ -216,7 +216,7 @@ TEST(AufUntergang, MondblattZeilen) {
   a.REKT_LISTE[10] = 5.0;
   a.DEKL_LISTE[10] = 10;
   nb4::astro::AUF_UND_UNTERGANG(h.k, 10, 0);
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k, 10);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.p.text, h.k.astro, 10);
   EXPECT_EQ(h.Text(4, 18, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(4, 19, 13), "Kulmination  ");
   EXPECT_EQ(h.Text(4, 20, 13), "Untergang    ");
@@ -234,7 +234,7 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   // the south at 90 - 52.31 + 10 degrees.
   Himmel h(0, 10, 52.31);
   h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k, 11);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.p.text, h.k.astro, 11);
   EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
@@ -242,7 +242,7 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   // Six hours later in the west, and the culmination beyond the zenith.
   Himmel w(0, 60, 52.31);
   w.k.astro.REKT_LISTE[11] = w.k.astro.STERN_ZEIT - 6;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.k, 11);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.p.text, w.k.astro, 11);
   const double azimut = std::atof(w.Text(17, 13, 7).c_str());
   EXPECT_GT(azimut, 270);
   EXPECT_LT(azimut, 360);

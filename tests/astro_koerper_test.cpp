@@ -38,11 +38,8 @@ constexpr StoerungFall STOERUNG_FAELLE[] = {
 class Stoerung : public testing::TestWithParam<StoerungFall> {};
 
 TEST_P(Stoerung, InterpoliertDieTafel) {
-  Zustand a;
-  a.JJ = GetParam().jahr;
-  a.AF = GetParam().tabelle;
-  nb4::astro::STOERUNG_BERECHNEN(a);
-  EXPECT_NEAR(a.AF, GetParam().korrektur, 1e-9);
+  const auto tafel = GetParam().tabelle == 1 ? nb4::astro::Stoerungstafel::Jupiter : nb4::astro::Stoerungstafel::Saturn;
+  EXPECT_NEAR(nb4::astro::STOERUNG_BERECHNEN(GetParam().jahr, tafel), GetParam().korrektur, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(JupiterSaturn, Stoerung, testing::ValuesIn(STOERUNG_FAELLE), [](const auto& i) {

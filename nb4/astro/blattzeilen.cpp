@@ -134,9 +134,7 @@ void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse) {
   if (finsternis_groesse != 0) FinsternisZeile(k, finsternis_groesse);
 }
 
-void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k, int16_t koerper) {
-  const Zustand& a = k.astro;
-  auto& text = k.p.text;
+void BERECHNE_AZIMUT_UND_HOEHE(plattform::Konsole& text, const Zustand& a, int16_t koerper) {
   const AzimutUndHoehe h =
       AzimutUndHoeheBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], a.EINGABE_BREITE, a.STERN_ZEIT);
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "nb4/astro/mondphasen.h"
+#include "nb4/astro/zustand.h"
 #include "nb4/kontext_vorwaerts.h"
+#include "platform/konsole.h"
 
 namespace nb4::astro {
 
@@ -18,7 +20,7 @@ void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse);
 
 // The body `koerper` at the observation time: azimuth, altitude and
 // culmination altitude (rows 13/14/21, on the Moon sheet 15/16/23).
-void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k, int16_t koerper);
+void BERECHNE_AZIMUT_UND_HOEHE(plattform::Konsole& text, const Zustand& a, int16_t koerper);
 
 // The phases in rows 17..23 from column 40 with date and zone time; an
 // eclipsed full Moon gets the console bell and a blinking mark after its line.

@@ -30,8 +30,10 @@ using KoerperElemente = void (*)(Zustand&);
 inline constexpr plattform::Tabelle<KoerperElemente, 10> KOERPER = {nullptr, SONNE,  MERKUR, VENUS,  MARS,
                                                                     JUPITER, SATURN, URANUS, NEPTUN, PLUTO};
 
-// Correction to the mean longitude for the year JJ (-2000..3000): AF = 1
-// selects Jupiter, anything else Saturn; returns the correction in AF (radians).
-void STOERUNG_BERECHNEN(Zustand& a);
+// The long-period correction to the mean longitude of Jupiter or Saturn
+// (radians) for the astronomical year `jahr` (-2000..3000), from the tables
+// in tenths of a degree every 50 years.
+enum class Stoerungstafel { Jupiter, Saturn };
+double STOERUNG_BERECHNEN(int jahr, Stoerungstafel tafel);
 
 }  // namespace nb4::astro

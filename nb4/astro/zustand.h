@@ -60,8 +60,8 @@ struct Zustand {
   plattform::Tabelle<double, 10> LAENGE_EKLIPT{};  // geocentric, radians, not reduced
   plattform::Tabelle<double, 10> BREITE_EKLIPT{};  // geocentric, radians
 
-  // Mean elements of the body just set (radians, AU); AF selects the
-  // Jupiter (1) or Saturn (2) correction table and returns the correction.
+  // Mean elements of the body just set (radians, AU); AF the correction of
+  // Jupiter's or Saturn's mean longitude (radians).
   double MITTL_HELIOZENTR_LAENGE = 0;  // after BAHNELEMENTE: geocentric longitude
   double MITTL_ANOMALIE = 0, NUM_EXZENTR = 0, GR_HALBACHSE = 0;
   double BAHN_NEIGUNG = 0, KNOTEN_LAENGE = 0;

@@ -77,13 +77,14 @@ void AUSGABE(Kontext& k) {
   TitelSchreiben(k);
   KoordinatenUndDatenSchreiben(k);
   astro::AUF_UND_UNTERGANG(k, k.astro.I, 0);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k, k.astro.I);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, k.astro.I);
   UngenauHinweis(k);
   // The bodies are of the date; outside 1900..2100 (JJ) that differs visibly
   // from the stars' equinox 2000, so the stars are precessed as well.
   const bool des_datums = k.astro.JJ < 1900 || k.astro.JJ > 2100;
   if (ZeigenFrage(k))
-    k.grafik.KOERPER_IN_DER_KARTE(k, {.name = std::string(astro::PLANET[k.astro.I]),
+    k.grafik.KOERPER_IN_DER_KARTE(k, {.koerper = k.astro.I,
+                                      .name = std::string(astro::PLANET[k.astro.I]),
                                       .kleinster_ring = 3,
                                       .stern = false,
                                       .sterne_des_datums = des_datums});

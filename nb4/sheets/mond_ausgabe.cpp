@@ -64,7 +64,7 @@ void MOND_AUSGABE(Kontext& k) {
   const astro::Mondphasen phasen = astro::MOND_PHASEN(a);
   astro::MondphasenSchreiben(k, phasen);
   astro::AUF_UND_UNTERGANG(k, MOND, astro::LetzteFinsternis(phasen));
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k, MOND);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, MOND);
   common::WARTE_AUF_TASTE(k.p, k.text);
 }
 

@@ -194,10 +194,13 @@ void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000) {
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   Normalfarbe(k);
   astro::AUF_UND_UNTERGANG(k, FIXSTERN, 0);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k, FIXSTERN);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, FIXSTERN);
   if (ZeigenFrage(k))
-    k.grafik.KOERPER_IN_DER_KARTE(
-        k, {.name = s.STERN_NAME, .kleinster_ring = 2, .stern = true, .sterne_des_datums = des_datums});
+    k.grafik.KOERPER_IN_DER_KARTE(k, {.koerper = FIXSTERN,
+                                      .name = s.STERN_NAME,
+                                      .kleinster_ring = 2,
+                                      .stern = true,
+                                      .sterne_des_datums = des_datums});
   a.I = NACH_DEM_STERN;
 }
 
