@@ -27,6 +27,14 @@ T UmEineRunde(T x, T runde) {
   return x;
 }
 
+// The same into 1 <= x <= runde, for whole degrees counted 1 to 360.
+template <typename T>
+T UmEineRundeAbEins(T x, T runde) {
+  if (x < 1) x += runde;
+  if (x > runde) x -= runde;
+  return x;
+}
+
 // Into -runde < x <= 0 by at most one turn back.
 inline double NichtVoraus(double x, double runde) { return x > 0 ? x - runde : x; }
 

@@ -214,7 +214,7 @@ std::string AzimutText(int a) {
     case 360:
       return "N";
     default:
-      return std::to_string(a > 360 ? a - 360 : a < 0 ? a + 360 : a);
+      return std::to_string(astro::UmEineRunde(a, 360));
   }
 }
 
