@@ -25,6 +25,9 @@ struct Systemzeit {
   int jahr, monat, tag, stunde, minute, sekunde;
 };
 
+// The programs' range of years, historical numbering (4713 BC is -4713).
+inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
+
 struct MausStand {
   int x = 0, y = 0;     // screen pixel of the pointer
   uint8_t knoepfe = 0;  // bit 0 left, bit 1 right, bit 2 middle

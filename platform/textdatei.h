@@ -12,6 +12,8 @@ namespace plattform {
 // The records of the data files are short strings; no line is kept longer.
 inline constexpr std::size_t ZEILENLAENGE = 255;
 inline constexpr std::size_t UNBEGRENZT = static_cast<std::size_t>(-1);
+// The most of a large text file that is read (STERNE.DAT, a key file).
+inline constexpr std::size_t GROSSE_TEXTDATEI = std::size_t{16} << 20;
 
 // How far a file is read: lines up to `zeilenlaenge` characters, the file up
 // to `hoechstens_bytes` (past it every line is empty, as past the end). With
@@ -40,12 +42,13 @@ class TextDatei {
   bool Oeffnen(const std::string& pfad, LeseGrenzen grenzen = {});
   // The same for a stream of the user's choice (a key file may be a pipe).
   bool OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen = {});
-  bool Offen() const { return offen_; }
   // The next line, at most its first `hoechstens` bytes; the rest of the line
   // is skipped. Past the end of the file every line is empty.
   std::string ZeileLesen(std::size_t hoechstens = UNBEGRENZT);
   // True once the end of the file (or a Ctrl-Z, or the byte limit) is reached.
   bool Ende();
+  // True when the byte limit stopped the reading while the file went on.
+  bool Abgeschnitten() const { return abgeschnitten_; }
   void Schliessen();
 
  private:
@@ -55,8 +58,8 @@ class TextDatei {
   int Vorschau();                         // the next byte without taking it, -1 at the end
 
   int fd_ = -1;
-  bool offen_ = false;
   bool ende_ = true;  // Ctrl-Z, the byte limit or the end of the file was reached
+  bool abgeschnitten_ = false;
   LeseGrenzen grenzen_;
   std::size_t gelesen_ = 0;  // bytes taken so far
   std::string puffer_;

@@ -91,6 +91,16 @@ uint8_t TasteAus(Kontext& k, std::string_view erlaubt) {
   k.p.Halt(0, plattform::Halten::Meldung);
 }
 
+// NB4.INI is replaced, but the folder did not confirm that its new entry is
+// on the disk.
+void OrdnerHinweis(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  s.GotoXY(3, 7);
+  s.WriteLn("Hinweis: NB4.INI ist geschrieben, doch der Ordner ließ sich nicht sichern."_cp);
+  s.GotoXY(3, 8);
+  s.WriteLn("Nach einem Stromausfall kann dort wieder die alte NB4.INI stehen.");
+}
+
 // A number field right after the text written last, repeated at the same
 // place until its value lies from `von` to `bis`: reals (dd.mm, minutes below
 // 60) in a field of 7, whole numbers in a field of 2.
@@ -222,7 +232,8 @@ void SETUP(Kontext& k) {
     datei.Zeile(z.ZUFALLSZAHL);
   }
   datei.Zeile(SCHLUSSZEILE);
-  if (!datei.Uebernehmen()) {
+  const Uebernahme uebernahme = datei.Uebernehmen();
+  if (uebernahme == Uebernahme::Fehlgeschlagen) {
     s.ClrScr();
     AnlegenFehlgeschlagen(k);
   }
@@ -231,6 +242,7 @@ void SETUP(Kontext& k) {
   s.GotoXY(3, 3);
   s.WriteLn("   Bitte starten Sie den NACHTBLICK jetzt mit   NB4  <RETURN>");
   s.WriteLn();
+  if (uebernahme == Uebernahme::ErsetztOrdnerUngesichert) OrdnerHinweis(k);
   k.p.Halt(0, plattform::Halten::BisTaste);
 }
 

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "nb4/astro/zustand.h"
+#include "platform/backend.h"
 #include "platform/tabelle.h"
 
 namespace nb4::astro {
 
 // The program's range of years, historical numbering.
-inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
+inline constexpr int16_t ERSTES_JAHR = plattform::ERSTES_JAHR, LETZTES_JAHR = plattform::LETZTES_JAHR;
 
 // Month lengths; 13 the January after a December, 14 February of a leap year.
 inline constexpr plattform::Tabelle<int16_t, 15> TAGE = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29};

@@ -14,17 +14,15 @@ namespace {
 
 constexpr double START_SCHRITT = 0.5;  // days
 constexpr int PAUSE_MS = 400;
-
 // The view's observation `bahn` one step on and the bodies
 // moved there; old symbols erased in the background colour, new ones drawn
-// in white. At the ends of the date range (universal time) the date stays
-// where it is.
+// in white. A step that would take the date the box shows (the zone's local
+// date, SUMME) out of the program's date range is not taken.
 void Schritt(Kontext& k, astro::Zustand& bahn) {
   const Zustand& e = k.ekliptik;
   plattform::Grafik& g = k.p.grafik;
   const astro::Zustand vorher = bahn;
-  if (astro::JulianischesDatumImBereich(bahn.WELTZEIT_JD + e.SCHRITT))
-    astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
+  if (astro::ImDatumsbereich(bahn.SUMME + e.SCHRITT)) astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
   astro::JULIA_WIRD_BUERGERLICH(bahn, astro::Tageszahl::WieGesetzt);
   g.PutImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.P2_BILD, plattform::COPY_PUT);
   DATUM_SCHREIBEN(k, bahn);

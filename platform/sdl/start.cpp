@@ -1,9 +1,12 @@
 // The single place that reads the command line and chooses the backend (the
 // window, or headless with --ohne-fenster) and the print destination (--drucker).
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/headless.h"
 #include "platform/plattform.h"
@@ -28,38 +31,83 @@ struct Optionen {
   std::vector<std::string> rest;
 };
 
+// The next whole number of `rest` and the character `danach` after it (0: the end).
+bool Zahl(std::string_view& rest, int& wert, char danach) {
+  const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert);
+  if (fehler != std::errc()) return false;
+  rest.remove_prefix(static_cast<std::size_t>(ende - rest.data()));
+  if (danach == 0) return rest.empty();
+  if (rest.empty() || rest.front() != danach) return false;
+  rest.remove_prefix(1);
+  return true;
+}
+
+// Days of month `monat` in year `jahr` of the system clock (Gregorian).
+int TageImMonat(int jahr, int monat) {
+  constexpr int TAGE[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+  return TAGE[monat - 1] + (monat == 2 && schaltjahr);
+}
+
+// A date and time the clock can show and the programs take: a real day, a
+// year within their range.
 Systemzeit LiesUhr(const std::string& text) {
   Systemzeit z{};
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d", &z.jahr, &z.monat, &z.tag, &z.stunde, &z.minute) != 5)
+  std::string_view rest = text;
+  if (!(Zahl(rest, z.jahr, '-') && Zahl(rest, z.monat, '-') && Zahl(rest, z.tag, ' ') && Zahl(rest, z.stunde, ':') &&
+        Zahl(rest, z.minute, 0)))
     throw std::invalid_argument("--uhr erwartet 'JJJJ-MM-TT HH:MM'");
+  if (z.jahr < ERSTES_JAHR || z.jahr > LETZTES_JAHR)
+    throw std::invalid_argument("--uhr erwartet ein Jahr von " + std::to_string(ERSTES_JAHR) + " bis " +
+                                std::to_string(LETZTES_JAHR));
+  if (z.monat < 1 || z.monat > 12 || z.tag < 1 || z.tag > TageImMonat(z.jahr, z.monat) || z.stunde < 0 ||
+      z.stunde > 23 || z.minute < 0 || z.minute > 59)
+    throw std::invalid_argument("--uhr: \u201e" + text + "\u201c ist kein Datum mit Uhrzeit");
   return z;
 }
 
 // Any length of line, and a pipe too; line breaks only lay the sequence out.
+// No longer than the star catalogue may be: an endless stream is refused.
 std::string LiesTastendatei(const std::string& name) {
   TextDatei datei;
-  if (!datei.OeffnenAuchStrom(name, {UNBEGRENZT, UNBEGRENZT}))
+  if (!datei.OeffnenAuchStrom(name, {UNBEGRENZT, GROSSE_TEXTDATEI}))
     throw std::invalid_argument("Tastendatei nicht lesbar: " + name);
   std::string tasten;
   while (!datei.Ende()) tasten += datei.ZeileLesen();
+  if (datei.Abgeschnitten())
+    throw std::invalid_argument("Tastendatei zu gro\u00df (h\u00f6chstens " + std::to_string(GROSSE_TEXTDATEI >> 20) +
+                                " MiB): " + name);
   return tasten;
 }
 
-// One option of both programs: its name (and a second spelling), the name of
-// its value (empty when it takes none), its line of the usage text, and what
-// it sets.
+// The snapshot folder, made now: a folder that cannot be made is an error of
+// the command line, not of the run.
+std::string AusgabeOrdner(const std::string& ordner) {
+  std::error_code fehler;
+  if (!ordner.empty() && !std::filesystem::is_directory(ordner, fehler) &&
+      (!std::filesystem::create_directories(ordner, fehler) || fehler))
+    throw std::invalid_argument("--ausgabe: der Ordner \u201e" + ordner + "\u201c l\u00e4sst sich nicht anlegen");
+  return ordner;
+}
+
+// One option of the programs: its name (and a second spelling), the name of
+// its value (empty when it takes none), its line of the usage text, what it
+// sets, and whether it is one of the mouse or the printer (Aufruf).
 struct Option {
   std::string_view name, zweitname, wert, hilfe;
   void (*setzen)(Optionen& o, const std::string& wert);
+  bool maus_oder_drucker = false;
 };
 
 constexpr Option OPTIONEN[] = {
-    {"--ohne-maus", "", "", "im Fenster ohne Maus", [](Optionen& o, const std::string&) { o.maus = false; }},
+    {"--ohne-maus", "", "", "im Fenster ohne Maus (mit dem Fadenkreuz der Tastatur)",
+     [](Optionen& o, const std::string&) { o.maus = false; }, true},
     {"--drucker", "", "ZIEL", "Druckziel: ein Ordner f\u00fcr PNG-Bilder (./Drucke), cups oder cups:NAME",
      [](Optionen& o, const std::string& w) {
        if (w.empty()) throw std::invalid_argument("--drucker erwartet ein Ziel");
        o.drucker = w;
-     }},
+     },
+     true},
     {"--ohne-fenster", "", "", "ohne Fenster laufen, mit Tasten aus --tasten (f\u00fcr Skripte und Tests)",
      [](Optionen& o, const std::string&) { o.ohne_fenster = true; }},
     {"--tasten", "", "FOLGE", "ohne Fenster: die Tastenfolge",
@@ -67,11 +115,11 @@ constexpr Option OPTIONEN[] = {
     {"--tasten-datei", "", "DATEI", "ohne Fenster: die Tastenfolge aus einer Datei",
      [](Optionen& o, const std::string& w) { o.headless.tasten = LiesTastendatei(w); }},
     {"--ausgabe", "", "ORDNER", "ohne Fenster: Schnappsch\u00fcsse und T\u00f6ne in diesen Ordner",
-     [](Optionen& o, const std::string& w) { o.headless.ausgabe = w; }},
+     [](Optionen& o, const std::string& w) { o.headless.ausgabe = AusgabeOrdner(w); }},
     {"--uhr", "", "'JJJJ-MM-TT HH:MM'", "ohne Fenster: Datum und Uhrzeit der Systemuhr",
      [](Optionen& o, const std::string& w) { o.headless.uhr = LiesUhr(w); }},
     {"--maus", "", "", "ohne Fenster: mit Maus ({Maus X Y} in der Folge)",
-     [](Optionen& o, const std::string&) { o.headless.maus = true; }},
+     [](Optionen& o, const std::string&) { o.headless.maus = true; }, true},
     {"--hilfe", "--help", "", "diese Hilfe zeigen und beenden",
      [](Optionen& o, const std::string&) { o.hilfe = true; }},
     {"--version", "", "", "Version und Lizenz zeigen und beenden",
@@ -83,17 +131,20 @@ struct Aufruffehler : std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-const Option* Suche(std::string_view name) {
+bool Nimmt(const Aufruf& aufruf, const Option& option) { return aufruf.maus_und_drucker || !option.maus_oder_drucker; }
+
+const Option* Suche(const Aufruf& aufruf, std::string_view name) {
   for (const Option& option : OPTIONEN)
-    if (option.name == name || (!option.zweitname.empty() && option.zweitname == name)) return &option;
+    if (Nimmt(aufruf, option) && (option.name == name || (!option.zweitname.empty() && option.zweitname == name)))
+      return &option;
   return nullptr;
 }
 
-Optionen LiesOptionen(int argc, char** argv) {
+Optionen LiesOptionen(int argc, char** argv, const Aufruf& aufruf) {
   Optionen o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const Option* option = Suche(a);
+    const Option* option = Suche(aufruf, a);
     if (!option && a.starts_with("-")) throw Aufruffehler("unbekannte Option \u201e" + a + "\u201c");
     if (!option) {
       o.rest.push_back(a);  // the program's own arguments
@@ -131,6 +182,7 @@ void Hilfe(std::ostream& aus, const std::string& name, const Aufruf& aufruf) {
   };
   for (const Aufruf::Zeile& eigene : aufruf.eigene) zeile(std::string(eigene.links), eigene.hilfe);
   for (const Option& option : OPTIONEN) {
+    if (!Nimmt(aufruf, option)) continue;
     std::string links(option.name);
     if (!option.zweitname.empty()) links += ", " + std::string(option.zweitname);
     if (!option.wert.empty()) links += " " + std::string(option.wert);
@@ -158,7 +210,7 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
   Optionen o;
   std::unique_ptr<Backend> backend;
   try {
-    o = LiesOptionen(argc, argv);
+    o = LiesOptionen(argc, argv, aufruf);
     if (o.hilfe) {
       Hilfe(std::cout, name, aufruf);
       return AUFRUF_OK;

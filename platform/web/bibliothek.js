@@ -50,10 +50,12 @@ mergeInto(LibraryManager.library, {
 
   nb_setup_verlangt: function() { return location.hash === '#setup' ? 1 : 0; },
 
-  // Writes the working folder through to IndexedDB and waits for it.
+  // Writes the working folder through to IndexedDB and waits for it: 0 when
+  // it is kept (or the page runs from memory, as it says), 1 when the
+  // browser refused it (speicher.js).
   nb_sichern: function() {
     return Asyncify.handleSleep(function(weiter) {
-      FS.syncfs(false, function() { weiter(); });
+      Module.speicher.sichern(function(fehler) { weiter(fehler ? 1 : 0); });
     });
   },
 

@@ -1,8 +1,7 @@
-// The page around the program: the canvas, keys, mouse, sound, the clock and
-// the working folder in IndexedDB. bibliothek.js reaches it as Module.nb.
+// The page around the program: the canvas, keys, mouse, sound and the clock
+// (the working folder: speicher.js). bibliothek.js reaches it as Module.nb.
 Module.nb = (function() {
   var BREITE = 640, HOEHE = 350;
-  var ORDNER = '/home/web_user/nachtblick';  // the working folder, as the launcher's ~/nachtblick
   var schirm = document.getElementById('schirm');
   var kontext = schirm.getContext('2d');
   var bild = kontext.createImageData(BREITE, HOEHE);
@@ -135,16 +134,6 @@ Module.nb = (function() {
     location.reload();
   });
 
-  // The working folder from IndexedDB before the program starts (after the
-  // preload package, which has its own step here).
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function() {
-    FS.mkdirTree(ORDNER);
-    FS.mount(IDBFS, {}, ORDNER);
-    FS.chdir(ORDNER);
-    addRunDependency('nb-ordner');
-    FS.syncfs(true, function() { removeRunDependency('nb-ordner'); });
-  });
   schirm.focus();
   return nb;
 })();

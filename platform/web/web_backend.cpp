@@ -1,16 +1,17 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
-#include <utility>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
@@ -30,7 +31,7 @@ void nb_zeige(const uint32_t* rgba, int von, int bis);
 void nb_ton(int hz);
 void nb_uhr(int* werte);
 int nb_setup_verlangt();
-void nb_sichern();
+int nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
 }
@@ -69,19 +70,6 @@ bool EinZeichen(const std::string& utf8) {
   return zeichen == 1;
 }
 
-// The rows [von, bis) in which `neu` differs from `alt`; all of them when
-// the palette changed.
-std::pair<int, int> GeaenderteZeilen(const Bild& neu, const Bild& alt) {
-  if (std::memcmp(neu.palette.data(), alt.palette.data(), sizeof neu.palette) != 0) return {0, BILD_HOEHE};
-  const auto gleich = [&](int y) {
-    return std::memcmp(&neu.pixel[PixelStelle(0, y)], &alt.pixel[PixelStelle(0, y)], BILD_BREITE) == 0;
-  };
-  int von = 0, bis = BILD_HOEHE;
-  while (von < bis && gleich(von)) ++von;
-  while (bis > von && gleich(bis - 1)) --bis;
-  return {von, bis};
-}
-
 // Rows [von, bis) of the picture as the canvas takes them: RGBA bytes, red first.
 void NachRgba(const Bild& bild, int von, int bis, std::vector<uint32_t>& rgba) {
   std::array<uint32_t, 16> farben{};
@@ -93,14 +81,43 @@ void NachRgba(const Bild& bild, int von, int bis, std::vector<uint32_t>& rgba) {
     rgba[i] = farben[bild.pixel[i] & 0x0F];
 }
 
-// The file system of the page: the working folder lives in IndexedDB, and a
-// file is there for good once its name is (after setup's rename).
+// The bytes of the file `pfad`; nothing when there is none.
+std::optional<std::string> Inhalt(const std::string& pfad) {
+  const int datei = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (datei < 0) return std::nullopt;
+  std::string inhalt;
+  char puffer[4096];
+  for (ssize_t n; (n = ::read(datei, puffer, sizeof puffer)) > 0;) inhalt.append(puffer, static_cast<std::size_t>(n));
+  ::close(datei);
+  return inhalt;
+}
+
+// The file system of the page: the working folder is in memory and in
+// IndexedDB, and a file reaches IndexedDB with setup's rename, the one step
+// that makes a file the user's. Where the browser refuses it, the rename is
+// undone, so that the page holds what its storage holds.
 class IndexedDb final : public Dateisystem {
  public:
-  bool OrdnerSichern(const std::string& pfad) override {
-    if (!Dateisystem::OrdnerSichern(pfad)) return false;
-    nb_sichern();
-    return true;
+  // A file in memory is as far as it gets before the rename: the browser's
+  // fsync would write it to IndexedDB under its temporary name.
+  bool Sichern(int) override { return true; }
+  // The rename has written the folder.
+  bool OrdnerSichern(const std::string&) override { return true; }
+  bool Umbenennen(const std::string& von, const std::string& nach) override {
+    const std::optional<std::string> alt = Inhalt(nach);
+    if (!Dateisystem::Umbenennen(von, nach)) return false;
+    if (nb_sichern() == 0) return true;
+    Dateisystem::Umbenennen(nach, von);
+    if (alt) Zurueck(nach, *alt);
+    return false;
+  }
+
+ private:
+  void Zurueck(const std::string& pfad, const std::string& inhalt) {
+    const int datei = Anlegen(pfad);
+    if (datei < 0) return;
+    Schreiben(datei, inhalt);
+    Schliessen(datei);
   }
 };
 
@@ -138,10 +155,11 @@ void WebBackend::Abholen() {
       tasten_.push_back(static_cast<uint8_t>(c));
   int m[9];
   nb_maus(m);
-  if (m[0] != maus_.x || m[1] != maus_.y) geaendert_ = true;  // the pointer moved over the picture
-  maus_ = {m[0], m[1], static_cast<uint8_t>(m[2])};
-  for (auto [zaehler, i] : {std::pair{&links_, 3}, std::pair{&rechts_, 6}})
-    if (m[i] > 0) *zaehler = {zaehler->anzahl + m[i], m[i + 1], m[i + 2]};
+  if (m[0] != maus_.Stand().x || m[1] != maus_.Stand().y) geaendert_ = true;  // the pointer moved over the picture
+  maus_.Bewegt(m[0], m[1]);
+  maus_.Knoepfe(static_cast<uint8_t>(m[2]));
+  for (const int knopf : {0, 1})
+    if (const int* los = &m[3 + 3 * knopf]; los[0] > 0) maus_.Dazu(knopf, {los[0], los[1], los[2]});
 }
 
 std::optional<uint8_t> WebBackend::Taste() {
@@ -196,7 +214,7 @@ void WebBackend::Praesentiere(bool erzwingen) {
   anzeige_->MaleBild(neues_bild_, phase);
   geaendert_ = false;
   gezeigte_phase_ = phase;
-  const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : std::pair{0, BILD_HOEHE};
+  const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : Zeilenbereich{0, BILD_HOEHE};
   if (von == bis) return;
   bild_ = neues_bild_;
   gezeigt_ = true;
@@ -214,21 +232,17 @@ Systemzeit WebBackend::Uhr() {
 
 MausStand WebBackend::Maus() {
   Abholen();
-  return maus_;
+  return maus_.Stand();
 }
 
 MausLoslassen WebBackend::Loslassen(int knopf) {
   Abholen();
-  MausLoslassen& z = knopf == 0 ? links_ : rechts_;
-  const MausLoslassen ergebnis = z;
-  z.anzahl = 0;
-  return ergebnis;
+  return maus_.Abholen(knopf);
 }
 
 // The browser cannot move the pointer: the position holds until the mouse moves.
 void WebBackend::SetzeMaus(int x, int y) {
-  maus_.x = x;
-  maus_.y = y;
+  maus_.Bewegt(x, y);
   nb_maus_setzen(x, y);
 }
 
