@@ -264,10 +264,6 @@ TEST(Kalender, ReformlueckeUndBereich) {
   EXPECT_FALSE(nb4::astro::JahrImBereich(-4714));
   EXPECT_TRUE(nb4::astro::JahrImBereich(30000));
   EXPECT_FALSE(nb4::astro::JahrImBereich(30001));
-  EXPECT_TRUE(nb4::astro::JulianischesDatumImBereich(0));
-  EXPECT_FALSE(nb4::astro::JulianischesDatumImBereich(-0.01));
-  EXPECT_TRUE(nb4::astro::JulianischesDatumImBereich(12678700.5));  // the end of 31 December 30000
-  EXPECT_FALSE(nb4::astro::JulianischesDatumImBereich(12678700.51));
 }
 
 }  // namespace

@@ -65,9 +65,6 @@ void BeobachtungszeitSchreiten(Zustand& a, double tage);
 inline constexpr double ERSTE_TAGESZAHL = 0;
 inline constexpr double LETZTE_TAGESZAHL = 12678700;
 inline bool ImDatumsbereich(double summe) { return summe >= ERSTE_TAGESZAHL && summe < LETZTE_TAGESZAHL + 1; }
-// The same range for a Julian date in universal time, from JD 0 (noon of its
-// first day) to the end of its last day.
-inline bool JulianischesDatumImBereich(double jd) { return jd >= ERSTE_TAGESZAHL && jd <= LETZTE_TAGESZAHL + 0.5; }
 // A year of the range as entered (historical numbering).
 inline bool JahrImBereich(int jahr) { return jahr >= ERSTES_JAHR && jahr <= LETZTES_JAHR; }
 
