@@ -178,8 +178,13 @@ void WELCHER_DRUCKER(Kontext& k, IniDatei& datei) {
   s.WriteLn();
   s.WriteLn("  Drucker - Auswahl :");
   s.WriteLn();
-  s.WriteLn("    1 = Nadel_9 (Abstand 24/216 Zoll)   2 = Nadel_9 (Abstand 21/216 Zoll)");
-  s.WriteLn("    3 = Nadel24   8 = HPLaser   9 = HP_Jet   0 = NOPrint (kein Drucker)");
+  if (k.p.InDerSeite()) {  // the page has one printer: the download
+    s.WriteLn("    Im Browser wird jeder Druck als PNG-Bild heruntergeladen.");
+    s.WriteLn("    3 = Download (PNG)");
+  } else {
+    s.WriteLn("    1 = Nadel_9 (Abstand 24/216 Zoll)   2 = Nadel_9 (Abstand 21/216 Zoll)");
+    s.WriteLn("    3 = Nadel24   8 = HPLaser   9 = HP_Jet   0 = NOPrint (kein Drucker)");
+  }
   s.Write("    Ihre Wahl :  ");
   const common::Taste taste = common::TasteLesen(k.p);
   z.CH = taste.erweitert() ? 0 : common::Gross(taste.code);
@@ -240,7 +245,9 @@ void SETUP(Kontext& k) {
 
   s.ClrScr();
   s.GotoXY(3, 3);
-  s.WriteLn("   Bitte starten Sie den NACHTBLICK jetzt mit   NB4  <RETURN>");
+  // The page starts nb4 itself after the key that ends setup.
+  s.WriteLn(k.p.InDerSeite() ? "   Der NACHTBLICK startet jetzt mit einer beliebigen Taste."
+                             : "   Bitte starten Sie den NACHTBLICK jetzt mit   NB4  <RETURN>");
   s.WriteLn();
   if (uebernahme == Uebernahme::ErsetztOrdnerUngesichert) OrdnerHinweis(k);
   k.p.Halt(0, plattform::Halten::BisTaste);

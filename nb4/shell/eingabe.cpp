@@ -220,6 +220,20 @@ void EINGABE(Kontext& k) {
                                   a.EINGABE_BREITE, a.GEOGR_LAENGE, a.STADT_NAME});
 }
 
+bool OrtVorschlagen(Kontext& k, std::string_view name) {
+  if (name.empty()) return false;
+  EigeneOrteEintragen(k.shell);
+  const std::string gesucht = plattform::Utf8ZuCp437(name);
+  for (int n = 1; n <= ORTE_IN_DER_LISTE; ++n) {
+    const std::string& eintrag = k.shell.ORTS_LISTE[n].name;
+    if (common::GleicherName(eintrag.substr(0, eintrag.find_last_not_of(' ') + 1), gesucht)) {
+      OrtUebernehmen(k, n);
+      return true;
+    }
+  }
+  return false;
+}
+
 void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {
   EigeneOrteEintragen(k.shell);
   k.astro.STADT_NAME.clear();

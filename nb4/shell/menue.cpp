@@ -1,5 +1,7 @@
 #include "nb4/shell/menue.h"
 
+#include <utility>
+
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
@@ -91,6 +93,10 @@ const Menuepunkt& MenueTaste(Kontext& k) {
     ecliptic::GanzeKarte(k.ekliptik);  // the chart always opens whole
     k.p.text.GotoXY(67, 19);
     k.text.EINGABE_KASTEN = "  [   ]   ";
+    if (const uint8_t ansicht = std::exchange(k.shell.ANSICHT_AUS_ADRESSE, 0); ansicht != 0) {
+      k.shell.CH1 = ansicht;  // once, as if typed
+      return *Punkt(ansicht);
+    }
     const common::Taste taste = common::TasteLesen(k.p);
     k.shell.CH1 = common::Gross(taste.code);
     if (const Menuepunkt* punkt = taste.erweitert() ? nullptr : Punkt(k.shell.CH1)) return *punkt;
@@ -100,10 +106,17 @@ const Menuepunkt& MenueTaste(Kontext& k) {
 
 }  // namespace
 
+const Menuepunkt* AnsichtNamens(std::string_view name) {
+  for (const Menuepunkt& m : MENUE)
+    if (!m.name.empty() && common::GleicherName(m.name, name)) return &m;
+  return nullptr;
+}
+
 Folge Hauptmenue(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   astro::Zustand& a = k.astro;
   for (;;) {
+    k.p.AnsichtNennen("Hauptmenü");
     MenueZeichnen(k);
     const Menuepunkt& punkt = MenueTaste(k);
     s.GotoXY(70, 19);
@@ -111,7 +124,10 @@ Folge Hauptmenue(Kontext& k) {
     s.Write(static_cast<char>(k.shell.CH1));
     s.Write(" ]  ");
     a.I = punkt.I;
-    if (punkt.ansicht) punkt.ansicht(k);
+    if (punkt.ansicht) {
+      k.p.AnsichtNennen(punkt.name);
+      punkt.ansicht(k);
+    }
     if (punkt.folge != Folge::Menue) return punkt.folge;
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
 #include "platform/drucker.h"
+#include "platform/konsole.h"
 #include "platform/png.h"
 #include "platform/tasten.h"
 
@@ -34,6 +35,9 @@ int nb_setup_verlangt();
 int nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
+void nb_schirm(int grafik, int zeiger, int zeile, const char* text);
+int nb_adresse(const char* name, char* puffer, int laenge);
+void nb_ansicht(const char* name);
 }
 
 namespace plattform {
@@ -199,6 +203,23 @@ void WebBackend::Schlafen(int ms, bool auf_eingabe) {
   Praesentiere(false);
 }
 
+// What the page keeps beside the pixels: the text screen's rows as UTF-8
+// lines (nothing on a graphics screen), and whether the picture has its own
+// pointer and the program reads a line.
+void WebBackend::SchirmMelden() {
+  if (!anzeige_) return;
+  std::string text;
+  if (!anzeige_->GrafikAn()) {
+    const Konsole& k = anzeige_->TextSchirm();
+    for (int z = 1; z <= Konsole::ZEILEN; ++z) text += Cp437ZuUtf8(k.ZeileText(z)) + '\n';
+  }
+  const std::array<bool, 3> stand = {anzeige_->GrafikAn(), anzeige_->ZeigerGemalt(), anzeige_->LiestZeile()};
+  if (text == gemeldeter_text_ && stand == gemeldeter_stand_) return;
+  gemeldeter_text_ = std::move(text);
+  gemeldeter_stand_ = stand;
+  nb_schirm(stand[0], stand[1], stand[2], gemeldeter_text_.c_str());
+}
+
 void WebBackend::Delay(int ms) {
   const double ende = emscripten_get_now() + std::max(ms, 0);
   for (double jetzt = emscripten_get_now(); jetzt < ende; jetzt = emscripten_get_now())
@@ -212,6 +233,7 @@ void WebBackend::Praesentiere(bool erzwingen) {
   const bool phase = static_cast<uint64_t>((emscripten_get_now() - start_) / BLINK_MS) % 2 == 0;
   if (!anzeige_ || (!erzwingen && !geaendert_ && phase == gezeigte_phase_)) return;
   anzeige_->MaleBild(neues_bild_, phase);
+  SchirmMelden();
   geaendert_ = false;
   gezeigte_phase_ = phase;
   const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : Zeilenbereich{0, BILD_HOEHE};
@@ -221,6 +243,15 @@ void WebBackend::Praesentiere(bool erzwingen) {
   NachRgba(bild_, von, bis, rgba_);
   nb_zeige(rgba_.data(), von, bis);
 }
+
+std::string WebBackend::Adressangabe(std::string_view name) const {
+  const std::string n(name);
+  std::string wert(LAENGSTER_NAME, '\0');
+  wert.resize(static_cast<std::size_t>(nb_adresse(n.c_str(), wert.data(), static_cast<int>(wert.size()))));
+  return wert;
+}
+
+void WebBackend::AnsichtNennen(std::string_view name) { nb_ansicht(std::string(name).c_str()); }
 
 uint64_t WebBackend::Millisekunden() { return static_cast<uint64_t>(emscripten_get_now() - start_); }
 
