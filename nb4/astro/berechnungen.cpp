@@ -5,20 +5,19 @@
 #include "nb4/astro/genau_orte.h"
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
-#include "nb4/astro/reell.h"
 #include "nb4/astro/sinus_kosinus.h"
 #include "nb4/astro/sonne_planeten.h"
 #include "nb4/astro/transformation.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
 namespace {
 
 enum class Umfang { Rektaszensionen, Orte, OhneHelligkeit, Alles };
-
-constexpr int16_t MOND_KOERPER = 10;  // the Moon's index in the tables
 
 // The exact theory's places over the classic ones: right ascension (hours)
 // and declination (degrees) of date of the ten bodies, the Moon's also in
@@ -28,17 +27,17 @@ constexpr int16_t MOND_KOERPER = 10;  // the Moon's index in the tables
 void GenaueOrteEintragen(Zustand& a) {
   const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
   const auto orte = genau::ScheinbareOrte(jd_tt);
-  for (int koerper = 1; koerper <= MOND_KOERPER; ++koerper) {
+  for (int koerper = 1; koerper <= MOND_INDEX; ++koerper) {
     a.REKT_LISTE[koerper] = Tagesstunden(orte[koerper].rektaszension / genau::STUNDE);
     a.DEKL_LISTE[koerper] = orte[koerper].deklination / genau::GRAD;
-    if (koerper == MOND_KOERPER) continue;
+    if (koerper == MOND_INDEX) continue;
     a.DISTANZ[koerper] = orte[koerper].abstand_ae;
     const genau::Ekliptikal ekliptikal = genau::EkliptikalDesDatums(orte[koerper], jd_tt);
     a.LAENGE_EKLIPT[koerper] = ekliptikal.laenge;
     a.BREITE_EKLIPT[koerper] = ekliptikal.breite;
   }
-  a.REKTASZ = a.REKT_LISTE[MOND_KOERPER];
-  a.DEKLINATION = a.DEKL_LISTE[MOND_KOERPER];
+  a.REKTASZ = a.REKT_LISTE[MOND_INDEX];
+  a.DEKLINATION = a.DEKL_LISTE[MOND_INDEX];
 }
 
 void KoerperBerechnen(Zustand& a, Umfang umfang) {
@@ -49,58 +48,37 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
   for (int16_t koerper = 1; koerper <= 9; ++koerper) {
     KOERPER[koerper](a);
     if (umfang == Umfang::Rektaszensionen) {
-      a.REKT_LISTE[a.I] = Rektaszension(BahnVektor(a), schiefe) * BOGEN_ZU_STUNDE;
+      a.REKT_LISTE[koerper] = Rektaszension(BahnVektor(a, koerper), schiefe) * BOGEN_ZU_STUNDE;
       continue;
     }
-    const Vektor ort = BAHNELEMENTE(a);
+    const Vektor ort = BAHNELEMENTE(a, koerper);
     if (umfang != Umfang::Orte) {
-      if (a.I > 1) EntfernungPhaseElongation(a, ort);
-      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
-      HalbmesserBerechnen(a);
+      if (koerper > SONNE_INDEX) EntfernungPhaseElongation(a, koerper, ort);
+      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a, koerper);
+      HalbmesserBerechnen(a, koerper);
     }
-    KOORDINATENTRANSFORMATION(a, ort, schiefe);
-    a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
-    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
+    KOORDINATENTRANSFORMATION(a, koerper, ort, schiefe);
+    // Radians into the units of the tables.
+    a.REKT_LISTE[koerper] *= BOGEN_ZU_STUNDE;
+    a.DEKL_LISTE[koerper] *= BOGEN_ZU_GRAD;
   }
   if (a.THEORIE == Theorie::Genau) GenaueOrteEintragen(a);
-}
-
-void Abschliessen(Zustand& a) {
-  a.JJ = HistorischesJahr(a.JJ);
-  a.BERECHNET = true;
 }
 
 }  // namespace
 
 void BERECHNUNGEN(Zustand& a) {
   KoerperBerechnen(a, Umfang::Alles);
-  Abschliessen(a);
+  a.BERECHNET = true;
 }
 
 void BERECHNUNGEN_KURZ(Zustand& a) {
   KoerperBerechnen(a, Umfang::OhneHelligkeit);
-  Abschliessen(a);
-}
-
-void BAHNDATEN_BERECHNEN(Zustand& a) {
-  ZeitargumentBerechnen(a);
-  OrteBerechnen(a);
+  a.BERECHNET = true;
 }
 
 void OrteBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Orte); }
 
 void RektaszensionenBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Rektaszensionen); }
-
-void BerechnungenImJahr(Zustand& a, int16_t jahr) {
-  a.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN(a);
-  a.JJ = jahr;
-}
-
-void BerechnungenKurzImJahr(Zustand& a, int16_t jahr) {
-  a.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN_KURZ(a);
-  a.JJ = jahr;
-}
 
 }  // namespace nb4::astro

@@ -9,20 +9,21 @@
 #include "nb4/astro/genau_suche.h"
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 namespace {
 
-constexpr int16_t SONNE = 1, MOND = 10;
+constexpr int16_t SONNE = SONNE_INDEX, MOND = MOND_INDEX;
 constexpr double STERNTAG_JE_TAG = 1.00273790935;  // sidereal hours in an hour of mean time
 
 // The body's place as a function of TT: from its series, or a star's fixed place.
-genau::Ortsfunktion OrtVon(const Zustand& a) {
-  const int koerper = a.I;
+genau::Ortsfunktion OrtVon(const Zustand& a, int16_t koerper) {
   if (koerper >= SONNE && koerper <= MOND)
     return [koerper](double jd_tt) { return genau::ScheinbarerKoerperort(koerper, jd_tt); };
-  const genau::Aequatorial stern{a.REKT_LISTE[a.I] * genau::STUNDE, a.DEKL_LISTE[a.I] * genau::GRAD, 0};
+  const genau::Aequatorial stern{a.REKT_LISTE[koerper] * genau::STUNDE, a.DEKL_LISTE[koerper] * genau::GRAD, 0};
   return [stern](double) { return stern; };
 }
 
@@ -77,10 +78,10 @@ double Zonenstunden(double jd_ut, double beginn) { return Tagesstunden(24 * (jd_
 
 }  // namespace
 
-AufUndUntergang GenauerAufUndUntergang(const Zustand& a) {
-  const genau::Ortsfunktion ort = OrtVon(a);
+AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper) {
+  const genau::Ortsfunktion ort = OrtVon(a, koerper);
   const genau::Beobachter b = BeobachterVon(a);
-  const genau::Koerperart art = Art(a.I);
+  const genau::Koerperart art = Art(koerper);
   const double beginn = TagesbeginnUT(a);
   const auto auf = Durchgang(ort, b, art, genau::Richtung::Aufgang, beginn);
   const auto unter = Durchgang(ort, b, art, genau::Richtung::Untergang, beginn);
@@ -98,17 +99,17 @@ AufUndUntergang GenauerAufUndUntergang(const Zustand& a) {
   e.aufgang_stunden = Zonenstunden(*auf, beginn);
   e.untergang_stunden = Zonenstunden(*unter, beginn);
   e.halber_tagesbogen_sternstunden = Tagesstunden(24 * (*unter - *auf)) / 2 * STERNTAG_JE_TAG;
-  e.aufgang_azimut_grad = ScheinbarerHorizont(ort, b, a.I, *auf).azimut / genau::GRAD;
-  e.untergang_azimut_grad = ScheinbarerHorizont(ort, b, a.I, *unter).azimut / genau::GRAD;
+  e.aufgang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *auf).azimut / genau::GRAD;
+  e.untergang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *unter).azimut / genau::GRAD;
   return e;
 }
 
-AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a) {
-  const genau::Ortsfunktion ort = OrtVon(a);
+AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a, int16_t koerper) {
+  const genau::Ortsfunktion ort = OrtVon(a, koerper);
   const genau::Beobachter b = BeobachterVon(a);
-  const genau::Horizontal jetzt = ScheinbarerHorizont(ort, b, a.I, WeltzeitJD(a));
+  const genau::Horizontal jetzt = ScheinbarerHorizont(ort, b, koerper, WeltzeitJD(a));
   const double kulmination = genau::StundenwinkelZeit(ort, b, 0, TagesbeginnUT(a));
-  const genau::Horizontal oben = ScheinbarerHorizont(ort, b, a.I, kulmination);
+  const genau::Horizontal oben = ScheinbarerHorizont(ort, b, koerper, kulmination);
   return {jetzt.azimut / genau::GRAD, jetzt.hoehe / genau::GRAD, oben.hoehe / genau::GRAD};
 }
 

@@ -2,22 +2,24 @@
 // The sheets' rise, culmination and set, azimuth and altitude in the exact
 // theory, in the shapes the classic procedures return: the body's place from
 // its series as a function of time, the observer's horizon with refraction.
+#include <cstdint>
+
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
 
-// Body I (1 Sun .. 10 Moon; 11 a star at its place in the tables) on the zone
+// Body `koerper` (1 Sun .. 10 Moon; 11 a star at its place in the tables) on the zone
 // day of the observation: rise, upper culmination and set as the almanacs
 // define them (standard altitudes of the Sun's upper limb, the Moon's from its
 // parallax and semidiameter, refraction), azimuths of rise and set. A rise or
 // set the day lacks is the nearest one of the days around it.
-AufUndUntergang GenauerAufUndUntergang(const Zustand& a);
+AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper);
 
-// Body I at the observation time: azimuth and apparent altitude (refracted;
+// The body at the observation time: azimuth and apparent altitude (refracted;
 // the Moon seen from the observer's place), the altitude at its upper
 // culmination of the day.
-AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a);
+AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a, int16_t koerper);
 
 }  // namespace nb4::astro

@@ -58,14 +58,13 @@ void RAHMEN_AUSGABE(Kontext& k) {
   if (a.THEORIE == astro::Theorie::Genau) Schreibe(s, 68, 1, " genau ");
   t.TEXTFARBE = GELB;
   s.TextColor(GELB);
-  a.MONDBERECHNUNG = false;
 
   s.GotoXY(5, 10);
   s.Write("Julianisches Datum  ");
   s.Write(a.JULIANISCHES_DATUM, 7, 2);
 
   s.GotoXY(5, 6);
-  astro::JULIA_WIRD_BUERGERLICH(a);
+  astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::AusDemDatum);
   s.Write(Eintrag(astro::WOCHE, a.WTAG));
   s.Write(a.JT, 2, 0);
   s.Write(".");

@@ -79,28 +79,9 @@ void MenueZeichnen(Kontext& k) {
   if (!a.BERECHNET) astro::BERECHNUNGEN(k.astro);
   k.shell.REKT_SONNE = a.REKT_LISTE[1];
   k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
-  astro::JULIA_WIRD_BUERGERLICH(a);
+  astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::AusDemDatum);
   a.I = -1;
 }
-
-// The year of the date JR and the year for computing JJ, kept from the
-// construction and put back when it goes out of scope: whatever a view does
-// to them, the menu has its year again.
-class JahrWache {
- public:
-  explicit JahrWache(astro::Zustand& a) : a_(a), JR_ALT(a.JR), JJ_ALT(a.JJ) {}
-  ~JahrWache() {
-    a_.JR = JR_ALT;
-    a_.JJ = JJ_ALT;
-  }
-  JahrWache(const JahrWache&) = delete;
-  JahrWache& operator=(const JahrWache&) = delete;
-
- private:
-  astro::Zustand& a_;
-  const double JR_ALT;
-  const int16_t JJ_ALT;
-};
 
 const Menuepunkt* Punkt(uint8_t taste) {
   for (const Menuepunkt& m : MENUE)
@@ -150,7 +131,6 @@ Folge Hauptmenue(Kontext& k) {
     a.I = punkt.I;
     if (punkt.ansicht) {
       k.p.AnsichtNennen(punkt.name);
-      const JahrWache jahr(a);
       punkt.ansicht(k);
     }
     if (punkt.folge != Folge::Menue) return punkt.folge;

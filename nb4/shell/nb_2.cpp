@@ -47,8 +47,6 @@ void Starten(Kontext& k, bool genau) {
   k.shell.PIXELFARBE = 15;
   k.shell.DURCHGANG = 1;
   a.PRAEZESSION_BERUECKSICHTIGEN = false;
-  a.FINSTERNIS_FRAGE = false;
-  a.FINSTERNIS_GROESSE = 0;
   common::CURSOR_ERMITTELN(k.p, k.text);
   k.p.text.ClrScr();
   k.p.text.GotoXY(20, 20);
