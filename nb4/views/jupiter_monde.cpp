@@ -91,7 +91,8 @@ void FestesBild(Kontext& k) {
               "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) +
                   plattform::FormatGanz(astro::HistorischesJahr(k.astro.JJ), 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
-  grafik::TheorieMarke(g, k.astro.THEORIE, max_x - 50, 81, common::HELLCYAN);
+  // The moons' configuration has no exact counterpart: the view says so.
+  grafik::TheorieMarke(g, k.astro.THEORIE, max_x - 76, 84, common::HELLCYAN, grafik::Herkunft::Klassisch);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   for (const Paneltext& t : MONDDATEN) {
