@@ -18,7 +18,9 @@ struct Elemente {
   Polynom L, M, i, knoten, e, a;
 };
 
-// Neptune: the mean elements of the equinox of date for L, M, e and a.
+// Uranus and Neptune: L, M, e and a are the mean elements of the equinox of
+// date (Meeus, Astronomical Algorithms, 2nd ed., table 31.A) taken to T from
+// 1900; their i and node were of the date already.
 // clang-format off
 constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
     {},
@@ -58,12 +60,12 @@ constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
      {1.96855687, 0.0152402151, -2.6529004e-06, -9.25024507e-08},
      {0.05589, -0.0003455, -7.3e-07, 7e-10},
      {9.55475}},
-    {{-2.02050918, 7.47791003},
-     {1.31243184, 7.46956782},
+    {{-2.021243942, 7.502532508, 5.304055597e-06},
+     {-5.014817414, 7.47659775, 1.5680038e-06},
      {0.0134865474, 9.696e-06},
      {1.282641483, 0.0089109},
-     {0.0470463, 0.000272},
-     {19.18228}},
+     {0.0464085917, -2.745e-05, 7.89e-08},
+     {19.218446062}},
     {{1.474203953, 3.837676936, 5.389925796e-06},
      {0.6592335474, 3.812796796, -1.318072651e-06},
      {0.0310507776, -0.000155},

@@ -1,6 +1,7 @@
 // Referenzwerte für die Genauigkeitstests der Berechnungen, von Hand zu erzeugen:
 //   cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten
-// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt und finsternisse.txt.
+// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt, finsternisse.txt und
+// aeussere_planeten.txt.
 // Quelle: das npm-Paket astronomy-engine (MIT-Lizenz), eine moderne Ephemeride.
 'use strict';
 const fs = require('fs');
@@ -25,6 +26,24 @@ function ephemeride() {
     for (let k = 1; k <= 10; ++k) {
       const o = ort(KOERPER[k], zeit);
       text += `${(zeit.tt + J2000).toFixed(6)} ${k} ${o.ra.toFixed(6)} ${o.dec.toFixed(6)} ${o.dist.toFixed(9)}\n`;
+    }
+  }
+  return text;
+}
+
+// Uranus und Pluto 1900-2100 alle zwei Jahre und je sechs Zeitpunkte in den
+// Jahren 3000 v. Chr., 1000 und 3000 (astronomisch -2999, 1000, 3000).
+function aeusserePlaneten() {
+  let text = kopf('Scheinbare geozentrische Örter von Uranus und Pluto, 1900-2100 und fern von heute',
+    'jd_tt koerper rektaszension_h deklination_grad');
+  const jahre = [];
+  for (let n = 0; n <= 100; ++n) jahre.push(1900 + 2 * n + 0.37);
+  for (const jahr of [-2999, 1000, 3000]) for (let n = 0; n < 6; ++n) jahre.push(jahr + n / 6);
+  for (const jahr of jahre) {
+    const zeit = A.MakeTime(new A.AstroTime(365.25 * (jahr - 2000)).ut);
+    for (const k of [7, 9]) {
+      const o = ort(KOERPER[k], zeit);
+      text += `${(zeit.tt + J2000).toFixed(6)} ${k} ${o.ra.toFixed(6)} ${o.dec.toFixed(6)}\n`;
     }
   }
   return text;
@@ -93,3 +112,4 @@ fs.writeFileSync(path.join(ziel, 'ephemeride.txt'), ephemeride());
 fs.writeFileSync(path.join(ziel, 'auf_untergang.txt'), aufUntergang());
 fs.writeFileSync(path.join(ziel, 'mondphasen.txt'), mondphasen());
 fs.writeFileSync(path.join(ziel, 'finsternisse.txt'), finsternisse());
+fs.writeFileSync(path.join(ziel, 'aeussere_planeten.txt'), aeusserePlaneten());
