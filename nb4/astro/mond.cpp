@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "nb4/astro/finsternis.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond_reihen.h"
 #include "nb4/astro/reell.h"
@@ -100,15 +101,28 @@ MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
 
 namespace {
 
-void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
-  MondArgumente g = MOND_GRUNDWERTE(a.T);
-  a.KNOTEN = g.knoten;
+// The series for T with the node and the mean parallax taken before the
+// arguments are reduced.
+struct MondReihenwerte {
+  MondSummen summen;
+  double knoten, grundparallaxe;
+};
+
+MondReihenwerte MondReihen(double t) {
+  MondArgumente g = MOND_GRUNDWERTE(t);
+  const double knoten = g.knoten;
   const double grundparallaxe = MondGrundparallaxe(g);
   MOND_ARGUMENTE_REDUZIEREN(g);
-  const MondSummen s = MOND_REIHEN_SUMMIEREN(g);
+  return {MOND_REIHEN_SUMMIEREN(g), knoten, grundparallaxe};
+}
+
+void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
+  const MondReihenwerte w = MondReihen(a.T);
+  const MondSummen& s = w.summen;
+  a.KNOTEN = w.knoten;
   a.MOND_ALTER = s.elongation / 0.21277;  // days, at the mean daily elongation
   a.MOND_TERMINATOR = Round(12.191 * a.MOND_ALTER);
-  a.MOND_HALBM = 0.2725 * (s.parallaxe + grundparallaxe);
+  a.MOND_HALBM = 0.2725 * (s.parallaxe + w.grundparallaxe);
   const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, schiefe);
   a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
   a.REKT_LISTE[10] = a.REKTASZ;
@@ -117,6 +131,12 @@ void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
 }
 
 }  // namespace
+
+MondOrt MondOrtZur(double t) {
+  const MondSummen s = MondReihen(t).summen;
+  const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, SinCosVon(Schiefe(t)));
+  return {BOGEN_ZU_STUNDE * r.winkel, BOGEN_ZU_GRAD * r.abstand};
+}
 
 bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
   if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);

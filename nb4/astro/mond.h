@@ -39,6 +39,13 @@ inline Richtung MOND_REKT_DEKL(double laenge, double breite, const SinCos& schie
   return AequatorialAusEkliptikal(laenge, breite, schiefe);
 }
 
+// The Moon's right ascension (hours) and declination (degrees) for T, with
+// the obliquity of T: the place the search for its rise and set follows.
+struct MondOrt {
+  double rekt_stunden, dekl_grad;
+};
+MondOrt MondOrtZur(double t);
+
 // The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
 // REKT_LISTE and DEKL_LISTE, MOND_HALBM, MOND_ALTER, MOND_TERMINATOR, KNOTEN.
 // With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT

@@ -1,12 +1,12 @@
 // Referenzwerte für die Genauigkeitstests der Berechnungen, von Hand zu erzeugen:
 //   cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten
-// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt, finsternisse.txt und
-// aeussere_planeten.txt.
+// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt, finsternisse.txt,
+// aeussere_planeten.txt und mond_auf_untergang.txt.
 // Quelle: das npm-Paket astronomy-engine (MIT-Lizenz), eine moderne Ephemeride.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const {A, KOERPER, J2000, ORTE, version, zufallszahlen, ort, tagesereignisse} = require('./gemeinsam');
+const {A, KOERPER, J2000, ORTE, version, zufallszahlen, ort, tagesereignisse, mondereignisse} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
 const BEFEHL = 'cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten';
@@ -68,6 +68,24 @@ function aufUntergang() {
   return text;
 }
 
+// Der Mond an jedem Tag des Jahres 2025 (dem der großen Mondwende, mit
+// Deklinationen bis 28,7 Grad) auf 50 und 60 Grad Nord, in Zonenzeit.
+function mondAufUntergang() {
+  let text = kopf('Auf- und Untergang des Mondes (Mittelpunkt, geozentrisch, Höhe 0, ohne Refraktion), Zonenzeit',
+    'jahr monat tag breite_ddmm laenge_ddmm_west zone aufgang_h kulmination_h untergang_h (- am Tag keines)');
+  const ORTE_MOND = [{breite: 50, laenge: -10, zone: 1}, {breite: 60, laenge: -25, zone: 2}];
+  for (const o of ORTE_MOND) {
+    for (let tag = new Date(Date.UTC(2025, 0, 1)); tag.getUTCFullYear() === 2025; tag = new Date(+tag + 86400000)) {
+      const mitternacht = A.MakeTime(new Date(+tag - o.zone * 3600000));
+      const e = mondereignisse(o.breite, -o.laenge, mitternacht);
+      const stunde = (z) => z ? (24 * (z.ut - mitternacht.ut)).toFixed(4) : '-';
+      text += `${tag.getUTCFullYear()} ${tag.getUTCMonth() + 1} ${tag.getUTCDate()} ${o.breite} ${o.laenge} ${o.zone} ` +
+        `${stunde(e.auf)} ${stunde(e.kulm)} ${stunde(e.unter)}\n`;
+    }
+  }
+  return text;
+}
+
 function mondphasen() {
   let text = kopf('Hauptphasen des Mondes 1899-2101 für die Stichtage der Tests',
     'phase(1 Neumond .. 4 letztes Viertel) jd_ut');
@@ -113,3 +131,4 @@ fs.writeFileSync(path.join(ziel, 'auf_untergang.txt'), aufUntergang());
 fs.writeFileSync(path.join(ziel, 'mondphasen.txt'), mondphasen());
 fs.writeFileSync(path.join(ziel, 'finsternisse.txt'), finsternisse());
 fs.writeFileSync(path.join(ziel, 'aeussere_planeten.txt'), aeusserePlaneten());
+fs.writeFileSync(path.join(ziel, 'mond_auf_untergang.txt'), mondAufUntergang());
