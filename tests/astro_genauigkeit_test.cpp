@@ -34,7 +34,7 @@ constexpr plattform::Tabelle<Grenze, 11> GRENZEN = {{{
     {0.5, 0.36, 0.005},     // Saturn   0.4545  0.3306  0.00439
     {1.1, 1.1, 0.005},      // Uranus   1.0278  1.0278  0.00411
     {0.8, 0.7, 0.0035},     // Neptune  0.7159  0.6631  0.00277
-    {6.0, 1.1, 0.022},      // Pluto    5.1918  1.0202  0.01919
+    {0.5, 0.35, 0.0035},    // Pluto    0.4470  0.3168  0.00291
     {0.04, 0.022, 0.0022},  // Moon     0.0343  0.0188  0.00183
 }}};
 
@@ -99,6 +99,9 @@ constexpr FernGrenze FERN_GRENZEN[] = {
     {7, -3000, -2998, 0.6},  // 0.521 (was 74.5)
     {7, 1000, 1001, 0.65},   // 0.589 (was 13.2)
     {7, 3000, 3001, 0.75},   // 0.668 (was 16.5)
+    {9, 1900, 2101, 0.4},    // 0.337 (was 1.45)
+    {9, 1000, 1001, 1.7},    // 1.553 (was 13.8)
+    {9, 3000, 3001, 2.5},    // 2.305 (was 9.8)
 };
 
 TEST(Genauigkeit, UranusUndPlutoMitDenElementenDesDatums) {
@@ -118,7 +121,7 @@ TEST(Genauigkeit, UranusUndPlutoMitDenElementenDesDatums) {
       ++geprueft;
     }
   }
-  EXPECT_EQ(geprueft, 101 + 3 * 6);
+  EXPECT_EQ(geprueft, 2 * 101 + 5 * 6);
 }
 
 }  // namespace

@@ -20,7 +20,11 @@ struct Elemente {
 
 // Uranus and Neptune: L, M, e and a are the mean elements of the equinox of
 // date (Meeus, Astronomical Algorithms, 2nd ed., table 31.A) taken to T from
-// 1900; their i and node were of the date already.
+// 1900; their i and node were of the date already. Pluto: the mean elements
+// of the J2000 ecliptic for 1800-2050 (Standish, JPL, Keplerian elements for
+// approximate positions of the major planets, table 1), L and the node
+// carried to the equinox of date by the general precession in longitude
+// 5029.0966" T + 1.11113" T^2, taken to T from 1900.
 // clang-format off
 constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
     {},
@@ -72,12 +76,12 @@ constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
      {2.28077494, 0.0192277},
      {0.009449717, 6.033e-06},
      {30.110386869}},
-    {{1.632274, 2.536819},
-     {-2.259806, 2.536819},
-     {0.2996},
-     {1.9152},
-     {0.25},
-     {39.88}},
+    {{1.611367737, 2.558725274, 5.386910255e-06},
+     {-2.27570536, 2.535063417},
+     {0.2991488034, 8.408996e-07},
+     {1.900997071, 0.02416441796, 5.386910255e-06},
+     {0.2487756, 5.17e-05},
+     {39.48243271, -0.00031596}},
 }}};
 
 // Long-period corrections in 0.1 degree of longitude: entry k belongs to the
