@@ -245,12 +245,17 @@ TEST(AufUntergang, MondblattZeilen) {
   EXPECT_EQ(h.Text(1, 13, 80), std::string(80, ' '));
 }
 
+// The body of `h` on the meridian, its azimuth and altitude on the sheet.
+void ImMeridianZeigen(Himmel& h) {
+  h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+}
+
 TEST(Horizont, AzimutHoeheUndKulmination) {
   // Hour angle 0, declination 10 at latitude 52.31 (dd.mm as degrees): in
   // the south at 90 - 52.31 + 10 degrees.
   Himmel h(0, 10, 52.31);
-  h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  ImMeridianZeigen(h);
   EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
@@ -307,8 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Horizont, HoeheAusGrad,
 // The sheet writes the same figures, rounded.
 TEST(Horizont, BlattZeigtDieHoeheAusGrad) {
   Himmel h(0, 10.5, 52.31);
-  h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  ImMeridianZeigen(h);
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          48.2  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 48.19 ° ");
 }
