@@ -8,6 +8,7 @@
 #   bash bau.sh web-starten        baut die Seite und bietet sie auf http://127.0.0.1:8080/ an
 #   bash bau.sh web-testen         testet die Seite im kopflosen Chromium gegen build-test/ (nach testen)
 #   bash bau.sh web-tempo          misst dieselben Bilder nativ (build-rel/) und im kopflosen Chromium
+#   bash bau.sh schriften          erzeugt platform/schriften_vga.cpp neu aus den Konsolenschriften
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,6 +22,8 @@ PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev l
 # optimizer's parser, python3 to serve it; Chromium for its tests.
 WEB_PAKETE=(emscripten binaryen node-acorn python3)
 WEB_TEST_PAKETE=(chromium)
+# The VGA console fonts the bitmap fonts are taken from (tools/schriften_erzeugen.py).
+SCHRIFT_PAKETE=(console-setup-linux)
 FUZZ_ZIELE=(nb4_ini sterne_dat)
 
 installieren() {
@@ -147,6 +150,11 @@ web_tempo() {
   node bench/web/vergleich.mjs
 }
 
+schriften() {
+  installieren "${SCHRIFT_PAKETE[@]}"
+  python3 tools/schriften_erzeugen.py >platform/schriften_vga.cpp
+}
+
 case "${1:-}" in
   starten) shift; starten "$@" ;;
   testen) testen ;;
@@ -156,5 +164,6 @@ case "${1:-}" in
   web-starten) web_starten ;;
   web-testen) web_testen ;;
   web-tempo) web_tempo ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten | bash bau.sh web-testen | bash bau.sh web-tempo" >&2; exit 2 ;;
+  schriften) schriften ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten | bash bau.sh web-testen | bash bau.sh web-tempo | bash bau.sh schriften" >&2; exit 2 ;;
 esac

@@ -112,13 +112,17 @@ struct Aufruf {
   std::string_view zweck;
   std::string_view argumente;  // after "[OPTION ...]" in the first line
   std::vector<Zeile> eigene;
+  // Whether the program takes the options of the mouse (--ohne-maus, --maus)
+  // and of the printer (--drucker); a program without graphical views does not.
+  bool maus_und_drucker = true;
 };
 
 // "NACHTBLICK 4.1" with the build's version and commit, for --version.
 std::string Versionszeile();
 
 // Parses and removes the platform's own options (the window's, the headless
-// mode's, --drucker, --hilfe and --version; an unknown one beginning with "-"
+// mode's, --drucker, --hilfe and --version, as far as `aufruf` takes them;
+// an unknown one beginning with "-"
 // ends with the usage text and exit code 2), builds the chosen backend, runs
 // `programm` with the remaining arguments and returns its exit code. Without
 // a reachable display it ends at once with exit code 1.

@@ -12,6 +12,7 @@ namespace {
 struct Programm {
   const char* name;
   const char* pfad;
+  bool maus_und_drucker;  // the graphical views' options are its own
 };
 
 void PrintTo(const Programm& p, std::ostream* os) { *os << p.name; }
@@ -25,6 +26,9 @@ class Aufruf : public testing::TestWithParam<Programm> {
   lauf::Ordner ordner_;
 };
 
+// The mouse's and the printer's options belong to nb4 alone.
+constexpr const char* MAUS_UND_DRUCKER[] = {"--maus", "--ohne-maus", "--drucker"};
+
 TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
   for (const char* option : {"--hilfe", "--help"}) {
     const lauf::Ergebnis e = Rufe({option});
@@ -32,8 +36,23 @@ TEST_P(Aufruf, HilfeZeigtJedeOptionUndEndetMitNull) {
     EXPECT_EQ(e.fehlerausgabe, "") << option;
     EXPECT_TRUE(e.ausgabe.starts_with(std::string("Aufruf: ") + GetParam().name + " [OPTION ...]")) << e.ausgabe;
     for (const char* genannt : {"--ohne-fenster", "--tasten FOLGE", "--tasten-datei DATEI", "--ausgabe ORDNER", "--uhr",
-                                "--maus", "--ohne-maus", "--drucker ZIEL", "--hilfe, --help", "--version"})
+                                "--hilfe, --help", "--version"})
       EXPECT_NE(e.ausgabe.find(genannt), std::string::npos) << genannt;
+    for (const char* genannt : MAUS_UND_DRUCKER)
+      EXPECT_EQ(e.ausgabe.find(std::string("  ") + genannt + " ") != std::string::npos, GetParam().maus_und_drucker)
+          << genannt;
+  }
+}
+
+// setup has no graphical view: the mouse's and the printer's options are
+// unknown to it, as any other.
+TEST(AufrufSetup, MausUndDruckerSindUnbekannt) {
+  lauf::Ordner ordner;
+  for (const char* option : MAUS_UND_DRUCKER) {
+    const lauf::Ergebnis e = ordner.Rufe({SETUP_PROGRAMM, "--ohne-fenster", "--tasten", "", option, "ziel"});
+    EXPECT_EQ(e.code, 2) << option;
+    EXPECT_TRUE(e.fehlerausgabe.starts_with(std::string("setup: unbekannte Option \u201e") + option + "\u201c\n"))
+        << e.fehlerausgabe;
   }
 }
 
@@ -95,7 +114,7 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
-                         testing::Values(Programm{"nb4", NB4_PROGRAMM}, Programm{"setup", SETUP_PROGRAMM}),
+                         testing::Values(Programm{"nb4", NB4_PROGRAMM, true}, Programm{"setup", SETUP_PROGRAMM, false}),
                          [](const testing::TestParamInfo<Programm>& fall) { return std::string(fall.param.name); });
 
 // The ecliptic chart's switch is nb4's own argument, not an option.

@@ -127,6 +127,30 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Datumsgrenze,
                                          RandFall{"Ende30000", 12678699.9, "{Warte 2000}"}),
                          testnamen::NachName);
 
+// The end is the last day the box shows, the zone's local date: from
+// 31.12.30000 12:00 at zone +1 (11:00 universal time) the first half-day
+// step would show 1.1.30001, so the box stays at 31.12.30000.
+TEST(Animation, EndeNachDemDatumImKasten) {
+  Karte t("{Warte 2000}{Bild}Q");
+  auto& a = t.k.astro;
+  a.DIFF_ZU_UTC = 1;
+  Beobachtung(t.k, 12678699.5 + 11.0 / 24);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::ecliptic::EKLIPTIK(t.k);
+  nb4::ecliptic::EKLIPTIK_ANIMATION(t.k);
+  // The box drawn anew with the last day of the range.
+  nb4::astro::Zustand letzter = a;
+  letzter.JT = 31, letzter.JM = 12, letzter.JR = 30000;
+  const auto& eingabe = t.k.ekliptik.EINGABE;
+  t.p.grafik.PutImage(eingabe.X1, eingabe.Y1, eingabe.P2_BILD, plattform::COPY_PUT);
+  nb4::ecliptic::DATUM_SCHREIBEN(t.k, letzter);
+  const plattform::Bild soll = t.Gezeigt(), gezeigt = t.Bild(1);
+  constexpr int BREITE = 125, HOEHE = 13;  // of the box
+  for (int y = eingabe.Y1; y < eingabe.Y1 + HOEHE; ++y)
+    for (int x = eingabe.X1; x < eingabe.X1 + BREITE; ++x)
+      ASSERT_EQ(gezeigt.bei(x, y), soll.bei(x, y)) << x << ", " << y;
+}
+
 // Centre of the pixels of `farbe` in the 40 x 40 square around (x, y).
 std::pair<double, double> Schwerpunkt(const plattform::Bild& bild, int x, int y, uint8_t farbe) {
   double sx = 0, sy = 0, n = 0;

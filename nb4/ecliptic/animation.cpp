@@ -14,19 +14,15 @@ namespace {
 
 constexpr double START_SCHRITT = 0.5;  // days
 constexpr int PAUSE_MS = 400;
-// The program's date range: 1 January 4713 BC (JD 0) to 31 December 30000.
-constexpr double ERSTER_TAG = 0.0, LETZTER_TAG = 12678700.5;
-
 // The view's observation `bahn` one step on and the bodies
 // moved there; old symbols erased in the background colour, new ones drawn
-// in white. At the ends of the date range (universal time) the date stays
-// where it is.
+// in white. A step that would take the date the box shows (the zone's local
+// date, SUMME) out of the program's date range is not taken.
 void Schritt(Kontext& k, astro::Zustand& bahn) {
   const Zustand& e = k.ekliptik;
   plattform::Grafik& g = k.p.grafik;
   const astro::Zustand vorher = bahn;
-  const double neu = bahn.JULIANISCHES_DATUM + e.SCHRITT - bahn.DT;
-  if (neu >= ERSTER_TAG && neu <= LETZTER_TAG) astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
+  if (astro::ImDatumsbereich(bahn.SUMME + e.SCHRITT)) astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
   bahn.PLANETENBEWEGUNG = true;
   astro::JULIA_WIRD_BUERGERLICH(bahn);
   g.PutImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.P2_BILD, plattform::COPY_PUT);

@@ -45,21 +45,24 @@ std::string LiesTastendatei(const std::string& name) {
   return tasten;
 }
 
-// One option of both programs: its name (and a second spelling), the name of
-// its value (empty when it takes none), its line of the usage text, and what
-// it sets.
+// One option of the programs: its name (and a second spelling), the name of
+// its value (empty when it takes none), its line of the usage text, what it
+// sets, and whether it is one of the mouse or the printer (Aufruf).
 struct Option {
   std::string_view name, zweitname, wert, hilfe;
   void (*setzen)(Optionen& o, const std::string& wert);
+  bool maus_oder_drucker = false;
 };
 
 constexpr Option OPTIONEN[] = {
-    {"--ohne-maus", "", "", "im Fenster ohne Maus", [](Optionen& o, const std::string&) { o.maus = false; }},
+    {"--ohne-maus", "", "", "im Fenster ohne Maus (mit dem Fadenkreuz der Tastatur)",
+     [](Optionen& o, const std::string&) { o.maus = false; }, true},
     {"--drucker", "", "ZIEL", "Druckziel: ein Ordner f\u00fcr PNG-Bilder (./Drucke), cups oder cups:NAME",
      [](Optionen& o, const std::string& w) {
        if (w.empty()) throw std::invalid_argument("--drucker erwartet ein Ziel");
        o.drucker = w;
-     }},
+     },
+     true},
     {"--ohne-fenster", "", "", "ohne Fenster laufen, mit Tasten aus --tasten (f\u00fcr Skripte und Tests)",
      [](Optionen& o, const std::string&) { o.ohne_fenster = true; }},
     {"--tasten", "", "FOLGE", "ohne Fenster: die Tastenfolge",
@@ -71,7 +74,7 @@ constexpr Option OPTIONEN[] = {
     {"--uhr", "", "'JJJJ-MM-TT HH:MM'", "ohne Fenster: Datum und Uhrzeit der Systemuhr",
      [](Optionen& o, const std::string& w) { o.headless.uhr = LiesUhr(w); }},
     {"--maus", "", "", "ohne Fenster: mit Maus ({Maus X Y} in der Folge)",
-     [](Optionen& o, const std::string&) { o.headless.maus = true; }},
+     [](Optionen& o, const std::string&) { o.headless.maus = true; }, true},
     {"--hilfe", "--help", "", "diese Hilfe zeigen und beenden",
      [](Optionen& o, const std::string&) { o.hilfe = true; }},
     {"--version", "", "", "Version und Lizenz zeigen und beenden",
@@ -83,17 +86,20 @@ struct Aufruffehler : std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
-const Option* Suche(std::string_view name) {
+bool Nimmt(const Aufruf& aufruf, const Option& option) { return aufruf.maus_und_drucker || !option.maus_oder_drucker; }
+
+const Option* Suche(const Aufruf& aufruf, std::string_view name) {
   for (const Option& option : OPTIONEN)
-    if (option.name == name || (!option.zweitname.empty() && option.zweitname == name)) return &option;
+    if (Nimmt(aufruf, option) && (option.name == name || (!option.zweitname.empty() && option.zweitname == name)))
+      return &option;
   return nullptr;
 }
 
-Optionen LiesOptionen(int argc, char** argv) {
+Optionen LiesOptionen(int argc, char** argv, const Aufruf& aufruf) {
   Optionen o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const Option* option = Suche(a);
+    const Option* option = Suche(aufruf, a);
     if (!option && a.starts_with("-")) throw Aufruffehler("unbekannte Option \u201e" + a + "\u201c");
     if (!option) {
       o.rest.push_back(a);  // the program's own arguments
@@ -131,6 +137,7 @@ void Hilfe(std::ostream& aus, const std::string& name, const Aufruf& aufruf) {
   };
   for (const Aufruf::Zeile& eigene : aufruf.eigene) zeile(std::string(eigene.links), eigene.hilfe);
   for (const Option& option : OPTIONEN) {
+    if (!Nimmt(aufruf, option)) continue;
     std::string links(option.name);
     if (!option.zweitname.empty()) links += ", " + std::string(option.zweitname);
     if (!option.wert.empty()) links += " " + std::string(option.wert);
@@ -158,7 +165,7 @@ int Ausfuehren(int argc, char** argv, const Programm& programm, const Aufruf& au
   Optionen o;
   std::unique_ptr<Backend> backend;
   try {
-    o = LiesOptionen(argc, argv);
+    o = LiesOptionen(argc, argv, aufruf);
     if (o.hilfe) {
       Hilfe(std::cout, name, aufruf);
       return AUFRUF_OK;
