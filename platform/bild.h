@@ -31,4 +31,12 @@ struct Bild {
   uint8_t bei(int x, int y) const { return pixel[PixelStelle(x, y)]; }
 };
 
+// Rows [von, bis) of a picture.
+struct Zeilenbereich {
+  int von, bis;
+};
+// The rows from the first to the last in which `neu` differs from `alt`:
+// all of them when the palette changed, none when the pictures are equal.
+Zeilenbereich GeaenderteZeilen(const Bild& neu, const Bild& alt);
+
 }  // namespace plattform

@@ -92,8 +92,6 @@ void HaengeUtf8An(std::string& ziel, char32_t c) {
 
 }  // namespace
 
-char32_t UnicodeVonCp437(uint8_t zeichen) { return CP437[zeichen]; }
-
 uint8_t Cp437VonUnicode(char32_t zeichen) {
   if (zeichen < 0x80) return static_cast<uint8_t>(zeichen);
   if (zeichen == 0x03B2) return 0xE1;  // Greek beta shares the glyph of ß

@@ -9,8 +9,6 @@
 
 namespace plattform {
 
-// Unicode code point of a cp437 byte (0..31 as the PC's graphic symbols).
-char32_t UnicodeVonCp437(uint8_t zeichen);
 // cp437 byte of a code point; '?' where code page 437 has no such character.
 uint8_t Cp437VonUnicode(char32_t zeichen);
 

@@ -71,7 +71,6 @@ class Grafik {
 
   int GetMaxX() const { return BILD_BREITE - 1; }
   int GetMaxY() const { return BILD_HOEHE - 1; }
-  int GetMaxColor() const { return 15; }
 
   void SetBkColor(int farbe);
   int GetBkColor() const { return hintergrund_; }

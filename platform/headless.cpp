@@ -132,24 +132,45 @@ void HeadlessBackend::SchritteOhneTaste() {
       char name[16];
       std::snprintf(name, sizeof name, "%03d", ++bild_nummer_);
       if (anzeige_) Schnappschuss(name, *anzeige_);
+    } else if (maus_da_ && !klick_angeboten_) {
+      // A click waits for the program to ask for the releases, as a key
+      // waits to be read, so the steps after it see what the click did. A
+      // program that asks for keys once more without looking at the mouse
+      // does not wait for one: the driver counts the release unasked.
+      klick_angeboten_ = true;
+      return;
     } else if (maus_da_) {
-      maus_.x = s.a;
-      maus_.y = s.b;
-      links_.anzahl++;
-      links_.x = s.a;
-      links_.y = s.b;
+      Klicken();
+      continue;
     }
-    schritte_.pop_front();
-    if (schritte_.empty()) leer_seit_ = jetzt_;
+    SchrittFertig();
   }
+}
+
+void HeadlessBackend::SchrittFertig() {
+  schritte_.pop_front();
+  if (schritte_.empty()) leer_seit_ = jetzt_;
+}
+
+void HeadlessBackend::Klicken() {
+  const Schritt& s = schritte_.front();
+  maus_.Bewegt(s.a, s.b);
+  maus_.Losgelassen(0);
+  klick_angeboten_ = false;
+  SchrittFertig();
+}
+
+// The program looks at the left button: a click at the head of the script is its now.
+MausLoslassen HeadlessBackend::Loslassen(int knopf) {
+  if (knopf == 0 && maus_da_ && !schritte_.empty() && schritte_.front().art == Schritt::Art::Maus) Klicken();
+  return maus_.Abholen(knopf);
 }
 
 std::optional<uint8_t> HeadlessBackend::Taste() {
   SchritteOhneTaste();
   if (schritte_.empty() || schritte_.front().art != Schritt::Art::Taste) return std::nullopt;
   const uint8_t code = schritte_.front().taste;
-  schritte_.pop_front();
-  if (schritte_.empty()) leer_seit_ = jetzt_;
+  SchrittFertig();
   return code;
 }
 
@@ -201,13 +222,6 @@ Systemzeit HeadlessBackend::Uhr() {
   std::tm z{};
   gmtime_r(&t, &z);
   return {z.tm_year + 1900, z.tm_mon + 1, z.tm_mday, z.tm_hour, z.tm_min, z.tm_sec};
-}
-
-MausLoslassen HeadlessBackend::Loslassen(int knopf) {
-  MausLoslassen& zaehler = knopf == 0 ? links_ : rechts_;
-  const MausLoslassen ergebnis = zaehler;
-  zaehler.anzahl = 0;
-  return ergebnis;
 }
 
 void HeadlessBackend::Schnappschuss(const std::string& name, const Anzeige& anzeige) {

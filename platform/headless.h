@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/mausbuch.h"
 
 namespace plattform {
 
@@ -36,9 +37,9 @@ class HeadlessBackend final : public Backend {
   Systemzeit Uhr() override;
 
   bool MausVorhanden() override { return maus_da_; }
-  MausStand Maus() override { return maus_; }
+  MausStand Maus() override { return maus_.Stand(); }
   MausLoslassen Loslassen(int knopf) override;
-  void SetzeMaus(int x, int y) override { maus_.x = x, maus_.y = y; }
+  void SetzeMaus(int x, int y) override { maus_.Bewegt(x, y); }
 
   bool MitFenster() const override { return false; }
   void Ende(const Anzeige& anzeige, int code, Halten halten) override;
@@ -53,7 +54,11 @@ class HeadlessBackend final : public Backend {
   static std::deque<Schritt> Zerlege(const std::string& folge);
 
  private:
-  void SchritteOhneTaste();  // runs snapshots, clicks and finished waits at the head
+  // Runs snapshots and finished waits at the head, up to a key or a click
+  // the program has not taken yet.
+  void SchritteOhneTaste();
+  void SchrittFertig();  // the step at the head is done
+  void Klicken();        // the click at the head: the pointer there, the left button released
   void Schnappschuss(const std::string& name, const Anzeige& anzeige);
   [[noreturn]] void FolgeZuEnde();
 
@@ -68,8 +73,8 @@ class HeadlessBackend final : public Backend {
   int ton_hz_ = 0;
   uint64_t ton_seit_ = 0;
   bool maus_da_ = false;
-  MausStand maus_;
-  MausLoslassen links_, rechts_;
+  bool klick_angeboten_ = false;  // the click at the head has waited through one question for keys
+  Mausbuch maus_;
 };
 
 }  // namespace plattform

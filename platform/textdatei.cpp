@@ -28,8 +28,7 @@ std::size_t ZeilenEnde(std::string_view text) {
 
 }  // namespace
 
-TextDatei::TextDatei(std::string_view inhalt, LeseGrenzen grenzen)
-    : offen_(true), ende_(false), grenzen_(grenzen), puffer_(inhalt) {}
+TextDatei::TextDatei(std::string_view inhalt, LeseGrenzen grenzen) : ende_(false), grenzen_(grenzen), puffer_(inhalt) {}
 
 TextDatei::~TextDatei() { Schliessen(); }
 
@@ -49,7 +48,6 @@ bool TextDatei::Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_re
     return false;
   }
   fd_ = fd;
-  offen_ = true;
   ende_ = false;
   grenzen_ = grenzen;
   return true;
@@ -119,7 +117,6 @@ bool TextDatei::Ende() {
 void TextDatei::Schliessen() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  offen_ = false;
   ende_ = true;
   puffer_.clear();
   stelle_ = gelesen_ = 0;

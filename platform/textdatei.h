@@ -40,7 +40,6 @@ class TextDatei {
   bool Oeffnen(const std::string& pfad, LeseGrenzen grenzen = {});
   // The same for a stream of the user's choice (a key file may be a pipe).
   bool OeffnenAuchStrom(const std::string& pfad, LeseGrenzen grenzen = {});
-  bool Offen() const { return offen_; }
   // The next line, at most its first `hoechstens` bytes; the rest of the line
   // is skipped. Past the end of the file every line is empty.
   std::string ZeileLesen(std::size_t hoechstens = UNBEGRENZT);
@@ -55,7 +54,6 @@ class TextDatei {
   int Vorschau();                         // the next byte without taking it, -1 at the end
 
   int fd_ = -1;
-  bool offen_ = false;
   bool ende_ = true;  // Ctrl-Z, the byte limit or the end of the file was reached
   LeseGrenzen grenzen_;
   std::size_t gelesen_ = 0;  // bytes taken so far

@@ -73,6 +73,14 @@ TEST_F(Nb4Ekliptik, AbschnittEinsAufSechshundertvierzigSpaltenMit29) {
   EXPECT_TRUE(TextMitte(b, 80 + 62, 41 + 7, "Cursor aktiv !", 15));
 }
 
+// The picture after a click shows what the click did, and two clicks with
+// no wait between them are two clicks: each names its star in the info box.
+TEST_F(Nb4Ekliptik, JederKlickVorDemNaechstenBild) {
+  EXPECT_EQ(Starte("E6{Maus 293 122}{Bild}{Maus 498 127}{Bild}", {}, {"--maus"}).code, 3);
+  EXPECT_TRUE(TextMitte(Png("001"), 441 + 62, 281 + 7, "Arktur   ", 15)) << "the name as the catalogue pads it";
+  EXPECT_TRUE(TextMitte(Png("002"), 441 + 62, 281 + 7, "Aldebaran", 15));
+}
+
 TEST_F(Nb4Ekliptik, F1ZeigtDieHilfeUndDanachDieKarte) {
   EXPECT_EQ(Starte("E6{F1}{Bild}a{Bild}b{Bild}").code, 3);
   EXPECT_TRUE(testhilfen::TextLinks(Png("001"), 9, 26, "AND  Andromeda ......Andromeda", 15));

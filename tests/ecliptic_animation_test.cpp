@@ -8,6 +8,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/ecliptic/projektion.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
 #include "tests/hilfen/testnamen.h"
 

@@ -12,6 +12,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "nb4/ecliptic/projektion.h"
 #include "platform/tabelle.h"
 #include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/ekliptik_umgebung.h"

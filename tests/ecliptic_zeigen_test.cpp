@@ -7,6 +7,7 @@
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/ecliptic/projektion.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/sterne.h"
 #include "tests/hilfen/ekliptik_umgebung.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nb4/ecliptic/befehle.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "tests/hilfen/ekliptik_umgebung.h"
 #include "tests/hilfen/testnamen.h"

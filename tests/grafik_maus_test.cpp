@@ -77,6 +77,20 @@ TEST(Maus, FreigabenSeitDemLetztenAufruf) {
   EXPECT_EQ(anzahl, 0) << "no right-button release";
 }
 
+// Only exactly one release is a click: two that the driver counted while
+// the program read a key are none, and the wait goes on to the next key.
+TEST(Maus, KlickOderTasteNimmtNurGenauEinLoslassen) {
+  GelberSchirm s("{Maus 5 5}{Maus 6 6}x{Warte 50}y{Maus 7 8}");
+  EXPECT_EQ(s.p.ReadKey(), 'x');
+  uint16_t x = 0, y = 0;
+  EXPECT_FALSE(KlickOderTaste(s.k, x, y));
+  EXPECT_EQ(s.p.ReadKey(), 'y') << "the key stays to be read";
+  EXPECT_EQ(x, 6) << "the pointer where the wait last looked";
+  EXPECT_TRUE(KlickOderTaste(s.k, x, y));
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(y, 8);
+}
+
 TEST(Maus, ZeigerNachResetVerborgenUndVerbergenZaehlt) {
   GelberSchirm s;
   EXPECT_FALSE(s.p.maus.Sichtbar());

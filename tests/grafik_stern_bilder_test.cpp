@@ -115,13 +115,13 @@ TEST(SternBilder, ErweiterteTasteGanzGelesen) {
       << "cleared";
 }
 
-TEST(SternBilder, NurGenauEinLoslassenEndetDieSeite) {
-  // Two releases before the first query are no click: the key ends page 1,
-  // the single release after it page 2.
-  Hilfe h("{Maus 5 5}{Maus 6 6}{Bild}a{Bild}{Maus 7 7}{Warte 50}Z", true);
-  EXPECT_TRUE(TextLinks(h.Seite(1), 9, 26, "AND  Andromeda ......Andromeda", 15));
-  EXPECT_TRUE(TextLinks(h.Seite(2), 9, 26, "PER  Perseus ........Perseus", 15));
+TEST(SternBilder, JederKlickEndetEineSeite) {
+  // Two clicks in a row: the first ends page 1, the picture after it shows
+  // page 2, the second ends page 2.
+  Hilfe h("{Maus 5 5}{Bild}{Maus 6 6}{Bild}Z", true);
+  EXPECT_TRUE(TextLinks(h.Seite(1), 9, 26, "PER  Perseus ........Perseus", 15));
   EXPECT_EQ(h.p.ReadKey(), 'Z');
+  EXPECT_EQ(Tinte(h.Seite(2), 0, 0, 639, 349, 11), 0) << "both pages done: the screen cleared";
 }
 
 }  // namespace

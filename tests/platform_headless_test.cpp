@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -50,6 +51,40 @@ TEST(TastenFolge, SchritteOhneTaste) {
   EXPECT_EQ(s[1].a, 250);
   EXPECT_EQ(s[2].art, Art::Maus);
   EXPECT_EQ(s[2].b, 20);
+}
+
+HeadlessBackend MitMaus(const std::string& folge) { return HeadlessBackend({folge, "", {}, true}); }
+
+// Each click waits at the head of the script until the program asks for the
+// releases, as a key waits to be read: what follows it comes after.
+TEST(HeadlessMaus, JederKlickWartetAufDieFrageNachDerMaus) {
+  HeadlessBackend b = MitMaus("{Maus 10 20}{Maus 30 40}x");
+  EXPECT_EQ(b.Taste(), std::nullopt) << "the first click comes first";
+  const plattform::MausLoslassen erster = b.Loslassen(0);
+  EXPECT_EQ(erster.anzahl, 1);
+  EXPECT_EQ(erster.x, 10);
+  EXPECT_EQ(erster.y, 20);
+  EXPECT_EQ(b.Taste(), std::nullopt) << "then the second, not the key";
+  const plattform::MausLoslassen zweiter = b.Loslassen(0);
+  EXPECT_EQ(zweiter.anzahl, 1);
+  EXPECT_EQ(zweiter.x, 30);
+  EXPECT_EQ(b.Maus().y, 40);
+  EXPECT_EQ(b.Loslassen(1).anzahl, 0) << "the right button was not released";
+  EXPECT_EQ(b.Taste(), 'x');
+}
+
+// A program that only reads keys takes no click: each waits through one
+// question for keys, then the driver counts it unasked.
+TEST(HeadlessMaus, OhneFrageNachDerMausZaehltDerTreiberWeiter) {
+  HeadlessBackend b = MitMaus("{Maus 10 20}{Maus 30 40}x");
+  int fragen = 0;
+  std::optional<uint8_t> taste;
+  while (!(taste = b.Taste()) && fragen < 10) ++fragen;
+  EXPECT_EQ(taste, 'x');
+  EXPECT_EQ(fragen, 2);
+  const plattform::MausLoslassen beide = b.Loslassen(0);
+  EXPECT_EQ(beide.anzahl, 2);
+  EXPECT_EQ(beide.x, 30);
 }
 
 TEST(TastenFolge, UnbekannteTokensWerdenAbgewiesen) {

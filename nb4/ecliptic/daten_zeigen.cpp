@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/ekliptik.h"
+#include "nb4/ecliptic/projektion.h"
 #include "nb4/grafik/fusszeile.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"

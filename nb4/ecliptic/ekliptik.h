@@ -1,22 +1,12 @@
 #pragma once
 // The chart of the regions along the ecliptic: stars with their figure lines,
 // equator, the +-23.5 degree parallels, the ecliptic, the hour and meridian
-// scales, the horizon, the Sun arrow and the bodies; its loop of sections.
+// scales, the horizon, the Sun arrow and the bodies.
 #include "nb4/astro/zustand.h"
 #include "nb4/ecliptic/zustand.h"
 #include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::ecliptic {
-
-// Screen column and row of right ascension `ra` (hours) and declination
-// `dekl` (degrees) for the current section; `mitte` is the equator's row
-// (MITTE, or the fixed 160 the bodies are put with).
-using grafik::Punkt;
-Punkt Projektion(const Kontext& k, double ra, double dekl, int mitte);
-
-// Key E after its questions: graphics on, the chart and its sections until
-// the menu command, graphics off and the whole chart's factors again.
-void EKLIPTIK_INTRO(Kontext& k);
 
 // Draws the chart for the current factors on page 0. Interactive (ZEIGEN
 // false): builds all images, draws the bodies last and leaves the images to
@@ -34,13 +24,6 @@ void EKLIPTIK_PLANETEN_MALEN(Kontext& k, const astro::Zustand& a);
 
 // The horizon of HORIZONT_KOORDINATEN in `farbe`, cut where it wraps around.
 void HORIZONT_MALEN(Kontext& k, int farbe);
-
-// The factors of the whole chart (section 0).
-void GanzeKarte(ecliptic::Zustand& e);
-
-// One call of the input and identification step for the chart, with its own
-// commands: "A" runs the animation, "P" prints; with ENDE every image is released.
-void EKLIPTIK_EINGABE(Kontext& k);
 
 // Releases every image of the chart and of the identification.
 void EKLIPTIK_BILDER_FREIGEBEN(ecliptic::Zustand& e);

@@ -225,15 +225,7 @@ void Warten(Kontext& k, Identifizierung& e) {
   const bool maus = k.maus.MAUSDA;
   for (;;) {
     e.CH = ' ';
-    if (maus) {
-      uint16_t status = 0, anzahl = 0;
-      grafik::MAUS_FREI(k, 0, status, anzahl, e.XX, e.YY);
-      if (anzahl == 1) return;
-    }
-    if (!k.p.KeyPressed()) {
-      k.p.Ruhen(common::ABFRAGE_MS);
-      continue;
-    }
+    if (grafik::KlickOderTaste(k, e.XX, e.YY)) return;
     e.CH = static_cast<char>(common::Gross(k.p.ReadKey()));
     if (e.CH == 0) {
       const uint8_t code = common::Gross(k.p.ReadKey());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/text.h"
 #include "nb4/kontext.h"
 
 namespace nb4::grafik {
@@ -92,6 +93,18 @@ void MAUS_FREI(Kontext& k, uint16_t button, uint16_t& status, uint16_t& count, u
   count = f.anzahl;
   x = f.x;
   y = f.y;
+}
+
+bool KlickOderTaste(Kontext& k, uint16_t& x, uint16_t& y) {
+  for (;;) {
+    if (k.maus.MAUSDA) {
+      uint16_t status = 0, anzahl = 0;
+      MAUS_FREI(k, 0, status, anzahl, x, y);
+      if (anzahl == 1) return true;
+    }
+    if (k.p.KeyPressed()) return false;
+    k.p.Ruhen(common::ABFRAGE_MS);
+  }
 }
 
 void SWAPWORD(uint16_t& a, uint16_t& b) { std::swap(a, b); }

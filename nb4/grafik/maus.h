@@ -31,6 +31,10 @@ void SET_MAUS(Kontext& k, uint16_t x, uint16_t y);
 // Releases of `button` (0 left, 1 right) since the last call, the buttons
 // held now and the position of the last release.
 void MAUS_FREI(Kontext& k, uint16_t button, uint16_t& status, uint16_t& count, uint16_t& x, uint16_t& y);
+// Waits for exactly one release of the left button since the last look
+// (true) or a key, which stays unread (false). With a mouse, (x, y) is the
+// pointer at that release or, when a key came, at the last look.
+bool KlickOderTaste(Kontext& k, uint16_t& x, uint16_t& y);
 void DEF_SPALTEN(Kontext& k, uint16_t min, uint16_t max);
 void DEF_ZEILEN(Kontext& k, uint16_t min, uint16_t max);
 void DEF_GRAPHIC_MAUS(Kontext& k, const MAUS_CURSOR& cursor);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "common/text.h"
 #include "nb4/grafik/maus.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
@@ -187,18 +186,9 @@ void SeiteBeginnen(plattform::Grafik& g, int prompt_y) {
 
 // One key (read whole) or exactly one release of the left button.
 void Warten(Kontext& k) {
-  for (;;) {
-    if (k.maus.MAUSDA) {
-      uint16_t status = 0, anzahl = 0, x = 0, y = 0;
-      MAUS_FREI(k, 0, status, anzahl, x, y);
-      if (anzahl == 1) return;
-    }
-    if (k.p.KeyPressed()) {
-      if (k.p.ReadKey() == 0) k.p.ReadKey();
-      return;
-    }
-    k.p.Ruhen(common::ABFRAGE_MS);
-  }
+  uint16_t x = 0, y = 0;
+  if (KlickOderTaste(k, x, y)) return;
+  if (k.p.ReadKey() == 0) k.p.ReadKey();
 }
 
 void Seite1(plattform::Grafik& g) {

@@ -363,19 +363,13 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
     grafik::SHOW_MAUS(k);
   }
   for (;;) {
-    if (m.MAUSDA) {
-      uint16_t status, anzahl, x, y;
-      grafik::MAUS_FREI(k, 0, status, anzahl, x, y);
-      if (anzahl == 1 && x < KLICK_SPALTEN) {
-        v.MAUS_X = x;
-        v.MAUS_Y = y;
-        zeile = Angeklickt(x, y);
-        return zeile != nullptr;
-      }
-    }
-    if (!k.p.KeyPressed()) {
-      k.p.Ruhen(common::ABFRAGE_MS);
-      continue;
+    uint16_t x = 0, y = 0;
+    if (grafik::KlickOderTaste(k, x, y)) {
+      if (x >= KLICK_SPALTEN) continue;  // a click right of the menu is no command
+      v.MAUS_X = x;
+      v.MAUS_Y = y;
+      zeile = Angeklickt(x, y);
+      return zeile != nullptr;
     }
     const common::Taste taste = common::TasteLesen(k.p);
     zeile = taste.erweitert() ? nullptr : Gedrueckt(common::Gross(taste.code));

@@ -124,15 +124,6 @@ int ErstesFensterPixel(int bildpixel, int n, int bild) {
   return std::max(0, (2 * bildpixel * n - bild + 2 * bild - 1) / (2 * bild));
 }
 
-bool ZeileGleich(const Bild& a, const Bild& b, int y) {
-  return std::memcmp(a.pixel.data() + PixelStelle(0, y), b.pixel.data() + PixelStelle(0, y), BILD_BREITE) == 0;
-}
-
-bool GleichesBild(const Bild& a, const Bild& b) {
-  return std::memcmp(a.pixel.data(), b.pixel.data(), a.pixel.size()) == 0 &&
-         std::memcmp(a.palette.data(), b.palette.data(), sizeof a.palette) == 0;
-}
-
 }  // namespace
 
 SdlSitzung::SdlSitzung() {
@@ -246,23 +237,15 @@ void SdlBackend::Ereignis(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       const int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
       const int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-      maus_.x = std::clamp(BildPixel(x - platz_.x, platz_.breite, BILD_BREITE), 0, BILD_BREITE - 1);
-      maus_.y = std::clamp(BildPixel(y - platz_.y, platz_.hoehe, BILD_HOEHE), 0, BILD_HOEHE - 1);
+      maus_.Bewegt(std::clamp(BildPixel(x - platz_.x, platz_.breite, BILD_BREITE), 0, BILD_BREITE - 1),
+                   std::clamp(BildPixel(y - platz_.y, platz_.hoehe, BILD_HOEHE), 0, BILD_HOEHE - 1));
       geaendert_ = true;  // the pointer moves with it
       if (e.type == SDL_MOUSEMOTION) break;
       const int knopf = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-      const uint8_t bit = static_cast<uint8_t>(1 << knopf);
-      if (e.type == SDL_MOUSEBUTTONDOWN) {
-        maus_.knoepfe |= bit;
-      } else {
-        maus_.knoepfe &= static_cast<uint8_t>(~bit);
-        if (knopf < 2) {
-          MausLoslassen& z = knopf == 0 ? links_ : rechts_;
-          z.anzahl++;
-          z.x = maus_.x;
-          z.y = maus_.y;
-        }
-      }
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        maus_.Gedrueckt(knopf);
+      else
+        maus_.Losgelassen(knopf);
       break;
     }
     case SDL_WINDOWEVENT:
@@ -372,17 +355,13 @@ void SdlBackend::Praesentiere(bool erzwingen) {
   anzeige_->MaleBild(neues_bild_, phase);
   geaendert_ = false;
   gezeigte_phase_ = phase;
-  if (!erzwingen && GleichesBild(neues_bild_, bild_)) return;
   // Only the rows that changed go into the window (a blinking field is a few rows).
-  int erste = 0, letzte = BILD_HOEHE - 1;
-  if (!erzwingen && std::memcmp(neues_bild_.palette.data(), bild_.palette.data(), sizeof bild_.palette) == 0) {
-    while (ZeileGleich(neues_bild_, bild_, erste)) ++erste;
-    while (ZeileGleich(neues_bild_, bild_, letzte)) --letzte;
-  }
+  const Zeilenbereich zeilen = erzwingen ? Zeilenbereich{0, BILD_HOEHE} : GeaenderteZeilen(neues_bild_, bild_);
+  if (zeilen.von == zeilen.bis) return;
   bild_ = neues_bild_;
   letzte_praesentation_ = jetzt;
   ++praesentationen_;
-  Zeichne(erzwingen, erste, letzte);
+  Zeichne(erzwingen, zeilen.von, zeilen.bis - 1);
 }
 
 // The picture's place in the window: 4:3, as large as fits, centred.
@@ -489,22 +468,18 @@ Systemzeit SdlBackend::Uhr() {
 
 MausStand SdlBackend::Maus() {
   Abholen();
-  return maus_;
+  return maus_.Stand();
 }
 
 MausLoslassen SdlBackend::Loslassen(int knopf) {
   Abholen();
-  MausLoslassen& z = knopf == 0 ? links_ : rechts_;
-  const MausLoslassen ergebnis = z;
-  z.anzahl = 0;
-  return ergebnis;
+  return maus_.Abholen(knopf);
 }
 
 // The picture pixel's centre, through the 4:3 stretch and the window's
 // scale and letterbox, in window coordinates.
 void SdlBackend::SetzeMaus(int x, int y) {
-  maus_.x = x;
-  maus_.y = y;
+  maus_.Bewegt(x, y);
   SDL_WarpMouseInWindow(fenster_.get(), platz_.x + (2 * x + 1) * platz_.breite / (2 * BILD_BREITE),
                         platz_.y + (2 * y + 1) * platz_.hoehe / (2 * BILD_HOEHE));
 }

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/bild.h"
+#include "platform/mausbuch.h"
 
 namespace plattform {
 
@@ -154,8 +155,7 @@ class SdlBackend final : public Backend {
   bool ausstehend_ = false;  // a picture waits for the pause between two pictures to end
 
   bool maus_da_;
-  MausStand maus_;
-  MausLoslassen links_, rechts_;
+  Mausbuch maus_;
 };
 
 }  // namespace plattform

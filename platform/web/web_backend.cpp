@@ -7,10 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
-#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
@@ -69,19 +67,6 @@ bool EinZeichen(const std::string& utf8) {
   return zeichen == 1;
 }
 
-// The rows [von, bis) in which `neu` differs from `alt`; all of them when
-// the palette changed.
-std::pair<int, int> GeaenderteZeilen(const Bild& neu, const Bild& alt) {
-  if (std::memcmp(neu.palette.data(), alt.palette.data(), sizeof neu.palette) != 0) return {0, BILD_HOEHE};
-  const auto gleich = [&](int y) {
-    return std::memcmp(&neu.pixel[PixelStelle(0, y)], &alt.pixel[PixelStelle(0, y)], BILD_BREITE) == 0;
-  };
-  int von = 0, bis = BILD_HOEHE;
-  while (von < bis && gleich(von)) ++von;
-  while (bis > von && gleich(bis - 1)) --bis;
-  return {von, bis};
-}
-
 // Rows [von, bis) of the picture as the canvas takes them: RGBA bytes, red first.
 void NachRgba(const Bild& bild, int von, int bis, std::vector<uint32_t>& rgba) {
   std::array<uint32_t, 16> farben{};
@@ -138,10 +123,11 @@ void WebBackend::Abholen() {
       tasten_.push_back(static_cast<uint8_t>(c));
   int m[9];
   nb_maus(m);
-  if (m[0] != maus_.x || m[1] != maus_.y) geaendert_ = true;  // the pointer moved over the picture
-  maus_ = {m[0], m[1], static_cast<uint8_t>(m[2])};
-  for (auto [zaehler, i] : {std::pair{&links_, 3}, std::pair{&rechts_, 6}})
-    if (m[i] > 0) *zaehler = {zaehler->anzahl + m[i], m[i + 1], m[i + 2]};
+  if (m[0] != maus_.Stand().x || m[1] != maus_.Stand().y) geaendert_ = true;  // the pointer moved over the picture
+  maus_.Bewegt(m[0], m[1]);
+  maus_.Knoepfe(static_cast<uint8_t>(m[2]));
+  for (const int knopf : {0, 1})
+    if (const int* los = &m[3 + 3 * knopf]; los[0] > 0) maus_.Dazu(knopf, {los[0], los[1], los[2]});
 }
 
 std::optional<uint8_t> WebBackend::Taste() {
@@ -196,7 +182,7 @@ void WebBackend::Praesentiere(bool erzwingen) {
   anzeige_->MaleBild(neues_bild_, phase);
   geaendert_ = false;
   gezeigte_phase_ = phase;
-  const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : std::pair{0, BILD_HOEHE};
+  const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : Zeilenbereich{0, BILD_HOEHE};
   if (von == bis) return;
   bild_ = neues_bild_;
   gezeigt_ = true;
@@ -214,21 +200,17 @@ Systemzeit WebBackend::Uhr() {
 
 MausStand WebBackend::Maus() {
   Abholen();
-  return maus_;
+  return maus_.Stand();
 }
 
 MausLoslassen WebBackend::Loslassen(int knopf) {
   Abholen();
-  MausLoslassen& z = knopf == 0 ? links_ : rechts_;
-  const MausLoslassen ergebnis = z;
-  z.anzahl = 0;
-  return ergebnis;
+  return maus_.Abholen(knopf);
 }
 
 // The browser cannot move the pointer: the position holds until the mouse moves.
 void WebBackend::SetzeMaus(int x, int y) {
-  maus_.x = x;
-  maus_.y = y;
+  maus_.Bewegt(x, y);
   nb_maus_setzen(x, y);
 }
 

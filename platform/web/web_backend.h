@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/bild.h"
+#include "platform/mausbuch.h"
 #include "platform/plattform.h"
 
 namespace plattform {
@@ -64,8 +65,7 @@ class WebBackend final : public Backend {
   bool geaendert_ = false;   // the core or the mouse may have changed the picture
   bool gezeigte_phase_ = true;
   bool gezeigt_ = false;  // a picture is on the canvas
-  MausStand maus_;
-  MausLoslassen links_, rechts_;
+  Mausbuch maus_;
 };
 
 // The print destination of the page: the PNG as a download named as in the

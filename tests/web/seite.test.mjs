@@ -129,8 +129,9 @@ function neuerOrdner() {
 }
 
 function headless(programm, ordner, folge) {
+  const maus = programm === 'nb4' ? ['--maus'] : [];  // setup has no mouse option
   const lauf = spawnSync(path.join(BAU, programm),
-                         ['--ohne-fenster', '--maus', '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
+                         ['--ohne-fenster', ...maus, '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
                          {cwd: ordner, encoding: 'utf8'});
   return {code: lauf.status, fehler: lauf.stderr};
 }

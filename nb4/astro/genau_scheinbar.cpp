@@ -1,0 +1,52 @@
+#include "nb4/astro/genau_scheinbar.h"
+
+#include <cmath>
+
+#include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_praezession.h"
+
+namespace nb4::astro::genau {
+
+namespace {
+
+constexpr double LICHTZEIT_GENAU = 1e-12;  // days
+constexpr int HOECHSTENS_RUNDEN = 10;
+
+Vektor Minus(const Vektor& a, const Vektor& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+}  // namespace
+
+Augenblick AugenblickBei(double jd_tt, const Erdbewegung& erde) { return {jd_tt, erde, PraezessionNutation(jd_tt)}; }
+
+Augenblick AugenblickBei(double jd_tt) { return AugenblickBei(jd_tt, ErdbewegungKepler(jd_tt)); }
+
+Aequatorial DesDatums(const Vektor& gcrs, const Augenblick& augenblick) {
+  const Vektor v = Angewandt(augenblick.praezession_nutation, gcrs);
+  const double rektaszension = std::atan2(v.y, v.x);
+  return {rektaszension < 0 ? rektaszension + ZWEI_PI : rektaszension, std::atan2(v.z, std::hypot(v.x, v.y)),
+          Betrag(v)};
+}
+
+// Each round takes the body where it was one light time of the last
+// distance ago; the speeds of the bodies make that converge at once.
+Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt) {
+  Lichtzeitort ort = {Minus(koerper(jd_tt), beobachter), 0};
+  for (int runde = 0; runde < HOECHSTENS_RUNDEN; ++runde) {
+    const double lichtzeit = Betrag(ort.vektor) / LICHT_AE_JE_TAG;
+    const bool fertig = std::abs(lichtzeit - ort.lichtzeit_tage) < LICHTZEIT_GENAU;
+    ort = {Minus(koerper(jd_tt - lichtzeit), beobachter), lichtzeit};
+    if (fertig) break;
+  }
+  return ort;
+}
+
+Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick) {
+  const Lichtzeitort ort = MitLichtzeit(koerper, erde, augenblick.jd_tt);
+  const double abstand = Betrag(ort.vektor);
+  const Vektor richtung = MitAberration(Mal(1 / abstand, ort.vektor), augenblick.erde);
+  Aequatorial ergebnis = DesDatums(richtung, augenblick);
+  ergebnis.abstand_ae = abstand;
+  return ergebnis;
+}
+
+}  // namespace nb4::astro::genau

@@ -1,0 +1,47 @@
+#pragma once
+// Apparent places of date in the exact theory: light time, annual aberration,
+// then bias, precession and nutation (Explanatory Supplement 2013, chapter 7).
+#include "nb4/astro/drehung.h"
+#include "nb4/astro/genau_aberration.h"
+#include "nb4/astro/genau_horizont.h"
+#include "nb4/astro/genau_vektor.h"
+
+namespace nb4::astro::genau {
+
+// What the places of one instant share: the date, the Earth's motion and the
+// turn from the GCRS to the true equator of date.
+struct Augenblick {
+  double jd_tt;
+  Erdbewegung erde;
+  Drehung praezession_nutation;
+};
+
+// Given: a Julian date TT and the Earth's motion (by default that of the
+// Kepler orbit, ErdbewegungKepler). Returned: the instant's frame.
+Augenblick AugenblickBei(double jd_tt, const Erdbewegung& erde);
+Augenblick AugenblickBei(double jd_tt);
+
+// Given: a direction or position in the GCRS and the instant. Returned: its
+// right ascension, declination and length in the true frame of date.
+Aequatorial DesDatums(const Vektor& gcrs, const Augenblick& augenblick);
+
+// A body's place from the observer, as its light left it: the vector (au)
+// and the light time (days).
+struct Lichtzeitort {
+  Vektor vektor;
+  double lichtzeit_tage;
+};
+
+// Given: the body's position as a function of TT (au, GCRS axes, from the
+// solar system's barycentre, or from the Earth's centre for the Moon), the
+// observer's position at the instant (au, the same origin) and the Julian date
+// TT. Returned: the body's position at the time its light left it less the
+// observer's, iterated to 1e-12 days.
+Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt);
+
+// Given: the body's position as above, the Earth's position at the instant
+// (au, same origin) and the instant. Returned: the apparent geocentric place of
+// date, the distance the light-time one.
+Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick);
+
+}  // namespace nb4::astro::genau
