@@ -5,7 +5,8 @@
 #   bash bau.sh fuzz [SEKUNDEN]    baut die libFuzzer-Ziele mit clang und lässt jedes SEKUNDEN lang laufen (60)
 #   bash bau.sh paket              installiert, baut und schnürt das Debian-Paket build/nachtblick_*.deb
 #   bash bau.sh web                installiert emscripten und baut die Seite nach build-web/
-#   bash bau.sh web-starten        baut die Seite und bietet sie auf http://127.0.0.1:8080/ an
+#   bash bau.sh web-starten [PORT] baut die Seite (wenn sich Quellen geändert haben) und bietet sie auf
+#                                  http://127.0.0.1:PORT/ an (8080)
 #   bash bau.sh web-testen         testet die Seite im kopflosen Chromium gegen build-test/ (nach testen)
 #   bash bau.sh web-tempo          misst dieselben Bilder nativ (build-rel/) und im kopflosen Chromium
 #   bash bau.sh schriften          erzeugt platform/schriften_vga.cpp neu aus den Konsolenschriften
@@ -19,8 +20,8 @@ PAKETE=(build-essential cmake pkg-config libsdl2-dev libgtest-dev libgmock-dev l
         libcups2-dev zlib1g-dev cups poppler-utils clang libclang-rt-14-dev desktop-file-utils mandoc man-db
         lintian nodejs xvfb libx11-dev python3 clang-format clang-tidy)
 # The page: Debian's emscripten (no ports: neither SDL nor zlib), its
-# optimizer's parser, python3 to serve it; Chromium for its tests.
-WEB_PAKETE=(emscripten binaryen node-acorn python3)
+# optimizer's parser; Node.js packs and serves it; Chromium for its tests.
+WEB_PAKETE=(emscripten binaryen node-acorn)
 WEB_TEST_PAKETE=(chromium)
 # The VGA console fonts the bitmap fonts are taken from (tools/schriften_erzeugen.py).
 SCHRIFT_PAKETE=(console-setup-linux)
@@ -92,7 +93,11 @@ pruefen() {
   bash tools/format_pruefen.sh
   run-clang-tidy -p build-test -j"$JOBS" -quiet -extra-arg=-Wno-error -extra-arg=-Wno-unknown-warning-option \
     "$PWD/(platform|common|nb4|setup|tests|bench|tools|web)/" \
-    >build-test/clang-tidy.txt 2>&1 || { grep -E ': (warning|error):' build-test/clang-tidy.txt | sort -u; return 1; }
+    >build-test/clang-tidy.txt 2>&1 || {
+    # run-clang-tidy colours its findings even into a file: strip that before matching.
+    sed 's/\x1b\[[0-9;]*m//g' build-test/clang-tidy.txt | grep -E ': (warning|error):' | sort -u
+    return 1
+  }
 }
 
 fuzz_bauen() {
@@ -124,10 +129,11 @@ web() {
   ls -l build-web
 }
 
+# The build steps run only for what changed since the last build.
 web_starten() {
+  local port=${1:-8080}
   web
-  echo "NACHTBLICK im Browser: http://127.0.0.1:8080/nachtblick.html"
-  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web
+  exec node web/anbieten.mjs build-web "$port"
 }
 
 # The page against the headless programs of build-test (bash bau.sh testen).
@@ -161,9 +167,9 @@ case "${1:-}" in
   fuzz) shift; fuzz "$@" ;;
   paket) paket ;;
   web) web ;;
-  web-starten) web_starten ;;
+  web-starten) shift; web_starten "$@" ;;
   web-testen) web_testen ;;
   web-tempo) web_tempo ;;
   schriften) schriften ;;
-  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten | bash bau.sh web-testen | bash bau.sh web-tempo | bash bau.sh schriften" >&2; exit 2 ;;
+  *) echo "Aufruf: bash bau.sh starten [ORDNER] | bash bau.sh testen | bash bau.sh fuzz [SEKUNDEN] | bash bau.sh paket | bash bau.sh web | bash bau.sh web-starten [PORT] | bash bau.sh web-testen | bash bau.sh web-tempo | bash bau.sh schriften" >&2; exit 2 ;;
 esac

@@ -15,7 +15,7 @@ namespace {
 struct Umgebung : bench::Umgebung {
   Umgebung() : bench::Umgebung(2024) {
     nb4::astro::BERECHNUNGEN(k.astro);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro, nb4::astro::Tageszahl::AusDemDatum);
     nb4::grafik::GRAPHIK_EIN(k);
   }
 };

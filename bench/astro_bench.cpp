@@ -27,9 +27,9 @@ void BahndatenBerechnen(benchmark::State& state) {
   const double jd = u.k.astro.SUMME;
   double tag = 0;
   for (auto _ : state) {
-    u.k.astro.JULIANISCHES_DATUM = jd + tag;  // one row of the calendar a day further
+    nb4::astro::BeobachtungszeitSetzen(u.k.astro, jd + tag);  // one row of the calendar a day further
     tag += 1;
-    nb4::astro::BAHNDATEN_BERECHNEN(u.k.astro);
+    nb4::astro::OrteBerechnen(u.k.astro);
     benchmark::DoNotOptimize(u.k.astro.REKT_LISTE);
   }
 }
@@ -38,8 +38,7 @@ BENCHMARK(BahndatenBerechnen)->Unit(benchmark::kMicrosecond);
 void MondPhasen(benchmark::State& state) {
   Umgebung u;
   for (auto _ : state) {
-    nb4::astro::MOND_PHASEN(u.k);
-    benchmark::DoNotOptimize(u.k.astro.FINSTERNIS_GROESSE);
+    benchmark::DoNotOptimize(nb4::astro::MOND_PHASEN(u.k.astro));
   }
 }
 BENCHMARK(MondPhasen)->Unit(benchmark::kMicrosecond);

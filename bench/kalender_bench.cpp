@@ -34,7 +34,6 @@ void KalenderSeite(benchmark::State& state, double schritt) {
   for (auto _ : state) {
     a.JULIANISCHES_DATUM = anfang.JULIANISCHES_DATUM;
     a.SUMME = anfang.SUMME;
-    a.PLANETENBEWEGUNG = true;
     benchmark::DoNotOptimize(nb4::views::KalenderSeite(k, k.astro));
   }
 }

@@ -31,10 +31,10 @@ struct Karte {
     nb4::grafik::GRAPHIK_EIN(k);
     auto& a = k.astro;
     a.JULIANISCHES_DATUM = a.SUMME = 2460384.05;
-    nb4::astro::ZeitargumentBerechnen(a);
+    nb4::astro::ZeitargumentBerechnen(a, a.JULIANISCHES_DATUM);
     a.JJ = 2024;
     nb4::astro::BERECHNUNGEN(k.astro);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
     k.shell.REKT_SONNE = a.REKT_LISTE[1];
     k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
   }

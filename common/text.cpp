@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runden.h"
@@ -46,6 +47,11 @@ std::string UNISTR(int16_t N, char C) {
 }
 
 uint8_t Gross(uint8_t zeichen) { return zeichen >= 'a' && zeichen <= 'z' ? zeichen - ('a' - 'A') : zeichen; }
+
+bool GleicherName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return Gross(static_cast<uint8_t>(x)) == Gross(static_cast<uint8_t>(y)); });
+}
 
 void GROSS_SCHRIFT(std::string& AUSDRUCK) {
   // The umlauts of code page 437 and their capitals: ä Ä, ö Ö, ü Ü.

@@ -67,6 +67,8 @@ void GROSS_SCHRIFT(std::string& AUSDRUCK);
 
 // The upper-case form of the PC's keyboard: a to z only.
 uint8_t Gross(uint8_t zeichen);
+// Whether `a` and `b` are the same name, upper or lower case (a to z) aside.
+bool GleicherName(std::string_view a, std::string_view b);
 
 // The pause of a wait loop between two looks at the keys and the mouse, in
 // ms, where nothing can wake the loop earlier (headless time); the window

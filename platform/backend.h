@@ -4,6 +4,8 @@
 // keys, mouse, time and sound. Chosen once, in start.cpp.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/bild.h"
 
@@ -19,11 +21,18 @@ class Anzeige {
   virtual const Konsole& TextSchirm() const = 0;
   // The picture as shown now: text through the font or the visible graphics page.
   virtual void MaleBild(Bild& bild, bool blinkphase) const = 0;
+  // The picture carries the program's own mouse pointer (graphics screens).
+  virtual bool ZeigerGemalt() const = 0;
+  // The program reads a line of text (ReadLn), not single keys.
+  virtual bool LiestZeile() const = 0;
 };
 
 struct Systemzeit {
   int jahr, monat, tag, stunde, minute, sekunde;
 };
+
+// The programs' range of years, historical numbering (4713 BC is -4713).
+inline constexpr int16_t ERSTES_JAHR = -4713, LETZTES_JAHR = 30000;
 
 struct MausStand {
   int x = 0, y = 0;     // screen pixel of the pointer
@@ -76,6 +85,14 @@ class Backend {
   virtual void SetzeMaus(int x, int y) = 0;
 
   virtual bool MitFenster() const = 0;
+  // The program runs in the browser's page: the page starts nb4 after setup
+  // itself, and a print is a download.
+  virtual bool InDerSeite() const { return false; }
+  // A parameter of the page's address (UTF-8), empty when it has none and
+  // outside the page.
+  virtual std::string Adressangabe(std::string_view) const { return {}; }
+  // The view now on the screen, by its name (the page's tab shows it).
+  virtual void AnsichtNennen(std::string_view) {}
   // The program ends: headless writes ende.*; the window keeps the last
   // screen until a key or closing when `halten` asks for it.
   virtual void Ende(const Anzeige& anzeige, int code, Halten halten) = 0;

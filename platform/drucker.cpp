@@ -79,7 +79,13 @@ class Ordner final : public Drucker {
       geschrieben = u != Umbenannt::Fehler;
     }
     if (!benannt && !vorlaeufig.empty()) unlink(vorlaeufig.c_str());
-    return dateien_.Schliessen(datei) && benannt;
+    // A named file was complete on the disk before it got its name: what the
+    // close reports then (as NFS may) takes nothing from it. The folder's
+    // sync keeps the name through a power loss; where it fails the print is
+    // there all the same.
+    dateien_.Schliessen(datei);
+    if (benannt) dateien_.OrdnerSichern((ordner_ / "").string());
+    return benannt;
   }
 
  private:

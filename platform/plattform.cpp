@@ -61,6 +61,14 @@ void Plattform::TastaturpufferLeeren() {
 }
 
 std::string Plattform::ReadLn() {
+  // Cleared however the line ends, also by Ctrl+C's Halt.
+  struct Zeilenmodus {
+    bool& an;
+    explicit Zeilenmodus(bool& flag) : an(flag) { an = true; }
+    ~Zeilenmodus() { an = false; }
+    Zeilenmodus(const Zeilenmodus&) = delete;
+    Zeilenmodus& operator=(const Zeilenmodus&) = delete;
+  } zeilenmodus(liest_zeile_);
   std::string zeile;
   for (;;) {
     const uint8_t taste = ReadKey();

@@ -83,6 +83,9 @@ class Plattform final : public Anzeige {
   void Auffrischen();
   Backend& Geraet() { return *backend_; }
   bool MitFenster() const { return backend_->MitFenster(); }
+  bool InDerSeite() const { return backend_->InDerSeite(); }
+  std::string Adressangabe(std::string_view name) const { return backend_->Adressangabe(name); }
+  void AnsichtNennen(std::string_view name) { backend_->AnsichtNennen(name); }
 
   [[noreturn]] void Halt(int code, Halten halten = Halten::Nein);
 
@@ -90,6 +93,8 @@ class Plattform final : public Anzeige {
   bool GrafikAn() const override;
   const Konsole& TextSchirm() const override { return text; }
   void MaleBild(Bild& bild, bool blinkphase) const override;
+  bool ZeigerGemalt() const override { return grafik.Aktiv() && maus.Sichtbar(); }
+  bool LiestZeile() const override { return liest_zeile_; }
 
  private:
   uint8_t TasteHolen();  // the next key byte, waiting for it
@@ -100,6 +105,7 @@ class Plattform final : public Anzeige {
   std::deque<uint8_t> vorgemerkt_;  // key bytes seen by KeyPressed, not yet read
   bool scancode_folgt_ = false;     // ReadKey gave the 0 of an extended key
   bool check_break_ = true;
+  bool liest_zeile_ = false;  // inside ReadLn
   uint32_t zufall_ = 0;
 };
 

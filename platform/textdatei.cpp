@@ -49,12 +49,13 @@ bool TextDatei::Oeffne(const std::string& pfad, LeseGrenzen grenzen, bool nur_re
   }
   fd_ = fd;
   ende_ = false;
+  abgeschnitten_ = false;
   grenzen_ = grenzen;
   return true;
 }
 
 int TextDatei::Vorschau() {
-  if (ende_ || gelesen_ >= grenzen_.hoechstens_bytes) return -1;
+  if (ende_) return -1;
   if (stelle_ == puffer_.size()) {
     if (fd_ < 0) return -1;
     puffer_.resize(PUFFER);
@@ -64,6 +65,10 @@ int TextDatei::Vorschau() {
     puffer_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     stelle_ = 0;
     if (n <= 0) return -1;  // the end, or a read error: the rest counts as missing
+  }
+  if (gelesen_ >= grenzen_.hoechstens_bytes) {  // the file goes on past the limit
+    abgeschnitten_ = true;
+    return -1;
   }
   return static_cast<unsigned char>(puffer_[stelle_]);
 }

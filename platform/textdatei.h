@@ -12,6 +12,8 @@ namespace plattform {
 // The records of the data files are short strings; no line is kept longer.
 inline constexpr std::size_t ZEILENLAENGE = 255;
 inline constexpr std::size_t UNBEGRENZT = static_cast<std::size_t>(-1);
+// The most of a large text file that is read (STERNE.DAT, a key file).
+inline constexpr std::size_t GROSSE_TEXTDATEI = std::size_t{16} << 20;
 
 // How far a file is read: lines up to `zeilenlaenge` characters, the file up
 // to `hoechstens_bytes` (past it every line is empty, as past the end). With
@@ -45,6 +47,8 @@ class TextDatei {
   std::string ZeileLesen(std::size_t hoechstens = UNBEGRENZT);
   // True once the end of the file (or a Ctrl-Z, or the byte limit) is reached.
   bool Ende();
+  // True when the byte limit stopped the reading while the file went on.
+  bool Abgeschnitten() const { return abgeschnitten_; }
   void Schliessen();
 
  private:
@@ -55,6 +59,7 @@ class TextDatei {
 
   int fd_ = -1;
   bool ende_ = true;  // Ctrl-Z, the byte limit or the end of the file was reached
+  bool abgeschnitten_ = false;
   LeseGrenzen grenzen_;
   std::size_t gelesen_ = 0;  // bytes taken so far
   std::string puffer_;

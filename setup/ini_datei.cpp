@@ -31,13 +31,21 @@ void IniDatei::Zeile(std::string_view text) {
   if (datei_ < 0 || !dateien_.Schreiben(datei_, std::string(text) + "\r\n")) fehler_ = true;
 }
 
-bool IniDatei::Uebernehmen() {
+// The link and the rename follow each other without a step between: `neu`
+// exists only for that moment.
+bool IniDatei::Umbenannt() {
+  if (!benannt_ && !(dateien_.NameFreimachen(neu_) && dateien_.Benennen(datei_, neu_))) return false;
+  return dateien_.Umbenennen(neu_, ziel_);
+}
+
+Uebernahme IniDatei::Uebernehmen() {
   if (datei_ < 0 || !dateien_.Sichern(datei_)) fehler_ = true;
-  if (!fehler_ && !benannt_) fehler_ = !dateien_.NameFreimachen(neu_) || !dateien_.Benennen(datei_, neu_);
+  uebernommen_ = !fehler_ && Umbenannt();
+  // Written and synced before the move: an error of the close cannot take
+  // anything from the file any more.
   Schliessen();
-  if (fehler_ || !dateien_.Umbenennen(neu_, ziel_)) return false;
-  uebernommen_ = true;
-  return dateien_.OrdnerSichern(ziel_);
+  if (!uebernommen_) return Uebernahme::Fehlgeschlagen;
+  return dateien_.OrdnerSichern(ziel_) ? Uebernahme::Ersetzt : Uebernahme::ErsetztOrdnerUngesichert;
 }
 
 }  // namespace setup

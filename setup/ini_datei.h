@@ -3,14 +3,22 @@
 // replaces NB4.INI only once the user has confirmed the answers and the new
 // file is on the disk. A break of the program, a power loss, or a file that
 // cannot be written, leaves the old NB4.INI as it was. The new file has no
-// name until then (where the file system allows), so a killed run leaves
-// nothing behind.
+// name until then (where the file system allows): it is named `neu` only in
+// the moment before the rename over NB4.INI, so a killed run leaves nothing
+// behind but in that one moment.
 #include <string>
 #include <string_view>
 
 #include "platform/dateisystem.h"
 
 namespace setup {
+
+// How the new file ended.
+enum class Uebernahme {
+  Fehlgeschlagen,           // not written or not moved: the old NB4.INI stays
+  Ersetzt,                  // NB4.INI holds the new lines, durably
+  ErsetztOrdnerUngesichert  // NB4.INI holds the new lines; the folder's sync failed
+};
 
 class IniDatei {
  public:
@@ -26,12 +34,14 @@ class IniDatei {
   bool Anlegen();
   // One line of cp437 text, ended with CR LF.
   void Zeile(std::string_view text);
-  // Puts the new file on the disk, names it `neu`, closes it and moves it
-  // over NB4.INI, then makes the move durable; false when a line could not be written or one of
-  // these steps failed (before the move the old NB4.INI then stays).
-  bool Uebernehmen();
+  // Puts the new file on the disk, names it `neu` and moves it over NB4.INI
+  // at once, then closes it and makes the move durable. Once the move is
+  // done the new file is NB4.INI, whatever the close or the folder's sync
+  // report afterwards.
+  Uebernahme Uebernehmen();
 
  private:
+  bool Umbenannt();  // names the file and moves it over NB4.INI
   void Schliessen();
 
   plattform::Dateisystem& dateien_;

@@ -91,6 +91,16 @@ uint8_t TasteAus(Kontext& k, std::string_view erlaubt) {
   k.p.Halt(0, plattform::Halten::Meldung);
 }
 
+// NB4.INI is replaced, but the folder did not confirm that its new entry is
+// on the disk.
+void OrdnerHinweis(Kontext& k) {
+  plattform::Konsole& s = k.p.text;
+  s.GotoXY(3, 7);
+  s.WriteLn("Hinweis: NB4.INI ist geschrieben, doch der Ordner ließ sich nicht sichern."_cp);
+  s.GotoXY(3, 8);
+  s.WriteLn("Nach einem Stromausfall kann dort wieder die alte NB4.INI stehen.");
+}
+
 // A number field right after the text written last, repeated at the same
 // place until its value lies from `von` to `bis`: reals (dd.mm, minutes below
 // 60) in a field of 7, whole numbers in a field of 2.
@@ -168,8 +178,13 @@ void WELCHER_DRUCKER(Kontext& k, IniDatei& datei) {
   s.WriteLn();
   s.WriteLn("  Drucker - Auswahl :");
   s.WriteLn();
-  s.WriteLn("    1 = Nadel_9 (Abstand 24/216 Zoll)   2 = Nadel_9 (Abstand 21/216 Zoll)");
-  s.WriteLn("    3 = Nadel24   8 = HPLaser   9 = HP_Jet   0 = NOPrint (kein Drucker)");
+  if (k.p.InDerSeite()) {  // the page has one printer: the download
+    s.WriteLn("    Im Browser wird jeder Druck als PNG-Bild heruntergeladen.");
+    s.WriteLn("    3 = Download (PNG)");
+  } else {
+    s.WriteLn("    1 = Nadel_9 (Abstand 24/216 Zoll)   2 = Nadel_9 (Abstand 21/216 Zoll)");
+    s.WriteLn("    3 = Nadel24   8 = HPLaser   9 = HP_Jet   0 = NOPrint (kein Drucker)");
+  }
   s.Write("    Ihre Wahl :  ");
   const common::Taste taste = common::TasteLesen(k.p);
   z.CH = taste.erweitert() ? 0 : common::Gross(taste.code);
@@ -222,15 +237,19 @@ void SETUP(Kontext& k) {
     datei.Zeile(z.ZUFALLSZAHL);
   }
   datei.Zeile(SCHLUSSZEILE);
-  if (!datei.Uebernehmen()) {
+  const Uebernahme uebernahme = datei.Uebernehmen();
+  if (uebernahme == Uebernahme::Fehlgeschlagen) {
     s.ClrScr();
     AnlegenFehlgeschlagen(k);
   }
 
   s.ClrScr();
   s.GotoXY(3, 3);
-  s.WriteLn("   Bitte starten Sie den NACHTBLICK jetzt mit   NB4  <RETURN>");
+  // The page starts nb4 itself after the key that ends setup.
+  s.WriteLn(k.p.InDerSeite() ? "   Der NACHTBLICK startet jetzt mit einer beliebigen Taste."
+                             : "   Bitte starten Sie den NACHTBLICK jetzt mit   NB4  <RETURN>");
   s.WriteLn();
+  if (uebernahme == Uebernahme::ErsetztOrdnerUngesichert) OrdnerHinweis(k);
   k.p.Halt(0, plattform::Halten::BisTaste);
 }
 

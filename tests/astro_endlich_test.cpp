@@ -6,6 +6,7 @@
 
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
@@ -20,6 +21,14 @@ bool Endlich(const std::array<double, N>& tabelle) {
   for (double x : tabelle)
     if (!std::isfinite(x)) return false;
   return true;
+}
+
+// The values of the rise block of body `koerper`, as the sheet writes them.
+std::array<double, 6> Tageslauf(const nb4::astro::Zustand& a, int koerper) {
+  const nb4::astro::AufUndUntergang e = nb4::astro::AufUndUntergangBerechnen(
+      a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], nb4::astro::OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+  return {e.aufgang_stunden,     e.kulmination_stunden,  e.untergang_stunden, e.halber_tagesbogen_sternstunden,
+          e.aufgang_azimut_grad, e.untergang_azimut_grad};
 }
 
 bool SchirmOhneUnzahl(const plattform::Konsole& text) {
@@ -52,30 +61,22 @@ TEST(Endlich, UeberDenGanzenBereich) {
           << jahr << " " << breite;
       ASSERT_TRUE(std::isfinite(a.MOND_HALBM) && std::isfinite(a.MOND_ALTER) && std::isfinite(a.STERN_ZEIT));
 
-      a.REKTASZ = 6.45;
-      a.DEKLINATION = -89.59;
-      a.I = 11;
-      nb4::astro::PRAEZESSION_BERECHNEN(a);
-      a.DEKL_LISTE[11] = nb4::astro::Dezimal(a.DEKLINATION);
+      nb4::astro::PRAEZESSION_BERECHNEN(a, {6.45, -89.59});
+      a.DEKL_LISTE[11] = a.DEKLINATION;
       for (int16_t koerper = 1; koerper <= 11; ++koerper) {
-        a.I = koerper;
-        a.MONDBERECHNUNG = koerper == 10;
-        a.FINSTERNIS_GROESSE = 0.5;
-        nb4::astro::AUF_UND_UNTERGANG(u.k);
-        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k);
-        ASSERT_TRUE(std::isfinite(a.HALBER_TAGESBOGEN) && std::isfinite(a.REKTASZ) && std::isfinite(a.DEKLINATION));
+        nb4::astro::AUF_UND_UNTERGANG(u.k, koerper, 0.5);
+        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.p.text, u.k.astro, koerper);
+        ASSERT_TRUE(Endlich(Tageslauf(a, koerper)));
         ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite << " " << koerper;
       }
       for (double pol : {90.0, -90.0}) {  // a typed star at a celestial pole
-        a.I = 11;
         a.DEKL_LISTE[11] = pol;
-        a.MONDBERECHNUNG = false;
-        nb4::astro::AUF_UND_UNTERGANG(u.k);
-        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.k);
-        ASSERT_TRUE(std::isfinite(a.HALBER_TAGESBOGEN));
+        nb4::astro::AUF_UND_UNTERGANG(u.k, 11, 0);
+        nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(u.p.text, u.k.astro, 11);
+        ASSERT_TRUE(Endlich(Tageslauf(a, 11)));
         ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite << " " << pol;
       }
-      nb4::astro::MOND_PHASEN(u.k);
+      nb4::astro::MondphasenSchreiben(u.k, nb4::astro::MOND_PHASEN(a));
       nb4::astro::HORIZONT_KOORDINATEN_BERECHNEN(a);
       for (const auto& punkt : a.HORIZONT_KOORDINATEN) ASSERT_TRUE(Endlich(punkt)) << jahr << " " << breite;
       ASSERT_TRUE(SchirmOhneUnzahl(u.p.text)) << jahr << " " << breite;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
@@ -18,58 +19,45 @@ namespace {
 using astro_test::Umgebung;
 using nb4::astro::Zustand;
 
-Zustand Praezession(double jd, double rekt, double dekl) {
-  Zustand a;
-  a.JULIANISCHES_DATUM = jd;
-  a.REKTASZ = rekt;
-  a.DEKLINATION = dekl;
-  a.I = 11;
-  nb4::astro::PRAEZESSION_BERECHNEN(a);
-  return a;
-}
+using nb4::astro::Sternort;
+
+Sternort Praezession(double jd, double rekt, double dekl) { return nb4::astro::Praezession({rekt, dekl}, jd); }
 
 TEST(Praezession, ZurEpocheUnveraendert) {
   constexpr double STERNE[][2] = {{6.43, -16.39}, {18.35, 38.44}, {0.06, 28.49}, {12.23, -62.49}, {22.03, -0.34}};
   for (const auto& s : STERNE) {
-    const Zustand a = Praezession(2451545.0, s[0], s[1]);
-    EXPECT_NEAR(a.REKTASZ, s[0], 1e-9);
-    EXPECT_NEAR(a.DEKLINATION, s[1], 1e-9);
-    EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
+    const Sternort o = Praezession(nb4::astro::EPOCHE_2000_JD, s[0], s[1]);
+    EXPECT_NEAR(o.rekt_hhmm, s[0], 1e-9);
+    EXPECT_NEAR(o.dekl_ddmm, s[1], 1e-9);
   }
 }
 
 TEST(Praezession, EinJahrhundertSpaeter) {
-  const double jd = 2451545.0 + 36525;
+  const double jd = nb4::astro::EPOCHE_2000_JD + 36525;
   // On the ecliptic at the equinox: 1.396 degrees along it.
-  Zustand a = Praezession(jd, 0.00, 0.00);
-  EXPECT_NEAR(a.REKTASZ, 0.05, 0.005);     // 0h05 (hh.mm)
-  EXPECT_NEAR(a.DEKLINATION, 0.33, 0.01);  // 0 deg 33' (dd.mm)
+  Sternort o = Praezession(jd, 0.00, 0.00);
+  EXPECT_NEAR(o.rekt_hhmm, 0.05, 0.005);  // 0h05 (hh.mm)
+  EXPECT_NEAR(o.dekl_ddmm, 0.33, 0.01);   // 0 deg 33' (dd.mm)
   // The north ecliptic pole stays put.
-  a = Praezession(jd, 18.00, 66.33);
-  EXPECT_NEAR(a.REKTASZ, 18.00, 0.01);
-  EXPECT_NEAR(a.DEKLINATION, 66.33, 0.01);
+  o = Praezession(jd, 18.00, 66.33);
+  EXPECT_NEAR(o.rekt_hhmm, 18.00, 0.01);
+  EXPECT_NEAR(o.dekl_ddmm, 66.33, 0.01);
   // Sirius: 2.64 s of time and -4.7" a year carry 6h45.1m, -16 deg 43'
   // to 6h49.5m, -16 deg 50.8' in 2100.
-  a = Praezession(jd, 6.4515, -16.4298);
-  EXPECT_NEAR(a.REKTASZ, 6.4955, 0.002);
-  EXPECT_LT(a.DEKLINATION, 0);
-  EXPECT_NEAR(a.DEKLINATION, -16.508, 0.01);
+  o = Praezession(jd, 6.4515, -16.4298);
+  EXPECT_NEAR(o.rekt_hhmm, 6.4955, 0.002);
+  EXPECT_LT(o.dekl_ddmm, 0);
+  EXPECT_NEAR(o.dekl_ddmm, -16.508, 0.01);
 }
 
-TEST(Praezession, EintragNurFuerGueltigeKoerper) {
+// The state procedure stores the place of the date in decimal hours and
+// degrees, south negative.
+TEST(Praezession, InStundenUndGrad) {
   Zustand a;
-  a.JULIANISCHES_DATUM = 2451545.0 + 3652.5;
-  a.REKTASZ = 6.45;
-  a.DEKLINATION = -16.43;
-  a.I = 99;
-  nb4::astro::PRAEZESSION_BERECHNEN(a);
-  EXPECT_EQ(a.REKT_LISTE[11], 0);
-  a.PRAEZESSION_BERUECKSICHTIGEN = true;
-  a.REKTASZ = 6.45;
-  a.DEKLINATION = -16.43;
-  nb4::astro::PRAEZESSION_BERECHNEN(a);
-  EXPECT_EQ(a.I, 11);
-  EXPECT_EQ(a.REKT_LISTE[11], a.REKTASZ);
+  a.JULIANISCHES_DATUM = nb4::astro::EPOCHE_2000_JD + 36525;
+  nb4::astro::PRAEZESSION_BERECHNEN(a, {6.4515, -16.4298});
+  EXPECT_NEAR(a.REKTASZ, 6 + 49.55 / 60, 0.003);
+  EXPECT_NEAR(a.DEKLINATION, -(16 + 50.8 / 60), 0.02);
 }
 
 // The matrix of the star passes is the same turn as the place by place
@@ -114,7 +102,6 @@ struct Himmel : Umgebung {
     a.GEOGR_LAENGE = laenge;
     a.DIFF_ZU_UTC = zone;
     a.STADT_NAME = " ";
-    a.I = 11;
     a.REKT_LISTE[11] = rekt;
     a.DEKL_LISTE[11] = dekl;
   }
@@ -128,8 +115,8 @@ constexpr double G0 = 6.6645625;
 
 TEST(AufUntergang, AequatorAmAequator) {
   Himmel h(18.7, 0, 0);  // rises at about 6 h UT
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
-  EXPECT_NEAR(h.k.astro.HALBER_TAGESBOGEN, 6, 1e-6);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
+  EXPECT_NEAR(nb4::astro::HalberTagesbogen(0, 0).halb_sternstunden, 6, 1e-6);
   EXPECT_EQ(h.Text(4, 16, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(28, 16, 7), "in  90°");
   EXPECT_EQ(h.Text(28, 18, 7), "in 270°");
@@ -147,7 +134,7 @@ TEST(AufUntergang, ZirkumpolarUndNieSichtbar) {
                 {-30, -89.999, "Ueber Horizont     24: 0   H:M"}};
   for (const auto& f : FAELLE) {
     Himmel h(3.0, f.dekl, f.breite);
-    nb4::astro::AUF_UND_UNTERGANG(h.k);
+    nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
     EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h") << f.dekl << " " << f.breite;
     EXPECT_EQ(h.Text(4, 18, 20), "Untergang     0. 0 h");
     EXPECT_EQ(h.UeberHorizont(), f.oben) << f.dekl << " " << f.breite;
@@ -160,7 +147,7 @@ TEST(AufUntergang, AufgangKurzVorMitternachtZeigtNullUhr) {
   const double aufgang = 23 + 59.6 / 60;
   const double rekt = std::fmod(G0 + (aufgang - 1) / nb4::astro::SONNENZEIT_JE_STERNZEIT + 6, 24);
   Himmel h(rekt, 0, 0, 0, 1);
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
   EXPECT_EQ(h.Text(4, 16, 20), "Aufgang  um   0. 0 h");
 }
 
@@ -169,7 +156,7 @@ TEST(AufUntergang, ZeitenImmerImTag) {
   for (double rekt = 0; rekt < 24; rekt += 0.0137) {
     for (const auto& ort : {std::array<double, 3>{52.31, -13.24, 1}, {-33.52, -170, -12}, {10, 170, 12}}) {
       Himmel h(rekt, 20, ort[0], ort[1], ort[2]);
-      nb4::astro::AUF_UND_UNTERGANG(h.k);
+      nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
       for (int zeile : {16, 17, 18}) {
         ASSERT_GE(h.Stunden(zeile), 0);
         ASSERT_LE(h.Stunden(zeile), 23) << rekt;
@@ -187,7 +174,7 @@ TEST(AufUntergang, FastZwoelfStundenZeigenZwoelf) {
   int gesehen = 0;
   for (double dekl = -0.3; dekl <= 0; dekl += 0.002) {
     Himmel h(4.0, dekl, 52);
-    nb4::astro::AUF_UND_UNTERGANG(h.k);
+    nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 0);
     int dauer = 60 * (h.Stunden(18) - h.Stunden(16)) + h.Minuten(18) - h.Minuten(16);
     if (dauer < 0) dauer += 1440;
     if (dauer == 718 || dauer == 719) {
@@ -202,9 +189,8 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
   Himmel h(5.0, 10, -33.52, -151.13, 10);
   auto& a = h.k.astro;
   a.STADT_NAME = "Sydney";
-  a.FINSTERNIS_GROESSE = 1.6087;
   h.k.text.TEXTFARBE = 11;
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 11, 1.6087);
   EXPECT_EQ(h.Text(5, 4, 67), "BEOBACHTUNGS-ORT :   Breite = 33.52 S    Länge = 151.13 E    Sydney");
   EXPECT_EQ(h.Text(3, 25, 11), "Angaben in ");
   EXPECT_EQ(h.p.text.ZelleBei(3, 25).attribut & 0x0F, 15);
@@ -214,12 +200,12 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
   EXPECT_EQ(h.Text(35, 25, 35), "*   MONDFINSTERNIS !!  Größe = 1.61");
   EXPECT_EQ(h.p.text.ZelleBei(35, 25).attribut & 0x8F, 0x8C);  // blinking light red
   EXPECT_EQ(h.p.text.ZelleBei(40, 25).attribut & 0x8F, 12);
-  EXPECT_EQ(h.k.text.TEXTFARBE, 14);
-  EXPECT_EQ(a.FINSTERNIS_GROESSE, 0);
+  EXPECT_EQ(h.k.text.TEXTFARBE, 11);  // the sheet's colour, back after the eclipse line
+  EXPECT_EQ(h.p.text.TextAttr() & 0x0F, 11);
 
-  // The next sheet has no eclipse line, and a typed place no zone note.
+  // A sheet without an eclipse has no eclipse line, and a typed place no zone note.
   Himmel n(5.0, 10, 52.31, -13.24, 1);
-  nb4::astro::AUF_UND_UNTERGANG(n.k);
+  nb4::astro::AUF_UND_UNTERGANG(n.k, 11, 0);
   EXPECT_EQ(n.Text(1, 25, 80), std::string(80, ' '));
   EXPECT_EQ(n.Text(5, 4, 61), "BEOBACHTUNGS-ORT :   Breite = 52.31 N    Länge = 13.24 E     ");
 }
@@ -227,12 +213,10 @@ TEST(AufUntergang, OrtsZeileHinweisUndFinsternis) {
 TEST(AufUntergang, MondblattZeilen) {
   Himmel h(5.0, 10, 52.31, -13.24, 1);
   auto& a = h.k.astro;
-  a.I = 10;
   a.REKT_LISTE[10] = 5.0;
   a.DEKL_LISTE[10] = 10;
-  a.MONDBERECHNUNG = true;
-  nb4::astro::AUF_UND_UNTERGANG(h.k);
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  nb4::astro::AUF_UND_UNTERGANG(h.k, 10, 0);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.p.text, h.k.astro, 10);
   EXPECT_EQ(h.Text(4, 18, 13), "Aufgang  um  ");
   EXPECT_EQ(h.Text(4, 19, 13), "Kulmination  ");
   EXPECT_EQ(h.Text(4, 20, 13), "Untergang    ");
@@ -248,7 +232,7 @@ TEST(AufUntergang, MondblattZeilen) {
 // The body of `h` on the meridian, its azimuth and altitude on the sheet.
 void ImMeridianZeigen(Himmel& h) {
   h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.k);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.p.text, h.k.astro, 11);
 }
 
 TEST(Horizont, AzimutHoeheUndKulmination) {
@@ -259,12 +243,11 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
-  EXPECT_NEAR(h.k.astro.DEKLINATION, 10, 1e-12);
 
   // Six hours later in the west, and the culmination beyond the zenith.
   Himmel w(0, 60, 52.31);
   w.k.astro.REKT_LISTE[11] = w.k.astro.STERN_ZEIT - 6;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.k);
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(w.p.text, w.k.astro, 11);
   const double azimut = std::atof(w.Text(17, 13, 7).c_str());
   EXPECT_GT(azimut, 270);
   EXPECT_LT(azimut, 360);

@@ -19,7 +19,7 @@ struct Datum {
 
 double Tageszahl(Datum d) {
   Zustand a;
-  a.JJ = d.jahr;
+  a.JJ = nb4::astro::AstronomischesJahr(d.jahr);
   a.EINGABE_MONAT = d.monat;
   a.TAG = d.tag;
   nb4::astro::TAGESZAHL_BERECHNEN(a);
@@ -29,8 +29,7 @@ double Tageszahl(Datum d) {
 Zustand AusTageszahl(double summe) {
   Zustand a;
   a.SUMME = summe;
-  a.MONDBERECHNUNG = true;  // take SUMME as it is
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   return a;
 }
 
@@ -102,22 +101,26 @@ TEST(Kalender, BruchteilDerTageszahlZaehltNicht) {
   }
 }
 
-TEST(Kalender, OhneMerkerZaehltDasEingegebeneDatum) {
+TEST(Kalender, TageszahlAusDemDatumOderWieGesetzt) {
   Zustand a;
   a.JJ = 1582;
   a.EINGABE_MONAT = 10;
   a.TAG = 15;
   a.SUMME = 12345;
-  a.PLANETENBEWEGUNG = false;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
   EXPECT_EQ(a.SUMME, 2299161);
   EXPECT_EQ(a.JT, 15);
-  a.PLANETENBEWEGUNG = true;
   a.SUMME = 0;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
+  EXPECT_EQ(a.SUMME, 0);
   EXPECT_EQ(a.JR, -4713);
-  EXPECT_FALSE(a.PLANETENBEWEGUNG);
-  EXPECT_FALSE(a.MONDBERECHNUNG);
+  // The value function gives the same fields without a state.
+  const nb4::astro::BuergerlichesDatum d = nb4::astro::Buergerlich(2299161.7);
+  EXPECT_EQ(d.JR, 1582);
+  EXPECT_EQ(d.JM, 10);
+  EXPECT_EQ(d.JT, 15);
+  EXPECT_EQ(d.JZ, 2);
+  EXPECT_EQ(d.WTAG, 5);  // a Friday
 }
 
 // Independent calendar: the Julian rule up to 4 October 1582, then the Gregorian.
@@ -200,7 +203,7 @@ TEST(Kalender, ZeitNachMitternachtOestlichFaelltAufDenVortag) {
   const Zustand a = Beobachtung(1990, 6, 15, 0.30, 1);
   EXPECT_NEAR(a.UTC, 23.5, 1e-12);
   EXPECT_NEAR(a.UTC_ST_MIN, 23.3, 1e-12);
-  EXPECT_NEAR(a.EINGABE_TAG, 15 - 0.5 / 24, 1e-12);
+  EXPECT_NEAR(a.WELTZEIT_JD, nb4::astro::KalenderZuJulianischemDatum(1990, 6, 14, 23.5 / 24), 1e-8);
   EXPECT_NEAR(a.SUMME, 2448057.5 - 1.0 / 48, 1e-8);  // JD of 15.6.1990 0h UT = 2448057.5
 }
 
@@ -242,5 +245,25 @@ TEST_P(Instant, JulianischesDatum) {
 INSTANTIATE_TEST_SUITE_P(Beispiele, Instant, testing::ValuesIn(INSTANT_FAELLE), [](const auto& i) {
   return testnamen::Aus(i.param.jj, i.param.monat, i.param.tag, i.param.zeit);
 });
+
+}  // namespace
+
+namespace {
+
+// The reform's gap and the ends of the range, each on both sides.
+TEST(Kalender, ReformlueckeUndBereich) {
+  constexpr struct {
+    int16_t monat, tag;
+    bool luecke;
+  } LUECKE[] = {{10, 4, false}, {10, 5, true}, {10, 14, true}, {10, 15, false}, {9, 10, false}, {11, 10, false}};
+  for (const auto& f : LUECKE) {
+    EXPECT_EQ(nb4::astro::InDerReformluecke(1582, f.monat, f.tag), f.luecke) << f.monat << " " << f.tag;
+    EXPECT_FALSE(nb4::astro::InDerReformluecke(1583, f.monat, f.tag));
+  }
+  EXPECT_TRUE(nb4::astro::JahrImBereich(-4713));
+  EXPECT_FALSE(nb4::astro::JahrImBereich(-4714));
+  EXPECT_TRUE(nb4::astro::JahrImBereich(30000));
+  EXPECT_FALSE(nb4::astro::JahrImBereich(30001));
+}
 
 }  // namespace

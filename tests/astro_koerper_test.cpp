@@ -38,11 +38,8 @@ constexpr StoerungFall STOERUNG_FAELLE[] = {
 class Stoerung : public testing::TestWithParam<StoerungFall> {};
 
 TEST_P(Stoerung, InterpoliertDieTafel) {
-  Zustand a;
-  a.JJ = GetParam().jahr;
-  a.AF = GetParam().tabelle;
-  nb4::astro::STOERUNG_BERECHNEN(a);
-  EXPECT_NEAR(a.AF, GetParam().korrektur, 1e-9);
+  const auto tafel = GetParam().tabelle == 1 ? nb4::astro::Stoerungstafel::Jupiter : nb4::astro::Stoerungstafel::Saturn;
+  EXPECT_NEAR(nb4::astro::STOERUNG_BERECHNEN(GetParam().jahr, tafel), GetParam().korrektur, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(JupiterSaturn, Stoerung, testing::ValuesIn(STOERUNG_FAELLE), [](const auto& i) {
@@ -165,32 +162,32 @@ TEST(Berechnungen, KurzLaesstDieHelligkeitenStehen) {
   EXPECT_TRUE(a.BERECHNET);
 }
 
-TEST(Berechnungen, JahrZurueckInDieHistorischeZaehlung) {
-  constexpr struct { int16_t vorher, nachher; } FAELLE[] = {{0, -1}, {-5, -6}, {5, 5}, {1992, 1992}};
-  for (const auto& f : FAELLE) {
+TEST(Berechnungen, ZweimalHintereinanderLassenDasJahrStehen) {
+  for (const int16_t jahr : {int16_t{0}, int16_t{-5}, int16_t{5}, int16_t{1992}}) {
     Umgebung u;
-    u.k.astro.JJ = f.vorher;
-    nb4::astro::BERECHNUNGEN(u.k.astro);
-    EXPECT_EQ(u.k.astro.JJ, f.nachher);
-    u.k.astro.JJ = f.vorher;
-    nb4::astro::BERECHNUNGEN_KURZ(u.k.astro);
-    EXPECT_EQ(u.k.astro.JJ, f.nachher);
-    u.k.astro.JJ = f.vorher;
+    u.k.astro.JJ = jahr;
+    for (int mal = 0; mal < 2; ++mal) {
+      nb4::astro::BERECHNUNGEN(u.k.astro);
+      EXPECT_EQ(u.k.astro.JJ, jahr);
+      nb4::astro::BERECHNUNGEN_KURZ(u.k.astro);
+      EXPECT_EQ(u.k.astro.JJ, jahr);
+    }
     u.k.astro.BERECHNET = false;
-    nb4::astro::BAHNDATEN_BERECHNEN(u.k.astro);
-    EXPECT_EQ(u.k.astro.JJ, f.vorher);
+    nb4::astro::OrteBerechnen(u.k.astro);
+    EXPECT_EQ(u.k.astro.JJ, jahr);
     EXPECT_FALSE(u.k.astro.BERECHNET);
   }
 }
 
-TEST(Berechnungen, BahndatenAusDemJulianischenDatum) {
+TEST(Berechnungen, OrteAusDerWeltzeit) {
   Umgebung u, v;
   Beobachtung(u.k.astro, 2010, 5, 1, 0.00);
   nb4::astro::BERECHNUNGEN(u.k.astro);
-  v.k.astro.JULIANISCHES_DATUM = 2455317.5;  // 1 May 2010, 0h UT
+  nb4::astro::BeobachtungszeitSetzen(v.k.astro, 2455317.5);  // 1 May 2010, 0h UT
   v.k.astro.JJ = 2010;
-  nb4::astro::BAHNDATEN_BERECHNEN(v.k.astro);
-  EXPECT_EQ(v.k.astro.JULIANISCHES_DATUM, 2455317.5);
+  nb4::astro::OrteBerechnen(v.k.astro);
+  EXPECT_EQ(v.k.astro.WELTZEIT_JD, 2455317.5);
+  EXPECT_EQ(v.k.astro.JULIANISCHES_DATUM, 2455317.5 + v.k.astro.DT);
   EXPECT_NEAR(v.k.astro.T, u.k.astro.T, 1e-12);
   EXPECT_NEAR(v.k.astro.EP, u.k.astro.EP, 1e-15);
   for (int i = 1; i <= 10; ++i) {

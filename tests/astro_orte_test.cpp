@@ -144,7 +144,7 @@ Zustand Zeitpunkt(int n, int anzahl) {
   constexpr double JD_ENDE = 12678925;  // 31 December 30000; 0 is 1 January -4713
   Zustand a;
   a.JULIANISCHES_DATUM = JD_ENDE * (n + 0.5) / anzahl + 0.123 * n;
-  nb4::astro::ZeitargumentBerechnen(a);
+  nb4::astro::ZeitargumentBerechnen(a, a.JULIANISCHES_DATUM);
   a.JJ = static_cast<int16_t>(std::floor(2000 + (a.JULIANISCHES_DATUM - 2451545) / 365.25));
   a.T2 = a.T * a.T;  // for the elements; the driver sets them the same way
   a.T3 = a.T2 * a.T;

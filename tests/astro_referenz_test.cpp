@@ -2,6 +2,7 @@
 // instants of a modern ephemeris (tests/daten, made by tools/referenz/erzeugen.js).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -9,7 +10,10 @@
 
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/blattzeilen.h"
+#include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/mondphasen.h"
@@ -96,9 +100,7 @@ TEST(Referenz, MondAufUndUntergangJedenTag) {
     const double uhrzeit = (7 * tage) % 24 + 0.30;  // hh.mm, another hour each day
     Beobachtung(a, jahr, monat, tag, uhrzeit, zone, {breite, laenge});
     nb4::astro::BERECHNUNGEN(a);
-    a.I = 10;
-    a.MONDBERECHNUNG = true;
-    nb4::astro::AUF_UND_UNTERGANG(u.k);
+    nb4::astro::AUF_UND_UNTERGANG(u.k, nb4::astro::MOND_INDEX, 0);
     std::ostringstream was;
     was << jahr << "-" << monat << "-" << tag << " " << breite << " Nord, Beobachtung " << uhrzeit << ": ";
     v.Pruefen(u.Text(17, 18, 8), auf, was.str() + "Aufgang");
@@ -126,9 +128,7 @@ TEST(Referenz, MondTagOhneAufgangOderUntergang) {
     auto& a = u.k.astro;
     Beobachtung(a, 2025, 1, f.tag, 20.00, 1, {50, -10});
     nb4::astro::BERECHNUNGEN(a);
-    a.I = 10;
-    a.MONDBERECHNUNG = true;
-    nb4::astro::AUF_UND_UNTERGANG(u.k);
+    nb4::astro::AUF_UND_UNTERGANG(u.k, nb4::astro::MOND_INDEX, 0);
     EXPECT_EQ(u.Text(17, f.aufgang_zeile, 18), "entfällt          ") << f.tag;
     EXPECT_EQ(u.Text(28, f.untergang_zeile, 2), "in") << f.tag;
     const std::string oben = u.Text(4, 22, 30);
@@ -167,7 +167,7 @@ Phase GelistetePhase(const Umgebung& u, int zeile, double zone) {
   nb4::astro::Zustand datum;
   datum.TAG = std::atoi(u.Text(54, zeile, 2).c_str());
   datum.EINGABE_MONAT = static_cast<int16_t>(std::atoi(u.Text(57, zeile, 2).c_str()));
-  datum.JJ = static_cast<int16_t>(std::atoi(u.Text(60, zeile, 5).c_str()));
+  datum.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(std::atoi(u.Text(60, zeile, 5).c_str())));
   nb4::astro::TAGESZAHL_BERECHNEN(datum);
   const double stunden = std::atoi(u.Text(68, zeile, 2).c_str()) + std::atoi(u.Text(71, zeile, 2).c_str()) / 60.0;
   p.jd_ut = datum.SUMME - 0.5 + (stunden - zone) / 24;
@@ -190,7 +190,7 @@ TEST(Referenz, MondphasenSiebenInFolge) {
     auto& a = u.k.astro;
     Beobachtung(a, f.jahr, f.monat, 15, 20.00, f.zone, astro_test::BERLIN);
     const double beobachtung = a.SUMME;
-    nb4::astro::MOND_PHASEN(u.k);
+    nb4::astro::MondphasenSchreiben(u.k, nb4::astro::MOND_PHASEN(a));
     int art_vorher = 0;
     for (int zeile = 17; zeile <= 23; ++zeile) {
       const Phase p = GelistetePhase(u, zeile, f.zone);
@@ -219,14 +219,11 @@ namespace {
 // Magnitude from the eclipse search started off the full Moon by `versatz`
 // days; 0 when the Moon misses the umbra.
 double Finsternis(double jd_ut, double versatz) {
-  Umgebung u;
-  auto& a = u.k.astro;
   const double t = (jd_ut - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
-  a.VM_JUL_DAT = jd_ut + nb4::astro::DeltaT(t) + versatz;
-  a.VM_T = (a.VM_JUL_DAT - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT;
-  a.FINSTERNIS_FRAGE = true;
-  nb4::astro::MOND_BERECHNUNGEN(u.k.astro);
-  return a.FINSTERNIS_GROESSE;
+  const double vollmond = jd_ut + nb4::astro::DeltaT(t) + versatz;
+  const double groesse = nb4::astro::FinsternisGroesse(
+      vollmond, (vollmond - nb4::astro::EPOCHE_1900_JD) / nb4::astro::TAGE_JE_JAHRHUNDERT);
+  return std::max(0.0, groesse);
 }
 
 // The Moon's latitude and the 1.02 rule against the same rule on the

@@ -66,18 +66,18 @@ TEST(Beobachtungszeit, SetzenWieDasMenue) {
   EXPECT_DOUBLE_EQ(a.EP, soll.EP);
 }
 
-// The bodies for a year before Christ as the menu holds it (historical count)
-// are those of the astronomical year, and the year stays over many calls.
-TEST(BerechnungenImJahr, VorChristusAstronomischGerechnetJahrBleibt) {
+// A year before Christ stays astronomical however often the bodies are
+// computed, and the computations give the same tables each time.
+TEST(Berechnungen, VorChristusBleibtDasJahrUeberVieleAufrufe) {
   astro_test::Umgebung soll, u;
   for (nb4::Kontext* k : {&soll.k, &u.k}) astro_test::Beobachtung(k->astro, -99, 3, 1, 0);
-  soll.k.astro.JJ = -99;  // 100 BC
+  ASSERT_EQ(soll.k.astro.JJ, -99);  // 100 BC
   nb4::astro::BERECHNUNGEN(soll.k.astro);
-  ASSERT_EQ(soll.k.astro.JJ, -100);
+  EXPECT_EQ(soll.k.astro.JJ, -99);
   for (int mal = 0; mal < 3; ++mal) {
-    nb4::astro::BerechnungenKurzImJahr(u.k.astro, -100);
-    nb4::astro::BerechnungenImJahr(u.k.astro, -100);
-    EXPECT_EQ(u.k.astro.JJ, -100);
+    nb4::astro::BERECHNUNGEN_KURZ(u.k.astro);
+    nb4::astro::BERECHNUNGEN(u.k.astro);
+    EXPECT_EQ(u.k.astro.JJ, -99);
   }
   EXPECT_EQ(u.k.astro.REKT_LISTE, soll.k.astro.REKT_LISTE);
   EXPECT_EQ(u.k.astro.DEKL_LISTE, soll.k.astro.DEKL_LISTE);

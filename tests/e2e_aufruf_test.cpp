@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/hilfen/lauf.h"
+#include "tests/hilfen/testnamen.h"
 
 namespace {
 
@@ -113,6 +116,46 @@ TEST_P(Aufruf, OhneBildschirmEineZeileUndEins) {
   }
 }
 
+// A value an option cannot take ends at once, in one line, with 2; the
+// limits hold (a key file as long as the star catalogue may be, the years
+// of the programs' range).
+TEST_P(Aufruf, UnbrauchbarerWertEineZeileUndZwei) {
+  struct Fall {
+    std::vector<std::string> argumente;
+    std::string meldung;  // after "NAME: "; empty: taken
+  };
+  const std::string kein_datum = "--uhr erwartet 'JJJJ-MM-TT HH:MM'";
+  const std::string ausserhalb = "--uhr erwartet ein Jahr von -4713 bis 30000";
+  const Fall faelle[] = {
+      {{"--tasten-datei", "/dev/zero"}, "Tastendatei zu gro\u00df (h\u00f6chstens 16 MiB): /dev/zero"},
+      {{"--uhr", "30001-01-01 00:00"}, ausserhalb},
+      {{"--uhr", "-4714-12-31 23:59"}, ausserhalb},
+      {{"--uhr", "2147483647-01-01 00:00"}, ausserhalb},
+      {{"--uhr", "99999999999-01-01 00:00"}, kein_datum},
+      {{"--uhr", "2024-03-14 14:05 Uhr"}, kein_datum},
+      {{"--uhr", "2023-02-29 12:00"}, "--uhr: \u201e2023-02-29 12:00\u201c ist kein Datum mit Uhrzeit"},
+      {{"--uhr", "2024-03-14 24:00"}, "--uhr: \u201e2024-03-14 24:00\u201c ist kein Datum mit Uhrzeit"},
+      {{"--ausgabe", "/dev/null/aus"}, "--ausgabe: der Ordner \u201e/dev/null/aus\u201c l\u00e4sst sich nicht anlegen"},
+      {{"--uhr", "-4713-01-01 00:00"}, ""},
+      {{"--uhr", "30000-12-31 23:59"}, ""},
+      {{"--uhr", "2024-02-29 12:00"}, ""},
+  };
+  ordner_.Frist(60);  // an endless key file must not hold the test
+  for (const Fall& f : faelle) {
+    std::vector<std::string> argumente = {"--ohne-fenster", "--tasten", ""};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    const lauf::Ergebnis e = Rufe(argumente);
+    const std::string fall = f.argumente.back();
+    if (f.meldung.empty()) {
+      EXPECT_NE(e.code, 2) << fall << ": " << e.fehlerausgabe;
+      EXPECT_GE(e.code, 0) << fall << ": " << e.fehlerausgabe;
+      continue;
+    }
+    EXPECT_EQ(e.code, 2) << fall;
+    EXPECT_EQ(e.fehlerausgabe, std::string(GetParam().name) + ": " + f.meldung + "\n") << fall;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programme, Aufruf,
                          testing::Values(Programm{"nb4", NB4_PROGRAMM, true}, Programm{"setup", SETUP_PROGRAMM, false}),
                          [](const testing::TestParamInfo<Programm>& fall) { return std::string(fall.param.name); });
@@ -126,5 +169,48 @@ TEST(AufrufNb4, SchalterMIstErlaubt) {
     EXPECT_EQ(e.fehlerausgabe.find("unbekannte"), std::string::npos) << schalter;
   }
 }
+
+// The launcher without HOME takes the home of the password database, and
+// without that the current folder, with a note. No display: setup's one
+// line, exit 1, and the working folder made where it belongs.
+struct StarterFall {
+  const char* name;
+  const char* getent;   // the answer of getent for the user
+  const char* arbeit;   // the working folder made, in the test's folder
+  const char* hinweis;  // the launcher's own line before setup's; "" none
+};
+
+class StarterOhneHome : public testing::TestWithParam<StarterFall> {};
+
+TEST_P(StarterOhneHome, FindetEinenOrdner) {
+  const StarterFall& f = GetParam();
+  lauf::Ordner o;
+  // getent as the password database answers for the user.
+  const std::filesystem::path bin = o.pfad() / "bin";
+  std::filesystem::create_directory(bin);
+  std::string antwort = f.getent;
+  const std::string heim = "{heim}";
+  if (const std::size_t stelle = antwort.find(heim); stelle != std::string::npos)
+    antwort.replace(stelle, heim.size(), (o.pfad() / "heim").string());
+  lauf::DateiSchreiben(bin / "getent", "#!/bin/sh\n" + antwort + "\n");
+  std::filesystem::permissions(bin / "getent", std::filesystem::perms::owner_all);
+  const char* pfad = std::getenv("PATH");
+  const lauf::Ergebnis e = o.Rufe({NB_STARTER}, {"HOME", "DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                                 "PATH=" + bin.string() + ":" + (pfad ? pfad : "/usr/bin:/bin")});
+  EXPECT_EQ(e.code, 1) << e.fehlerausgabe;
+  EXPECT_TRUE(std::filesystem::exists(o.pfad() / f.arbeit / "STERNE.DAT")) << f.arbeit;
+  const std::string setup = "setup: kein Bildschirm erreichbar";
+  EXPECT_EQ(e.fehlerausgabe.substr(0, e.fehlerausgabe.find(setup)), f.hinweis);
+  EXPECT_NE(e.fehlerausgabe.find(setup), std::string::npos) << e.fehlerausgabe;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StarterOhneHome,
+    testing::Values(StarterFall{"Passwortdatenbank", "echo 'nutzer:x:1000:1000::{heim}:/bin/sh'", "heim/nachtblick",
+                                ""},
+                    StarterFall{"AktuellerOrdner", "exit 2", "nachtblick",
+                                "nachtblick-starten: HOME ist nicht gesetzt und kein Heimatordner bekannt; es gilt der "
+                                "aktuelle Ordner\n"}),
+    testnamen::NachName);
 
 }  // namespace

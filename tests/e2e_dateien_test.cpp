@@ -217,7 +217,7 @@ TEST(Abbruch, NeueEinstellungenOhneNamenBisZumJa) {
   ASSERT_TRUE(datei.Anlegen());
   datei.Zeile("Neustadt");
   EXPECT_EQ(Namen(o.pfad()), (std::vector<std::string>{"NB4.INI", "STERNE.DAT"}));
-  ASSERT_TRUE(datei.Uebernehmen());
+  ASSERT_EQ(datei.Uebernehmen(), setup::Uebernahme::Ersetzt);
   EXPECT_EQ(o.Lies("NB4.INI"), "Neustadt\r\n");
   EXPECT_EQ(Namen(o.pfad()), (std::vector<std::string>{"NB4.INI", "STERNE.DAT"}));
 }

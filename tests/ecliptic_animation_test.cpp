@@ -41,9 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Schrittweite,
 // in ephemeris time, the positions computed.
 void Beobachtung(nb4::Kontext& k, double jd) {
   auto& a = k.astro;
-  a.JULIANISCHES_DATUM = a.SUMME = jd;
-  nb4::astro::ZeitargumentBerechnen(a);
-  a.JULIANISCHES_DATUM += a.DT;
+  a.SUMME = jd;
+  nb4::astro::BeobachtungszeitSetzen(a, jd);
   a.JJ = 2024;
   nb4::astro::BERECHNUNGEN(k.astro);
 }
@@ -54,7 +53,7 @@ struct Animation : Karte {
   Animation(const std::string& tasten, double jd) : Karte(tasten) {
     auto& a = k.astro;
     Beobachtung(k, jd);
-    nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+    nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
     nb4::ecliptic::EKLIPTIK(k);
     vorher = a;
     bild_vorher = Gezeigt();
@@ -78,7 +77,6 @@ TEST(Animation, DanachZeitUndOrteWieVorher) {
   EXPECT_EQ(a.DEKL_LISTE, t.vorher.DEKL_LISTE);
   EXPECT_EQ(a.DISTANZ, t.vorher.DISTANZ);
   EXPECT_FALSE(t.k.ekliptik.EKLIPTIK_VERLASSEN);
-  EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
 }
 
 // A year before Christ, as the menu holds it (historical count): after the
@@ -89,9 +87,9 @@ TEST(Animation, JahrVorChristusBleibt) {
   Beobachtung(t.k, 625700.3);
   a.JJ = -2999;  // astronomical, as the dialog computes
   nb4::astro::BERECHNUNGEN(t.k.astro);
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
   const nb4::astro::Zustand vorher = a;
-  ASSERT_EQ(vorher.JJ, -3000);
+  ASSERT_EQ(vorher.JJ, -2999);
   nb4::ecliptic::EKLIPTIK(t.k);
   nb4::ecliptic::EKLIPTIK_ANIMATION(t.k);
   EXPECT_EQ(a.JJ, vorher.JJ);
@@ -102,7 +100,6 @@ TEST(Animation, JahrVorChristusBleibt) {
 TEST(Animation, MVerlaesstDieKarte) {
   Animation t("M", 2460384.05);
   EXPECT_TRUE(t.k.ekliptik.EKLIPTIK_VERLASSEN);
-  EXPECT_FALSE(t.k.ekliptik.EKLIPTIK_WIEDERHOLEN);
 }
 
 struct RandFall {
@@ -136,7 +133,7 @@ TEST(Animation, EndeNachDemDatumImKasten) {
   auto& a = t.k.astro;
   a.DIFF_ZU_UTC = 1;
   Beobachtung(t.k, 12678699.5 + 11.0 / 24);
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::AusDemDatum);
   nb4::ecliptic::EKLIPTIK(t.k);
   nb4::ecliptic::EKLIPTIK_ANIMATION(t.k);
   // The box drawn anew with the last day of the range.

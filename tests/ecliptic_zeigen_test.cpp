@@ -3,6 +3,8 @@
 // key E after its question, or at 2000 as the catalogue has them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/text.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -41,9 +43,9 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
   nebel.MAGN = 60;
   t.Stern("Ende", 0, 0);
   auto& a = t.k.astro;
-  nb4::astro::Zustand ort = a;  // the place of the date, by the precession of the chart of key E
-  ort.REKTASZ = 5.35, ort.DEKLINATION = -5.23;
-  if (f.praezediert) nb4::astro::PRAEZESSION_BERECHNEN(ort);
+  // The place of the date, by the precession of the chart of key E.
+  nb4::astro::Sternort ort{5.35, -5.23};
+  if (f.praezediert) ort = nb4::astro::Praezession(ort, a.JULIANISCHES_DATUM);
   if (f.sternblatt) {
     nb4::sheets::ALLE_ZEIGEN(t.k);
   } else {
@@ -51,14 +53,20 @@ TEST_P(ZeigenMitSternen, ImAequinoktiumDerMarke) {
     nb4::sheets::AUSGABE(t.k);
   }
   const nb4::grafik::Punkt p =
-      nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.REKTASZ), nb4::astro::Dezimal(ort.DEKLINATION), 160);
+      nb4::ecliptic::Projektion(t.k, nb4::astro::Dezimal(ort.rekt_hhmm), nb4::astro::Dezimal(ort.dekl_ddmm), 160);
   EXPECT_EQ(nebel.STERN_POS_X, p.x);
   EXPECT_EQ(nebel.STERN_POS_Y, p.y);
-  if (f.sternblatt) {
-    EXPECT_EQ(t.k.ekliptik.X_KOORDINATE, p.x) << "the marker on the star";
-    EXPECT_EQ(t.k.ekliptik.Y_KOORDINATE, p.y);
-  }
   const plattform::Bild b = t.Bild(1);
+  if (f.sternblatt) {
+    // The marker's yellow rings (radius 2 to 5) are centred on the star.
+    int gelb = 0, summe_x = 0, summe_y = 0;
+    for (int y = p.y - 6; y <= p.y + 6; ++y)
+      for (int x = p.x - 6; x <= p.x + 6; ++x)
+        if (b.bei(x, y) == common::GELB) ++gelb, summe_x += x - p.x, summe_y += y - p.y;
+    ASSERT_GE(gelb, 8) << "the marker on the star";
+    EXPECT_LE(std::abs(summe_x), gelb);
+    EXPECT_LE(std::abs(summe_y), gelb);
+  }
   EXPECT_EQ(testhilfen::TextMitte(b, 310, 311, "Die Praezession im Vergleich zu 2000 ist beruecksichtigt ", 15),
             f.praezediert);
   EXPECT_EQ(testhilfen::TextMitte(b, 75, 311, "PSC", 15), !f.praezediert);

@@ -122,7 +122,6 @@ TEST(MondBlatt, HalbmesserUndAlterBleibenNachDenPhasen) {
   EXPECT_EQ(a.MOND_ALTER, alter);
   EXPECT_EQ(a.JULIANISCHES_DATUM, jd);
   EXPECT_EQ(a.I, 10);
-  EXPECT_FALSE(a.MONDBERECHNUNG);
 }
 
 // Typed star coordinates in 2000 (no precession), one format case each.

@@ -78,7 +78,7 @@ TEST_F(Dialog, WieDieEingetrageneBeobachtung) {
   EXPECT_EQ(a().LIMIT, b.LIMIT);
   EXPECT_EQ(a().INTEGER_TAG, b.INTEGER_TAG);
   EXPECT_EQ(a().TAG, b.TAG);
-  EXPECT_EQ(a().EINGABE_TAG, b.EINGABE_TAG);
+  EXPECT_EQ(a().WELTZEIT_JD, b.WELTZEIT_JD);
   EXPECT_EQ(a().UTC, b.UTC);
   EXPECT_EQ(a().UTC_ST_MIN, b.UTC_ST_MIN);
   EXPECT_EQ(a().STADT_NAME, b.STADT_NAME);
@@ -294,5 +294,32 @@ TEST_F(Dialog, ZeitNullWirdAls000Gezeigt) {
   EXPECT_EQ(Text(48, 22, 7), "   0.00");
   EXPECT_EQ(Text(5, 23, 71), "Beobachtungs - Ort    :    52.30\xF8  Nord     13.24\xF8  Ost     Berlin     ");
 }
+
+// A place named by the page's address becomes the first proposal of the
+// coordinates: a city of the list or a place of NB4.INI, any case; an unknown
+// or empty name leaves the proposal as it was.
+struct VorschlagFall {
+  std::string name;
+  bool gefunden;
+  double breite, laenge, zone;
+};
+
+class OrtsVorschlag : public Dialog, public testing::WithParamInterface<VorschlagFall> {};
+
+TEST_P(OrtsVorschlag, WirdVorgeschlagen) {
+  ASSERT_EQ(Eingabe("{Enter}" + REST), -1);  // the proposals of the first dialog: 52.00, -7.00, 1
+  EXPECT_EQ(nb4::shell::OrtVorschlagen(*k_, GetParam().name), GetParam().gefunden);
+  EXPECT_DOUBLE_EQ(a().EINGABE_BREITE, GetParam().breite);
+  EXPECT_DOUBLE_EQ(a().GEOGR_LAENGE, GetParam().laenge);
+  EXPECT_DOUBLE_EQ(a().DIFF_ZU_UTC, GetParam().zone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, OrtsVorschlag,
+    testing::Values(VorschlagFall{"Berlin", true, 52.30, -13.24, 1}, VorschlagFall{"new york", true, 40.45, 73.55, -5},
+                    VorschlagFall{"St. Lucia", true, 14.0, 61.0, -4}, VorschlagFall{"Münster", true, 52.0, -7.36, 1},
+                    VorschlagFall{"Atlantis", false, 52.0, -7.0, 1}, VorschlagFall{"Berl", false, 52.0, -7.0, 1},
+                    VorschlagFall{"", false, 52.0, -7.0, 1}),
+    [](const auto& i) { return testnamen::Text(i.param.name); });
 
 }  // namespace

@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             true,
             false,
-            {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen", "OrdnerSichern"}},
+            {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Umbenennen", "Schliessen", "OrdnerSichern"}},
         SicherungsFall{
             "FsyncSchlaegtFehl", "Sichern", false, true, {"AnlegenOhneNamen", "Schreiben", "Sichern", "Schliessen"}},
         SicherungsFall{"SchreibenSchlaegtFehl",
@@ -318,15 +318,15 @@ INSTANTIATE_TEST_SUITE_P(
             "OrdnerFsyncSchlaegtFehl",
             "OrdnerSichern",
             true,
-            true,
-            {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Schliessen", "Umbenennen", "OrdnerSichern"}},
+            false,
+            {"AnlegenOhneNamen", "Schreiben", "Sichern", "Benennen", "Umbenennen", "Schliessen", "OrdnerSichern"}},
         // A file system without files that have no name: a named one, as before.
         SicherungsFall{
             "OhneNamenloseDateien",
             "AnlegenOhneNamen",
             true,
             false,
-            {"AnlegenOhneNamen", "Anlegen", "Schreiben", "Sichern", "Schliessen", "Umbenennen", "OrdnerSichern"}}),
+            {"AnlegenOhneNamen", "Anlegen", "Schreiben", "Sichern", "Umbenennen", "Schliessen", "OrdnerSichern"}}),
     testnamen::NachName);
 
 // A NB4.INI.neu left by a killed run: the next setup run replaces it (never

@@ -168,9 +168,8 @@ TEST_F(Rahmen, DatenblattKopf) {
   a.ORTS_MINUTE = 5;
   a.STERN_STUNDE = 18;
   a.STERN_MINUTE = 47;
-  a.MONDBERECHNUNG = true;
+  a.SUMME = 0;  // the date line takes the entered date
   nb4::sheets::RAHMEN_AUSGABE(k_);
-  EXPECT_FALSE(a.MONDBERECHNUNG);
   EXPECT_EQ(Text(5, 6, 32), "Samstag, der  1. 1. 2000  nach C");
   EXPECT_EQ(Text(50, 6, 24), "Uhrzeit     12 : 05  Uhr");
   EXPECT_EQ(Text(5, 8, 24), "Orts - Zeit   =  12 : 05");
@@ -188,7 +187,7 @@ TEST_F(Rahmen, DatenblattKopf) {
 
 TEST_F(Rahmen, DatenblattKopfVorChristusOhneMinus) {
   nb4::astro::Zustand& a = k_.astro;
-  a.JJ = -500;  // historical: 500 BC
+  a.JJ = -499;  // 500 BC
   a.EINGABE_MONAT = 3;
   a.TAG = 15;
   nb4::sheets::RAHMEN_AUSGABE(k_);

@@ -30,7 +30,7 @@ int Spalte(double versatz) { return static_cast<int>(std::trunc(5 * versatz)) + 
 // calendar of the computations.
 double Monatsanfang(int jahr, int monat) {
   nb4::astro::Zustand a;
-  a.JJ = static_cast<int16_t>(jahr);
+  a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(jahr));
   a.EINGABE_MONAT = static_cast<int16_t>(monat);
   a.TAG = 1;
   nb4::astro::TAGESZAHL_BERECHNEN(a);

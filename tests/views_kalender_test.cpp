@@ -178,7 +178,7 @@ TEST(AstroKalender, VorChristusMitDemEingegebenenJahr) {
   EXPECT_TRUE(Grauzeile(seite, 16));
   ErwarteBeschriftung(seite, 16 + 31, " 1. 2.  -99");
   ErwarteBeschriftung(seite, 16 + 31 + 28, " 1. 3.  -99");
-  EXPECT_EQ(l.k.astro.JJ, -100);
+  EXPECT_EQ(l.k.astro.JJ, -99);  // 100 BC, astronomical
 }
 
 // Around the beginning of the era the labels count the years as astronomers
@@ -484,7 +484,6 @@ TEST_P(Zurueckgegeben, JederGesicherteWert) {
   EXPECT_EQ(a.LAENGE_EKLIPT, vorher.LAENGE_EKLIPT);
   EXPECT_EQ(a.KNOTEN, vorher.KNOTEN);
   EXPECT_EQ(a.MOND_ALTER, vorher.MOND_ALTER);
-  EXPECT_FALSE(a.PLANETENBEWEGUNG);
   EXPECT_FALSE(l.k.grafik.GRAPHIK_AN);
 }
 

@@ -308,9 +308,9 @@ TEST_P(TausendTage, WieDasEingegebeneDatum) {
   nb4::astro::Zustand a = vorher;
   a.SUMME += 0.5;
   nb4::astro::BeobachtungszeitSchreiten(a, 2000);
-  a.PLANETENBEWEGUNG = true;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
-  nb4::astro::BerechnungenKurzImJahr(a, static_cast<int16_t>(a.JR));
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
+  a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(a.JR));
+  nb4::astro::BERECHNUNGEN_KURZ(a);
   Lauf eingegeben("I{Bild}");
   eingegeben.Beobachte({int(a.JR), int(a.JM), double(int(a.JT))});  // whole days, as entered
   ASSERT_EQ(eingegeben.Starte(nb4::views::PLANETEN_SYSTEM), 3);

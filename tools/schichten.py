@@ -6,7 +6,9 @@ Fails (exit 1, one line per finding) when
 - modules of platform/ (a .h with its .cpp) include each other, directly or
   round a ring: the door to the outside is built from the bottom up too;
 - a header includes nb4/kontext.h but needs the state of one module at most
-  (it takes nb4/kontext_vorwaerts.h and that module's zustand.h instead).
+  (it takes nb4/kontext_vorwaerts.h and that module's zustand.h instead);
+- a file of nb4/astro other than the sheets' lines (blattzeilen.h/.cpp)
+  names the context: the computations take their state or values only.
 
     schichten.py [QUELLORDNER]
 """
@@ -31,6 +33,8 @@ GEPRUEFT = ["platform", "common", "setup", "nb4", "web"]
 
 KONTEXT = "nb4/kontext.h"
 VORWAERTS = "nb4/kontext_vorwaerts.h"
+# The one file of the computations that writes to the screen, and its header.
+ASTRO_AUSGABE = {"nb4/astro/blattzeilen.cpp": KONTEXT, "nb4/astro/blattzeilen.h": VORWAERTS}
 # The members of nb4::Kontext and the module whose state each is.
 KONTEXT_GLIEDER = {"text": "common", "shell": "shell", "astro": "astro", "sheets": "sheets", "grafik": "grafik",
                    "maus": "grafik", "sky": "sky", "ekliptik": "ecliptic", "views": "views"}
@@ -51,7 +55,9 @@ def includes(quelle: Path, datei: str) -> list[tuple[int, str]]:
 def schicht_fehler(datei: str, ziel: str) -> str | None:
     von = ordner(datei)
     if ziel in (KONTEXT, VORWAERTS):
-        # The context is the program's: any folder of nb4 may name it.
+        # The context is the program's: any folder of nb4 above the computations may name it.
+        if von == "nb4/astro":
+            return None if ASTRO_AUSGABE.get(datei) == ziel else "Rechnungen ohne Kontext"
         return None if von == "nb4" or von.startswith("nb4/") or von == "web" else "nb4 nicht darunter"
     if datei == KONTEXT:
         # The context gathers every module's state and nothing else.
@@ -178,16 +184,23 @@ def pruefen(quelle: Path) -> list[str]:
     return befunde
 
 
-def main() -> int:
-    quelle = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
-    befunde = pruefen(quelle)
+def melden(befunde: list[str], verstoesse: str, in_ordnung: str) -> int:
+    """One line per finding and the count (exit 1), or the all-clear (exit 0)."""
     for befund in befunde:
         print(befund)
     if befunde:
-        print(f"{len(befunde)} Verstöße gegen die Schichten (README, Aufbau)")
+        print(f"{len(befunde)} {verstoesse}")
         return 1
-    print("Schichten in Ordnung")
+    print(in_ordnung)
     return 0
+
+
+def quellordner() -> Path:
+    return Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
+
+
+def main() -> int:
+    return melden(pruefen(quellordner()), "Verstöße gegen die Schichten (README, Aufbau)", "Schichten in Ordnung")
 
 
 if __name__ == "__main__":

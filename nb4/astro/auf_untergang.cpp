@@ -5,26 +5,18 @@
 #include <numbers>
 #include <optional>
 
-#include "common/text.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
-#include "nb4/kontext.h"
-#include "platform/cp437.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
 Uhrzeit AufDieMinute(double t) {
-  Uhrzeit u{Trunc(t), 0};
-  u.minuten = Round(60 * (t - u.stunden));
-  if (u.minuten == 60) {
-    u.minuten = 0;
-    u.stunden += 1;
-  }
-  if (u.stunden == 24) u.stunden = 0;
-  return u;
+  const StundenUndMinuten u = AufGanzeMinuten(t);
+  return {u.stunden == 24 ? 0 : u.stunden, u.minuten};
 }
 
 namespace {
@@ -51,74 +43,12 @@ Uhrzeit UeberDemHorizont(Uhrzeit aufgang, Uhrzeit untergang) {
 // The time above the horizon of a body that does not cross it.
 Uhrzeit ImmerOderNie(Tageslauf lauf) { return {lauf == Tageslauf::NieUnter ? 24 : 0, 0}; }
 
-void ZeitZeile(plattform::Konsole& text, int zeile, const char* titel, Uhrzeit u, AmTag am_tag) {
-  text.GotoXY(4, zeile);
-  text.Write(titel);
-  if (am_tag == AmTag::Nein) {
-    text.Write("entfällt"_cp);
-    return;
-  }
-  text.Write(static_cast<long>(u.stunden), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(u.minuten), 2);
-  text.Write(" h");
-}
-
-void AzimutSchreiben(plattform::Konsole& text, int zeile, double grad) {
-  text.GotoXY(28, zeile);
-  text.Write("in");
-  text.Write(grad, 4, 0);
-  text.Write("°"_cp);
-}
-
-void OrtsZeile(Kontext& k) {
-  const Zustand& a = k.astro;
-  auto& text = k.p.text;
-  text.GotoXY(5, 4);
-  text.Write("BEOBACHTUNGS-ORT :   Breite = ");
-  text.Write(std::abs(a.EINGABE_BREITE), 5, 2);
-  text.Write(a.EINGABE_BREITE < 0 ? " S" : " N");
-  text.Write("    Länge = "_cp);
-  text.Write(std::abs(a.GEOGR_LAENGE), 5, 2);
-  text.Write(a.GEOGR_LAENGE < 0 ? " E  " : " W  ");
-  text.Write("  ");
-  text.Write(a.STADT_NAME);
-}
-
-void ZonenzeitHinweis(Kontext& k) {
-  auto& text = k.p.text;
-  text.GotoXY(3, 25);
-  text.TextColor(common::WEISS);
-  text.Write("Angaben in ");
-  k.text.TEXTFARBE = common::GELB;
-  text.TextColor(common::GELB);
-  text.Write("Zonen-Zeit");
-  text.Write("  - etwaige Sommerzeit o.ä. "_cp);
-  text.Write("ist nicht berücksichtigt!"_cp);
-}
-
-void FinsternisZeile(Kontext& k) {
-  auto& text = k.p.text;
-  text.GotoXY(26, 25);
-  text.ClrEol();
-  text.GotoXY(35, 25);
-  text.TextColor(common::BLINKEND_HELLROT);
-  text.Write("*   ");
-  text.TextColor(common::HELLROT);
-  text.Write("MONDFINSTERNIS !!  Größe = "_cp);
-  text.Write(k.astro.FINSTERNIS_GROESSE, 3, 2);
-  text.TextColor(k.text.TEXTFARBE);
-  k.astro.FINSTERNIS_GROESSE = 0;
-}
-
 }  // namespace
 
 double Zonenmeridian(double laenge_grad) {
   if (laenge_grad > -7.5) return 15 * Int((laenge_grad + 7.5) / 15);
   return -15 * Int((7.5 - laenge_grad) / 15);
 }
-
-void ZONENMERIDIAN_BESTIMMEN(Zustand& a) { a.ZONENMERIDIAN = Zonenmeridian(a.GEOGR_LAENGE); }
 
 Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad) {
   const double delta = GRAD_ZU_BOGEN * dekl_grad;
@@ -133,12 +63,6 @@ Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad) {
   }
   const double h0 = std::numbers::pi / 2 - std::atan(x / std::sqrt(w));  // radians
   return {BOGEN_ZU_STUNDE * h0, horizont};
-}
-
-Horizont TAGESBOGEN_BERECHNEN(Zustand& a) {
-  const Tagesbogen bogen = HalberTagesbogen(a.DEKL_LISTE[a.I], a.EINGABE_BREITE);
-  a.HALBER_TAGESBOGEN = bogen.halb_sternstunden;
-  return bogen.horizont;
 }
 
 AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort, double jd,
@@ -160,16 +84,9 @@ AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, 
     return Tagesstunden(SONNENZEIT_JE_STERNZEIT * sternstunden - zonenmeridian / 15 + zeitkorrektur);
   };
   AufUndUntergang e{};
-  double s = rekt_stunden + h;
-  if (s > 24) s -= 24;
-  e.untergang_stunden = zonenzeit(s);
-  s = rekt_stunden + 24 - h;
-  if (s > 24) s -= 24;
-  if (s < 0) s += 24;
-  e.aufgang_stunden = zonenzeit(s);
-  e.kulmination_stunden = e.untergang_stunden - h;
-  if (e.kulmination_stunden > 24) e.kulmination_stunden -= 24;
-  if (e.kulmination_stunden < 0) e.kulmination_stunden += 24;
+  e.untergang_stunden = zonenzeit(UmEineRunde(rekt_stunden + h, 24.0));
+  e.aufgang_stunden = zonenzeit(UmEineRunde(rekt_stunden + 24 - h, 24.0));
+  e.kulmination_stunden = UmEineRunde(e.untergang_stunden - h, 24.0);
   e.halber_tagesbogen_sternstunden = h;
 
   e.lauf = Tageslauf::AufUndUnter;
@@ -298,48 +215,6 @@ double AufgangsAzimutGrad(double dekl_grad, double breite_grad) {
     if (azimut < 0) azimut += std::numbers::pi;
   }
   return azimut / GRAD_ZU_BOGEN;
-}
-
-void AUF_UND_UNTERGANG(Kontext& k) {
-  Zustand& a = k.astro;
-  auto& text = k.p.text;
-  constexpr int16_t MOND = 10;
-  const AufUndUntergang e = a.I == MOND
-                                ? MondAufUndUntergangBerechnen(OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC)
-                                : AufUndUntergangBerechnen(a.REKT_LISTE[a.I], a.DEKL_LISTE[a.I], OrtDerBeobachtung(a),
-                                                           a.JULIANISCHES_DATUM, a.UTC);
-  ZONENMERIDIAN_BESTIMMEN(a);
-  a.ZEITKORREKTUR = a.ZONENMERIDIAN / 15 + a.DIFF_ZU_UTC;
-  a.HALBER_TAGESBOGEN = e.halber_tagesbogen_sternstunden;
-  a.REKTASZ = a.REKT_LISTE[a.I];  // hours
-
-  Uhrzeit auf = AufDieMinute(e.aufgang_stunden), unter = AufDieMinute(e.untergang_stunden);
-  const Uhrzeit kulm = AufDieMinute(e.kulmination_stunden);
-  if (e.lauf != Tageslauf::AufUndUnter) auf = unter = {0, 0};
-
-  const int zeile = a.MONDBERECHNUNG ? 18 : 16;
-  ZeitZeile(text, zeile, "Aufgang  um  ", auf, e.aufgang_am_tag);
-  ZeitZeile(text, zeile + 1, "Kulmination  ", kulm, e.kulmination_am_tag);
-  ZeitZeile(text, zeile + 2, "Untergang    ", unter, e.untergang_am_tag);
-  text.GotoXY(4, zeile + 4);
-  text.Write("Ueber Horizont  ");
-  text.Write(static_cast<long>(e.ueber_horizont.stunden), 5);
-  text.Write(":");
-  text.Write(static_cast<long>(e.ueber_horizont.minuten), 2);
-  text.Write("   H:M ");
-
-  BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(k, e);
-  OrtsZeile(k);
-  if (a.STADT_NAME != " ") ZonenzeitHinweis(k);
-  if (a.FINSTERNIS_GROESSE != 0) FinsternisZeile(k);
-}
-
-void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k, const AufUndUntergang& e) {
-  Zustand& a = k.astro;
-  a.DEKLINATION = a.DEKL_LISTE[a.I];
-  const int zeile = a.I == 10 ? 18 : 16;
-  if (e.aufgang_am_tag == AmTag::Ja) AzimutSchreiben(k.p.text, zeile, e.aufgang_azimut_grad);
-  if (e.untergang_am_tag == AmTag::Ja) AzimutSchreiben(k.p.text, zeile + 2, e.untergang_azimut_grad);
 }
 
 }  // namespace nb4::astro

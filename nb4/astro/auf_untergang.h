@@ -4,7 +4,6 @@
 // refraction, no parallax): one evaluation for the place at the observation
 // time; the Moon, which moves 13 degrees a day, followed to each event.
 #include "nb4/astro/zustand.h"
-#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 
@@ -18,8 +17,6 @@ inline Beobachtungsort OrtDerBeobachtung(const Zustand& a) { return {a.EINGABE_B
 
 // The multiple of 15 degrees nearest the longitude (degrees, west positive).
 double Zonenmeridian(double laenge_grad);
-// ZONENMERIDIAN from GEOGR_LAENGE.
-void ZONENMERIDIAN_BESTIMMEN(Zustand& a);
 
 enum class Horizont { Kreuzt, KreuztNicht };  // circumpolar or never rising
 
@@ -27,10 +24,10 @@ struct Tagesbogen {
   double halb_sternstunden;  // half the arc above the horizon, sidereal hours
   Horizont horizont;         // KreuztNicht: the arc of 1 - x^2 = 0.00001
 };
-// The semi-diurnal arc for a declination in decimal degrees.
+// The semi-diurnal arc for a declination and latitude in degrees, for the
+// centre on the horizon: cos H0 = -tan phi tan delta (Meeus, Astronomical
+// Algorithms, 2nd ed., ch. 15, eq. 15.1 with h0 = 0), by its arc tangent.
 Tagesbogen HalberTagesbogen(double dekl_grad, double breite_grad);
-// HALBER_TAGESBOGEN of body I at EINGABE_BREITE.
-Horizont TAGESBOGEN_BERECHNEN(Zustand& a);
 
 // How a body runs that does not cross the horizon, judged by its altitude at
 // culmination: above 1 degree it never sets, below it never rises.
@@ -58,7 +55,10 @@ struct AufUndUntergang {
 };
 
 // Rise, culmination and set of a body at `rekt_stunden`, `dekl_grad`
-// (decimal degrees) on the day of `jd` (ephemeris time) and `utc_stunden`.
+// (decimal degrees) on the day of `jd` (ephemeris time) and `utc_stunden`:
+// the body fixed for the day, its hour angle +-H0 turned into zone time by
+// the sidereal time at 0h UT (Meeus, Astronomical Algorithms, 2nd ed.,
+// ch. 15, without the interpolation of the moving body).
 AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, const Beobachtungsort& ort, double jd,
                                          double utc_stunden);
 
@@ -68,17 +68,10 @@ AufUndUntergang AufUndUntergangBerechnen(double rekt_stunden, double dekl_grad, 
 // from the rise before the day's set); azimuths for the place at rise and set.
 AufUndUntergang MondAufUndUntergangBerechnen(const Beobachtungsort& ort, double jd, double utc_stunden);
 
-// Azimuth of rise (degrees, from north through east) for a declination in
-// decimal degrees; the set lies at 360 degrees minus it.
+// Azimuth of rise (degrees, from north through east) for a declination and
+// latitude in degrees, cos A = sin delta / cos phi at the horizon (the
+// spherical triangle pole - zenith - body); the set lies at 360 degrees
+// minus it.
 double AufgangsAzimutGrad(double dekl_grad, double breite_grad);
-
-// Rise block (rows 16..20, on the Moon sheet 18..22), the place line in row
-// 4, the zone-time note and the eclipse line in row 25 for body I. Sets
-// ZONENMERIDIAN, ZEITKORREKTUR, HALBER_TAGESBOGEN and REKTASZ (hours); clears
-// FINSTERNIS_GROESSE.
-void AUF_UND_UNTERGANG(Kontext& k);
-
-// Azimuths of rise and set of `e` beside the rise block; DEKLINATION in degrees.
-void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(Kontext& k, const AufUndUntergang& e);
 
 }  // namespace nb4::astro

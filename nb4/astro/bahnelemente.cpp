@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sinus_kosinus.h"
@@ -32,15 +33,14 @@ Vektor Ekliptikal(const Geozentrisch& g, double knoten) {
 double Log(double x) { return std::log(x) / LN_ZEHN; }
 
 // With `winkel` false a planet's longitude and latitude angles are left out.
-Vektor Bahnort(Zustand& a, bool winkel) {
+Vektor Bahnort(Zustand& a, int16_t koerper, bool winkel) {
   const double e = a.NUM_EXZENTR, ha = a.GR_HALBACHSE;
   const Vielfache<3> m(SinCosVon(a.MITTL_ANOMALIE));
   const double mittelpunkt = 1.99997279 * e * m[1].sin + 1.25000481 * e * e * m[2].sin +
                              e * e * e * (1.08332587 * m[3].sin - 0.249931149 * m[1].sin);
-  a.RADIUS_VEKTOR =
-      ha * (1 - e * m[1].cos + 0.5 * e * e * (1 - m[2].cos)) - 0.375 * ha * e * e * e * (m[3].cos - m[1].cos);
+  a.RADIUS_VEKTOR = Radiusvektor(ha, e, m[1].cos, m[2].cos, m[3].cos);
 
-  if (a.I == 1) {
+  if (koerper == SONNE_INDEX) {
     a.SONNEN_LAENGE = a.MITTL_HELIOZENTR_LAENGE + mittelpunkt;
     a.RADIUS = a.RADIUS_VEKTOR;
     a.DISTANZ[1] = a.RADIUS_VEKTOR;
@@ -64,21 +64,25 @@ Vektor Bahnort(Zustand& a, bool winkel) {
 
 }  // namespace
 
-Vektor BAHNELEMENTE(Zustand& a) { return Bahnort(a, true); }
-
-Vektor BahnVektor(Zustand& a) { return Bahnort(a, false); }
-
-void EntfernungPhaseElongation(Zustand& a, const Vektor& ort) {
-  const double abstand = std::sqrt(ort.x * ort.x + ort.y * ort.y + ort.z * ort.z);
-  const double r = a.RADIUS_VEKTOR, R = a.RADIUS;
-  a.DISTANZ[a.I] = abstand;
-  a.PHASENWINKEL[a.I] = ArcCos((abstand * abstand + r * r - R * R) / (2 * abstand * r));
-  a.ELH = std::cos(a.MITTL_HELIOZENTR_LAENGE - a.SONNEN_LAENGE) * std::cos(a.B);
-  a.ELONG[a.I] = ArcCos(a.ELH);
+double Radiusvektor(double ha, double e, double cos_m, double cos_2m, double cos_3m) {
+  return ha * (1 - e * cos_m + 0.5 * e * e * (1 - cos_2m)) - 0.375 * ha * e * e * e * (cos_3m - cos_m);
 }
 
-void HELLIGKEIT_BERECHNEN(Zustand& a) {
-  const int16_t k = a.I;
+Vektor BAHNELEMENTE(Zustand& a, int16_t koerper) { return Bahnort(a, koerper, true); }
+
+Vektor BahnVektor(Zustand& a, int16_t koerper) { return Bahnort(a, koerper, false); }
+
+void EntfernungPhaseElongation(Zustand& a, int16_t koerper, const Vektor& ort) {
+  const double abstand = std::sqrt(ort.x * ort.x + ort.y * ort.y + ort.z * ort.z);
+  const double r = a.RADIUS_VEKTOR, R = a.RADIUS;
+  a.DISTANZ[koerper] = abstand;
+  a.PHASENWINKEL[koerper] = ArcCos((abstand * abstand + r * r - R * R) / (2 * abstand * r));
+  a.ELH = std::cos(a.MITTL_HELIOZENTR_LAENGE - a.SONNEN_LAENGE) * std::cos(a.B);
+  a.ELONG[koerper] = ArcCos(a.ELH);
+}
+
+void HELLIGKEIT_BERECHNEN(Zustand& a, int16_t koerper) {
+  const int16_t k = koerper;
   const double i = a.PHASENWINKEL[k];  // radians
   const double abstaende = 5 * Log(a.RADIUS_VEKTOR * a.DISTANZ[k]);
   double mag = 0;
@@ -119,6 +123,6 @@ void HELLIGKEIT_BERECHNEN(Zustand& a) {
   a.HELLIGKEIT[k] = mag;
 }
 
-void HalbmesserBerechnen(Zustand& a) { a.HALBMESSER[a.I] = S1[a.I] / a.DISTANZ[a.I]; }
+void HalbmesserBerechnen(Zustand& a, int16_t koerper) { a.HALBMESSER[koerper] = S1[koerper] / a.DISTANZ[koerper]; }
 
 }  // namespace nb4::astro

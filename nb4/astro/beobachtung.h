@@ -17,8 +17,8 @@ struct Beobachtung {
 };
 
 // Everything the dialog leaves: the fields as entered (JJ in astronomical
-// numbering while computing, LIMIT the days of the month), then the Julian
-// date, T, DT, EP, universal, local and sidereal time.
+// numbering, LIMIT the days of the month), then the Julian dates, T, DT, EP,
+// universal, local and sidereal time.
 void BeobachtungEintragen(Zustand& a, const Beobachtung& b);
 
 }  // namespace nb4::astro

@@ -1,7 +1,7 @@
 #include "nb4/astro/berechnungen.h"
 
 #include "nb4/astro/bahnelemente.h"
-#include "nb4/astro/kalender.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/sinus_kosinus.h"
@@ -22,57 +22,36 @@ void KoerperBerechnen(Zustand& a, Umfang umfang) {
   for (int16_t koerper = 1; koerper <= 9; ++koerper) {
     KOERPER[koerper](a);
     if (umfang == Umfang::Rektaszensionen) {
-      a.REKT_LISTE[a.I] = Rektaszension(BahnVektor(a), schiefe) * BOGEN_ZU_STUNDE;
+      a.REKT_LISTE[koerper] = Rektaszension(BahnVektor(a, koerper), schiefe) * BOGEN_ZU_STUNDE;
       continue;
     }
-    const Vektor ort = BAHNELEMENTE(a);
+    const Vektor ort = BAHNELEMENTE(a, koerper);
     if (umfang != Umfang::Orte) {
-      if (a.I > 1) EntfernungPhaseElongation(a, ort);
-      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a);
-      HalbmesserBerechnen(a);
+      if (koerper > SONNE_INDEX) EntfernungPhaseElongation(a, koerper, ort);
+      if (umfang == Umfang::Alles) HELLIGKEIT_BERECHNEN(a, koerper);
+      HalbmesserBerechnen(a, koerper);
     }
-    KOORDINATENTRANSFORMATION(a, ort, schiefe);
-    a.REKT_LISTE[a.I] *= BOGEN_ZU_STUNDE;  // radians to hours
-    a.DEKL_LISTE[a.I] *= BOGEN_ZU_GRAD;    // radians to degrees
+    KOORDINATENTRANSFORMATION(a, koerper, ort, schiefe);
+    // Radians into the units of the tables.
+    a.REKT_LISTE[koerper] *= BOGEN_ZU_STUNDE;
+    a.DEKL_LISTE[koerper] *= BOGEN_ZU_GRAD;
   }
-}
-
-void Abschliessen(Zustand& a) {
-  a.JJ = HistorischesJahr(a.JJ);
-  a.BERECHNET = true;
 }
 
 }  // namespace
 
 void BERECHNUNGEN(Zustand& a) {
   KoerperBerechnen(a, Umfang::Alles);
-  Abschliessen(a);
+  a.BERECHNET = true;
 }
 
 void BERECHNUNGEN_KURZ(Zustand& a) {
   KoerperBerechnen(a, Umfang::OhneHelligkeit);
-  Abschliessen(a);
-}
-
-void BAHNDATEN_BERECHNEN(Zustand& a) {
-  ZeitargumentBerechnen(a);
-  OrteBerechnen(a);
+  a.BERECHNET = true;
 }
 
 void OrteBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Orte); }
 
 void RektaszensionenBerechnen(Zustand& a) { KoerperBerechnen(a, Umfang::Rektaszensionen); }
-
-void BerechnungenImJahr(Zustand& a, int16_t jahr) {
-  a.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN(a);
-  a.JJ = jahr;
-}
-
-void BerechnungenKurzImJahr(Zustand& a, int16_t jahr) {
-  a.JJ = AstronomischesJahr(jahr);
-  BERECHNUNGEN_KURZ(a);
-  a.JJ = jahr;
-}
 
 }  // namespace nb4::astro

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "nb4/astro/bahnelemente.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -35,9 +37,6 @@ Stellung StellungBerechnen(double t) {
   return s;
 }
 
-// Difference of two right ascensions across the 0/2 pi seam, -pi..pi.
-double Differenz(double spaeter, double frueher) { return std::remainder(spaeter - frueher, 2 * PI); }
-
 // The full Moon's T (centuries, ephemeris time) for a Julian date.
 double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT; }
 
@@ -45,15 +44,14 @@ double Jahrhunderte(double jd) { return (jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUND
 
 double FinsternisGroesse(double vm_jul_dat, double vm_t) {
   // Move by the Sun-Moon distance in right ascension at the mean synodic rate
-  // (0.21277309 radians a day) until the opposition is reached. The step is
+  // until the opposition is reached. The step is
   // absolute: T passes through 0 in 1900.
   double tage = 0;  // from vm_jul_dat
   double t = vm_t;
   Stellung s = StellungBerechnen(t);
   for (int schritt = 0; schritt < 100; ++schritt) {
-    double x = s.sonne.winkel - s.mond.winkel;
-    if (x > 0) x -= 2 * PI;
-    tage += (PI + x) / 0.21277309;
+    const double x = NichtVoraus(s.sonne.winkel - s.mond.winkel, ZWEI_PI);
+    tage += (PI + x) / MOND_ELONGATION_BOGEN_JE_TAG_FINSTERNIS;
     const double vorher = t;
     t = Jahrhunderte(vm_jul_dat + tage);
     s = StellungBerechnen(t);
@@ -62,17 +60,16 @@ double FinsternisGroesse(double vm_jul_dat, double vm_t) {
 
   // Sun: distance factor, parallax and semidiameter (radians).
   const double e = s.g.sonne_e, m = s.g.M;
-  const double rho =
-      1 - e * std::cos(m) + 0.5 * e * e * (1 - std::cos(2 * m)) - 0.375 * e * e * e * (std::cos(3 * m) - std::cos(m));
+  const double rho = Radiusvektor(1, e, std::cos(m), std::cos(2 * m), std::cos(3 * m));
   const double sonne_parallaxe = 4.259e-05 / rho;
   const double sonne_halbmesser = 0.00466 / rho;
-  const double mond_halbmesser = 0.27247 * s.mond_parallaxe;
+  const double mond_halbmesser = MONDRADIUS_IN_ERDRADIEN_FINSTERNIS * s.mond_parallaxe;
 
   // Hourly motions from two hours later.
   const Stellung s2 = StellungBerechnen(t + ZWEI_STUNDEN_IN_JAHRHUNDERTEN);
-  const double a_mond = Differenz(s2.mond.winkel, s.mond.winkel) / 2;
+  const double a_mond = Differenz(s2.mond.winkel, s.mond.winkel, ZWEI_PI) / 2;
   const double b_mond = (s2.mond.abstand - s.mond.abstand) / 2;
-  const double a_sonne = Differenz(s2.sonne.winkel, s.sonne.winkel) / 2;
+  const double a_sonne = Differenz(s2.sonne.winkel, s.sonne.winkel, ZWEI_PI) / 2;
   const double b_sonne = (s2.sonne.abstand - s.sonne.abstand) / 2;
 
   // Least distance of the Moon's centre from the axis of the Earth's shadow.
@@ -80,13 +77,6 @@ double FinsternisGroesse(double vm_jul_dat, double vm_t) {
   const double psi = std::atan2(-(b_mond + b_sonne), (a_mond - a_sonne) * std::cos(s.sonne.abstand));
   const double abstand = std::abs(std::cos(psi) * (s.sonne.abstand + s.mond.abstand));
   return (mond_halbmesser + kernschatten - abstand) / (2 * mond_halbmesser);
-}
-
-bool FINSTERNIS_BERECHNEN(Zustand& a) {
-  const double groesse = FinsternisGroesse(a.VM_JUL_DAT, a.VM_T);
-  if (groesse <= 0) return false;
-  a.FINSTERNIS_GROESSE = groesse;
-  return true;
 }
 
 }  // namespace nb4::astro

@@ -1,17 +1,16 @@
 #pragma once
 // The lunar eclipse at a full Moon: the opposition in right ascension and the
 // umbral magnitude there.
-#include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
 
 // The opposition nearest the full Moon `vm_jul_dat` (Julian date, ephemeris
 // time; `vm_t` the same in Julian centuries since JD 2415020.0) and the
-// umbral magnitude there; 0 or less: no eclipse.
+// umbral magnitude there (in units of the Moon's diameter); 0 or less: no
+// eclipse. The umbra's radius is the sum of the parallaxes less the Sun's
+// semidiameter, enlarged by 1/50 for the atmosphere (the traditional rule
+// of the Explanatory Supplement to the Astronomical Ephemeris, 1961); the
+// magnitude is defined as in Meeus, Astronomical Algorithms, 2nd ed., ch. 54.
 double FinsternisGroesse(double vm_jul_dat, double vm_t);
-
-// The eclipse at the full Moon VM_JUL_DAT: when there is one, sets
-// FINSTERNIS_GROESSE and returns true (the phase line marks it).
-bool FINSTERNIS_BERECHNEN(Zustand& a);
 
 }  // namespace nb4::astro

@@ -6,7 +6,6 @@
 
 #include "nb4/astro/transformation.h"
 #include "nb4/astro/zustand.h"
-#include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::astro {
 
@@ -28,7 +27,8 @@ struct Horizontal {
 // passes of the planetarium): declination d by its cosine and sine, hour
 // angle in radians, latitude by its cosine and sine. The same turn takes
 // azimuth and altitude back to hour angle and declination. Zero horizontal
-// components are replaced by 0.00001.
+// components are replaced by 0.00001. Meeus, Astronomical Algorithms, 2nd
+// ed., ch. 13, eq. 13.5 and 13.6, with the azimuth from north.
 template <typename R>
 Horizontal<R> AequatorZuHorizont(R cos_d, R sin_d, R stundenwinkel, R cos_phi, R sin_phi) {
   constexpr R PI = std::numbers::pi_v<R>;
@@ -65,12 +65,9 @@ struct AzimutUndHoehe {
 AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, double breite_grad,
                                        double sternzeit_stunden);
 
-// Body I at the observation time: azimuth, altitude and culmination altitude
-// on the data sheet (rows 13/14/21, on the Moon sheet 15/16/23). Leaves
-// DEKLINATION in dd.mm and REKTASZ in radians.
-void BERECHNE_AZIMUT_UND_HOEHE(Kontext& k);
-
-// HORIZONT_KOORDINATEN for STERN_ZEIT and EINGABE_BREITE.
+// HORIZONT_KOORDINATEN (hours, degrees) for STERN_ZEIT (hours) and
+// EINGABE_BREITE (the dd.mm number as degrees): the same turn backwards for
+// the altitude 0.0001 radians at every 10 degrees of azimuth.
 void HORIZONT_KOORDINATEN_BERECHNEN(Zustand& a);
 
 }  // namespace nb4::astro

@@ -3,13 +3,17 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sternzeit.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
 namespace {
 
-constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;      // 15 October 1582
+constexpr double ERSTER_GREGORIANISCHER_TAG = 2299161;      // 15 October 1582, as a day number
 constexpr double LETZTER_TAG_VOR_CHRISTUS_MAERZ = 1721117;  // 29 February 1 BC
+
+// c0 + c1 t + c2 t^2 + c3 t^3, each power written out as a product of t.
+double Kubisch(const double (&c)[4], double t) { return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t; }
 
 }  // namespace
 
@@ -31,87 +35,81 @@ double GregorianischeKorrektur(double jahrhundert) { return 2 - jahrhundert + In
 
 double DeltaT(double t) { return 0.0003 + 0.0008 * t + 0.0003467 * t * t; }
 
-double Schiefe(double t) {
-  return 0.409314618 - 0.000227067336 * t - 2.79252681e-08 * t * t + 8.72664626e-09 * t * t * t;
-}
+double Schiefe(double t) { return Kubisch(SCHIEFE_BOGEN, t); }
 
-void ZeitargumentBerechnen(Zustand& a) {
-  a.T = (a.JULIANISCHES_DATUM - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
+double SchiefeDerSterne(double t) { return GRAD_ZU_BOGEN * Kubisch(SCHIEFE_GRAD, t); }
+
+void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd) {
+  a.T = (weltzeit_jd - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
   a.DT = DeltaT(a.T);
   a.T += a.DT / TAGE_JE_JAHRHUNDERT;
   a.EP = Schiefe(a.T);
 }
 
 void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
-  a.JULIANISCHES_DATUM = weltzeit_jd;
-  ZeitargumentBerechnen(a);
-  a.JULIANISCHES_DATUM += a.DT;
+  a.WELTZEIT_JD = weltzeit_jd;
+  ZeitargumentBerechnen(a, weltzeit_jd);
+  a.JULIANISCHES_DATUM = weltzeit_jd + a.DT;
 }
 
 void BeobachtungszeitSchreiten(Zustand& a, double tage) {
   a.SUMME += tage;
-  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM + tage - a.DT);
+  BeobachtungszeitSetzen(a, a.WELTZEIT_JD + tage);
 }
 
 void SCHALTJAHRTEST(Zustand& a) {
-  // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before 1582 every
-  // year divisible by 4 is a leap year, also below zero; remainders keep the
-  // sign of the dividend.
+  // JJ in astronomical numbering (1 BC = 0, 5 BC = -4), so before the reform
+  // every year divisible by 4 is a leap year, also below zero; remainders
+  // keep the sign of the dividend. (1582 is no leap year by either rule.)
   const int16_t jj = a.JJ;
-  const bool schaltjahr = jj >= 1582 ? jj % 4 == 0 && (jj % 100 != 0 || jj % 400 == 0) : jj % 4 == 0;
+  const bool schaltjahr = Gregorianisch(jj, 2, 29) ? jj % 4 == 0 && (jj % 100 != 0 || jj % 400 == 0) : jj % 4 == 0;
   a.LIMIT = schaltjahr ? TAGE[14] : TAGE[2];
 }
 
 void JULIANISCHES_DATUM_BERECHNEN(Zustand& a) {
   a.EINGABE_ZEIT_DEZIMAL = Dezimal(a.EINGABE_ZEIT);
   const double u = a.EINGABE_ZEIT_DEZIMAL - a.DIFF_ZU_UTC;  // UT hours, not wrapped
-  a.UTC = u;
-  if (a.UTC > 24) a.UTC -= 24;
-  if (a.UTC < 0) a.UTC += 24;
-  a.UTC_ST_MIN = a.EINGABE_ZEIT - a.DIFF_ZU_UTC;
-  if (a.UTC_ST_MIN > 24) a.UTC_ST_MIN -= 24;
-  if (a.UTC_ST_MIN < 0) a.UTC_ST_MIN += 24;
+  a.UTC = UmEineRunde(u, 24.0);
+  a.UTC_ST_MIN = UmEineRunde(a.EINGABE_ZEIT - a.DIFF_ZU_UTC, 24.0);
   // The day formula is linear: a fraction below 0 or past 1 moves to the neighbour day.
-  a.EINGABE_TAG = a.TAG + u / 24;
-
-  a.JULIANISCHES_DATUM = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
-  a.SUMME = a.JULIANISCHES_DATUM;                   // universal time
-  BeobachtungszeitSetzen(a, a.JULIANISCHES_DATUM);  // from here on ephemeris time
+  const double weltzeit_jd = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG, u / 24);
+  a.SUMME = weltzeit_jd;
+  BeobachtungszeitSetzen(a, weltzeit_jd);
 
   BERECHNE_STERNZEIT_UND_ORTSZEIT(a);
 }
 
 void TAGESZAHL_BERECHNEN(Zustand& a) {
-  // JJ in historical numbering; SUMME is the Julian date at noon.
-  a.SUMME = KalenderZuJulianischemDatum(AstronomischesJahr(a.JJ), a.EINGABE_MONAT, a.TAG) + 0.5;
+  // SUMME is the Julian date at noon.
+  a.SUMME = KalenderZuJulianischemDatum(a.JJ, a.EINGABE_MONAT, a.TAG) + 0.5;
 }
 
 namespace {
 
 // Day numbers up to 29 February 1 BC: the year count runs below zero.
-void BuergerlichVorChristus(Zustand& a, double s) {
-  a.JR = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
+void BuergerlichVorChristus(BuergerlichesDatum& d, double s) {
+  d.JR = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
   do {
-    a.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG + Int(0.75 - 365.25 * a.JR));
-    a.JM = Int(a.JT / 30.6001) - 1;
-    if (a.JM < 3) a.JR -= 1;
-  } while (a.JM < 3);
-  a.JT -= Int(30.6001 * (a.JM + 1));
-  if (a.JM > 12) {
-    a.JM -= 12;
-    a.JR += 1;
+    d.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG + Int(0.75 - 365.25 * d.JR));
+    d.JM = Int(d.JT / 30.6001) - 1;
+    if (d.JM < 3) d.JR -= 1;
+  } while (d.JM < 3);
+  d.JT -= Int(30.6001 * (d.JM + 1));
+  if (d.JM > 12) {
+    d.JM -= 12;
+    d.JR += 1;
   }
-  if (a.JR > 0) {
-    a.JZ = 2;
+  if (d.JR > 0) {
+    d.JZ = 2;
   } else {
-    a.JR -= 1;
-    a.JZ = 1;
+    d.JR -= 1;
+    d.JZ = 1;
   }
 }
 
-void BuergerlichNachChristus(Zustand& a, double s) {
+void BuergerlichNachChristus(BuergerlichesDatum& d, double s) {
   const bool gregorianisch = s >= ERSTER_GREGORIANISCHER_TAG;
-  a.JZ = 2;
+  d.JZ = 2;
   double y = Int((s - TAGESZAHL_DER_ZAEHLUNG) / 365.25);
   double b = 0;
   if (gregorianisch) {
@@ -122,44 +120,53 @@ void BuergerlichNachChristus(Zustand& a, double s) {
     }
   }
   do {
-    a.JR = y;
-    a.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG - b - Int(365.25 * y));
-    a.JM = Int(a.JT / 30.6001) - 1;
-    a.JT -= Int(30.6001 * (a.JM + 1));
-    if (a.JM < 3) {
+    d.JR = y;
+    d.JT = Int(s - TAGESZAHL_DER_ZAEHLUNG - b - Int(365.25 * y));
+    d.JM = Int(d.JT / 30.6001) - 1;
+    d.JT -= Int(30.6001 * (d.JM + 1));
+    if (d.JM < 3) {
       y -= 1;
       b = gregorianisch ? GregorianischeKorrektur(Int(y / 100)) : 0;
     }
-  } while (a.JM < 3);
-  if (a.JM > 12) {
-    a.JM -= 12;
-    a.JR += 1;
+  } while (d.JM < 3);
+  if (d.JM > 12) {
+    d.JM -= 12;
+    d.JR += 1;
   }
-  if (a.JR <= 0) {
-    a.JZ = 1;
-    a.JR -= 1;
+  if (d.JR <= 0) {
+    d.JZ = 1;
+    d.JR -= 1;
   }
 }
 
 }  // namespace
 
-void JULIA_WIRD_BUERGERLICH(Zustand& a) {
-  if (!a.MONDBERECHNUNG && !a.PLANETENBEWEGUNG) TAGESZAHL_BERECHNEN(a);
-  a.MONDBERECHNUNG = false;
-  a.PLANETENBEWEGUNG = false;
-  // The date of the day number's integer part; the fraction plays no part.
-  const double s = Int(a.SUMME);
+BuergerlichesDatum Buergerlich(double summe) {
+  BuergerlichesDatum d{};
+  const double s = Int(summe);
   if (s <= LETZTER_TAG_VOR_CHRISTUS_MAERZ)
-    BuergerlichVorChristus(a, s);
+    BuergerlichVorChristus(d, s);
   else
-    BuergerlichNachChristus(a, s);
-  WOCHENTAG_BERECHNEN(a);
+    BuergerlichNachChristus(d, s);
+  d.WTAG = Wochentag(summe);
+  return d;
 }
 
-void WOCHENTAG_BERECHNEN(Zustand& a) {
+int16_t Wochentag(double summe) {
   // A day number divisible by 7 is a Monday.
-  const double s = a.SUMME;
-  a.WTAG = static_cast<int16_t>(Trunc(s - 7 * Int(s / 7)) + 1);
+  return static_cast<int16_t>(Trunc(summe - 7 * Int(summe / 7)) + 1);
 }
+
+void JULIA_WIRD_BUERGERLICH(Zustand& a, Tageszahl tageszahl) {
+  if (tageszahl == Tageszahl::AusDemDatum) TAGESZAHL_BERECHNEN(a);
+  const BuergerlichesDatum d = Buergerlich(a.SUMME);
+  a.JR = d.JR;
+  a.JM = d.JM;
+  a.JT = d.JT;
+  a.JZ = d.JZ;
+  a.WTAG = d.WTAG;
+}
+
+void WOCHENTAG_BERECHNEN(Zustand& a) { a.WTAG = Wochentag(a.SUMME); }
 
 }  // namespace nb4::astro

@@ -64,4 +64,25 @@ inline constexpr int MINUTEN_JE_TAG = 1440;
 // truncation, not 60 * BOGEN_ZU_GRAD.
 inline constexpr double BOGEN_ZU_BOGENMINUTE = 3437.75;
 
+// The Moon's mean daily elongation from the Sun (360 degrees in a synodic
+// month of 29.53 days), written in four truncations: radians a day for the
+// Moon's age and for the steps of the eclipse search, degrees a day for the
+// terminator and for the phase search. Each keeps its digits so that the
+// age, the terminator, the eclipse and the phase times stay as they are.
+inline constexpr double MOND_ELONGATION_BOGEN_JE_TAG = 0.21277;
+inline constexpr double MOND_ELONGATION_BOGEN_JE_TAG_FINSTERNIS = 0.21277309;
+inline constexpr double MOND_ELONGATION_GRAD_JE_TAG_TERMINATOR = 12.191;
+inline constexpr double MOND_ELONGATION_GRAD_JE_TAG_PHASEN = 12.19;
+// The Moon's radius in Earth radii, the ratio of its semidiameter to its
+// horizontal parallax: 0.2725 for the sheet, 0.27247 for the eclipse.
+inline constexpr double MONDRADIUS_IN_ERDRADIEN = 0.2725;
+inline constexpr double MONDRADIUS_IN_ERDRADIEN_FINSTERNIS = 0.27247;
+
+// The obliquity of the ecliptic as a cubic in T (Julian centuries since JD
+// 2415020.0): one series in two truncations, radians for the observation's
+// EP and degrees (23.452 at 1900) for the precession of the stars. They
+// differ by about 1e-9 radians.
+inline constexpr double SCHIEFE_BOGEN[] = {0.409314618, -0.000227067336, -2.79252681e-08, 8.72664626e-09};
+inline constexpr double SCHIEFE_GRAD[] = {23.452, -0.01301, -1.6e-06, 5e-07};
+
 }  // namespace nb4::astro

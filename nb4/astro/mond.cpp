@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond_reihen.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/sinus_kosinus.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -94,8 +94,7 @@ MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
   s.laenge = EineUmdrehung(g.L_strich + Reihe(LAENGE, g, w, &SinCos::sin) + g.l0);
   s.breite = Reihe(BREITE, g, w, &SinCos::sin);
   s.parallaxe = Reihe(PARALLAXE, g, w, &SinCos::cos);
-  s.elongation = EineUmdrehung(s.laenge - g.sonne_laenge);
-  if (s.elongation < 0) s.elongation += 2 * std::numbers::pi;
+  s.elongation = UmEineRunde(EineUmdrehung(s.laenge - g.sonne_laenge), ZWEI_PI);
   return s;
 }
 
@@ -116,20 +115,6 @@ MondReihenwerte MondReihen(double t) {
   return {MOND_REIHEN_SUMMIEREN(g), knoten, grundparallaxe};
 }
 
-void MOND_POSITION(Zustand& a, const SinCos& schiefe) {
-  const MondReihenwerte w = MondReihen(a.T);
-  const MondSummen& s = w.summen;
-  a.KNOTEN = w.knoten;
-  a.MOND_ALTER = s.elongation / 0.21277;  // days, at the mean daily elongation
-  a.MOND_TERMINATOR = Round(12.191 * a.MOND_ALTER);
-  a.MOND_HALBM = 0.2725 * (s.parallaxe + w.grundparallaxe);
-  const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, schiefe);
-  a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
-  a.REKT_LISTE[10] = a.REKTASZ;
-  a.DEKLINATION = BOGEN_ZU_GRAD * r.abstand;  // degrees
-  a.DEKL_LISTE[10] = a.DEKLINATION;
-}
-
 }  // namespace
 
 MondOrt MondOrtZur(double t) {
@@ -138,12 +123,20 @@ MondOrt MondOrtZur(double t) {
   return {BOGEN_ZU_STUNDE * r.winkel, BOGEN_ZU_GRAD * r.abstand};
 }
 
-bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
-  if (a.FINSTERNIS_FRAGE) return FINSTERNIS_BERECHNEN(a);
-  MOND_POSITION(a, schiefe);
-  return false;
+void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
+  const MondReihenwerte w = MondReihen(a.T);
+  const MondSummen& s = w.summen;
+  a.KNOTEN = w.knoten;
+  a.MOND_ALTER = s.elongation / MOND_ELONGATION_BOGEN_JE_TAG;  // days, at the mean daily elongation
+  a.MOND_TERMINATOR = Round(MOND_ELONGATION_GRAD_JE_TAG_TERMINATOR * a.MOND_ALTER);
+  a.MOND_HALBM = MONDRADIUS_IN_ERDRADIEN * (s.parallaxe + w.grundparallaxe);
+  const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, schiefe);
+  a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
+  a.REKT_LISTE[10] = a.REKTASZ;
+  a.DEKLINATION = BOGEN_ZU_GRAD * r.abstand;  // degrees
+  a.DEKL_LISTE[10] = a.DEKLINATION;
 }
 
-bool MOND_BERECHNUNGEN(Zustand& a) { return MOND_BERECHNUNGEN(a, SinCosVon(a.EP)); }
+void MOND_BERECHNUNGEN(Zustand& a) { MOND_BERECHNUNGEN(a, SinCosVon(a.EP)); }
 
 }  // namespace nb4::astro

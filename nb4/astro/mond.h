@@ -28,8 +28,13 @@ struct MondSummen {
   double laenge, breite, parallaxe, elongation;
 };
 
+// The arguments with their periodic terms, for T in Julian centuries since
+// JD 2415020.0: the truncated series after Brown's theory in Meeus,
+// Astronomical Formulae for Calculators (Astronomical Algorithms, 2nd ed.,
+// ch. 47, has the later theory for T from 2000).
 MondArgumente MOND_GRUNDWERTE(double t);
 void MOND_ARGUMENTE_REDUZIEREN(MondArgumente& g);  // D, F, M, M' into one turn
+// The series of mond_reihen.h summed by the addition theorems.
 MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g);
 // Mean horizontal parallax of the Moon for the corrected M', radians.
 double MondGrundparallaxe(const MondArgumente& g);
@@ -47,12 +52,12 @@ struct MondOrt {
 MondOrt MondOrtZur(double t);
 
 // The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
-// REKT_LISTE and DEKL_LISTE, MOND_HALBM, MOND_ALTER, MOND_TERMINATOR, KNOTEN.
-// With FINSTERNIS_FRAGE set it searches the eclipse of the full Moon VM_JUL_DAT
-// instead (FINSTERNIS_BERECHNEN), leaves the Moon's place alone and returns
-// whether there is one; without it the result is false. The drivers hand in
-// the obliquity EP by its sine and cosine, which they share with the planets.
-bool MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe);
-bool MOND_BERECHNUNGEN(Zustand& a);
+// REKT_LISTE (hours) and DEKL_LISTE (degrees), MOND_HALBM (semidiameter,
+// radians: MONDRADIUS_IN_ERDRADIEN times the parallax), MOND_ALTER (days at
+// the mean elongation rate), MOND_TERMINATOR (degrees), KNOTEN (radians).
+// The drivers hand in the obliquity EP by its sine and cosine, which they
+// share with the planets. The eclipse search is FinsternisGroesse.
+void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe);
+void MOND_BERECHNUNGEN(Zustand& a);
 
 }  // namespace nb4::astro

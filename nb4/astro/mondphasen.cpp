@@ -1,23 +1,19 @@
 #include "nb4/astro/mondphasen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
-#include "common/text.h"
+#include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
-#include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
-#include "nb4/kontext.h"
+#include "nb4/astro/winkel.h"
 #include "platform/tabelle.h"
 
 namespace nb4::astro {
 
 namespace {
-
-constexpr plattform::Tabelle<std::string_view, 5> PHASE = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ",
-                                                           "3. Viertel am "};
 
 // amplitude (degrees) x sin(phase + rate T), T in centuries from JD 2451545.0.
 struct Welle {
@@ -33,78 +29,29 @@ constexpr std::array<Welle, 6> MOND_WELLEN = {{
     {-0.11, 3.2567843805, 16866.932557834625},
 }};
 
-double Grad360(double x) {
-  x -= 360 * std::floor(x / 360);
-  return x >= 360 ? x - 360 : x;
-}
-
-constexpr double MITTLERE_ELONGATION = 12.19;  // degrees a day
-constexpr double SYNODISCHER_MONAT = 29.52;    // days
+constexpr double MITTLERE_ELONGATION = MOND_ELONGATION_GRAD_JE_TAG_PHASEN;
+constexpr double SYNODISCHER_MONAT = 29.52;  // days
 
 // Days from d to each phase (1 new Moon .. 4 last quarter) at the mean rate.
 plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
-  double e = MONDLAENGE_GENAEHERT(d) - SONNENLAENGE_GENAEHERT(d);
-  if (e < 0) e += 360;
+  const double e = UmEineRunde(MONDLAENGE_GENAEHERT(d) - SONNENLAENGE_GENAEHERT(d), 360.0);
   return {0, (e > 20 ? 360 - e : -e) / MITTLERE_ELONGATION, (90 - e) / MITTLERE_ELONGATION,
           (180 - e) / MITTLERE_ELONGATION, (270 - e) / MITTLERE_ELONGATION};
 }
 
-// An eclipsed full Moon: the console bell, then the mark after its line.
-void FinsternisMarke(Kontext& k) {
-  k.p.Sound(800);
-  k.p.Delay(250);
-  k.p.NoSound();
-  k.p.text.TextColor(common::BLINKEND_HELLROT);
-  k.p.text.Write(" *");
-  k.p.text.TextColor(k.text.TEXTFARBE);
-}
-
-// Phase k at the Julian date d (ephemeris time) in row `zeile`: the date and
-// zone time of the same instant, to the minute.
-void PhaseSchreiben(Kontext& k, int phase, double d, int zeile) {
-  Zustand& a = k.astro;
-  auto& text = k.p.text;
+// Phase `art` at the Julian date d (ephemeris time): the date and zone time
+// of the same instant, to the minute, and the eclipse at a full Moon.
+Mondphase Phase(const Zustand& a, int art, double d) {
   const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
   double tag = std::floor(zone);
-  int minuten = Round(MINUTEN_JE_TAG * (zone - tag));
-  if (minuten == MINUTEN_JE_TAG) {
-    tag += 1;
-    minuten = 0;
-  }
-  a.SUMME = tag;
-  a.MONDBERECHNUNG = true;
-  JULIA_WIRD_BUERGERLICH(a);
-
-  text.GotoXY(40, zeile);
-  text.Write(PHASE[phase]);
-  text.Write(static_cast<long>(a.JT), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(a.JM), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(a.JR), 5);
-  text.Write("   ");
-  text.Write(static_cast<long>(minuten / 60), 2);
-  text.Write(".");
-  text.Write(static_cast<long>(minuten % 60), 2);
-  text.Write("  h");
-
-  if (phase == 3) {
-    a.FINSTERNIS_FRAGE = true;
-    a.VM_JUL_DAT = d;  // VOLLMOND_JULIANISCH: the full Moon itself, ephemeris time
-    a.VM_T = (a.VM_JUL_DAT - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-    const bool finsternis = MOND_BERECHNUNGEN(a);
-    a.FINSTERNIS_FRAGE = false;
-    if (finsternis) FinsternisMarke(k);
-  }
+  int32_t minuten = Round(MINUTEN_JE_TAG * (zone - tag));
+  Uebertrag(tag, minuten, MINUTEN_JE_TAG);
+  double groesse = 0;
+  if (art == 3) groesse = std::max(0.0, FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT));
+  return {art, d, Buergerlich(tag), minuten, groesse};
 }
 
 int Naechste(int phase) { return phase % 4 + 1; }
-
-struct Kalenderfelder {
-  double JR, JM, JT;
-  int16_t JZ, WTAG;
-  double SUMME;
-};
 
 }  // namespace
 
@@ -112,20 +59,17 @@ double MONDLAENGE_GENAEHERT(double jd) {
   const double t = (jd - EPOCHE_2000_JD) / TAGE_JE_JAHRHUNDERT;
   double laenge = 218.32 + 481267.883 * t;
   for (const Welle& w : MOND_WELLEN) laenge += w.amplitude * std::sin(w.phase + w.rate * t);
-  return Grad360(laenge);
+  return InDerRunde(laenge, 360);
 }
 
 double SONNENLAENGE_GENAEHERT(double jd) {
   const double n = jd - EPOCHE_2000_JD;
   const double g = GRAD_ZU_BOGEN * (357.528 + 0.9856003 * n);
-  return Grad360(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g));
+  return InDerRunde(280.46 + 0.9856474 * n + 1.915 * std::sin(g) + 0.02 * std::sin(2 * g), 360);
 }
 
-void MOND_PHASEN(Kontext& k) {
-  Zustand& a = k.astro;
-  const Kalenderfelder vorher{a.JR, a.JM, a.JT, a.JZ, a.WTAG, a.SUMME};
-  a.FINSTERNIS_FRAGE = false;
-
+Mondphasen MOND_PHASEN(const Zustand& a) {
+  Mondphasen phasen{};
   // Start about 16 days before the observation (the hh.mm time taken as hours).
   double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
   plattform::Tabelle<double, 5> tage = TageBisZurPhase(d);
@@ -138,9 +82,9 @@ void MOND_PHASEN(Kontext& k) {
       schritt = tage[p];
     }
   }
-  for (int gelistet = 0; gelistet < 7;) {
+  for (std::size_t gelistet = 0; gelistet < phasen.size();) {
     if (std::abs(schritt) < 0.0001) {  // reached
-      PhaseSchreiben(k, phase, d, 17 + gelistet);
+      phasen[gelistet] = Phase(a, phase, d);
       ++gelistet;
       phase = Naechste(phase);
       schritt = tage[phase];
@@ -151,9 +95,14 @@ void MOND_PHASEN(Kontext& k) {
     tage = TageBisZurPhase(d);
     schritt = tage[phase];
   }
+  return phasen;
+}
 
-  a.JR = vorher.JR, a.JM = vorher.JM, a.JT = vorher.JT;
-  a.JZ = vorher.JZ, a.WTAG = vorher.WTAG, a.SUMME = vorher.SUMME;
+double LetzteFinsternis(const Mondphasen& phasen) {
+  double groesse = 0;
+  for (const Mondphase& p : phasen)
+    if (p.finsternis_groesse > 0) groesse = p.finsternis_groesse;
+  return groesse;
 }
 
 }  // namespace nb4::astro

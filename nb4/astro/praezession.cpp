@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
@@ -16,27 +17,14 @@ struct Praezessionswinkel {
 };
 
 Praezessionswinkel Winkel(double julianisches_datum) {
-  const double jahre = (julianisches_datum - 2451545.0) / 365.242199;  // tropical years
+  const double jahre = (julianisches_datum - EPOCHE_2000_JD) / 365.242199;  // tropical years
   const double t = (julianisches_datum - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT;
-  return {0.0002436479633 * jahre, GRAD_ZU_BOGEN * (23.452 - 0.01301 * t - 1.6e-06 * t * t + 5e-07 * t * t * t)};
+  return {0.0002436479633 * jahre, SchiefeDerSterne(t)};
 }
 
 // Right ascension hh.mm and declination dd.mm as radians.
 Richtung ImBogen(Sternort ort) {
   return {STUNDE_ZU_BOGEN * Dezimal(ort.rekt_hhmm), GRAD_ZU_BOGEN * Dezimal(ort.dekl_ddmm)};
-}
-
-// Equatorial vectors into the frame tilted by eps about the equinox (the
-// ecliptic's for the obliquity; -eps the way back).
-Drehung UmDenFruehlingspunkt(double eps) {
-  const double c = std::cos(eps), s = std::sin(eps);
-  return {{1, 0, 0}, {0, c, s}, {0, -s, c}};
-}
-
-// The angle along the base circle advanced by w.
-Drehung UmDenPol(double w) {
-  const double c = std::cos(w), s = std::sin(w);
-  return {{c, -s, 0}, {s, c, 0}, {0, 0, 1}};
 }
 
 }  // namespace
@@ -59,15 +47,15 @@ Vektor EinheitsVektor(Sternort ort) {
 
 Drehung PraezessionsDrehung(double julianisches_datum) {
   const auto [laenge, eps] = Winkel(julianisches_datum);
-  return Nacheinander(UmDenFruehlingspunkt(-eps), Nacheinander(UmDenPol(laenge), UmDenFruehlingspunkt(eps)));
+  // Into the ecliptic of the date, the longitude advanced, back to the equator.
+  return Nacheinander(UmDieXAchse(SinCosVon(-eps)),
+                      Nacheinander(UmDieZAchse(Gegen(SinCosVon(laenge))), UmDieXAchse(SinCosVon(eps))));
 }
 
-void PRAEZESSION_BERECHNEN(Zustand& a) {
-  if (a.PRAEZESSION_BERUECKSICHTIGEN) a.I = 11;
-  const Sternort datum = Praezession({a.REKTASZ, a.DEKLINATION}, a.JULIANISCHES_DATUM);
-  a.REKTASZ = datum.rekt_hhmm;
-  if (a.I >= 1 && a.I <= 11) a.REKT_LISTE[a.I] = a.REKTASZ;
-  a.DEKLINATION = datum.dekl_ddmm;
+void PRAEZESSION_BERECHNEN(Zustand& a, Sternort ort_2000) {
+  const Sternort datum = Praezession(ort_2000, a.JULIANISCHES_DATUM);
+  a.REKTASZ = Dezimal(datum.rekt_hhmm);
+  a.DEKLINATION = Dezimal(datum.dekl_ddmm);
 }
 
 }  // namespace nb4::astro

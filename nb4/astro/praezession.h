@@ -5,18 +5,18 @@
 
 namespace nb4::astro {
 
-// REKTASZ (hh.mm) and DEKLINATION (dd.mm) of 2000.0 in, of the date out, by a
-// rotation in ecliptic longitude (50.256" a year since JD 2451545.0). The
-// right ascension also goes to REKT_LISTE[I] (I = 11 when
-// PRAEZESSION_BERUECKSICHTIGEN is set; nothing for an I outside 1..11).
-void PRAEZESSION_BERECHNEN(Zustand& a);
-
-// A place of 2000.0 carried to the Julian date `julianisches_datum` by the
-// same rotation: right ascension hh.mm, declination dd.mm, in and out.
+// A place of 2000.0 carried to the Julian date `julianisches_datum` by a
+// rotation in ecliptic longitude (50.256" a year since JD 2451545.0, the
+// ecliptic's own motion left out; compare Meeus, Astronomical Algorithms,
+// 2nd ed., ch. 21): right ascension hh.mm, declination dd.mm, in and out.
 struct Sternort {
   double rekt_hhmm, dekl_ddmm;
 };
 Sternort Praezession(Sternort ort_2000, double julianisches_datum);
+
+// `ort_2000` carried to JULIANISCHES_DATUM into REKTASZ (hours) and
+// DEKLINATION (degrees), from the hh.mm and dd.mm that Praezession gives.
+void PRAEZESSION_BERECHNEN(Zustand& a, Sternort ort_2000);
 
 // The equatorial unit vector of a place in hh.mm and dd.mm.
 Vektor EinheitsVektor(Sternort ort);

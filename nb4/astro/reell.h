@@ -4,9 +4,7 @@
 // (the platform's) rounds halves to the even neighbour.
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
-#include "nb4/astro/konstanten.h"
 #include "platform/runden.h"
 
 namespace nb4::astro {
@@ -20,31 +18,26 @@ using plattform::Round;
 inline double Dezimal(double hhmm) { return Int(hhmm) + Frac(hhmm) / 0.6; }
 inline double Sexagesimal(double dezimal) { return Int(dezimal) + 0.6 * Frac(dezimal); }
 
-// Hours brought into 0 <= h < 24 by whole days.
-inline double Tagesstunden(double h) {
-  h = 24 * Frac(h / 24);
-  if (h < 0) h += 24;
-  return h >= 24 ? h - 24 : h;
+// A count of small units that reached one big unit (60 minutes an hour,
+// 1440 minutes a day) carried into it.
+template <typename G>
+void Uebertrag(G& gross, int32_t& klein, int32_t je) {
+  if (klein == je) {
+    gross += 1;
+    klein = 0;
+  }
 }
 
-// An angle in radians less its whole turns (the sign kept).
-inline double EineUmdrehung(double x) { return 2 * std::numbers::pi * Frac(x / (2 * std::numbers::pi)); }
-
-// The angle of the point (x, y), quadrant-correct, in 0 <= angle < 2 pi;
-// a zero x gives pi/2 or 3 pi/2.
-inline double Vollwinkel(double y, double x) {
-  constexpr double ZWEI_PI = 2 * std::numbers::pi;
-  double w = std::atan2(y, x);
-  if (w < 0) w += ZWEI_PI;
-  return w >= ZWEI_PI ? w - ZWEI_PI : w;
-}
-
-// An ecliptic longitude in radians as degrees 0 <= result < 360: the tables
-// keep the raw angle, which may exceed a turn or be negative.
-inline double EkliptischeLaenge(double bogen) {
-  const double grad = BOGEN_ZU_GRAD * bogen;
-  const double rest = grad - 360 * Int(grad / 360);
-  return rest < 0 ? rest + 360 : rest;
+// Decimal hours to the whole minute, rounded, 60 minutes carried into the
+// hour; the minutes keep the sign of a negative time.
+struct StundenUndMinuten {
+  int32_t stunden, minuten;
+};
+inline StundenUndMinuten AufGanzeMinuten(double stunden) {
+  StundenUndMinuten u{Trunc(stunden), 0};
+  u.minuten = Round(60 * (stunden - u.stunden));
+  Uebertrag(u.stunden, u.minuten, 60);
+  return u;
 }
 
 // Arc cosine with its argument limited to -1..1 (rounding may push it past).

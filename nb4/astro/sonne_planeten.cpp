@@ -124,21 +124,20 @@ void ElementeSetzen(Zustand& a, int16_t koerper) {
   }
 }
 
-// Jupiter (1) or Saturn (2): the mean longitude gets its correction inside
-// the years of the tables.
-void Korrigiert(Zustand& a, double tabelle) {
+// Jupiter or Saturn: the mean longitude gets its correction AF inside the
+// years of the tables.
+void Korrigiert(Zustand& a, Stoerungstafel tafel) {
   if (a.JJ < -2000 || a.JJ > 3000) return;
-  a.AF = tabelle;
-  STOERUNG_BERECHNEN(a);
+  a.AF = STOERUNG_BERECHNEN(a.JJ, tafel);
   a.MITTL_HELIOZENTR_LAENGE += a.AF;
 }
 
 }  // namespace
 
-void STOERUNG_BERECHNEN(Zustand& a) {
+double STOERUNG_BERECHNEN(int jahr, Stoerungstafel tafel) {
   // Piecewise linear in the year between values every 50 years.
-  const auto& tabelle = a.AF == 1.0 ? UJ : US;
-  const int jahre = a.JJ + 2000;
+  const auto& tabelle = tafel == Stoerungstafel::Jupiter ? UJ : US;
+  const int jahre = jahr + 2000;
   const int k = jahre / 100;
   const int rest = jahre % 100;  // F = rest / 100
   double w0, w1, f;
@@ -152,7 +151,7 @@ void STOERUNG_BERECHNEN(Zustand& a) {
     f = (rest - 50) / 50.0;
   }
   const double c = w0 + f * (w1 - w0);  // 0.1 degree
-  a.AF = ZEHNTELGRAD_ZU_BOGEN * c;
+  return ZEHNTELGRAD_ZU_BOGEN * c;
 }
 
 void SONNE(Zustand& a) { ElementeSetzen(a, 1); }
@@ -161,11 +160,11 @@ void VENUS(Zustand& a) { ElementeSetzen(a, 3); }
 void MARS(Zustand& a) { ElementeSetzen(a, 4); }
 void JUPITER(Zustand& a) {
   ElementeSetzen(a, 5);
-  Korrigiert(a, 1.0);
+  Korrigiert(a, Stoerungstafel::Jupiter);
 }
 void SATURN(Zustand& a) {
   ElementeSetzen(a, 6);
-  Korrigiert(a, 2.0);
+  Korrigiert(a, Stoerungstafel::Saturn);
 }
 void URANUS(Zustand& a) { ElementeSetzen(a, 7); }
 void NEPTUN(Zustand& a) { ElementeSetzen(a, 8); }

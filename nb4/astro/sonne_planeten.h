@@ -9,7 +9,12 @@
 
 namespace nb4::astro {
 
-// Reads T, T2, T3 (and JJ for Jupiter and Saturn); writes I and the elements.
+// Reads T, T2, T3 (and JJ for Jupiter and Saturn); writes I and the mean
+// elements of the date: MITTL_HELIOZENTR_LAENGE, MITTL_ANOMALIE,
+// BAHN_NEIGUNG, KNOTEN_LAENGE (radians), NUM_EXZENTR and GR_HALBACHSE (AU).
+// The cubics in T from 1900.0 of Meeus, Astronomical Formulae for
+// Calculators (the predecessor of Astronomical Algorithms, ch. 31), Pluto at
+// fixed elements.
 void SONNE(Zustand& a);
 void MERKUR(Zustand& a);
 void VENUS(Zustand& a);
@@ -25,8 +30,10 @@ using KoerperElemente = void (*)(Zustand&);
 inline constexpr plattform::Tabelle<KoerperElemente, 10> KOERPER = {nullptr, SONNE,  MERKUR, VENUS,  MARS,
                                                                     JUPITER, SATURN, URANUS, NEPTUN, PLUTO};
 
-// Correction to the mean longitude for the year JJ (-2000..3000): AF = 1
-// selects Jupiter, anything else Saturn; returns the correction in AF (radians).
-void STOERUNG_BERECHNEN(Zustand& a);
+// The long-period correction to the mean longitude of Jupiter or Saturn
+// (radians) for the astronomical year `jahr` (-2000..3000), from the tables
+// in tenths of a degree every 50 years.
+enum class Stoerungstafel { Jupiter, Saturn };
+double STOERUNG_BERECHNEN(int jahr, Stoerungstafel tafel);
 
 }  // namespace nb4::astro

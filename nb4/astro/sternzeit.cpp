@@ -2,6 +2,7 @@
 
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -10,18 +11,13 @@ namespace {
 // Local mean time from UTC (decimal hours) and the longitude (degrees, west
 // positive), to the whole minute; 23 h 59.5 min and later shows as 24.00.
 void Ortszeit(Zustand& a) {
-  const double x = 24 * Frac((a.UTC - 4 * a.GEOGR_LAENGE / 60) / 24);
-  int32_t h = Trunc(x);
-  int32_t m = Round(60 * (x - h));
-  if (m == 60) {
-    h += 1;
-    m = 0;
-  }
+  const double x = OhneGanzeRunden(a.UTC - 4 * a.GEOGR_LAENGE / 60, 24);
+  auto [h, m] = AufGanzeMinuten(x);
   if (m < 0) {
     h -= 1;
     m += 60;
   }
-  if (h < 0) h += 24;
+  h = UmEineRunde(h, 24);
   a.ORTS_STUNDE = static_cast<int16_t>(h);
   a.ORTS_MINUTE = static_cast<int16_t>(m);
   a.ORTSZEIT = Dezimal(h + m / 100.0);
@@ -40,7 +36,7 @@ double SternzeitDesTages(Zustand& a) {
 
 double SternzeitGreenwichNullUhr(double t0, double sternstunden_je_jahrhundert) {
   const double g = 6.64607 + sternstunden_je_jahrhundert * t0 + 2.581e-05 * t0 * t0;
-  return 24 * Frac(g / 24);
+  return OhneGanzeRunden(g, 24);
 }
 
 void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
@@ -48,7 +44,7 @@ void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   const double g = SternzeitDesTages(a);
 
   // The longitude enters before and after the first reduction.
-  double s = 24 * Frac((a.ORTSZEIT / SONNENZEIT_JE_STERNZEIT + g - a.GEOGR_LAENGE / 15) / 24);
+  double s = OhneGanzeRunden(a.ORTSZEIT / SONNENZEIT_JE_STERNZEIT + g - a.GEOGR_LAENGE / 15, 24);
   s += LAENGE_ZU_STERNSTUNDE * a.GEOGR_LAENGE;
   s = Tagesstunden(s);
   a.STERN_ZEIT = s;
@@ -57,10 +53,7 @@ void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   int32_t m = Trunc(60 * (s - h));  // minutes truncated, seconds rounded
   const int32_t sec = Trunc(0.5 + 60 * (60 * (s - h) - m));
   if (sec == 60) m += 1;
-  if (m == 60) {
-    h += 1;
-    m = 0;
-  }
+  Uebertrag(h, m, 60);
   a.STERN_STUNDE = static_cast<int16_t>(h);
   a.STERN_MINUTE = static_cast<int16_t>(m);
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "nb4/astro/drehung.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 
@@ -13,7 +15,7 @@ Vektor EinheitsVektor(const SinCos& winkel, const SinCos& abstand) {
 Richtung RichtungVon(const Vektor& v) { return {Vollwinkel(v.y, v.x), std::atan2(v.z, std::hypot(v.x, v.y))}; }
 
 Vektor AequatorialAusEkliptikal(const Vektor& v, const SinCos& schiefe) {
-  return {v.x, schiefe.cos * v.y - schiefe.sin * v.z, schiefe.cos * v.z + schiefe.sin * v.y};
+  return Angewandt(UmDieXAchse(Gegen(schiefe)), v);
 }
 
 Richtung AequatorialAusEkliptikal(double laenge, double breite, const SinCos& schiefe) {
@@ -24,12 +26,12 @@ Richtung AequatorialAusEkliptikal(double laenge, double breite, double eps) {
   return AequatorialAusEkliptikal(laenge, breite, SinCosVon(eps));
 }
 
-void KOORDINATENTRANSFORMATION(Zustand& a, const Vektor& ort, const SinCos& schiefe) {
-  a.LAENGE_EKLIPT[a.I] = a.MITTL_HELIOZENTR_LAENGE;
-  a.BREITE_EKLIPT[a.I] = a.B;
+void KOORDINATENTRANSFORMATION(Zustand& a, int16_t koerper, const Vektor& ort, const SinCos& schiefe) {
+  a.LAENGE_EKLIPT[koerper] = a.MITTL_HELIOZENTR_LAENGE;
+  a.BREITE_EKLIPT[koerper] = a.B;
   const Richtung r = RichtungVon(AequatorialAusEkliptikal(ort, schiefe));
-  a.REKT_LISTE[a.I] = r.winkel;
-  a.DEKL_LISTE[a.I] = r.abstand;
+  a.REKT_LISTE[koerper] = r.winkel;
+  a.DEKL_LISTE[koerper] = r.abstand;
 }
 
 double Rektaszension(const Vektor& ort, const SinCos& schiefe) {

@@ -11,14 +11,13 @@ namespace nb4::astro {
 
 struct Zustand {
   // Observation as entered (input dialog) and derived from it (calendar).
-  int16_t JJ = 0;              // year for computing: astronomical numbering while computing
-  int16_t AKTUELLES_JAHR = 0;  // year as entered, historical numbering
+  int16_t JJ = 0;              // year of the date, astronomical numbering (1 BC is 0)
+  int16_t AKTUELLES_JAHR = 0;  // year as entered and shown, historical numbering (1 BC is -1)
   int16_t EINGABE_MONAT = 1;
   int16_t MONAT = 1;   // the month once more: the planetarium's info panel reads it
   int16_t LIMIT = 31;  // days of the month being entered
   int16_t INTEGER_TAG = 1;
   double TAG = 1;                   // day of the month as entered
-  double EINGABE_TAG = 1;           // day plus the universal-time fraction
   double EINGABE_ZEIT = 0;          // zone time, hh.mm
   double EINGABE_ZEIT_DEZIMAL = 0;  // zone time, decimal hours
   double DIFF_ZU_UTC = 1;           // zone time minus UT, whole hours
@@ -31,7 +30,8 @@ struct Zustand {
   // Julian date and time scales. B: after BAHNELEMENTE the body's ecliptic
   // latitude (radians).
   double B = 0;
-  double JULIANISCHES_DATUM = 0;  // ephemeris time after the dialog
+  double JULIANISCHES_DATUM = 0;  // the observation, Julian date in ephemeris time
+  double WELTZEIT_JD = 0;         // the same instant, Julian date in universal time
   double SUMME = 0;               // day number for the civil-date conversion
   double T = 0;                   // Julian centuries since JD 2415020.0
   double DT = 0;                  // ET - UT, days
@@ -39,7 +39,6 @@ struct Zustand {
   double JR = 0, JM = 0, JT = 0;  // civil date; JR historical
   int16_t JZ = 2;                 // 1 before Christ, 2 after Christ
   int16_t WTAG = 1;               // 1 Monday .. 7 Sunday
-  bool MONDBERECHNUNG = false, PLANETENBEWEGUNG = false;
 
   // Local mean time and sidereal time.
   double ORTSZEIT = 0;
@@ -61,8 +60,8 @@ struct Zustand {
   plattform::Tabelle<double, 10> LAENGE_EKLIPT{};  // geocentric, radians, not reduced
   plattform::Tabelle<double, 10> BREITE_EKLIPT{};  // geocentric, radians
 
-  // Mean elements of the body just set (radians, AU); AF selects the
-  // Jupiter (1) or Saturn (2) correction table and returns the correction.
+  // Mean elements of the body just set (radians, AU); AF the correction of
+  // Jupiter's or Saturn's mean longitude (radians).
   double MITTL_HELIOZENTR_LAENGE = 0;  // after BAHNELEMENTE: geocentric longitude
   double MITTL_ANOMALIE = 0, NUM_EXZENTR = 0, GR_HALBACHSE = 0;
   double BAHN_NEIGUNG = 0, KNOTEN_LAENGE = 0;
@@ -85,20 +84,11 @@ struct Zustand {
   double MOND_TERMINATOR = 0;  // elongation, whole degrees
   double KNOTEN = 0;           // ascending node, radians, not reduced; the astronomical calendar reads it
 
-  // Flags other modules set around their calls.
-  bool PRAEZESSION_BERUECKSICHTIGEN = false;  // precessed star goes to entry 11
-  bool FINSTERNIS_FRAGE = false;              // the Moon computation takes the eclipse path
+  // The answer to the ecliptic chart's question: stars carried to the date.
+  bool PRAEZESSION_BERUECKSICHTIGEN = false;
 
-  // Lunar eclipse found by the phase listing, shown and cleared with the rise times.
-  double FINSTERNIS_GROESSE = 0;
-  double VM_JUL_DAT = 0, VM_T = 0;  // full Moon the eclipse search starts from
-
-  // Horizon, rise and set.
-  double ZONENMERIDIAN = 0;      // degrees, west positive
-  double ZEITKORREKTUR = 0;      // hours
-  double HALBER_TAGESBOGEN = 0;  // sidereal hours
-  // Entry k = 1..38: right ascension (hours) and declination (degrees) of the
-  // horizon at azimuth 10 (k - 1) degrees.
+  // The horizon: entry k = 1..38 holds right ascension (hours) and
+  // declination (degrees) of the horizon at azimuth 10 (k - 1) degrees.
   plattform::Tabelle<std::array<double, 3>, 41> HORIZONT_KOORDINATEN{};
 };
 

@@ -23,8 +23,7 @@ void Schritt(Kontext& k, astro::Zustand& bahn) {
   plattform::Grafik& g = k.p.grafik;
   const astro::Zustand vorher = bahn;
   if (astro::ImDatumsbereich(bahn.SUMME + e.SCHRITT)) astro::BeobachtungszeitSchreiten(bahn, e.SCHRITT);
-  bahn.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(bahn);
+  astro::JULIA_WIRD_BUERGERLICH(bahn, astro::Tageszahl::WieGesetzt);
   g.PutImage(e.EINGABE.X1, e.EINGABE.Y1, e.EINGABE.P2_BILD, plattform::COPY_PUT);
   DATUM_SCHREIBEN(k, bahn);
   astro::OrteBerechnen(bahn);
@@ -56,7 +55,6 @@ bool Taste(Kontext& k) {
       HORIZONT_MALEN(k, 1);
       return false;
     case 'M':
-      e.EKLIPTIK_WIEDERHOLEN = false;
       e.EKLIPTIK_VERLASSEN = true;
       return true;
     case 'Q':
@@ -88,13 +86,12 @@ void DATUM_SCHREIBEN(Kontext& k, const astro::Zustand& a) {
 // with it the chart's bodies, stays that of the dialog.
 void EKLIPTIK_ANIMATION(Kontext& k) {
   Zustand& e = k.ekliptik;
-  e.EKLIPTIK_WIEDERHOLEN = true;
   astro::Zustand bahn = k.astro;
   // The day count of the local date at the observation's moment in universal
   // time (day N runs from N - 0.5 to N + 0.5), so that the box shows the date
   // of every step; the menu's whole day count would lag a day on afternoon
   // starts.
-  bahn.SUMME = bahn.JULIANISCHES_DATUM - bahn.DT + bahn.DIFF_ZU_UTC / 24 + 0.5;
+  bahn.SUMME = bahn.WELTZEIT_JD + bahn.DIFF_ZU_UTC / 24 + 0.5;
   e.SCHRITT = START_SCHRITT;
   HORIZONT_MALEN(k, k.text.HINTERGRUNDFARBE);
   k.p.grafik.PutImage(297, 337, e.INFO_BILD, plattform::NOT_PUT);

@@ -48,7 +48,6 @@ void EKLIPTIK_INTRO(Kontext& k) {
   Zustand& e = k.ekliptik;
   plattform::Grafik& g = k.p.grafik;
   do {
-    e.EKLIPTIK_WIEDERHOLEN = false;
     k.grafik.B_F = g.GetMaxX() / LAYOUT_BREITE;
     g.SetVisualPage(0);
     g.SetActivePage(1);

@@ -44,11 +44,9 @@ void KoerperInDerKarte(Kontext& k, const grafik::Markierung& m) {
   k.ekliptik.ZEIGEN = false;
   grafik::DATEN_ZEIGEN(k, a);
   HORIZONT_U_BREITE(k);
-  a.REKTASZ = a.REKT_LISTE[a.I];
-  a.DEKLINATION = a.DEKL_LISTE[a.I];
+  a.REKTASZ = a.REKT_LISTE[m.koerper];
+  a.DEKLINATION = a.DEKL_LISTE[m.koerper];
   const Punkt p = Projektion(k, a.REKTASZ, a.DEKLINATION, 160);
-  k.ekliptik.X_KOORDINATE = p.x;
-  k.ekliptik.Y_KOORDINATE = p.y;
   const Zustand& e = k.ekliptik;
   g.SetTextJustify(plattform::CENTER_TEXT, plattform::CENTER_TEXT);
   g.OutTextXY(e.EINGABE.X1 + 62, e.EINGABE.Y1 + 7, m.name);

@@ -25,12 +25,10 @@ struct Zustand {
   int16_t UNTERER_RAND = 321;  // row of the bottom frame line
   int16_t MITTE = 160;         // row of the equator
   int16_t MAXX = 639, MAXY = 349;
-  int16_t X_KOORDINATE = 0, Y_KOORDINATE = 0;  // screen place of the body a data sheet marked
-  int16_t EKLIPTIK_STERNE = 0;                 // stars the current drawing takes from the list
-  bool ZEIGEN = false;                         // display-only mode of the data sheets
-  bool EKLIPTIK_VERLASSEN = false;             // the user left the chart from the animation
-  bool EKLIPTIK_WIEDERHOLEN = false;           // set while an animation runs
-  bool MARKER_WEISS = false;                   // "m" or "M" on the command line: every planet marker white
+  int16_t EKLIPTIK_STERNE = 0;      // stars the current drawing takes from the list
+  bool ZEIGEN = false;              // display-only mode of the data sheets
+  bool EKLIPTIK_VERLASSEN = false;  // the user left the chart from the animation
+  bool MARKER_WEISS = false;        // "m" or "M" on the command line: every planet marker white
   plattform::Tabelle<std::string_view, 13> STERNBILD_LISTE = {"",    "PSC", "AQR", "CAP", "SGR", "SCO", "LIB",
                                                               "VIR", "LEO", "CNC", "GEM", "TAU", "ARI"};
   BILD SONNE_BILD, MOND_BILD, LINIEN_BILD_KURZ, LINIEN_BILD_MITTEL, LINIEN_BILD_LANG;

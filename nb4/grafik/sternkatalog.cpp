@@ -22,7 +22,7 @@ constexpr std::size_t NAME_SPALTEN = 9;       // columns 1-9 are the NAME, kept 
 constexpr int16_t LETZTER_STERN = 3343;       // lines 2 to 3344 are linked; line 3345 is only checked
 // A catalogue line is short; a file far larger than 3345 of them (an endless
 // line, say) is read no further, and the lines past that count as missing.
-constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, 16 << 20, true};
+constexpr plattform::LeseGrenzen GRENZEN = {plattform::ZEILENLAENGE, plattform::GROSSE_TEXTDATEI, true};
 
 // The numeric fields of a star line in line order, with first column (1-based) and width.
 enum Feld { F_REKT, F_DEKL, F_MAGN, F_SIN, F_COS, F_REKT_NEU, FELDER };

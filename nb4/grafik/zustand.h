@@ -41,6 +41,7 @@ struct Identifizierung {
 
 // What a data sheet marks in the display-only chart.
 struct Markierung {
+  int16_t koerper;         // index of the result tables (nb4/astro/koerper_namen.h)
   std::string name;        // written into the info box
   int kleinster_ring;      // radius of the innermost of the four yellow rings
   bool stern;              // a star: the observation data are written again after the name

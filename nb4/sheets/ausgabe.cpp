@@ -3,11 +3,11 @@
 #include <array>
 
 #include "common/text.h"
-#include "nb4/astro/auf_untergang.h"
-#include "nb4/astro/horizont.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/kontext.h"
 #include "nb4/sheets/datenblatt.h"
 #include "nb4/sheets/rahmen_ausgabe.h"
@@ -60,7 +60,7 @@ void KoordinatenUndDatenSchreiben(Kontext& k) {
   DatenzeilenSchreiben(k.p.text, 43, DATENZEILEN, werte);
 }
 
-// Uranus to Pluto: their elements hold only from 1900 to 2040 (JJ historical).
+// Uranus to Pluto: their elements hold only from 1900 to 2040.
 void UngenauHinweis(Kontext& k) {
   constexpr int SATURN = 6;
   k.p.text.GotoXY(28, 25);
@@ -76,14 +76,15 @@ void AUSGABE(Kontext& k) {
   RAHMEN_AUSGABE(k);
   TitelSchreiben(k);
   KoordinatenUndDatenSchreiben(k);
-  astro::AUF_UND_UNTERGANG(k);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
+  astro::AUF_UND_UNTERGANG(k, k.astro.I, 0);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, k.astro.I);
   UngenauHinweis(k);
   // The bodies are of the date; outside 1900..2100 (JJ) that differs visibly
   // from the stars' equinox 2000, so the stars are precessed as well.
   const bool des_datums = k.astro.JJ < 1900 || k.astro.JJ > 2100;
   if (ZeigenFrage(k))
-    k.grafik.KOERPER_IN_DER_KARTE(k, {.name = std::string(astro::PLANET[k.astro.I]),
+    k.grafik.KOERPER_IN_DER_KARTE(k, {.koerper = k.astro.I,
+                                      .name = std::string(astro::PLANET[k.astro.I]),
                                       .kleinster_ring = 3,
                                       .stern = false,
                                       .sterne_des_datums = des_datums});

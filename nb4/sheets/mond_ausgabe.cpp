@@ -3,11 +3,9 @@
 #include <array>
 
 #include "common/text.h"
-#include "nb4/astro/auf_untergang.h"
-#include "nb4/astro/horizont.h"
-#include "nb4/astro/kalender.h"
+#include "nb4/astro/blattzeilen.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
-#include "nb4/astro/mondphasen.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
 #include "nb4/sheets/datenblatt.h"
@@ -17,7 +15,7 @@ namespace nb4::sheets {
 
 namespace {
 
-constexpr int16_t MOND = 10;
+constexpr int16_t MOND = astro::MOND_INDEX;
 
 constexpr Koordinatenzeilen KOORDINATEN = {3, 12, " Rektaszension  ", " Deklination    ", 1, " Min "};
 
@@ -45,15 +43,6 @@ void DatenSchreiben(Kontext& k) {
   DatenzeilenSchreiben(k.p.text, 40, DATENZEILEN, werte);
 }
 
-// The phase search computes with the Moon's radius and age variables; the
-// sheet's values stay as they were.
-void PhasenSchreiben(Kontext& k) {
-  const double halbmesser = k.astro.MOND_HALBM, alter = k.astro.MOND_ALTER;
-  astro::MOND_PHASEN(k);
-  k.astro.MOND_HALBM = halbmesser;
-  k.astro.MOND_ALTER = alter;
-}
-
 }  // namespace
 
 void MOND_AUSGABE(Kontext& k) {
@@ -69,15 +58,13 @@ void MOND_AUSGABE(Kontext& k) {
 
   k.p.text.ClrScr();
   RAHMEN_AUSGABE(k);
-  a.JJ = astro::HistorischesJahr(a.JJ);  // historical year for the rest of the sheet; the menu restores it
   TitelSchreiben(k);
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   DatenSchreiben(k);
-  PhasenSchreiben(k);
-  a.MONDBERECHNUNG = true;  // rise and set of the Moon, in its rows
-  astro::AUF_UND_UNTERGANG(k);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
-  a.MONDBERECHNUNG = false;
+  const astro::Mondphasen phasen = astro::MOND_PHASEN(a);
+  astro::MondphasenSchreiben(k, phasen);
+  astro::AUF_UND_UNTERGANG(k, MOND, astro::LetzteFinsternis(phasen));
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, MOND);
   common::WARTE_AUF_TASTE(k.p, k.text);
 }
 

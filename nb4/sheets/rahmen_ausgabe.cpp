@@ -56,14 +56,13 @@ void RAHMEN_AUSGABE(Kontext& k) {
   s.Write(t.KETTE[KETTE_FUSSZEILE]);  // no line break: that would scroll the screen
   t.TEXTFARBE = GELB;
   s.TextColor(GELB);
-  a.MONDBERECHNUNG = false;
 
   s.GotoXY(5, 10);
   s.Write("Julianisches Datum  ");
   s.Write(a.JULIANISCHES_DATUM, 7, 2);
 
   s.GotoXY(5, 6);
-  astro::JULIA_WIRD_BUERGERLICH(a);
+  astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::AusDemDatum);
   s.Write(Eintrag(astro::WOCHE, a.WTAG));
   s.Write(a.JT, 2, 0);
   s.Write(".");

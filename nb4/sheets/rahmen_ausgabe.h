@@ -7,7 +7,7 @@ namespace nb4::sheets {
 // Clears the screen, draws the sheet frame and writes the date with weekday
 // and era, clock time, local mean time, sidereal time, Universal Time and the
 // Julian date; leaves the cursor at column 4, row 2 for the title and
-// TEXTFARBE 14. MONDBERECHNUNG is cleared first: the date is the observation's.
+// TEXTFARBE 14. The date is that of the entered day (TAGESZAHL_BERECHNEN).
 void RAHMEN_AUSGABE(Kontext& k);
 
 }  // namespace nb4::sheets

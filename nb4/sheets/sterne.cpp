@@ -9,9 +9,8 @@
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "common/zahlen.h"
-#include "nb4/astro/auf_untergang.h"
-#include "nb4/astro/horizont.h"
-#include "nb4/astro/kalender.h"
+#include "nb4/astro/blattzeilen.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/kontext.h"
@@ -24,7 +23,7 @@ namespace nb4::sheets {
 
 namespace {
 
-constexpr int16_t FIXSTERN = 11;        // slot of the star in the result tables
+constexpr int16_t FIXSTERN = astro::FIXSTERN_INDEX;
 constexpr int16_t NACH_DEM_STERN = 99;  // object code the sheet leaves behind
 constexpr int16_t EIGENE_EINGABE = 0;
 constexpr int STERNE_SEITE_1 = 25;
@@ -63,11 +62,10 @@ int16_t SternWaehlen(Kontext& k) {
   return common::AusListeWaehlen(k.p, k.text, liste);
 }
 
-// Equinox-2000 position of a list star into REKTASZ and DEKLINATION (hh.mm, dd.mm).
-void ListenpositionLaden(Kontext& k) {
+// Equinox-2000 position of a list star (hh.mm, dd.mm).
+astro::Sternort Listenposition(const Kontext& k) {
   const AusgewaehlterStern& stern = Stern(k.sheets.STERN_NR);
-  k.astro.REKTASZ = common::ReelleZahl(stern.rektaszension).wert;
-  k.astro.DEKLINATION = common::ReelleZahl(stern.deklination).wert;
+  return {common::ReelleZahl(stern.rektaszension).wert, common::ReelleZahl(stern.deklination).wert};
 }
 
 // A field of the coordinate box at column 32, asked again while outside
@@ -89,9 +87,9 @@ void EingabekastenZeichnen(plattform::Konsole& text) {
 }
 
 // The four lines with the equinox-2000 position (hh.mm, dd.mm) at column 40.
-void PraezessionsHinweis(Kontext& k) {
+void PraezessionsHinweis(Kontext& k, astro::Sternort ort_2000) {
   auto& text = k.p.text;
-  const double rektaszension = k.astro.REKTASZ, deklination = k.astro.DEKLINATION;
+  const double rektaszension = ort_2000.rekt_hhmm, deklination = ort_2000.dekl_ddmm;
   common::Schreibe(text, 40, 19, "Die Praezession im Vergleich zum");
   common::Schreibe(text, 40, 20, "Äquinoktium 2000 wurde berücksichtigt"_cp);
   common::Schreibe(text, 40, 22, "2000  = Rektaszension = ");
@@ -105,19 +103,18 @@ void PraezessionsHinweis(Kontext& k) {
   text.Write(100 * std::fabs(astro::Frac(deklination)), 6, 2);
 }
 
-// Outside 1995..2004 the equinox-2000 position is shown and carried to the
-// date; REKTASZ and DEKLINATION stay in hh.mm and dd.mm. True when it was carried.
-bool PositionDesDatums(Kontext& k) {
+// The place shown into REKTASZ (hours) and DEKLINATION (degrees): outside
+// 1995..2004 the equinox-2000 position is shown and carried to the date.
+// True when it was carried.
+bool PositionDesDatums(Kontext& k, astro::Sternort ort_2000) {
   auto& a = k.astro;
-  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS) return false;
-  if (k.sheets.STERN_NR != EIGENE_EINGABE) {
-    ListenpositionLaden(k);
-  } else {
-    a.REKTASZ = a.REKT_LISTE[a.I];
-    a.DEKLINATION = a.DEKL_LISTE[a.I];
+  if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS) {
+    a.REKTASZ = astro::Dezimal(ort_2000.rekt_hhmm);
+    a.DEKLINATION = astro::Dezimal(ort_2000.dekl_ddmm);
+    return false;
   }
-  PraezessionsHinweis(k);
-  astro::PRAEZESSION_BERECHNEN(k.astro);
+  PraezessionsHinweis(k, ort_2000);
+  astro::PRAEZESSION_BERECHNEN(a, ort_2000);
   return true;
 }
 
@@ -158,9 +155,8 @@ void ALLE_ZEIGEN(Kontext& k) {
     k.astro.I = 0;
     STERN_EINGABE(k);
   } else {
-    ListenpositionLaden(k);
     k.astro.I = FIXSTERN;
-    STERN_AUSGABE(k);
+    STERN_AUSGABE(k, Listenposition(k));
   }
 }
 
@@ -172,41 +168,39 @@ void STERN_EINGABE(Kontext& k) {
   EingabekastenZeichnen(text);
   a.I = FIXSTERN;
   // The values are taken in the hh.mm and dd.mm forms.
-  a.REKTASZ = KoordinateLesen(k, 13, "Rektaszension       ", 0, 24);
-  a.REKT_LISTE[FIXSTERN] = a.REKTASZ;
-  a.DEKLINATION = KoordinateLesen(k, 15, "Deklination         ", -90, 90);
-  a.DEKL_LISTE[FIXSTERN] = a.DEKLINATION;
+  astro::Sternort ort{};
+  ort.rekt_hhmm = KoordinateLesen(k, 13, "Rektaszension       ", 0, 24);
+  ort.dekl_ddmm = KoordinateLesen(k, 15, "Deklination         ", -90, 90);
   Normalfarbe(k);
-  STERN_AUSGABE(k);
+  STERN_AUSGABE(k, ort);
 }
 
-void STERN_AUSGABE(Kontext& k) {
+void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000) {
   auto& a = k.astro;
   auto& s = k.sheets;
   k.p.text.ClrScr();
   RAHMEN_AUSGABE(k);
-  const bool des_datums = PositionDesDatums(k);
-
-  a.REKTASZ = astro::Dezimal(a.REKTASZ);  // hours
-  a.REKT_LISTE[a.I] = a.REKTASZ;
-  a.DEKLINATION = astro::Dezimal(a.DEKLINATION);  // degrees
-  a.DEKL_LISTE[a.I] = a.DEKLINATION;
+  const bool des_datums = PositionDesDatums(k, ort_2000);
+  a.REKT_LISTE[FIXSTERN] = a.REKTASZ;
+  a.DEKL_LISTE[FIXSTERN] = a.DEKLINATION;
   // Whole minutes north of the equator; south of it the minutes keep their fraction.
   GradUndMinuten dekl = DeklinationZerlegen(a.DEKLINATION);
   if (!dekl.suedlich) dekl.minuten = astro::Round(dekl.minuten);
 
-  a.JJ = astro::HistorischesJahr(a.JJ);  // historical year for the rest of the sheet; the menu restores it
   s.REKT_STD = astro::Int(a.REKTASZ);
   s.REKT_MIN = astro::Round(60 * (a.REKTASZ - s.REKT_STD));
 
   TitelSchreiben(k);
   KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   Normalfarbe(k);
-  astro::AUF_UND_UNTERGANG(k);
-  astro::BERECHNE_AZIMUT_UND_HOEHE(k);
+  astro::AUF_UND_UNTERGANG(k, FIXSTERN, 0);
+  astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, FIXSTERN);
   if (ZeigenFrage(k))
-    k.grafik.KOERPER_IN_DER_KARTE(
-        k, {.name = s.STERN_NAME, .kleinster_ring = 2, .stern = true, .sterne_des_datums = des_datums});
+    k.grafik.KOERPER_IN_DER_KARTE(k, {.koerper = FIXSTERN,
+                                      .name = s.STERN_NAME,
+                                      .kleinster_ring = 2,
+                                      .stern = true,
+                                      .sterne_des_datums = des_datums});
   a.I = NACH_DEM_STERN;
 }
 

@@ -51,7 +51,7 @@ void JahrEingeben(Kontext& k) {
     const int16_t jahr =
         GanzesFeld(k, {4, 9, "Jahr                       ", 21, KASTEN_6}, std::to_string(a.AKTUELLES_JAHR));
     Hinweis(k, 15, UNISTR(33, ' '));
-    if (jahr >= -4713 && jahr <= 30000) {
+    if (astro::JahrImBereich(jahr)) {
       Hinweis(k, 16, UNISTR(33, ' '));
       a.AKTUELLES_JAHR = jahr;
       a.JJ = astro::AstronomischesJahr(jahr);
@@ -77,25 +77,19 @@ void MonatEingeben(Kontext& k) {
   a.MONAT = a.EINGABE_MONAT;
 }
 
-// The days of 5 to 14 October 1582 do not exist: the Gregorian calendar
-// follows the 4th with the 15th.
-bool KalenderLuecke(const astro::Zustand& a, int16_t tag) {
-  return a.JJ == 1582 && a.EINGABE_MONAT == 10 && tag >= 5 && tag <= 14;
-}
-
 void TagEingeben(Kontext& k) {
   astro::Zustand& a = k.astro;
   Hinweis(k, 10, "Eingabe 1 bis 28,29,30 oder 31");
   common::Schreibe(k.p.text, 40, 12, UNISTR(36, ' '));
   for (;;) {
     const int16_t tag = GanzesFeld(k, {4, 12, "Tag                       ", 24, KASTEN_3}, FormatReal(a.JT, 2, 0));
-    a.EINGABE_TAG = tag;
     Hinweis(k, 15, UNISTR(33, ' '));
     Hinweis(k, 16, UNISTR(33, ' '));
     if (tag < 1 || tag > a.LIMIT) continue;
     a.INTEGER_TAG = tag;
     a.TAG = tag;
-    if (!KalenderLuecke(a, tag)) return;
+    // The Gregorian calendar follows the 4th with the 15th.
+    if (!astro::InDerReformluecke(a.JJ, a.EINGABE_MONAT, tag)) return;
     Hinweis(k, 15, "\aDie Tage vom 5.10. - 14.10.1582");
     Hinweis(k, 16, " gab es nicht!");
   }
@@ -224,6 +218,20 @@ void EINGABE(Kontext& k) {
   astro::Zustand& a = k.astro;
   astro::BeobachtungEintragen(a, {a.AKTUELLES_JAHR, a.EINGABE_MONAT, a.INTEGER_TAG, a.EINGABE_ZEIT, a.DIFF_ZU_UTC,
                                   a.EINGABE_BREITE, a.GEOGR_LAENGE, a.STADT_NAME});
+}
+
+bool OrtVorschlagen(Kontext& k, std::string_view name) {
+  if (name.empty()) return false;
+  EigeneOrteEintragen(k.shell);
+  const std::string gesucht = plattform::Utf8ZuCp437(name);
+  for (int n = 1; n <= ORTE_IN_DER_LISTE; ++n) {
+    const std::string& eintrag = k.shell.ORTS_LISTE[n].name;
+    if (common::GleicherName(eintrag.substr(0, eintrag.find_last_not_of(' ') + 1), gesucht)) {
+      OrtUebernehmen(k, n);
+      return true;
+    }
+  }
+  return false;
 }
 
 void ORT_AUS_LISTE_WAEHLEN(Kontext& k) {

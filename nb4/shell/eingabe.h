@@ -1,6 +1,8 @@
 #pragma once
 // The observation input dialog with the place list, and the two-line summary
 // of the observation data.
+#include <string_view>
+
 #include "nb4/kontext_vorwaerts.h"
 
 namespace nb4::shell {
@@ -16,6 +18,11 @@ void ORT_AUS_LISTE_WAEHLEN(Kontext& k);
 
 // The box for coordinates typed by hand, in inverted colours.
 void KOORDINATEN_EINGEBEN(Kontext& k);
+
+// The place of the list called `name` (ignoring case and trailing blanks;
+// UTF-8) as the first proposal of the dialog's coordinates; false when the
+// list has no such place.
+bool OrtVorschlagen(Kontext& k, std::string_view name);
 
 // Date, clock time, Universal Time (row 22) and place (row 23) of the observation.
 void EINGABEDATEN(Kontext& k);

@@ -40,11 +40,15 @@ void DateiFehlt(Kontext& k) {
   t.GotoXY(3, 3);
   t.Write("Die Datei \"NB4.INI wurde nicht gefunden.");
   t.GotoXY(3, 5);
-  t.Write("Bitte führen Sie zunächst SETUP.EXE aus.   Der NACHTBLICK wurde beendet."_cp);
+  // The page starts setup itself, from the button it shows after the end.
+  const bool seite = k.p.InDerSeite();
+  t.Write(seite ? "Bitte führen Sie zunächst SETUP aus.   Der NACHTBLICK wurde beendet."_cp
+                : "Bitte führen Sie zunächst SETUP.EXE aus.   Der NACHTBLICK wurde beendet."_cp);
   t.GotoXY(3, 8);
-  t.Write("Um SETUP zu starten, tippen Sie jetzt bitte \"setup\" ein und drücken"_cp);
+  t.Write(seite ? "Um SETUP zu starten, drücken Sie jetzt eine Taste und wählen"_cp
+                : "Um SETUP zu starten, tippen Sie jetzt bitte \"setup\" ein und drücken"_cp);
   t.GotoXY(3, 9);
-  t.Write("danach die Eingabetaste.");
+  t.Write(seite ? "danach \"Setup starten\"." : "danach die Eingabetaste.");
   t.GotoXY(1, 15);
   k.p.Halt(0, plattform::Halten::Meldung);
 }
@@ -53,7 +57,8 @@ void DATEI_DEFEKT(Kontext& k) {
   plattform::Konsole& t = k.p.text;
   t.ClrScr();
   t.GotoXY(6, 10);
-  t.WriteLn("Die Datei NB4.INI ist defekt. Bitte starten Sie SETUP.EXE.");
+  t.WriteLn(k.p.InDerSeite() ? "Die Datei NB4.INI ist defekt. Bitte wählen Sie danach \"Setup starten\"."_cp
+                             : "Die Datei NB4.INI ist defekt. Bitte starten Sie SETUP.EXE.");
   t.WriteLn();
   t.Write("         Das Programm wurde beendet.");
   t.GotoXY(1, 20);

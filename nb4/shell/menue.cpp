@@ -1,5 +1,7 @@
 #include "nb4/shell/menue.h"
 
+#include <utility>
+
 #include "common/rahmen.h"
 #include "common/text.h"
 #include "nb4/astro/berechnungen.h"
@@ -72,28 +74,9 @@ void MenueZeichnen(Kontext& k) {
   if (!a.BERECHNET) astro::BERECHNUNGEN(k.astro);
   k.shell.REKT_SONNE = a.REKT_LISTE[1];
   k.shell.DEKL_SONNE = a.DEKL_LISTE[1];
-  astro::JULIA_WIRD_BUERGERLICH(a);
+  astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::AusDemDatum);
   a.I = -1;
 }
-
-// The year of the date JR and the year for computing JJ, kept from the
-// construction and put back when it goes out of scope: whatever a view does
-// to them, the menu has its year again.
-class JahrWache {
- public:
-  explicit JahrWache(astro::Zustand& a) : a_(a), JR_ALT(a.JR), JJ_ALT(a.JJ) {}
-  ~JahrWache() {
-    a_.JR = JR_ALT;
-    a_.JJ = JJ_ALT;
-  }
-  JahrWache(const JahrWache&) = delete;
-  JahrWache& operator=(const JahrWache&) = delete;
-
- private:
-  astro::Zustand& a_;
-  const double JR_ALT;
-  const int16_t JJ_ALT;
-};
 
 const Menuepunkt* Punkt(uint8_t taste) {
   for (const Menuepunkt& m : MENUE)
@@ -110,6 +93,10 @@ const Menuepunkt& MenueTaste(Kontext& k) {
     ecliptic::GanzeKarte(k.ekliptik);  // the chart always opens whole
     k.p.text.GotoXY(67, 19);
     k.text.EINGABE_KASTEN = "  [   ]   ";
+    if (const uint8_t ansicht = std::exchange(k.shell.ANSICHT_AUS_ADRESSE, 0); ansicht != 0) {
+      k.shell.CH1 = ansicht;  // once, as if typed
+      return *Punkt(ansicht);
+    }
     const common::Taste taste = common::TasteLesen(k.p);
     k.shell.CH1 = common::Gross(taste.code);
     if (const Menuepunkt* punkt = taste.erweitert() ? nullptr : Punkt(k.shell.CH1)) return *punkt;
@@ -119,10 +106,17 @@ const Menuepunkt& MenueTaste(Kontext& k) {
 
 }  // namespace
 
+const Menuepunkt* AnsichtNamens(std::string_view name) {
+  for (const Menuepunkt& m : MENUE)
+    if (!m.name.empty() && common::GleicherName(m.name, name)) return &m;
+  return nullptr;
+}
+
 Folge Hauptmenue(Kontext& k) {
   plattform::Konsole& s = k.p.text;
   astro::Zustand& a = k.astro;
   for (;;) {
+    k.p.AnsichtNennen("Hauptmenü");
     MenueZeichnen(k);
     const Menuepunkt& punkt = MenueTaste(k);
     s.GotoXY(70, 19);
@@ -131,7 +125,7 @@ Folge Hauptmenue(Kontext& k) {
     s.Write(" ]  ");
     a.I = punkt.I;
     if (punkt.ansicht) {
-      const JahrWache jahr(a);
+      k.p.AnsichtNennen(punkt.name);
       punkt.ansicht(k);
     }
     if (punkt.folge != Folge::Menue) return punkt.folge;

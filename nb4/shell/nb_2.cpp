@@ -33,14 +33,16 @@ void Starten(Kontext& k) {
   a.EINGABE_BREITE = 52.0;
   a.GEOGR_LAENGE = -7.0;
   a.DIFF_ZU_UTC = 1.0;
+  // The page's address may propose another place and open a view first.
+  OrtVorschlagen(k, k.p.Adressangabe("ort"));
+  if (const Menuepunkt* ansicht = AnsichtNamens(k.p.Adressangabe("ansicht")))
+    k.shell.ANSICHT_AUS_ADRESSE = ansicht->taste;
   k.text.TEXTFARBE = common::GELB;
   k.p.text.TextColor(common::GELB);
   k.p.text.TextBackground(k.text.HINTERGRUNDFARBE);
   k.shell.PIXELFARBE = 15;
   k.shell.DURCHGANG = 1;
   a.PRAEZESSION_BERUECKSICHTIGEN = false;
-  a.FINSTERNIS_FRAGE = false;
-  a.FINSTERNIS_GROESSE = 0;
   common::CURSOR_ERMITTELN(k.p, k.text);
   k.p.text.ClrScr();
   k.p.text.GotoXY(20, 20);

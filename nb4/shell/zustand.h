@@ -27,6 +27,7 @@ struct Zustand {
   uint8_t DURCHGANG = 1;                  // 1 until the input dialog has been shown once
   bool PROGRAMMENDE = false;              // the user confirmed the end
   uint8_t CH1 = ' ';                      // menu key, upper-cased
+  uint8_t ANSICHT_AUS_ADRESSE = 0;        // the key of the view the page's address opens first; 0: none
   uint8_t CH = ' ', ANTWORT = ' ';        // answers to the precession question and the quit box
   std::function<void()> ALT_EXIT;         // exit procedure installed before ALLGEMEINER_FEHLER
   double REKT_SONNE = 0, DEKL_SONNE = 0;  // the Sun's right ascension (hours) and declination (degrees)

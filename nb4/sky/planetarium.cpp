@@ -10,6 +10,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/identifizierung.h"
@@ -169,7 +170,7 @@ void Vorbereitung(Kontext& k, astro::Zustand& a) {
   }
   if (!s.AZIMUT_UND_HOEHE_BERECHNET) {
     STERNE_HORIZONT(k, a);
-    astro::BerechnungenKurzImJahr(a, a.JJ);
+    astro::BERECHNUNGEN_KURZ(a);
     s.AZIMUT_UND_HOEHE_BERECHNET = true;
   }
 }
@@ -264,11 +265,8 @@ Uhrzeit ZehnMinutenWeiter(double zeit, int richtung) {
   return {zeit, tage};
 }
 
-// The clock time in hh.mm brought into 0 ... 24 by one day (24.00 stays, as after 23.50).
-double InDenTag(double h) { return h > 24 ? h - 24 : h < 0 ? h + 24 : h; }
-
-// The entered date: the year for computing (historical count, as the menu
-// holds it) with month and day, and the same as the dialog shows it.
+// The entered date: the year (astronomical count) with month and day, and the
+// same as the dialog shows it.
 struct Eingabedatum {
   int16_t jahr, monat;
   double tag;
@@ -295,10 +293,7 @@ std::string DatumText(const Eingabedatum& d, int tag_versatz) {
   if (tag_versatz == 0)
     return std::to_string(d.gezeigter_tag) + "." + FormatReal(d.gezeigter_monat, 2, 0) + "." +
            FormatReal(d.gezeigtes_jahr, 2, 0);
-  astro::Zustand tag;
-  tag.SUMME = TageszahlDerUhr(d, tag_versatz);
-  tag.PLANETENBEWEGUNG = true;  // the date of SUMME as it stands
-  astro::JULIA_WIRD_BUERGERLICH(tag);
+  const astro::BuergerlichesDatum tag = astro::Buergerlich(TageszahlDerUhr(d, tag_versatz));
   return FormatReal(tag.JT, 1, 0) + "." + FormatReal(tag.JM, 2, 0) + "." + FormatReal(tag.JR, 2, 0);
 }
 
@@ -309,7 +304,7 @@ void Infofeld(Kontext& k, astro::Zustand& a) {
   const int mx = g.GetMaxX();
   g.PutImage(mx - 126, 1, e.P2_BILD, plattform::COPY_PUT);
   g.OutTextXY(mx - 63, 8, DatumText(EingegebenesDatum(a), k.sky.TAG_VERSATZ));
-  a.EINGABE_ZEIT = InDenTag(a.EINGABE_ZEIT);
+  a.EINGABE_ZEIT = astro::UmEineRunde(a.EINGABE_ZEIT, 24.0);  // hh.mm into 0 ... 24 (24.00 stays)
   g.PutImage(mx - 126, 13, e.P2_BILD, plattform::COPY_PUT);
   const std::string breite = FormatReal(std::abs(a.EINGABE_BREITE), 5, 1) + (a.EINGABE_BREITE > 0 ? " N " : " S ");
   const std::string laenge = FormatReal(std::abs(a.GEOGR_LAENGE), 5, 1) + (a.GEOGR_LAENGE > 0 ? " W" : " E");
@@ -479,9 +474,8 @@ bool Befehl(Kontext& k, astro::Zustand& a, char befehl) {
     case 'L':
     case 'R': {
       // Kept within one turn, so that panning goes round the horizon.
-      int32_t blick = Round(s.BLICK_AZIMUT + (befehl == 'L' ? -100.0 : 100.0) / s.X_ACHSEN_FAKTOR);
-      if (blick < 1) blick += 360;
-      if (blick > 360) blick -= 360;
+      const int32_t blick =
+          astro::UmEineRundeAbEins(Round(s.BLICK_AZIMUT + (befehl == 'L' ? -100.0 : 100.0) / s.X_ACHSEN_FAKTOR), 360);
       s.BLICK_AZIMUT = static_cast<int16_t>(blick);
       break;
     }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "common/text.h"
+#include "nb4/astro/drehung.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/grafik/stern_symbol.h"
 #include "nb4/kontext.h"
 #include "platform/tabelle.h"
@@ -46,9 +48,8 @@ void Fortschritt(Kontext& k, int nummer) {
 // zenith) at the sidereal time in radians: the hour angle's turn, then the
 // latitude's, with the latitude of BREITE_COS and BREITE_SIN.
 astro::Drehung InDenHorizont(const Zustand& s, double sternzeit_bogen) {
-  const double c = std::cos(sternzeit_bogen), t = std::sin(sternzeit_bogen);
-  const double cos_phi = s.BREITE_COS, sin_phi = s.BREITE_SIN;
-  return {{-sin_phi * c, -sin_phi * t, cos_phi}, {-t, c, 0}, {cos_phi * c, cos_phi * t, sin_phi}};
+  return astro::Nacheinander(astro::MeridianZumHorizont(s.BREITE_COS, s.BREITE_SIN),
+                             astro::UmDieZAchse(astro::SinCosVon(sternzeit_bogen)));
 }
 
 // Azimuth from north through east and altitude, degrees, of a unit vector of
@@ -213,7 +214,7 @@ std::string AzimutText(int a) {
     case 360:
       return "N";
     default:
-      return std::to_string(a > 360 ? a - 360 : a < 0 ? a + 360 : a);
+      return std::to_string(astro::UmEineRunde(a, 360));
   }
 }
 
@@ -281,7 +282,6 @@ void STERN_ZEICHNEN(Kontext& k, const grafik::Nummeriert& n, Punkt p, double ver
 
 void STERNE_KARTESISCH(Kontext& k) {
   Zustand& s = k.sky;
-  s.KOPIE_LINKS = s.KOPIE_RECHTS = false;
   // Azimuths at the field's edges: the widest field looking north reaches past
   // -80 or 440 degrees, and the copies fill it there as well (with a margin for
   // the symbols and the figure lines that enter the field).
@@ -297,14 +297,10 @@ void STERNE_KARTESISCH(Kontext& k) {
     };
     zeichne(0);
     if (A > 280 || A - 360 > links) {
-      s.KOPIE_LINKS = true;
       zeichne(-360);
-      s.KOPIE_LINKS = false;
     }
     if (A < 80 || A + 360 < rechts) {
-      s.KOPIE_RECHTS = true;
       zeichne(360);
-      s.KOPIE_RECHTS = false;
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/kontext.h"
@@ -23,8 +24,8 @@ constexpr int ERSTE_ZEILE = 16, LETZTE_ZEILE = 347;
 constexpr int NULL_UHR_SPALTE = 530;  // 0 h; 24 h lies at 50
 constexpr int PIXEL_JE_STUNDE = 20;
 constexpr int DATUM_SPALTE = 582;
-constexpr double KEIN_TAG = 35;                   // a day no month has: no label yet
-constexpr double ZWEI_PI = 2 * std::numbers::pi;  // one turn of the node, radians
+constexpr double KEIN_TAG = 35;  // a day no month has: no label yet
+using astro::ZWEI_PI;            // one turn of the node, radians
 
 // A planet's pixel in every row and its letter in two rows.
 struct Planetenmarke {
@@ -70,8 +71,7 @@ void Koerpermarken(Kontext& k, const astro::Zustand& a, int zeile) {
 
 void Knotenmarken(Kontext& k, astro::Zustand& a, int zeile) {
   plattform::Grafik& g = k.p.grafik;
-  a.KNOTEN = astro::EineUmdrehung(a.KNOTEN);
-  if (a.KNOTEN < 0) a.KNOTEN += ZWEI_PI;
+  a.KNOTEN = astro::UmEineRunde(astro::EineUmdrehung(a.KNOTEN), ZWEI_PI);
   const Knotenspalten s = KnotenSpalten(a.KNOTEN);
   for (const double x : {s.aufsteigend, s.absteigend}) {
     if (Unter(zeile, KNOTEN_ZEILEN)) g.OutTextXY(astro::Round(x), zeile, "KN");
@@ -125,11 +125,10 @@ Seitenende Zeilen(Kontext& k, astro::Zustand& a) {
     Koerpermarken(k, a, zeile);
     Knotenmarken(k, a, zeile);
     Mitternachtsmarke(k, a, zeile);
-    astro::JULIA_WIRD_BUERGERLICH(a);
+    astro::JULIA_WIRD_BUERGERLICH(a, astro::Tageszahl::WieGesetzt);
     KALENDER_DATUM(k, a, zeile);
     astro::BeobachtungszeitSchreiten(a, k.views.KALENDER_SCHRITT);
     astro::RektaszensionenBerechnen(a);
-    a.PLANETENBEWEGUNG = true;
     if (k.p.KeyPressed()) {
       const common::Taste taste = common::TasteLesen(k.p);
       if (taste.code == plattform::taste::ESC) return Seitenende::Escape;
@@ -196,16 +195,11 @@ Seitenende KalenderSeite(Kontext& k, astro::Zustand& z) {
 
 int KalenderSpalte(double rekt_h) { return NULL_UHR_SPALTE - astro::Round(PIXEL_JE_STUNDE * rekt_h); }
 
-int MitternachtsSpalte(double rekt_sonne_h) {
-  double m = rekt_sonne_h + 12;
-  if (m > 24) m -= 24;
-  return KalenderSpalte(m);
-}
+int MitternachtsSpalte(double rekt_sonne_h) { return KalenderSpalte(astro::UmEineRunde(rekt_sonne_h + 12, 24.0)); }
 
 Knotenspalten KnotenSpalten(double knoten) {
   constexpr double BREITE = 24 * PIXEL_JE_STUNDE;  // one turn
-  double absteigend = knoten + std::numbers::pi;
-  if (absteigend > ZWEI_PI) absteigend -= ZWEI_PI;
+  const double absteigend = astro::UmEineRunde(knoten + std::numbers::pi, ZWEI_PI);
   return {NULL_UHR_SPALTE - BREITE * knoten / ZWEI_PI, NULL_UHR_SPALTE - BREITE * absteigend / ZWEI_PI};
 }
 
@@ -263,13 +257,12 @@ void ASTRO_K(Kontext& k) {
   v.LETZTER_TAG = KEIN_TAG;
   v.BEREICH_ZU_ENDE = false;
   astro::Zustand a = k.astro;  // the rows step this copy of the observation
-  // Rows start at the whole day number in universal time (the observation's
-  // date is in ephemeris time).
-  astro::BeobachtungszeitSetzen(a, astro::Round(a.JULIANISCHES_DATUM - a.DT));
+  // Rows start at the whole day number in universal time; SUMME is the
+  // menu's day number of the entered date.
+  astro::BeobachtungszeitSetzen(a, astro::Round(a.WELTZEIT_JD));
   a.SUMME = astro::Round(a.SUMME);
-  astro::BerechnungenImJahr(a, a.JJ);
+  astro::BERECHNUNGEN(a);
   grafik::GRAPHIK_EIN(k);
-  a.PLANETENBEWEGUNG = false;
   for (;;) {
     if (KalenderSeite(k, a) == Seitenende::Escape) break;
     k.p.TastaturpufferLeeren();

@@ -86,7 +86,9 @@ void FestesBild(Kontext& k) {
   g.OutTextXY(c, 20, "NACHTBLICK  4.1");
   g.SetTextStyle(plattform::SANS_SERIF_FONT, plattform::HORIZ_DIR, 2);
   g.OutTextXY(c, 50, "Jupiter - Monde");
-  g.OutTextXY(c, 75, "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) + plattform::FormatGanz(k.astro.JJ, 6));
+  g.OutTextXY(c, 75,
+              "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) +
+                  plattform::FormatGanz(astro::HistorischesJahr(k.astro.JJ), 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
@@ -164,7 +166,7 @@ void JUPITER_MONDE_MALEN(Kontext& k) {
 void JU_MONDE(Kontext& k) {
   views::Zustand& v = k.views;
   const astro::Zustand& a = k.astro;
-  v.MONDE_JAHR = astro::AstronomischesJahr(a.JJ);
+  v.MONDE_JAHR = a.JJ;
   v.MONDE_MONAT = a.EINGABE_MONAT;
   v.MONDE_TAG = 1;
   v.MONDE_STUNDEN = 0;

@@ -9,6 +9,7 @@
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/winkel.h"
 #include "nb4/astro/zeitpunkt.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/fusszeile.h"
@@ -381,9 +382,9 @@ bool BefehlLesen(Kontext& k, const Menuezeile*& zeile) {
 // The bodies for the view's observation time as it stands, page 1 cleared.
 // Jupiter's and Saturn's corrections go by the year of the date shown.
 void Neuberechnen(Kontext& k, astro::Zustand& bahn) {
-  bahn.PLANETENBEWEGUNG = true;
-  astro::JULIA_WIRD_BUERGERLICH(bahn);
-  astro::BerechnungenKurzImJahr(bahn, static_cast<int16_t>(bahn.JR));  // JR is a whole year
+  astro::JULIA_WIRD_BUERGERLICH(bahn, astro::Tageszahl::WieGesetzt);
+  bahn.JJ = astro::AstronomischesJahr(static_cast<int16_t>(bahn.JR));  // JR is a whole year
+  astro::BERECHNUNGEN_KURZ(bahn);
   k.p.grafik.ClearDevice();
 }
 

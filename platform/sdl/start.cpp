@@ -1,9 +1,12 @@
 // The single place that reads the command line and chooses the backend (the
 // window, or headless with --ohne-fenster) and the print destination (--drucker).
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/headless.h"
 #include "platform/plattform.h"
@@ -28,21 +31,63 @@ struct Optionen {
   std::vector<std::string> rest;
 };
 
+// The next whole number of `rest` and the character `danach` after it (0: the end).
+bool Zahl(std::string_view& rest, int& wert, char danach) {
+  const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert);
+  if (fehler != std::errc()) return false;
+  rest.remove_prefix(static_cast<std::size_t>(ende - rest.data()));
+  if (danach == 0) return rest.empty();
+  if (rest.empty() || rest.front() != danach) return false;
+  rest.remove_prefix(1);
+  return true;
+}
+
+// Days of month `monat` in year `jahr` of the system clock (Gregorian).
+int TageImMonat(int jahr, int monat) {
+  constexpr int TAGE[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+  return TAGE[monat - 1] + (monat == 2 && schaltjahr);
+}
+
+// A date and time the clock can show and the programs take: a real day, a
+// year within their range.
 Systemzeit LiesUhr(const std::string& text) {
   Systemzeit z{};
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d", &z.jahr, &z.monat, &z.tag, &z.stunde, &z.minute) != 5)
+  std::string_view rest = text;
+  if (!(Zahl(rest, z.jahr, '-') && Zahl(rest, z.monat, '-') && Zahl(rest, z.tag, ' ') && Zahl(rest, z.stunde, ':') &&
+        Zahl(rest, z.minute, 0)))
     throw std::invalid_argument("--uhr erwartet 'JJJJ-MM-TT HH:MM'");
+  if (z.jahr < ERSTES_JAHR || z.jahr > LETZTES_JAHR)
+    throw std::invalid_argument("--uhr erwartet ein Jahr von " + std::to_string(ERSTES_JAHR) + " bis " +
+                                std::to_string(LETZTES_JAHR));
+  if (z.monat < 1 || z.monat > 12 || z.tag < 1 || z.tag > TageImMonat(z.jahr, z.monat) || z.stunde < 0 ||
+      z.stunde > 23 || z.minute < 0 || z.minute > 59)
+    throw std::invalid_argument("--uhr: \u201e" + text + "\u201c ist kein Datum mit Uhrzeit");
   return z;
 }
 
 // Any length of line, and a pipe too; line breaks only lay the sequence out.
+// No longer than the star catalogue may be: an endless stream is refused.
 std::string LiesTastendatei(const std::string& name) {
   TextDatei datei;
-  if (!datei.OeffnenAuchStrom(name, {UNBEGRENZT, UNBEGRENZT}))
+  if (!datei.OeffnenAuchStrom(name, {UNBEGRENZT, GROSSE_TEXTDATEI}))
     throw std::invalid_argument("Tastendatei nicht lesbar: " + name);
   std::string tasten;
   while (!datei.Ende()) tasten += datei.ZeileLesen();
+  if (datei.Abgeschnitten())
+    throw std::invalid_argument("Tastendatei zu gro\u00df (h\u00f6chstens " + std::to_string(GROSSE_TEXTDATEI >> 20) +
+                                " MiB): " + name);
   return tasten;
+}
+
+// The snapshot folder, made now: a folder that cannot be made is an error of
+// the command line, not of the run.
+std::string AusgabeOrdner(const std::string& ordner) {
+  std::error_code fehler;
+  if (!ordner.empty() && !std::filesystem::is_directory(ordner, fehler) &&
+      (!std::filesystem::create_directories(ordner, fehler) || fehler))
+    throw std::invalid_argument("--ausgabe: der Ordner \u201e" + ordner + "\u201c l\u00e4sst sich nicht anlegen");
+  return ordner;
 }
 
 // One option of the programs: its name (and a second spelling), the name of
@@ -70,7 +115,7 @@ constexpr Option OPTIONEN[] = {
     {"--tasten-datei", "", "DATEI", "ohne Fenster: die Tastenfolge aus einer Datei",
      [](Optionen& o, const std::string& w) { o.headless.tasten = LiesTastendatei(w); }},
     {"--ausgabe", "", "ORDNER", "ohne Fenster: Schnappsch\u00fcsse und T\u00f6ne in diesen Ordner",
-     [](Optionen& o, const std::string& w) { o.headless.ausgabe = w; }},
+     [](Optionen& o, const std::string& w) { o.headless.ausgabe = AusgabeOrdner(w); }},
     {"--uhr", "", "'JJJJ-MM-TT HH:MM'", "ohne Fenster: Datum und Uhrzeit der Systemuhr",
      [](Optionen& o, const std::string& w) { o.headless.uhr = LiesUhr(w); }},
     {"--maus", "", "", "ohne Fenster: mit Maus ({Maus X Y} in der Folge)",

@@ -50,10 +50,12 @@ mergeInto(LibraryManager.library, {
 
   nb_setup_verlangt: function() { return location.hash === '#setup' ? 1 : 0; },
 
-  // Writes the working folder through to IndexedDB and waits for it.
+  // Writes the working folder through to IndexedDB and waits for it: 0 when
+  // it is kept (or the page runs from memory, as it says), 1 when the
+  // browser refused it (speicher.js).
   nb_sichern: function() {
     return Asyncify.handleSleep(function(weiter) {
-      FS.syncfs(false, function() { weiter(); });
+      Module.speicher.sichern(function(fehler) { weiter(fehler ? 1 : 0); });
     });
   },
 
@@ -62,4 +64,19 @@ mergeInto(LibraryManager.library, {
   },
 
   nb_beendet: function() { Module.nb.beendet(); },
+
+  // The address's parameter `name` as UTF-8 into `puffer` (cut to fit); its
+  // length in bytes, 0 when the address has none.
+  nb_adresse: function(name, puffer, laenge) {
+    var wert = new URLSearchParams(location.search).get(UTF8ToString(name)) || '';
+    return stringToUTF8(wert, puffer, laenge);
+  },
+
+  nb_ansicht: function(name) { Module.nb.ansicht(UTF8ToString(name)); },
+
+  // The text screen's rows as UTF-8 lines (empty on a graphics screen);
+  // the picture's own pointer and a line being read, as 0 or 1.
+  nb_schirm: function(grafik, zeiger, zeile, text) {
+    Module.nb.schirm(!!grafik, !!zeiger, !!zeile, UTF8ToString(text));
+  },
 });

@@ -1,7 +1,9 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,10 +11,12 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/dateisystem.h"
 #include "platform/drucker.h"
+#include "platform/konsole.h"
 #include "platform/png.h"
 #include "platform/tasten.h"
 
@@ -28,9 +32,12 @@ void nb_zeige(const uint32_t* rgba, int von, int bis);
 void nb_ton(int hz);
 void nb_uhr(int* werte);
 int nb_setup_verlangt();
-void nb_sichern();
+int nb_sichern();
 void nb_download(const uint8_t* daten, int laenge, const char* name);
 void nb_beendet();
+void nb_schirm(int grafik, int zeiger, int zeile, const char* text);
+int nb_adresse(const char* name, char* puffer, int laenge);
+void nb_ansicht(const char* name);
 }
 
 namespace plattform {
@@ -78,14 +85,43 @@ void NachRgba(const Bild& bild, int von, int bis, std::vector<uint32_t>& rgba) {
     rgba[i] = farben[bild.pixel[i] & 0x0F];
 }
 
-// The file system of the page: the working folder lives in IndexedDB, and a
-// file is there for good once its name is (after setup's rename).
+// The bytes of the file `pfad`; nothing when there is none.
+std::optional<std::string> Inhalt(const std::string& pfad) {
+  const int datei = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (datei < 0) return std::nullopt;
+  std::string inhalt;
+  char puffer[4096];
+  for (ssize_t n; (n = ::read(datei, puffer, sizeof puffer)) > 0;) inhalt.append(puffer, static_cast<std::size_t>(n));
+  ::close(datei);
+  return inhalt;
+}
+
+// The file system of the page: the working folder is in memory and in
+// IndexedDB, and a file reaches IndexedDB with setup's rename, the one step
+// that makes a file the user's. Where the browser refuses it, the rename is
+// undone, so that the page holds what its storage holds.
 class IndexedDb final : public Dateisystem {
  public:
-  bool OrdnerSichern(const std::string& pfad) override {
-    if (!Dateisystem::OrdnerSichern(pfad)) return false;
-    nb_sichern();
-    return true;
+  // A file in memory is as far as it gets before the rename: the browser's
+  // fsync would write it to IndexedDB under its temporary name.
+  bool Sichern(int) override { return true; }
+  // The rename has written the folder.
+  bool OrdnerSichern(const std::string&) override { return true; }
+  bool Umbenennen(const std::string& von, const std::string& nach) override {
+    const std::optional<std::string> alt = Inhalt(nach);
+    if (!Dateisystem::Umbenennen(von, nach)) return false;
+    if (nb_sichern() == 0) return true;
+    Dateisystem::Umbenennen(nach, von);
+    if (alt) Zurueck(nach, *alt);
+    return false;
+  }
+
+ private:
+  void Zurueck(const std::string& pfad, const std::string& inhalt) {
+    const int datei = Anlegen(pfad);
+    if (datei < 0) return;
+    Schreiben(datei, inhalt);
+    Schliessen(datei);
   }
 };
 
@@ -167,6 +203,23 @@ void WebBackend::Schlafen(int ms, bool auf_eingabe) {
   Praesentiere(false);
 }
 
+// What the page keeps beside the pixels: the text screen's rows as UTF-8
+// lines (nothing on a graphics screen), and whether the picture has its own
+// pointer and the program reads a line.
+void WebBackend::SchirmMelden() {
+  if (!anzeige_) return;
+  std::string text;
+  if (!anzeige_->GrafikAn()) {
+    const Konsole& k = anzeige_->TextSchirm();
+    for (int z = 1; z <= Konsole::ZEILEN; ++z) text += Cp437ZuUtf8(k.ZeileText(z)) + '\n';
+  }
+  const std::array<bool, 3> stand = {anzeige_->GrafikAn(), anzeige_->ZeigerGemalt(), anzeige_->LiestZeile()};
+  if (text == gemeldeter_text_ && stand == gemeldeter_stand_) return;
+  gemeldeter_text_ = std::move(text);
+  gemeldeter_stand_ = stand;
+  nb_schirm(stand[0], stand[1], stand[2], gemeldeter_text_.c_str());
+}
+
 void WebBackend::Delay(int ms) {
   const double ende = emscripten_get_now() + std::max(ms, 0);
   for (double jetzt = emscripten_get_now(); jetzt < ende; jetzt = emscripten_get_now())
@@ -180,6 +233,7 @@ void WebBackend::Praesentiere(bool erzwingen) {
   const bool phase = static_cast<uint64_t>((emscripten_get_now() - start_) / BLINK_MS) % 2 == 0;
   if (!anzeige_ || (!erzwingen && !geaendert_ && phase == gezeigte_phase_)) return;
   anzeige_->MaleBild(neues_bild_, phase);
+  SchirmMelden();
   geaendert_ = false;
   gezeigte_phase_ = phase;
   const auto [von, bis] = gezeigt_ && !erzwingen ? GeaenderteZeilen(neues_bild_, bild_) : Zeilenbereich{0, BILD_HOEHE};
@@ -189,6 +243,15 @@ void WebBackend::Praesentiere(bool erzwingen) {
   NachRgba(bild_, von, bis, rgba_);
   nb_zeige(rgba_.data(), von, bis);
 }
+
+std::string WebBackend::Adressangabe(std::string_view name) const {
+  const std::string n(name);
+  std::string wert(LAENGSTER_NAME, '\0');
+  wert.resize(static_cast<std::size_t>(nb_adresse(n.c_str(), wert.data(), static_cast<int>(wert.size()))));
+  return wert;
+}
+
+void WebBackend::AnsichtNennen(std::string_view name) { nb_ansicht(std::string(name).c_str()); }
 
 uint64_t WebBackend::Millisekunden() { return static_cast<uint64_t>(emscripten_get_now() - start_); }
 

@@ -2,6 +2,7 @@
 // The page in the browser: a canvas, the browser's keys, mouse, WebAudio and
 // clock. Every wait yields to the browser (ASYNCIFY) until an event, the
 // blink phase or the time asked for wakes it.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -39,6 +40,9 @@ class WebBackend final : public Backend {
   void SetzeMaus(int x, int y) override;
 
   bool MitFenster() const override { return true; }
+  bool InDerSeite() const override { return true; }
+  std::string Adressangabe(std::string_view name) const override;
+  void AnsichtNennen(std::string_view name) override;
   void Ende(const Anzeige& anzeige, int code, Halten halten) override;
 
   // Key names and characters as the browser reports them (KeyboardEvent.key),
@@ -54,6 +58,7 @@ class WebBackend final : public Backend {
   void Schlafen(int ms, bool auf_eingabe = false);
   void Abholen();  // keys and mouse the browser has queued
   void Praesentiere(bool erzwingen);
+  void SchirmMelden();  // the text and the state of the screen, when they changed
 
   std::deque<uint8_t> tasten_;
   const Anzeige* anzeige_ = nullptr;
@@ -65,6 +70,8 @@ class WebBackend final : public Backend {
   bool geaendert_ = false;   // the core or the mouse may have changed the picture
   bool gezeigte_phase_ = true;
   bool gezeigt_ = false;  // a picture is on the canvas
+  std::string gemeldeter_text_;
+  std::array<bool, 3> gemeldeter_stand_{};  // graphics, own pointer, reading a line
   Mausbuch maus_;
 };
 

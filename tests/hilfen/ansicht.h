@@ -52,7 +52,7 @@ inline void Eintragen(nb4::astro::Zustand& a, const Beobachtung& b) {
 inline void Beobachten(nb4::Kontext& k, const Beobachtung& b, bool buergerlich = true) {
   Eintragen(k.astro, b);
   nb4::astro::BERECHNUNGEN(k.astro);
-  if (buergerlich) nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro);
+  if (buergerlich) nb4::astro::JULIA_WIRD_BUERGERLICH(k.astro, nb4::astro::Tageszahl::AusDemDatum);
 }
 
 // Snapshot `nummer` (from 1) in `ordner`, when it is there.

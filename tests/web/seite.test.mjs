@@ -1,6 +1,8 @@
 // The page in Debian's headless Chromium: the same key scripts typed into
 // the page and given to the headless programs give the same pictures, pixel
-// for pixel; files, prints and the idle page as on the desktop.
+// for pixel; files, prints and the idle page as on the desktop; the page as
+// an app: a phone's key bar, the focus, the text beside the pixels, the
+// address, installing and running without the network.
 //   NB_WEB: the built page (build-web), NB_BAU: the native build with nb4,
 //   setup and tests/nb_textbild (build-test).
 import assert from 'node:assert/strict';
@@ -9,20 +11,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
 import {anbieten} from './anbieten.mjs';
-
-const WURZEL = path.resolve(fileURLToPath(new URL('../..', import.meta.url)));
-const WEB = path.resolve(process.env.NB_WEB || path.join(WURZEL, 'build-web'));
-const BAU = path.resolve(process.env.NB_BAU || path.join(WURZEL, 'build-test'));
-const UHR = '2024-03-14 14:05';
-const BREITE = 640, HOEHE = 350;
-const SETUP_TASTEN = '{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}3FJ';
-const VORGABEN = '{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}';
+import {BAU, drueckeTaste, headless, neuerOrdner, referenz, rgbAusPng, ruhig, seiteImKontext, seiteLaden, SETUP_TASTEN,
+        tippe, VORGABEN, WEB, WURZEL, zeigt, zerlege} from './hilfen.mjs';
 
 // ---- the page on a local server, in one browser -------------------------
 
@@ -41,194 +36,9 @@ after(async () => {
 });
 
 // A page in a context of its own: an IndexedDB of its own.
-async function neueSeite() {
-  const kontext = await browser.createBrowserContext();
-  const seite = await kontext.newPage();
-  await seite.setViewport({width: 1024, height: 768});
-  seite.fehler = [];
-  seite.on('pageerror', (e) => seite.fehler.push(e.message));
-  return seite;
-}
+function neueSeite() { return seiteImKontext(browser); }
 
-async function laden(seite, anhang = '') {
-  await seite.goto(`${adresse}?uhr=${encodeURIComponent(UHR)}${anhang}`);
-  await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
-  await seite.focus('#schirm');
-  await ruhig(seite);
-}
-
-// The program sleeps in a wait and every key has been taken, or it has ended.
-function ruhig(seite) {
-  return seite.waitForFunction(() => (Module.nb.ruht && Module.nb.tasten.length === 0) || Module.nb.beendet_,
-                               {timeout: 60000, polling: 20});
-}
-
-// ---- key scripts as the headless backend reads them ---------------------
-
-const TASTEN = {
-  Enter: 'Enter', Esc: 'Escape', 'Rück': 'Backspace', Tab: 'Tab', Links: 'ArrowLeft', Rechts: 'ArrowRight',
-  Hoch: 'ArrowUp', Runter: 'ArrowDown', BildAuf: 'PageUp', BildAb: 'PageDown', Pos1: 'Home', Ende: 'End',
-  Einfg: 'Insert', Entf: 'Delete',
-};
-for (let f = 1; f <= 10; ++f) TASTEN[`F${f}`] = `F${f}`;
-
-// Steps of FOLGE: {taste}, {strg}, {bild}. The headless program's time
-// ({Warte MS}) lets a view finish drawing before its snapshot.
-function zerlege(folge) {
-  const schritte = [];
-  for (let i = 0; i < folge.length; ++i) {
-    const c = folge[i];
-    if ((c === '{' || c === '}') && folge[i + 1] === c) {
-      schritte.push({taste: c});
-      ++i;
-    } else if (c !== '{') {
-      schritte.push({taste: c});
-    } else {
-      const zu = folge.indexOf('}', i);
-      const name = folge.slice(i + 1, zu);
-      i = zu;
-      if (name === 'Bild') schritte.push({bild: true});
-      else if (/^Warte \d+$/.test(name)) continue;  // the page is typed into only when the program waits for a key
-      else if (name.startsWith('Strg+')) schritte.push({taste: TASTEN[name.slice(5)], strg: true});
-      else if (TASTEN[name]) schritte.push({taste: TASTEN[name]});
-      else throw new Error(`unbekannte Taste {${name}}`);
-    }
-  }
-  return schritte;
-}
-
-// One key as the keyboard gives it; characters beyond US keys (umlauts, ß)
-// as the event a German keyboard sends.
-async function drueckeTaste(seite, {taste, strg}) {
-  if (strg) await seite.keyboard.down('Control');
-  if (/^[\x20-\x7e]$/.test(taste) || taste.length > 1) {
-    await seite.keyboard.press(taste);
-  } else {
-    await seite.$eval('#schirm', (schirm, key) =>
-      schirm.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true, cancelable: true})), taste);
-  }
-  if (strg) await seite.keyboard.up('Control');
-  await ruhig(seite);
-}
-
-// Types FOLGE; at each {Bild} calls `bei_bild` with the page and the number.
-async function tippe(seite, folge, bei_bild = async () => {}) {
-  let nummer = 0;
-  for (const schritt of zerlege(folge)) {
-    if (schritt.bild) await bei_bild(seite, ++nummer);
-    else await drueckeTaste(seite, schritt);
-  }
-}
-
-// ---- the headless programs ---------------------------------------------
-
-function neuerOrdner() {
-  const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'nb-web-'));
-  fs.copyFileSync(path.join(WURZEL, 'daten/STERNE.DAT'), path.join(ordner, 'STERNE.DAT'));
-  return ordner;
-}
-
-function headless(programm, ordner, folge) {
-  const maus = programm === 'nb4' ? ['--maus'] : [];  // setup has no mouse option
-  const lauf = spawnSync(path.join(BAU, programm),
-                         ['--ohne-fenster', ...maus, '--tasten', folge, '--uhr', UHR, '--ausgabe', 'aus'],
-                         {cwd: ordner, encoding: 'utf8'});
-  return {code: lauf.status, fehler: lauf.stderr};
-}
-
-// Picture `nummer` of the headless run, as RGB rows: graphics as written,
-// a text screen through the font.
-function referenz(ordner, nummer) {
-  const basis = path.join(ordner, 'aus', String(nummer).padStart(3, '0'));
-  if (!fs.existsSync(`${basis}.png`)) execFileSync(path.join(BAU, 'tests/nb_textbild'), [basis]);
-  return rgbAusPng(fs.readFileSync(`${basis}.png`));
-}
-
-// An indexed PNG (what the program writes, 1 to 8 bits a pixel) as RGB bytes.
-function rgbAusPng(png) {
-  let breite = 0, hoehe = 0, bits = 0, palette = null;
-  const daten = [];
-  for (let p = 8; p < png.length;) {
-    const laenge = png.readUInt32BE(p), art = png.toString('latin1', p + 4, p + 8);
-    const inhalt = png.subarray(p + 8, p + 8 + laenge);
-    if (art === 'IHDR') {
-      breite = inhalt.readUInt32BE(0);
-      hoehe = inhalt.readUInt32BE(4);
-      bits = inhalt[8];
-      assert.ok([1, 2, 4, 8].includes(bits), `bits per pixel: ${bits}`);
-      assert.equal(inhalt[9], 3, 'indexed colour');
-    } else if (art === 'PLTE') {
-      palette = inhalt;
-    } else if (art === 'IDAT') {
-      daten.push(inhalt);
-    }
-    p += 12 + laenge;
-  }
-  // The filters work on the bytes of a row, one byte to the left.
-  const roh = zlib.inflateSync(Buffer.concat(daten));
-  const zeile = Math.ceil(breite * bits / 8);
-  const bytes = Buffer.alloc(zeile * hoehe);
-  for (let y = 0; y < hoehe; ++y) {
-    const filter = roh[y * (zeile + 1)];
-    for (let x = 0; x < zeile; ++x) {
-      const a = x > 0 ? bytes[y * zeile + x - 1] : 0, b = y > 0 ? bytes[(y - 1) * zeile + x] : 0;
-      const c = x > 0 && y > 0 ? bytes[(y - 1) * zeile + x - 1] : 0;
-      const paeth = () => {
-        const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
-        return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      };
-      const vorher = [0, a, b, (a + b) >> 1, paeth()][filter];
-      bytes[y * zeile + x] = (roh[y * (zeile + 1) + 1 + x] + vorher) & 0xFF;
-    }
-  }
-  const rgb = Buffer.alloc(breite * hoehe * 3);
-  for (let y = 0; y < hoehe; ++y) {
-    for (let x = 0; x < breite; ++x) {
-      const bit = x * bits;  // the first pixel in the high bits
-      const index = (bytes[y * zeile + (bit >> 3)] >> (8 - bits - (bit & 7))) & ((1 << bits) - 1);
-      palette.copy(rgb, (y * breite + x) * 3, index * 3, index * 3 + 3);
-    }
-  }
-  return rgb;
-}
-
-// ---- comparing the canvas ------------------------------------------------
-
-async function leinwand(seite) {
-  const basis64 = await seite.$eval('#schirm', (schirm) => {
-    const rgba = schirm.getContext('2d').getImageData(0, 0, schirm.width, schirm.height).data;
-    const rgb = new Uint8Array(rgba.length / 4 * 3);
-    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) rgb.set(rgba.subarray(i, i + 3), j);
-    let text = '';
-    for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return Buffer.from(basis64, 'base64');
-}
-
-function abweichungen(a, b) {
-  let n = 0;
-  for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
-  return n;
-}
-
-// The canvas shows `erwartet` within two blink periods (text screens are
-// compared in their dark phase).
-async function zeigt(seite, erwartet, was) {
-  let rest = 0;
-  for (const ende = Date.now() + 2000; Date.now() < ende;) {
-    rest = abweichungen(await leinwand(seite), erwartet);
-    if (rest === 0) return;
-    await new Promise((weiter) => setTimeout(weiter, 40));
-  }
-  // What the page showed, beside the headless picture, for a look.
-  const ablage = path.join(os.tmpdir(), 'nb-web-fehler');
-  fs.mkdirSync(ablage, {recursive: true});
-  const datei = path.join(ablage, `${was.replace(/[^A-Za-z0-9]+/g, '-')}.png`);
-  const bild = await seite.$eval('#schirm', (schirm) => schirm.toDataURL('image/png'));
-  fs.writeFileSync(datei, Buffer.from(bild.split(',')[1], 'base64'));
-  assert.fail(`${was}: ${rest} von ${BREITE * HOEHE} Pixeln anders als ohne Fenster (die Seite: ${datei})`);
-}
+function laden(seite, anhang = '') { return seiteLaden(seite, adresse, anhang); }
 
 // ---- the tests -----------------------------------------------------------
 
@@ -275,6 +85,16 @@ function ohneZufall(ini) {
   return ini.split('\r\n').filter((_, n) => n < 14 || n > 18);
 }
 
+// A key ends nb4's message; the page's "Setup starten" then runs setup.
+async function setupUeberDenKnopf(seite) {
+  await drueckeTaste(seite, {taste: 'Enter'});
+  await seite.waitForFunction(() => Module.nb.beendet_);
+  await Promise.all([seite.waitForNavigation(), seite.click('#setup-starten')]);
+  await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+  await ruhig(seite);
+  assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
+}
+
 describe('Dateien', () => {
   test('Setup schreibt NB4.INI, das Neuladen liest sie', async () => {
     const ordner = neuerOrdner();
@@ -297,11 +117,17 @@ describe('Dateien', () => {
     await schliessen(seite, ordner);
   });
 
-  test('eine defekte NB4.INI in IndexedDB meldet sich wie auf dem Desktop', async () => {
+  test('eine defekte NB4.INI in IndexedDB meldet sich wie auf dem Desktop, mit den Worten der Seite', async () => {
     const ordner = neuerOrdner();
     fs.writeFileSync(path.join(ordner, 'NB4.INI'), 'kaputt\r\n');
     const ergebnis = headless('nb4', ordner, '');
     assert.match(ergebnis.fehler, /NB4\.INI ist defekt/);
+    // The page names its own button where the desktop names the program.
+    const text = path.join(ordner, 'aus/ende.txt');
+    const desktop = 'Bitte starten Sie SETUP.EXE.', seitenwort = 'Bitte wählen Sie danach "Setup starten".';
+    fs.writeFileSync(text, fs.readFileSync(text, 'utf8').split('\n').map((z) =>
+      z.includes(desktop) ? z.replace(desktop + ' '.repeat(seitenwort.length - desktop.length), seitenwort) : z).join('\n'));
+    assert.match(fs.readFileSync(text, 'utf8'), /Setup starten/);
     execFileSync(path.join(BAU, 'tests/nb_textbild'), [path.join(ordner, 'aus/ende')]);
     const meldung = rgbAusPng(fs.readFileSync(path.join(ordner, 'aus/ende.png')));
     const seite = await seiteMitIni();
@@ -317,7 +143,21 @@ describe('Dateien', () => {
     await Promise.all([seite.waitForNavigation(), seite.click('#neustart')]);
     await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
     await zeigt(seite, meldung, 'Meldung nach dem Neustart');
+    // "Setup starten" mends it.
+    await setupUeberDenKnopf(seite);
     await schliessen(seite, ordner);
+  });
+
+  test('bricht Strg+C Setup ab, sagt nb4, wie die Seite Setup startet', async () => {
+    const seite = await neueSeite();
+    await laden(seite);
+    await drueckeTaste(seite, {taste: 'c', strg: true});
+    const meldung = await spiegel(seite);
+    assert.match(meldung[2], /Die Datei "NB4\.INI wurde nicht gefunden\./);
+    assert.equal(meldung[7], '  Um SETUP zu starten, drücken Sie jetzt eine Taste und wählen');
+    assert.equal(meldung[8], '  danach "Setup starten".');
+    await setupUeberDenKnopf(seite);
+    await seite.browserContext().close();
   });
 });
 
@@ -366,5 +206,252 @@ describe('Leerlauf', () => {
     console.log(`Leerlauf: ${(anteil * 100).toFixed(2)} % eines Kerns`);
     assert.ok(anteil < 0.02, `${(anteil * 100).toFixed(2)} %`);
     await schliessen(seite, ordner);
+  });
+});
+
+// ---- the page as an app: touch, focus, text, offline ----------------------
+
+// A phone held upright, touch only: no key is typed, every key is a tap on the key bar.
+const TELEFON = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+async function tippeAufLeiste(seite, folge) {
+  for (const schritt of zerlege(folge)) {
+    assert.ok(!schritt.bild && !schritt.strg, 'auf der Leiste nur Tasten');
+    const knopf = await seite.$(`#tastenleiste button[data-taste="${schritt.taste}"]:not([hidden])`);
+    assert.ok(knopf, `die Leiste zeigt ${schritt.taste}`);
+    await knopf.tap();
+    await ruhig(seite);
+  }
+}
+
+// The text screen as the page keeps it beside the pixels, without trailing blanks.
+function spiegel(seite) {
+  return seite.$eval('#textschirm', (t) => t.textContent.split('\n').slice(0, 25));
+}
+function zeilenOhneRand(text) {
+  return text.split('\n').slice(0, 25).map((z) => z.trimEnd());
+}
+
+describe('Seite als App', () => {
+  test('ein Telefon ohne Tastatur: Setup, Menü, E, P und ein Datenblatt über die Tastenleiste', async () => {
+    const ordner = neuerOrdner();
+    const folge = VORGABEN + 'E6{Bild}MPSPA{Bild}MM3{Bild}';
+    assert.equal(headless('setup', ordner, SETUP_TASTEN).code, 0);
+    assert.equal(headless('nb4', ordner, folge).code, 3);
+    const seite = await neueSeite();
+    await seite.setViewport(TELEFON);
+    await laden(seite);
+    // The whole screen across, at 4:3, the key bar below it.
+    const lage = await seite.evaluate(() => {
+      const r = (id) => document.getElementById(id).getBoundingClientRect();
+      return {schirm: r('schirm').toJSON(), leiste: r('tastenleiste').toJSON(),
+              sichtbar: !document.getElementById('tastenleiste').hidden};
+    });
+    assert.ok(lage.sichtbar, 'die Tastenleiste ist da');
+    assert.ok(lage.schirm.width > 380 && lage.schirm.width <= 390, `Breite ${lage.schirm.width}`);
+    assert.ok(Math.abs(lage.schirm.width / lage.schirm.height - 4 / 3) < 0.01, 'Seitenverhältnis 4:3');
+    assert.ok(lage.leiste.top >= lage.schirm.bottom, 'die Leiste unter dem Schirm');
+    // The keys are named as the README names them.
+    const namen = await seite.$$eval('#tastenleiste button:not([hidden])',
+                                     (k) => k.map((b) => b.getAttribute('aria-label') || b.textContent));
+    for (const name of ['Eingabetaste', 'Esc', 'Rücktaste', 'J', 'N', '0', '9', 'Minus', 'Punkt'])
+      assert.ok(namen.includes(name), `${name} in ${namen.join(' ')}`);
+    await tippeAufLeiste(seite, SETUP_TASTEN);
+    const ende = await spiegel(seite);
+    assert.equal(ende[2], '     Der NACHTBLICK startet jetzt mit einer beliebigen Taste.');
+    await tippeAufLeiste(seite, '{Enter}');
+    // Each picture as without a window; the key bar follows the screen.
+    let nummer = 0;
+    for (const teil of folge.split('{Bild}').slice(0, -1)) {
+      await tippeAufLeiste(seite, teil);
+      await zeigt(seite, referenz(ordner, ++nummer), `Telefon Bild ${nummer}`);
+    }
+    assert.ok(await seite.$('#tastenleiste button[data-taste="ArrowLeft"]:not([hidden])') === null,
+              'auf dem Datenblatt keine Pfeile');
+    // Lying: the screen as high as the phone, the key bar beside it.
+    await seite.setViewport({...TELEFON, width: 844, height: 390});
+    await seite.waitForFunction(() => document.getElementById('seite').classList.contains('hochkant') === false,
+                                {timeout: 5000});
+    const quer = await seite.evaluate(() => {
+      const r = (id) => document.getElementById(id).getBoundingClientRect();
+      return {schirm: r('schirm').toJSON(), leiste: r('tastenleiste').toJSON()};
+    });
+    assert.ok(quer.schirm.height > 380 && quer.schirm.height <= 390, `Höhe ${quer.schirm.height}`);
+    assert.ok(Math.abs(quer.schirm.width / quer.schirm.height - 4 / 3) < 0.01, 'Seitenverhältnis 4:3 quer');
+    assert.ok(quer.leiste.left >= quer.schirm.right, 'die Leiste neben dem Schirm');
+    assert.deepEqual(seite.fehler, []);
+    await schliessen(seite, ordner);
+  });
+
+  test('Setup im Telefon: der Ortsname über die Systemtastatur, der Drucker als Download', async () => {
+    const seite = await neueSeite();
+    await seite.setViewport(TELEFON);
+    await laden(seite);
+    await seite.tap('#tastenleiste button[aria-label="Bildschirmtastatur"]:not([hidden])');
+    assert.equal(await seite.evaluate(() => document.activeElement.id), 'eingabe');
+    await seite.keyboard.sendCharacter('Bonnx');  // as the system keyboard types: text, no key codes
+    await seite.keyboard.press('Backspace');
+    await seite.keyboard.press('Enter');
+    await ruhig(seite);
+    const schirm = await spiegel(seite);
+    assert.match(schirm[7], /Orts-Name \(max\. 11 Buchstaben\) :\s+Bonn$/);
+    await tippeAufLeiste(seite, '{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}');
+    const drucker = (await spiegel(seite)).join('\n');
+    assert.match(drucker, /Im Browser wird jeder Druck als PNG-Bild heruntergeladen\.\n\s+3 = Download \(PNG\)/);
+    assert.doesNotMatch(drucker, /Nadel|HPLaser/);
+    await seite.browserContext().close();
+  });
+
+  test('ein Klick auf den Rand lässt die Tasten beim Programm, Tab und Zoom dem Browser', async () => {
+    const ordner = neuerOrdner();
+    assert.equal(headless('setup', ordner, SETUP_TASTEN).code, 0);
+    assert.equal(headless('nb4', ordner, VORGABEN + '{Bild}E6{Bild}').code, 3);
+    const seite = await seiteMitIni();
+    await seite.setViewport({width: 1920, height: 1080});
+    // Whole device pixels: 2 across, 3 down at 1920 x 1080 (once the page has seen the new size).
+    await seite.waitForFunction(() => document.getElementById('schirm').clientWidth !== 1024, {timeout: 5000});
+    const groesse = await seite.$eval('#schirm', (s) => [s.clientWidth, s.clientHeight]);
+    assert.deepEqual(groesse, [1280, 1050]);
+    assert.equal(await seite.$eval('#schirm', (s) => getComputedStyle(s).cursor), 'auto');
+    await seite.mouse.click(100, 540);  // the black margin
+    assert.notEqual(await seite.evaluate(() => document.activeElement.id), 'schirm');
+    await tippe(seite, VORGABEN);
+    await zeigt(seite, referenz(ordner, 1), 'Menü nach dem Klick auf den Rand');
+    // The zoom keys stay the browser's; the program gets nothing.
+    const genommen = await seite.evaluate(() => ['=', '-', '0', '+'].map((key) =>
+      !document.body.dispatchEvent(new KeyboardEvent('keydown', {key, ctrlKey: true, bubbles: true, cancelable: true}))));
+    assert.deepEqual(genommen, [false, false, false, false]);
+    assert.equal(await seite.evaluate(() => Module.nb.tasten.length), 0);
+    await tippe(seite, 'E6');
+    await zeigt(seite, referenz(ordner, 2), 'Ekliptik');
+    assert.equal(await seite.$eval('#schirm', (s) => getComputedStyle(s).cursor), 'none');  // its own pointer
+    // Tab takes the focus out of the screen.
+    await seite.focus('#schirm');
+    await seite.keyboard.press('Tab');
+    assert.notEqual(await seite.evaluate(() => document.activeElement.id), 'schirm');
+    assert.equal(await seite.evaluate(() => Module.nb.tasten.length), 0);
+    assert.deepEqual(seite.fehler, []);
+    await schliessen(seite, ordner);
+  });
+
+  test('der Textschirm steht als Text in der Seite, wie ohne Fenster', async () => {
+    const ordner = neuerOrdner();
+    assert.equal(headless('setup', ordner, SETUP_TASTEN).code, 0);
+    assert.equal(headless('nb4', ordner, VORGABEN + '3{Bild}').code, 3);
+    const seite = await seiteMitIni();
+    await tippe(seite, VORGABEN + '3');
+    const erwartet = zeilenOhneRand(fs.readFileSync(path.join(ordner, 'aus/001.txt'), 'utf8'));
+    assert.ok(erwartet.some((z) => z.includes('Julianisches Datum')));
+    assert.deepEqual(await spiegel(seite), erwartet);
+    // Hidden from view, not from assistive technology; found by the browser's search.
+    const art = await seite.$eval('#textschirm', (t) => {
+      const stil = getComputedStyle(t);
+      return {farbe: stil.color, anzeige: stil.display, versteckt: t.closest('[aria-hidden="true"]') !== null};
+    });
+    assert.deepEqual(art, {farbe: 'rgba(0, 0, 0, 0)', anzeige: 'block', versteckt: false});
+    assert.equal(await seite.evaluate(() => window.find('Julianisches Datum')), true);
+    const schirm = await seite.$eval('#schirm', (s) => [s.getAttribute('role'), s.getAttribute('aria-label')]);
+    assert.deepEqual(schirm, ['application', 'Bildschirm des NACHTBLICK']);
+    await schliessen(seite, ordner);
+  });
+});
+
+// The width and height of a PNG, from its header.
+function pngGroesse(png) {
+  assert.equal(png.toString('latin1', 1, 4), 'PNG');
+  return [png.readUInt32BE(16), png.readUInt32BE(20)];
+}
+
+// Evaluates `f` in the page until it gives true, across the page's own reloads.
+async function bisWahr(seite, f, was) {
+  for (const ende = Date.now() + 20000; Date.now() < ende;) {
+    if (await seite.evaluate(f).catch(() => false)) return;
+    await new Promise((weiter) => setTimeout(weiter, 100));
+  }
+  assert.fail(was);
+}
+
+describe('Adresse', () => {
+  test('Datum, Zeit und Ort aus der Adresse schlägt der Dialog vor, die Ansicht öffnet sich, der Tab nennt sie', async () => {
+    const ordner = neuerOrdner();
+    assert.equal(headless('setup', ordner, SETUP_TASTEN).code, 0);
+    const getippt = '{Enter}{Enter}{Enter}{Enter}N52.30{Enter}-13.24{Enter}{Enter}P{Bild}';
+    const lauf = spawnSync(path.join(BAU, 'nb4'), ['--ohne-fenster', '--maus', '--tasten', getippt, '--uhr', '2000-01-01 22:05',
+                                                   '--ausgabe', 'aus'], {cwd: ordner, encoding: 'utf8'});
+    assert.equal(lauf.status, 3, lauf.stderr);
+    const seite = await seiteMitIni();
+    await seite.goto(`${adresse}?datum=2000-01-01&zeit=22:05&ort=berlin&ansicht=Planetarium`);
+    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+    await ruhig(seite);
+    await tippe(seite, VORGABEN);  // every proposal taken
+    assert.deepEqual(await spiegel(seite), zeilenOhneRand(fs.readFileSync(path.join(ordner, 'aus/001.txt'), 'utf8')));
+    assert.equal(await seite.title(), 'NACHTBLICK – Planetarium');
+    await tippe(seite, 'SM');  // the option screen, back to the menu
+    assert.equal(await seite.title(), 'NACHTBLICK – Hauptmenü');
+    await schliessen(seite, ordner);
+  });
+});
+
+describe('Installieren und ohne Netz', () => {
+  test('Manifest, Symbol, Service Worker und gepackte Dateien', async () => {
+    const seite = await neueSeite();
+    await laden(seite);
+    const manifest = await seite.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      return (await fetch(link.href)).json();
+    });
+    assert.equal(manifest.name, 'NACHTBLICK');
+    assert.equal(manifest.lang, 'de');
+    assert.equal(manifest.display, 'standalone');
+    for (const symbol of manifest.icons) {
+      const png = fs.readFileSync(path.join(WEB, symbol.src));
+      assert.equal(pngGroesse(png).join('x'), symbol.sizes);
+      assert.equal(symbol.type, 'image/png');
+    }
+    await bisWahr(seite, () => navigator.serviceWorker.controller !== null, 'der Service Worker übernimmt die Seite');
+    const dienst = await seite.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return {skript: r.active.scriptURL, caches: await caches.keys()};
+    });
+    assert.match(dienst.skript, /\/dienst\.js$/);
+    assert.equal(dienst.caches.length, 1);
+    // index.html is the page; every file but the icons also packed, with the same bytes.
+    assert.ok(fs.readFileSync(path.join(WEB, 'index.html')).equals(fs.readFileSync(path.join(WEB, 'nachtblick.html'))));
+    for (const datei of ['nachtblick.html', 'nachtblick.js', 'nachtblick.wasm', 'nachtblick.data', 'dienst.js'])
+      assert.ok(zlib.gunzipSync(fs.readFileSync(path.join(WEB, `${datei}.gz`))).equals(fs.readFileSync(path.join(WEB, datei))), datei);
+    assert.deepEqual(seite.fehler, []);
+    await seite.browserContext().close();
+  });
+
+  test('nach einem Besuch läuft die Seite ohne Server; ein neuer Bau gilt beim nächsten Besuch', async () => {
+    // A folder of its own, as a new build would replace it.
+    const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'nb-web-bau-'));
+    fs.cpSync(WEB, ordner, {recursive: true});
+    let eigener = await anbieten(ordner);
+    const port = eigener.address().port;
+    const seite = await neueSeite();
+    await seite.goto(`http://127.0.0.1:${port}/`);
+    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+    await bisWahr(seite, () => navigator.serviceWorker.controller !== null, 'der Service Worker übernimmt die Seite');
+    eigener.closeAllConnections();
+    await new Promise((fertig) => eigener.close(fertig));
+    // Without the network: setup from the cache.
+    await seite.reload();
+    await seite.waitForFunction(() => document.getElementById('laden').hidden, {timeout: 10000});
+    await ruhig(seite);
+    assert.match((await spiegel(seite))[0], /^Setup-Programm für NACHTBLICK 4\.0/);
+    // A new build: the next visit loads it, and the old files are gone.
+    const html = path.join(ordner, 'nachtblick.html');
+    fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace('<title>', '<meta name="bau" content="neu"><title>'));
+    execFileSync('node', [path.join(WURZEL, 'web/seite_packen.mjs'), ordner]);
+    eigener = await anbieten(ordner, port);
+    await seite.goto(`http://127.0.0.1:${port}/`);
+    await bisWahr(seite, () => document.querySelector('meta[name="bau"]') !== null && document.getElementById('laden').hidden,
+                  'der neue Bau läuft');
+    await bisWahr(seite, async () => (await caches.keys()).length === 1, 'nur der Cache des neuen Baus');
+    await seite.browserContext().close();
+    eigener.closeAllConnections();
+    eigener.close();
+    fs.rmSync(ordner, {recursive: true});
   });
 });

@@ -24,6 +24,7 @@
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/beobachtung.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
 #include "nb4/kontext.h"
@@ -52,21 +53,20 @@ struct Rechner {
 void Beobachten(Rechner& r, double jd, double breite, double laenge) {
   auto& a = r.k.astro;
   a.SUMME = std::floor(jd + 0.5);
-  a.MONDBERECHNUNG = true;  // SUMME as set
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   nb4::astro::BeobachtungEintragen(a, {static_cast<int16_t>(a.JR), static_cast<int16_t>(a.JM),
                                        static_cast<int16_t>(a.JT), 12.00, 0, breite, laenge, " "});
-  nb4::astro::BerechnungenImJahr(a, a.AKTUELLES_JAHR);
+  nb4::astro::BERECHNUNGEN(a);
 }
 
 void Orte(double jd) {
   Rechner r;
   auto& a = r.k.astro;
   a.SUMME = std::floor(jd + 0.5);
-  a.MONDBERECHNUNG = true;
-  nb4::astro::JULIA_WIRD_BUERGERLICH(a);
+  nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   nb4::astro::BeobachtungszeitSetzen(a, jd);
-  nb4::astro::BerechnungenImJahr(a, static_cast<int16_t>(a.JR));
+  a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(a.JR));
+  nb4::astro::BERECHNUNGEN(a);
   std::printf("ort %.6f %.3f", jd, a.DT * 86400);
   for (int i = 1; i <= 10; ++i)
     std::printf(" %.7f %.7f %.9f", a.REKT_LISTE[i], a.DEKL_LISTE[i], i == 10 ? a.MOND_HALBM : a.DISTANZ[i]);
@@ -115,7 +115,7 @@ void PhaseAusgeben(const Rechner& r, int zeile) {
   nb4::astro::Zustand datum;
   datum.TAG = r.Zahl(54, zeile, 2);
   datum.EINGABE_MONAT = static_cast<int16_t>(r.Zahl(57, zeile, 2));
-  datum.JJ = static_cast<int16_t>(r.Zahl(60, zeile, 5));
+  datum.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(r.Zahl(60, zeile, 5)));
   nb4::astro::TAGESZAHL_BERECHNEN(datum);
   const double stunden = r.Zahl(68, zeile, 2) + r.Zahl(71, zeile, 2) / 60.0;
   std::printf(" %d %.5f", art, datum.SUMME - 0.5 + stunden / 24);
@@ -124,7 +124,7 @@ void PhaseAusgeben(const Rechner& r, int zeile) {
 void Phasen(double jd) {
   Rechner r;
   Beobachten(r, jd, 52.31, -13.24);
-  nb4::astro::MOND_PHASEN(r.k);
+  nb4::astro::MondphasenSchreiben(r.k, nb4::astro::MOND_PHASEN(r.k.astro));
   std::printf("phasen");
   for (int zeile = 17; zeile <= 23; ++zeile) PhaseAusgeben(r, zeile);
   std::printf("\n");
