@@ -229,12 +229,17 @@ TEST(AufUntergang, MondblattZeilen) {
   EXPECT_EQ(h.Text(1, 13, 80), std::string(80, ' '));
 }
 
+// The body of `h` on the meridian, its azimuth and altitude on the sheet.
+void ImMeridianZeigen(Himmel& h) {
+  h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
+  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.p.text, h.k.astro, 11);
+}
+
 TEST(Horizont, AzimutHoeheUndKulmination) {
   // Hour angle 0, declination 10 at latitude 52.31 (dd.mm as degrees): in
   // the south at 90 - 52.31 + 10 degrees.
   Himmel h(0, 10, 52.31);
-  h.k.astro.REKT_LISTE[11] = h.k.astro.STERN_ZEIT;
-  nb4::astro::BERECHNE_AZIMUT_UND_HOEHE(h.p.text, h.k.astro, 11);
+  ImMeridianZeigen(h);
   EXPECT_EQ(h.Text(6, 13, 24), "Azimut       180.0  Grad");
   EXPECT_EQ(h.Text(6, 14, 24), "Höhe          47.7  Grad");
   EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 47.69 ° ");
@@ -247,6 +252,52 @@ TEST(Horizont, AzimutHoeheUndKulmination) {
   EXPECT_GT(azimut, 270);
   EXPECT_LT(azimut, 360);
   EXPECT_EQ(w.Text(4, 21, 28), "Kulminations-Höhe = 82.31 ° ");
+}
+
+// Azimuth, altitude and culmination altitude against the textbook formulas
+// evaluated with the declination in degrees: sin h = sin phi sin d + cos phi
+// cos d cos H, the azimuth from north through east, the culmination 90 -
+// |phi - d|. The declinations have fractions of a degree, so that their
+// dd.mm form would stand up to 0.4 degrees apart.
+struct HoehenFall {
+  const char* name;
+  double dekl_grad, breite_grad, stundenwinkel_stunden;
+};
+
+class HoeheAusGrad : public testing::TestWithParam<HoehenFall> {};
+
+TEST_P(HoeheAusGrad, WieDieFormelInGrad) {
+  const HoehenFall& f = GetParam();
+  constexpr double GRAD = M_PI / 180;
+  const double rekt = 5.25, sternzeit = std::fmod(rekt + f.stundenwinkel_stunden + 24, 24);
+  const nb4::astro::AzimutUndHoehe h = nb4::astro::AzimutUndHoeheBerechnen(rekt, f.dekl_grad, f.breite_grad, sternzeit);
+  const double d = f.dekl_grad * GRAD, phi = f.breite_grad * GRAD, t = 15 * f.stundenwinkel_stunden * GRAD;
+  const double hoehe = std::asin(std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(t)) / GRAD;
+  double azimut =
+      std::atan2(-std::cos(d) * std::sin(t), std::sin(d) * std::cos(phi) - std::cos(d) * std::cos(t) * std::sin(phi)) /
+      GRAD;
+  if (azimut < 0) azimut += 360;
+  EXPECT_NEAR(h.hoehe_grad, hoehe, 1e-5);
+  // On the meridian the east component 0 is replaced by 0.00001.
+  EXPECT_NEAR(std::remainder(h.azimut_grad - azimut, 360.0), 0, 1e-3);
+  EXPECT_NEAR(h.kulminations_hoehe_grad, 90 - std::abs(f.breite_grad - f.dekl_grad), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Horizont, HoeheAusGrad,
+                         testing::Values(HoehenFall{"Sueden", 10.5, 52.31, 0},
+                                         HoehenFall{"SonneImWinter", -23.44, 50, 1.3},
+                                         HoehenFall{"MondHochImOsten", 28.7, 60, -4.2},
+                                         HoehenFall{"UeberDemZenit", 45.83, 30, 7.7},
+                                         HoehenFall{"Suedhalbkugel", -5.9, -33.52, 11.9},
+                                         HoehenFall{"UnterDemHorizont", -40.75, 52.31, 2.5}),
+                         testnamen::NachName);
+
+// The sheet writes the same figures, rounded.
+TEST(Horizont, BlattZeigtDieHoeheAusGrad) {
+  Himmel h(0, 10.5, 52.31);
+  ImMeridianZeigen(h);
+  EXPECT_EQ(h.Text(6, 14, 24), "Höhe          48.2  Grad");
+  EXPECT_EQ(h.Text(4, 21, 28), "Kulminations-Höhe = 48.19 ° ");
 }
 
 TEST(Horizont, TafelDesHorizonts) {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/blattzeilen.h"
 #include "nb4/astro/finsternis.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/mondphasen.h"
@@ -56,6 +59,83 @@ TEST(Referenz, AufKulminationUntergang) {
     }
   }
   std::printf("Auf- und Untergang: größter Fehler %.1f Minuten\n", groesster);
+}
+
+// The Moon sheet's rise block on every day of 2025 at 50 and 60 degrees
+// north, each day observed at another hour, read as the user reads it,
+// against the reference for the same definition (tests/daten/mond_auf_untergang.txt):
+// each time within 5 minutes, and a day that misses an event says so.
+// Measured worst case 0.7 minutes with the rounding to the minute.
+constexpr double GRENZE_MOND = 5;  // minutes
+
+struct MondVergleich {
+  double groesster = 0;
+  int fehlend = 0;
+  // `feld`: "hh.mm h" or the text of a missing event; `wert` the reference's hours or "-".
+  void Pruefen(std::string feld, const std::string& wert, const std::string& was) {
+    feld.erase(feld.find_last_not_of(' ') + 1);
+    if (wert == "-") {
+      EXPECT_EQ(feld, "entfällt") << was << " hat keines";
+      ++fehlend;
+      return;
+    }
+    const double minuten = 60 * std::atoi(feld.substr(0, 2).c_str()) + std::atoi(feld.substr(3, 2).c_str());
+    ASSERT_EQ(feld.substr(5), " h") << was << " um " << wert;
+    const double f = std::abs(Tagesdifferenz(minuten, 60 * std::stod(wert)));
+    groesster = std::max(groesster, f);
+    EXPECT_LT(f, GRENZE_MOND) << was << ": " << feld << " statt " << wert;
+  }
+};
+
+TEST(Referenz, MondAufUndUntergangJedenTag) {
+  MondVergleich v;
+  int tage = 0;
+  for (auto& zeile : astro_test::Zeilen("mond_auf_untergang.txt")) {
+    int jahr, monat, tag;
+    double breite, laenge, zone;
+    std::string auf, kulm, unter;
+    zeile >> jahr >> monat >> tag >> breite >> laenge >> zone >> auf >> kulm >> unter;
+    Umgebung u;
+    auto& a = u.k.astro;
+    const double uhrzeit = (7 * tage) % 24 + 0.30;  // hh.mm, another hour each day
+    Beobachtung(a, jahr, monat, tag, uhrzeit, zone, {breite, laenge});
+    nb4::astro::BERECHNUNGEN(a);
+    nb4::astro::AUF_UND_UNTERGANG(u.k, nb4::astro::MOND_INDEX, 0);
+    std::ostringstream was;
+    was << jahr << "-" << monat << "-" << tag << " " << breite << " Nord, Beobachtung " << uhrzeit << ": ";
+    v.Pruefen(u.Text(17, 18, 8), auf, was.str() + "Aufgang");
+    v.Pruefen(u.Text(17, 19, 8), kulm, was.str() + "Kulmination");
+    v.Pruefen(u.Text(17, 20, 8), unter, was.str() + "Untergang");
+    ++tage;
+  }
+  EXPECT_EQ(tage, 2 * 365);
+  EXPECT_GT(v.fehlend, 2 * 3 * 10);  // each event misses about one day a month
+  std::printf("Mond: größter Fehler %.1f Minuten, %d Ereignisse fehlen am Tag\n", v.groesster, v.fehlend);
+}
+
+// Days of the table that miss the rise or the set: the field says so, its
+// azimuth is left out, and the time above the horizon is that of the pass
+// across the day's remaining event (reference: 19 January 23.2681 h to 20
+// January 10.6367 h; 6 January 11.4417 h to 7 January 0.8521 h).
+TEST(Referenz, MondTagOhneAufgangOderUntergang) {
+  constexpr struct {
+    int tag;
+    int aufgang_zeile, untergang_zeile;  // the row with "entfällt", the row with a time
+    double ueber_horizont_minuten;
+  } FAELLE[] = {{20, 18, 20, 60 * (10.6367 + 24 - 23.2681)}, {6, 20, 18, 60 * (0.8521 + 24 - 11.4417)}};
+  for (const auto& f : FAELLE) {
+    Umgebung u;
+    auto& a = u.k.astro;
+    Beobachtung(a, 2025, 1, f.tag, 20.00, 1, {50, -10});
+    nb4::astro::BERECHNUNGEN(a);
+    nb4::astro::AUF_UND_UNTERGANG(u.k, nb4::astro::MOND_INDEX, 0);
+    EXPECT_EQ(u.Text(17, f.aufgang_zeile, 18), "entfällt          ") << f.tag;
+    EXPECT_EQ(u.Text(28, f.untergang_zeile, 2), "in") << f.tag;
+    const std::string oben = u.Text(4, 22, 30);
+    EXPECT_EQ(oben.substr(0, 16), "Ueber Horizont  ");
+    const double minuten = 60 * std::atoi(oben.substr(16, 5).c_str()) + std::atoi(oben.substr(22, 2).c_str());
+    EXPECT_NEAR(minuten, f.ueber_horizont_minuten, 2) << oben;
+  }
 }
 
 }  // namespace

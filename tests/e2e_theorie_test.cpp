@@ -211,9 +211,10 @@ TEST_P(GenauesBlatt, WieAstronomyEngine) {
   constexpr double MINUTE = 1.0 / 60;  // the sheet's minute less a rounding
   EXPECT_NEAR(Stunden(Nach(s, 16 + v, "Aufgang  um")), f.aufgang, MINUTE);
   EXPECT_NEAR(Stunden(Nach(s, 17 + v, "Kulmination")), f.kulmination, MINUTE);
-  if (!std::isnan(f.untergang)) {
+  if (std::isnan(f.untergang))
+    EXPECT_NE(s.zeilen[18 + v - 1].find("entf\x84llt"), std::string::npos) << s.zeilen[18 + v - 1];
+  else
     EXPECT_NEAR(Stunden(Nach(s, 18 + v, "Untergang")), f.untergang, MINUTE);
-  }
   EXPECT_NEAR(Nach(s, 21 + v, "="), f.kulminations_hoehe, 0.01);
   EXPECT_NEAR(Nach(s, 13 + v, "Azimut"), f.azimut, 0.1);
   EXPECT_NEAR(Nach(s, 14 + v, "he "), f.hoehe, 0.1);

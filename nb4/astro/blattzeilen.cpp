@@ -9,7 +9,6 @@
 #include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/koerper_namen.h"
-#include "nb4/astro/konstanten.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/tabelle.h"
@@ -18,39 +17,32 @@ namespace nb4::astro {
 
 namespace {
 
-// From rise to set, minutes past 58 counted as the next full hour.
-Uhrzeit UeberDemHorizont(Uhrzeit aufgang, Uhrzeit untergang) {
-  const int von = 60 * aufgang.stunden + aufgang.minuten;
-  int bis = 60 * untergang.stunden + untergang.minuten;
-  if (von > bis) bis += MINUTEN_JE_TAG;
-  const int dauer = bis - von;
-  Uhrzeit u{dauer / 60, dauer % 60};
-  if (u.minuten >= 58) {
-    u.stunden += 1;
-    u.minuten = 0;
-  }
-  return u;
-}
-
-void ZeitZeile(plattform::Konsole& text, int zeile, const char* titel, Uhrzeit u) {
+// The time of an event, or in its place the word for a day that misses it.
+void ZeitZeile(plattform::Konsole& text, int zeile, const char* titel, Uhrzeit u, AmTag am_tag) {
   text.GotoXY(4, zeile);
   text.Write(titel);
+  if (am_tag == AmTag::Nein) {
+    text.Write("entfällt"_cp);
+    return;
+  }
   text.Write(static_cast<long>(u.stunden), 2);
   text.Write(".");
   text.Write(static_cast<long>(u.minuten), 2);
   text.Write(" h");
 }
 
-// Azimuths of rise and set (degrees) beside the rise and set lines.
-void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(plattform::Konsole& text, const AufUndUntergang& e, int zeile) {
+void AzimutSchreiben(plattform::Konsole& text, int zeile, double grad) {
   text.GotoXY(28, zeile);
   text.Write("in");
-  text.Write(e.aufgang_azimut_grad, 4, 0);
+  text.Write(grad, 4, 0);
   text.Write("°"_cp);
-  text.GotoXY(28, zeile + 2);
-  text.Write("in");
-  text.Write(e.untergang_azimut_grad, 4, 0);
-  text.Write("°"_cp);
+}
+
+// Azimuths of rise and set (degrees) beside the rise and set lines, where
+// the day has them.
+void BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(plattform::Konsole& text, const AufUndUntergang& e, int zeile) {
+  if (e.aufgang_am_tag == AmTag::Ja) AzimutSchreiben(text, zeile, e.aufgang_azimut_grad);
+  if (e.untergang_am_tag == AmTag::Ja) AzimutSchreiben(text, zeile + 2, e.untergang_azimut_grad);
 }
 
 void OrtsZeile(Kontext& k) {
@@ -108,27 +100,24 @@ void FinsternisMarke(Kontext& k) {
 void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse) {
   const Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AufUndUntergang e = a.THEORIE == Theorie::Genau
-                                ? GenauerAufUndUntergang(a, koerper)
+  const AufUndUntergang e = a.THEORIE == Theorie::Genau ? GenauerAufUndUntergang(a, koerper)
+                            : koerper == MOND_INDEX
+                                ? MondAufUndUntergangBerechnen(OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC)
                                 : AufUndUntergangBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper],
                                                            OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
   Uhrzeit auf = AufDieMinute(e.aufgang_stunden), unter = AufDieMinute(e.untergang_stunden);
   const Uhrzeit kulm = AufDieMinute(e.kulmination_stunden);
-  Uhrzeit oben = UeberDemHorizont(auf, unter);
-  if (e.lauf != Tageslauf::AufUndUnter) {
-    auf = unter = {0, 0};
-    oben = {e.lauf == Tageslauf::NieUnter ? 24 : 0, 0};
-  }
+  if (e.lauf != Tageslauf::AufUndUnter) auf = unter = {0, 0};
 
   const int zeile = koerper == MOND_INDEX ? 18 : 16;
-  ZeitZeile(text, zeile, "Aufgang  um  ", auf);
-  ZeitZeile(text, zeile + 1, "Kulmination  ", kulm);
-  ZeitZeile(text, zeile + 2, "Untergang    ", unter);
+  ZeitZeile(text, zeile, "Aufgang  um  ", auf, e.aufgang_am_tag);
+  ZeitZeile(text, zeile + 1, "Kulmination  ", kulm, e.kulmination_am_tag);
+  ZeitZeile(text, zeile + 2, "Untergang    ", unter, e.untergang_am_tag);
   text.GotoXY(4, zeile + 4);
   text.Write("Ueber Horizont  ");
-  text.Write(static_cast<long>(oben.stunden), 5);
+  text.Write(static_cast<long>(e.ueber_horizont.stunden), 5);
   text.Write(":");
-  text.Write(static_cast<long>(oben.minuten), 2);
+  text.Write(static_cast<long>(e.ueber_horizont.minuten), 2);
   text.Write("   H:M ");
 
   BERECHNE_AZIMUT_BEI_AUF_UND_UNTERGANG(text, e, zeile);

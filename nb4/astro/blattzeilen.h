@@ -15,7 +15,8 @@ namespace nb4::astro {
 // Rise block (rows 16..20, on the Moon sheet 18..22) with the azimuths of
 // rise and set beside it, the place line in row 4, the zone-time note and,
 // when `finsternis_groesse` is not 0, the eclipse line in row 25 for the
-// body `koerper` (index of the result tables, 10 the Moon).
+// body `koerper` (index of the result tables, 10 the Moon, which is followed
+// to each event; one that the day misses is written "entfällt").
 void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse);
 
 // The body `koerper` at the observation time: azimuth, altitude and

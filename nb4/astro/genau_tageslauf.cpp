@@ -10,6 +10,7 @@
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/koerper_namen.h"
+#include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/winkel.h"
 
@@ -63,17 +64,6 @@ genau::Horizontal ScheinbarerHorizont(const genau::Ortsfunktion& ort, const gena
   return h;
 }
 
-// A crossing within the day, else the nearest one in the two days around it.
-std::optional<double> Durchgang(const genau::Ortsfunktion& ort, const genau::Beobachter& b, genau::Koerperart art,
-                                genau::Richtung richtung, double beginn) {
-  if (auto jd = genau::Hoehendurchgang(ort, b, art, richtung, beginn, 1)) return jd;
-  const auto davor = genau::Hoehendurchgang(ort, b, art, richtung, beginn - 1, 1);
-  const auto danach = genau::Hoehendurchgang(ort, b, art, richtung, beginn + 1, 1);
-  if (!davor) return danach;
-  if (!danach) return davor;
-  return beginn - *davor < *danach - (beginn + 1) ? davor : danach;
-}
-
 double Zonenstunden(double jd_ut, double beginn) { return Tagesstunden(24 * (jd_ut - beginn)); }
 
 }  // namespace
@@ -83,24 +73,41 @@ AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper) {
   const genau::Beobachter b = BeobachterVon(a);
   const genau::Koerperart art = Art(koerper);
   const double beginn = TagesbeginnUT(a);
-  const auto auf = Durchgang(ort, b, art, genau::Richtung::Aufgang, beginn);
-  const auto unter = Durchgang(ort, b, art, genau::Richtung::Untergang, beginn);
+  const auto durchgang = [&](genau::Richtung richtung, double ab, double tage) {
+    return genau::Hoehendurchgang(ort, b, art, richtung, ab, tage);
+  };
+  const auto auf = durchgang(genau::Richtung::Aufgang, beginn, 1);
+  const auto unter = durchgang(genau::Richtung::Untergang, beginn, 1);
   const double kulmination = genau::StundenwinkelZeit(ort, b, 0, beginn);
 
   AufUndUntergang e{};
-  e.kulmination_stunden = Zonenstunden(kulmination, beginn);
   e.lauf = Tageslauf::AufUndUnter;
-  if (!auf || !unter) {
-    // Without a crossing in three days the body stays up or down: its altitude at culmination says which.
+  e.kulmination_stunden = Zonenstunden(kulmination, beginn);
+  e.kulmination_am_tag = kulmination < beginn + 1 ? AmTag::Ja : AmTag::Nein;
+  e.aufgang_am_tag = auf ? AmTag::Ja : AmTag::Nein;
+  e.untergang_am_tag = unter ? AmTag::Ja : AmTag::Nein;
+  // From a rise to the set after it, or from the rise before the day's set.
+  const auto von = auf ? auf : unter ? durchgang(genau::Richtung::Aufgang, *unter - 1, 1) : std::nullopt;
+  const auto bis = auf ? durchgang(genau::Richtung::Untergang, *auf, 1) : unter;
+  if (!von || !bis) {
+    // No crossing around the day: the altitude at culmination says whether the body stays up or down.
     const double standard = genau::Standardhoehe(art, ort(genau::TTAusUT1(kulmination)).abstand_ae);
     e.lauf = genau::Hoehe(ort, b, kulmination) > standard ? Tageslauf::NieUnter : Tageslauf::NieAuf;
+    e.ueber_horizont = {e.lauf == Tageslauf::NieUnter ? 24 : 0, 0};
+    e.aufgang_am_tag = e.untergang_am_tag = AmTag::Ja;  // the sheet writes 0.00 for both
     return e;
   }
-  e.aufgang_stunden = Zonenstunden(*auf, beginn);
-  e.untergang_stunden = Zonenstunden(*unter, beginn);
-  e.halber_tagesbogen_sternstunden = Tagesstunden(24 * (*unter - *auf)) / 2 * STERNTAG_JE_TAG;
-  e.aufgang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *auf).azimut / genau::GRAD;
-  e.untergang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *unter).azimut / genau::GRAD;
+  const int minuten = Round(MINUTEN_JE_TAG * (*bis - *von));
+  e.ueber_horizont = {minuten / 60, minuten % 60};
+  e.halber_tagesbogen_sternstunden = 12 * (*bis - *von) * STERNTAG_JE_TAG;
+  if (auf) {
+    e.aufgang_stunden = Zonenstunden(*auf, beginn);
+    e.aufgang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *auf).azimut / genau::GRAD;
+  }
+  if (unter) {
+    e.untergang_stunden = Zonenstunden(*unter, beginn);
+    e.untergang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *unter).azimut / genau::GRAD;
+  }
   return e;
 }
 

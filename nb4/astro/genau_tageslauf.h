@@ -13,8 +13,9 @@ namespace nb4::astro {
 // Body `koerper` (1 Sun .. 10 Moon; 11 a star at its place in the tables) on the zone
 // day of the observation: rise, upper culmination and set as the almanacs
 // define them (standard altitudes of the Sun's upper limb, the Moon's from its
-// parallax and semidiameter, refraction), azimuths of rise and set. A rise or
-// set the day lacks is the nearest one of the days around it.
+// parallax and semidiameter, refraction), azimuths of rise and set, the time
+// from a rise to the following set (or from the rise before the day's set);
+// an event the day lacks is marked so (AmTag::Nein).
 AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper);
 
 // The body at the observation time: azimuth and apparent altitude (refracted;

@@ -10,8 +10,7 @@ namespace nb4::astro {
 
 AzimutUndHoehe AzimutUndHoeheBerechnen(double rekt_stunden, double dekl_grad, double breite_grad,
                                        double sternzeit_stunden) {
-  const double dekl_ddmm = Sexagesimal(dekl_grad);
-  const double d = GRAD_ZU_BOGEN * dekl_ddmm;
+  const double d = GRAD_ZU_BOGEN * dekl_grad;
   const double phi = GRAD_ZU_BOGEN * breite_grad;
   const double stundenwinkel = STUNDE_ZU_BOGEN * sternzeit_stunden - STUNDE_ZU_BOGEN * rekt_stunden;
   const Richtung h = HorizontDrehung(stundenwinkel, d, phi);

@@ -4,17 +4,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
 #include "nb4/astro/zustand.h"
 
 namespace nb4::astro {
 
-// The altitude at culmination in degrees as the sheets give it: the
-// declination (decimal degrees) enters in dd.mm, the latitude as typed,
-// folded at the zenith.
+// The altitude at culmination in degrees for a declination in decimal
+// degrees and the latitude as typed, folded at the zenith.
 inline double KulminationsHoehe(double dekl_grad, double breite_grad) {
-  const double c = Sexagesimal(dekl_grad) + 90 - breite_grad;
+  const double c = dekl_grad + 90 - breite_grad;
   return c > 90 ? 180 - c : c;
 }
 
@@ -58,7 +56,7 @@ inline Richtung HorizontDrehung(double winkel, double abstand, double phi) {
 
 // A body at `rekt_stunden`, `dekl_grad` (decimal degrees) seen at the
 // latitude `breite_grad` (the dd.mm number) at the local sidereal time
-// `sternzeit_stunden`; the declination enters in dd.mm, as the sheet has it.
+// `sternzeit_stunden`.
 struct AzimutUndHoehe {
   double azimut_grad;  // from north through east
   double hoehe_grad;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond_reihen.h"
 #include "nb4/astro/reell.h"
@@ -97,15 +98,38 @@ MondSummen MOND_REIHEN_SUMMIEREN(const MondArgumente& g) {
   return s;
 }
 
-void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
-  MondArgumente g = MOND_GRUNDWERTE(a.T);
-  a.KNOTEN = g.knoten;
+namespace {
+
+// The series for T with the node and the mean parallax taken before the
+// arguments are reduced.
+struct MondReihenwerte {
+  MondSummen summen;
+  double knoten, grundparallaxe;
+};
+
+MondReihenwerte MondReihen(double t) {
+  MondArgumente g = MOND_GRUNDWERTE(t);
+  const double knoten = g.knoten;
   const double grundparallaxe = MondGrundparallaxe(g);
   MOND_ARGUMENTE_REDUZIEREN(g);
-  const MondSummen s = MOND_REIHEN_SUMMIEREN(g);
+  return {MOND_REIHEN_SUMMIEREN(g), knoten, grundparallaxe};
+}
+
+}  // namespace
+
+MondOrt MondOrtZur(double t) {
+  const MondSummen s = MondReihen(t).summen;
+  const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, SinCosVon(Schiefe(t)));
+  return {BOGEN_ZU_STUNDE * r.winkel, BOGEN_ZU_GRAD * r.abstand};
+}
+
+void MOND_BERECHNUNGEN(Zustand& a, const SinCos& schiefe) {
+  const MondReihenwerte w = MondReihen(a.T);
+  const MondSummen& s = w.summen;
+  a.KNOTEN = w.knoten;
   a.MOND_ALTER = s.elongation / MOND_ELONGATION_BOGEN_JE_TAG;  // days, at the mean daily elongation
   a.MOND_TERMINATOR = Round(MOND_ELONGATION_GRAD_JE_TAG_TERMINATOR * a.MOND_ALTER);
-  a.MOND_HALBM = MONDRADIUS_IN_ERDRADIEN * (s.parallaxe + grundparallaxe);
+  a.MOND_HALBM = MONDRADIUS_IN_ERDRADIEN * (s.parallaxe + w.grundparallaxe);
   const Richtung r = MOND_REKT_DEKL(s.laenge, s.breite, schiefe);
   a.REKTASZ = BOGEN_ZU_STUNDE * r.winkel;  // hours
   a.REKT_LISTE[10] = a.REKTASZ;

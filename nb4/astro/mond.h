@@ -44,6 +44,13 @@ inline Richtung MOND_REKT_DEKL(double laenge, double breite, const SinCos& schie
   return AequatorialAusEkliptikal(laenge, breite, schiefe);
 }
 
+// The Moon's right ascension (hours) and declination (degrees) for T, with
+// the obliquity of T: the place the search for its rise and set follows.
+struct MondOrt {
+  double rekt_stunden, dekl_grad;
+};
+MondOrt MondOrtZur(double t);
+
 // The Moon for T and EP: REKTASZ (hours), DEKLINATION (degrees), entry 10 of
 // REKT_LISTE (hours) and DEKL_LISTE (degrees), MOND_HALBM (semidiameter,
 // radians: MONDRADIUS_IN_ERDRADIEN times the parallax), MOND_ALTER (days at

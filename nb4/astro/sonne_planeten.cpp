@@ -18,7 +18,13 @@ struct Elemente {
   Polynom L, M, i, knoten, e, a;
 };
 
-// Neptune: the mean elements of the equinox of date for L, M, e and a.
+// Uranus and Neptune: L, M, e and a are the mean elements of the equinox of
+// date (Meeus, Astronomical Algorithms, 2nd ed., table 31.A) taken to T from
+// 1900; their i and node were of the date already. Pluto: the mean elements
+// of the J2000 ecliptic for 1800-2050 (Standish, JPL, Keplerian elements for
+// approximate positions of the major planets, table 1), L and the node
+// carried to the equinox of date by the general precession in longitude
+// 5029.0966" T + 1.11113" T^2, taken to T from 1900.
 // clang-format off
 constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
     {},
@@ -58,24 +64,24 @@ constexpr plattform::Tabelle<Elemente, 10> ELEMENTE = {{{
      {1.96855687, 0.0152402151, -2.6529004e-06, -9.25024507e-08},
      {0.05589, -0.0003455, -7.3e-07, 7e-10},
      {9.55475}},
-    {{-2.02050918, 7.47791003},
-     {1.31243184, 7.46956782},
+    {{-2.021243942, 7.502532508, 5.304055597e-06},
+     {-5.014817414, 7.47659775, 1.5680038e-06},
      {0.0134865474, 9.696e-06},
      {1.282641483, 0.0089109},
-     {0.0470463, 0.000272},
-     {19.18228}},
+     {0.0464085917, -2.745e-05, 7.89e-08},
+     {19.218446062}},
     {{1.474203953, 3.837676936, 5.389925796e-06},
      {0.6592335474, 3.812796796, -1.318072651e-06},
      {0.0310507776, -0.000155},
      {2.28077494, 0.0192277},
      {0.009449717, 6.033e-06},
      {30.110386869}},
-    {{1.632274, 2.536819},
-     {-2.259806, 2.536819},
-     {0.2996},
-     {1.9152},
-     {0.25},
-     {39.88}},
+    {{1.611367737, 2.558725274, 5.386910255e-06},
+     {-2.27570536, 2.535063417},
+     {0.2991488034, 8.408996e-07},
+     {1.900997071, 0.02416441796, 5.386910255e-06},
+     {0.2487756, 5.17e-05},
+     {39.48243271, -0.00031596}},
 }}};
 
 // Long-period corrections in 0.1 degree of longitude: entry k belongs to the

@@ -1,11 +1,12 @@
 // Referenzwerte für die Genauigkeitstests der Berechnungen, von Hand zu erzeugen:
 //   cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten
-// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt und finsternisse.txt.
+// Schreibt ephemeride.txt, auf_untergang.txt, mondphasen.txt, finsternisse.txt,
+// aeussere_planeten.txt und mond_auf_untergang.txt.
 // Quelle: das npm-Paket astronomy-engine (MIT-Lizenz), eine moderne Ephemeride.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const {A, KOERPER, J2000, ORTE, version, zufallszahlen, ort, tagesereignisse} = require('./gemeinsam');
+const {A, KOERPER, J2000, ORTE, version, zufallszahlen, ort, tagesereignisse, mondereignisse} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
 const BEFEHL = 'cd tools/referenz && npm ci && node erzeugen.js ../../tests/daten';
@@ -30,6 +31,24 @@ function ephemeride() {
   return text;
 }
 
+// Uranus und Pluto 1900-2100 alle zwei Jahre und je sechs Zeitpunkte in den
+// Jahren 3000 v. Chr., 1000 und 3000 (astronomisch -2999, 1000, 3000).
+function aeusserePlaneten() {
+  let text = kopf('Scheinbare geozentrische Örter von Uranus und Pluto, 1900-2100 und fern von heute',
+    'jd_tt koerper rektaszension_h deklination_grad');
+  const jahre = [];
+  for (let n = 0; n <= 100; ++n) jahre.push(1900 + 2 * n + 0.37);
+  for (const jahr of [-2999, 1000, 3000]) for (let n = 0; n < 6; ++n) jahre.push(jahr + n / 6);
+  for (const jahr of jahre) {
+    const zeit = A.MakeTime(new A.AstroTime(365.25 * (jahr - 2000)).ut);
+    for (const k of [7, 9]) {
+      const o = ort(KOERPER[k], zeit);
+      text += `${(zeit.tt + J2000).toFixed(6)} ${k} ${o.ra.toFixed(6)} ${o.dec.toFixed(6)}\n`;
+    }
+  }
+  return text;
+}
+
 function aufUntergang() {
   let text = kopf('Auf- und Untergang (Mittelpunkt, Höhe 0, ohne Refraktion), Beobachtung 12 Uhr UT',
     'jahr monat tag breite_ddmm laenge_ddmm_west koerper aufgang_ut_h kulmination_ut_h untergang_ut_h');
@@ -44,6 +63,24 @@ function aufUntergang() {
         const stunde = (z) => (24 * (z.ut - mitternacht.ut)).toFixed(4);
         text += `${j} ${m} ${t} ${o.breite} ${o.laenge} ${k} ${stunde(e.auf)} ${stunde(e.kulm)} ${stunde(e.unter)}\n`;
       }
+    }
+  }
+  return text;
+}
+
+// Der Mond an jedem Tag des Jahres 2025 (dem der großen Mondwende, mit
+// Deklinationen bis 28,7 Grad) auf 50 und 60 Grad Nord, in Zonenzeit.
+function mondAufUntergang() {
+  let text = kopf('Auf- und Untergang des Mondes (Mittelpunkt, geozentrisch, Höhe 0, ohne Refraktion), Zonenzeit',
+    'jahr monat tag breite_ddmm laenge_ddmm_west zone aufgang_h kulmination_h untergang_h (- am Tag keines)');
+  const ORTE_MOND = [{breite: 50, laenge: -10, zone: 1}, {breite: 60, laenge: -25, zone: 2}];
+  for (const o of ORTE_MOND) {
+    for (let tag = new Date(Date.UTC(2025, 0, 1)); tag.getUTCFullYear() === 2025; tag = new Date(+tag + 86400000)) {
+      const mitternacht = A.MakeTime(new Date(+tag - o.zone * 3600000));
+      const e = mondereignisse(o.breite, -o.laenge, mitternacht);
+      const stunde = (z) => z ? (24 * (z.ut - mitternacht.ut)).toFixed(4) : '-';
+      text += `${tag.getUTCFullYear()} ${tag.getUTCMonth() + 1} ${tag.getUTCDate()} ${o.breite} ${o.laenge} ${o.zone} ` +
+        `${stunde(e.auf)} ${stunde(e.kulm)} ${stunde(e.unter)}\n`;
     }
   }
   return text;
@@ -93,3 +130,5 @@ fs.writeFileSync(path.join(ziel, 'ephemeride.txt'), ephemeride());
 fs.writeFileSync(path.join(ziel, 'auf_untergang.txt'), aufUntergang());
 fs.writeFileSync(path.join(ziel, 'mondphasen.txt'), mondphasen());
 fs.writeFileSync(path.join(ziel, 'finsternisse.txt'), finsternisse());
+fs.writeFileSync(path.join(ziel, 'aeussere_planeten.txt'), aeusserePlaneten());
+fs.writeFileSync(path.join(ziel, 'mond_auf_untergang.txt'), mondAufUntergang());

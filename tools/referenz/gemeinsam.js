@@ -51,6 +51,42 @@ function tagesereignisse(koerper, beobachter, beginn) {
   return {auf, kulm: kulm.time, unter};
 }
 
+// Aufgang, Kulmination und Untergang des Mondes wie das Programm sie sieht:
+// Mittelpunkt in Höhe 0 vom Erdmittelpunkt aus (ohne Parallaxe, ohne
+// Refraktion), je das erste Ereignis innerhalb eines Tages ab `beginn`, null
+// für ein Ereignis, das der Tag nicht hat. Breite und Länge in Grad (Osten
+// positiv).
+function mondereignisse(breite, laenge, beginn) {
+  const GRAD = Math.PI / 180, SCHRITT = 10 / 1440, GENAU = 0.1 / 86400;
+  // Höhe (Sinus) und Stundenwinkel (Grad, -180..180) des Mondes zur Zeit `tage` nach `beginn`.
+  const lage = (tage) => {
+    const zeit = beginn.AddDays(tage);
+    const o = ort('Moon', zeit);
+    const stundenwinkel = rest360(15 * (A.SiderealTime(zeit) - o.ra) + laenge);
+    const hoehe = Math.sin(breite * GRAD) * Math.sin(o.dec * GRAD) +
+      Math.cos(breite * GRAD) * Math.cos(o.dec * GRAD) * Math.cos(stundenwinkel * GRAD);
+    return {hoehe, stundenwinkel};
+  };
+  // Die erste Nullstelle von f im Tag, wo sie von negativ nach positiv geht.
+  const erste = (f) => {
+    for (let t = 0; t < 1; t += SCHRITT) {
+      const [a, b] = [f(t), f(Math.min(t + SCHRITT, 1))];
+      if (a === null || b === null || !(a < 0 && b >= 0)) continue;
+      let [von, bis] = [t, Math.min(t + SCHRITT, 1)];
+      while (bis - von > GENAU) {
+        const mitte = (von + bis) / 2;
+        if (f(mitte) < 0) von = mitte; else bis = mitte;
+      }
+      return (von + bis) / 2 < 1 ? beginn.AddDays((von + bis) / 2) : null;
+    }
+    return null;
+  };
+  // Der Stundenwinkel springt bei 180 Grad von + nach -: dort keine Kulmination.
+  const meridian = (t) => { const w = lage(t).stundenwinkel; return Math.abs(w) > 90 ? null : w; };
+  return {auf: erste((t) => lage(t).hoehe), kulm: erste(meridian), unter: erste((t) => -lage(t).hoehe)};
+}
+const rest360 = (w) => w - 360 * Math.round(w / 360);
+
 // Versatz der vier Galileischen Monde nach Osten am Himmel, in Jupiterradien:
 // die Mondvektoren zur Zeit, zu der das Licht Jupiter verließ, auf die
 // ekliptikale Ostrichtung an Jupiters Ort projiziert.
@@ -67,4 +103,5 @@ function jupiterVersaetze(zeit) {
     (m) => (m.x * osten.x + m.y * osten.y) * A.KM_PER_AU / JUPITER_RADIUS_KM);
 }
 
-module.exports = {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, jupiterVersaetze};
+module.exports = {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, mondereignisse,
+  jupiterVersaetze};

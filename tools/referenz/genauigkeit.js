@@ -10,8 +10,8 @@
 'use strict';
 const fs = require('fs');
 const {spawnSync} = require('child_process');
-const {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, jupiterVersaetze} =
-  require('./gemeinsam');
+const {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, mondereignisse,
+  jupiterVersaetze} = require('./gemeinsam');
 
 const ANFANG = '<!-- Genauigkeit: Anfang, geschrieben von tools/referenz/genauigkeit.js -->';
 const ENDE = '<!-- Genauigkeit: Ende -->';
@@ -78,11 +78,16 @@ function messen(werkzeug, z) {
     const beobachter = new A.Observer(o.breite, -o.laenge, 0);
     const mitternacht = zeitZuJd(jd - 0.5);
     for (let k = 1; k <= 10; ++k) {
-      if (k === PLUTO || w[3 * (k - 1)] === null) continue;
-      const e = tagesereignisse(KOERPER[k], beobachter, mitternacht);
+      if (k === PLUTO) continue;
+      // Der Mond vom Erdmittelpunkt aus wie im Programm; ein Ereignis, das
+      // einer der beiden am Tag nicht hat, zählt nicht.
+      const e = k === MOND ? mondereignisse(o.breite, -o.laenge, mitternacht) :
+        tagesereignisse(KOERPER[k], beobachter, mitternacht);
       if (!e) continue;
-      [e.auf, e.kulm, e.unter].forEach((t, i) =>
-        m.zeiten[k].push(Math.abs(rest(w[3 * (k - 1) + i] - 1440 * (t.ut - mitternacht.ut), 1440))));
+      [e.auf, e.kulm, e.unter].forEach((t, i) => {
+        const programm = w[3 * (k - 1) + i];
+        if (t && programm !== null) m.zeiten[k].push(Math.abs(rest(programm - 1440 * (t.ut - mitternacht.ut), 1440)));
+      });
     }
   });
 
@@ -154,7 +159,7 @@ function tabelleFern(messungen) {
 }
 
 const ANZAHL_HEUTE = {orte: 200, tage: 60, phasen: 30, jupiter: 100};
-const ANZAHL_FERN = {orte: 6, tage: 3, phasen: 2, jupiter: 6};
+const ANZAHL_FERN = {orte: 6, tage: 3, phasen: 7, jupiter: 6};
 
 function fern(werkzeug) {
   return tabelleFern(FERN.map(([, jahr], i) => messen(werkzeug, zeitraum(jahr, jahr + 1, ANZAHL_FERN, 500 + 10 * i))));

@@ -3,7 +3,8 @@
 //   ort JD          -> ort JD DT_s, then per body 1..10: ra_h dec_grad abstand
 //                      (abstand: AU; for the Moon its semidiameter in radians)
 //   zeiten JD B L   -> zeiten, then per body 1..10: rise culmination set in
-//                      minutes of the UT day, or "- - -" where it does not cross
+//                      minutes of the UT day, "- - -" where it does not cross
+//                      and "-" for an event the day misses (the Moon)
 //   phasen JD       -> phasen, then 7 pairs: kind (1 new Moon .. 4 last quarter) jd_ut
 //   jupiter JD      -> jupiter io europa ganymede callisto (Jupiter radii, east)
 // JD is a Julian date in universal time; the observation for "zeiten" and
@@ -18,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "nb4/astro/auf_untergang.h"
 #include "nb4/astro/beobachtung.h"
@@ -76,14 +78,25 @@ void Zeiten(double jd, double breite, double laenge) {
   Beobachten(r, jd, breite, laenge);
   const auto& a = r.k.astro;
   std::printf("zeiten");
+  constexpr int MOND = 10;
   for (int i = 1; i <= 10; ++i) {
-    const nb4::astro::AufUndUntergang e = nb4::astro::AufUndUntergangBerechnen(
-        a.REKT_LISTE[i], a.DEKL_LISTE[i], nb4::astro::OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
+    const nb4::astro::Beobachtungsort ort = nb4::astro::OrtDerBeobachtung(a);
+    const nb4::astro::AufUndUntergang e =
+        i == MOND
+            ? nb4::astro::MondAufUndUntergangBerechnen(ort, a.JULIANISCHES_DATUM, a.UTC)
+            : nb4::astro::AufUndUntergangBerechnen(a.REKT_LISTE[i], a.DEKL_LISTE[i], ort, a.JULIANISCHES_DATUM, a.UTC);
     if (e.lauf != nb4::astro::Tageslauf::AufUndUnter) {
       std::printf(" - - -");
       continue;
     }
-    for (const double stunden : {e.aufgang_stunden, e.kulmination_stunden, e.untergang_stunden}) {
+    const std::pair<double, nb4::astro::AmTag> zeiten[] = {{e.aufgang_stunden, e.aufgang_am_tag},
+                                                           {e.kulmination_stunden, e.kulmination_am_tag},
+                                                           {e.untergang_stunden, e.untergang_am_tag}};
+    for (const auto& [stunden, am_tag] : zeiten) {
+      if (am_tag == nb4::astro::AmTag::Nein) {
+        std::printf(" -");
+        continue;
+      }
       const nb4::astro::Uhrzeit u = nb4::astro::AufDieMinute(stunden);
       std::printf(" %d", 60 * u.stunden + u.minuten);
     }
