@@ -120,6 +120,19 @@ class Grafik {
   void SetTextStyle(int schrift, int richtung, int groesse);
   void SetUserCharSize(int mal_x, int durch_x, int mal_y, int durch_y);
   void SetTextJustify(int horizontal, int vertikal);
+  // Font, direction, size and justification as set, to be put back after a
+  // text of another style.
+  struct TextEinstellung {
+    int schrift, richtung, groesse, horizontal, vertikal;
+  };
+  TextEinstellung GetTextSettings() const { return {schrift_, richtung_, groesse_, just_h_, just_v_}; }
+  void SetTextSettings(const TextEinstellung& t) {
+    schrift_ = t.schrift;
+    richtung_ = t.richtung;
+    groesse_ = t.groesse;
+    just_h_ = t.horizontal;
+    just_v_ = t.vertikal;
+  }
   void OutTextXY(int x, int y, std::string_view text);  // cp437
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;

@@ -110,7 +110,8 @@ class Plattform final : public Anzeige {
 };
 
 // What the usage text says about a program beyond the platform's options:
-// its purpose and its own arguments, which Ausfuehren passes through.
+// its purpose and its own arguments, which Ausfuehren passes through (an own
+// option beginning with "-" is one that a line of `eigene` names alone).
 struct Aufruf {
   struct Zeile {
     std::string_view links, hilfe;  // the argument, what it does

@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "common/felder.h"
+#include "common/ini_datei.h"
 #include "common/nb4_ini.h"
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "platform/cp437.h"
-#include "setup/ini_datei.h"
 
 namespace setup {
 namespace {
+
+using common::Uebernahme;
 
 using common::BREITE;
 using common::LAENGE;

@@ -7,7 +7,13 @@
 #include "common/zustand.h"
 #include "platform/plattform.h"
 
+namespace common {
+class IniDatei;
+}
+
 namespace setup {
+
+using common::IniDatei;
 
 struct Zustand {
   std::string NAME;                                                   // place name, up to 11 characters
@@ -26,8 +32,6 @@ struct Kontext {
   common::Zustand text;
   Zustand setup;
 };
-
-class IniDatei;
 
 // The whole dialog; ends the program with exit code 0.
 void SETUP(Kontext& k);

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/ini_datei.h"
 #include "platform/dateisystem.h"
-#include "setup/ini_datei.h"
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
@@ -213,11 +213,11 @@ TEST(Abbruch, NeueEinstellungenOhneNamenBisZumJa) {
   o.Schreibe("NB4.INI", "alt\r\n");
   plattform::Dateisystem dateien;
   const std::string ziel = (o.pfad() / "NB4.INI").string(), neu = (o.pfad() / "NB4.INI.neu").string();
-  setup::IniDatei datei(dateien, ziel, neu);
+  common::IniDatei datei(dateien, ziel, neu);
   ASSERT_TRUE(datei.Anlegen());
   datei.Zeile("Neustadt");
   EXPECT_EQ(Namen(o.pfad()), (std::vector<std::string>{"NB4.INI", "STERNE.DAT"}));
-  ASSERT_EQ(datei.Uebernehmen(), setup::Uebernahme::Ersetzt);
+  ASSERT_EQ(datei.Uebernehmen(), common::Uebernahme::Ersetzt);
   EXPECT_EQ(o.Lies("NB4.INI"), "Neustadt\r\n");
   EXPECT_EQ(Namen(o.pfad()), (std::vector<std::string>{"NB4.INI", "STERNE.DAT"}));
 }

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/ini_datei.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/shell/konfiguration.h"
 #include "platform/textdatei.h"
-#include "setup/ini_datei.h"
 #include "setup/setup.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/sheets_umgebung.h"

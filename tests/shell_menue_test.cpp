@@ -70,7 +70,7 @@ TEST(Praezession, FrageBlinktRotWaehrendSieWartet) {
 
 // Every key of the menu stands once in the table, with the code I of its view.
 TEST(Menue, TastenUndObjektcodes) {
-  const std::string tasten = "123456789MASEPKJNQ\x1b";
+  const std::string tasten = "123456789MASEPKJTNQ\x1b";
   ASSERT_EQ(nb4::shell::MENUE.size(), tasten.size());
   const std::map<char, int16_t> codes = {{'M', 10}, {'A', 11}, {'S', 12}, {'E', 13}, {'P', 14}};
   for (const nb4::shell::Menuepunkt& m : nb4::shell::MENUE) {

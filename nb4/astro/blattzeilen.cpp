@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/koerper_namen.h"
 #include "nb4/kontext.h"
@@ -99,7 +100,8 @@ void FinsternisMarke(Kontext& k) {
 void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse) {
   const Zustand& a = k.astro;
   auto& text = k.p.text;
-  const AufUndUntergang e = koerper == MOND_INDEX
+  const AufUndUntergang e = a.THEORIE == Theorie::Genau ? GenauerAufUndUntergang(a, koerper)
+                            : koerper == MOND_INDEX
                                 ? MondAufUndUntergangBerechnen(OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC)
                                 : AufUndUntergangBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper],
                                                            OrtDerBeobachtung(a), a.JULIANISCHES_DATUM, a.UTC);
@@ -126,7 +128,9 @@ void AUF_UND_UNTERGANG(Kontext& k, int16_t koerper, double finsternis_groesse) {
 
 void BERECHNE_AZIMUT_UND_HOEHE(plattform::Konsole& text, const Zustand& a, int16_t koerper) {
   const AzimutUndHoehe h =
-      AzimutUndHoeheBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], a.EINGABE_BREITE, a.STERN_ZEIT);
+      a.THEORIE == Theorie::Genau
+          ? GenauesAzimutUndHoehe(a, koerper)
+          : AzimutUndHoeheBerechnen(a.REKT_LISTE[koerper], a.DEKL_LISTE[koerper], a.EINGABE_BREITE, a.STERN_ZEIT);
 
   const int zeile = koerper == MOND_INDEX ? 15 : 13;
   text.GotoXY(6, zeile);

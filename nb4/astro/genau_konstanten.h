@@ -9,6 +9,7 @@ inline constexpr double ZWEI_PI = 2 * PI;
 inline constexpr double BOGENSEKUNDE = PI / 648000;
 inline constexpr double GRAD = PI / 180;
 inline constexpr double ZEITSEKUNDE = 15 * BOGENSEKUNDE;
+inline constexpr double STUNDE = 15 * GRAD;  // an hour of right ascension
 
 // The epoch J2000.0, Julian date TT, and the units of time around it.
 inline constexpr double J2000_JD = 2451545.0;

@@ -46,6 +46,8 @@ void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd) {
   a.EP = Schiefe(a.T);
 }
 
+double WeltzeitJD(const Zustand& a) { return EPOCHE_1900_JD + a.T * TAGE_JE_JAHRHUNDERT - a.DT; }
+
 void BeobachtungszeitSetzen(Zustand& a, double weltzeit_jd) {
   a.WELTZEIT_JD = weltzeit_jd;
   ZeitargumentBerechnen(a, weltzeit_jd);

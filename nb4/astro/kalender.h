@@ -50,6 +50,10 @@ double SchiefeDerSterne(double t);
 // EP (radians) for the instant `weltzeit_jd` (Julian date, universal time).
 void ZeitargumentBerechnen(Zustand& a, double weltzeit_jd);
 
+// The Julian date in universal time of the instant T and DT stand for (T in
+// ephemeris time less DT), whichever way they were set.
+double WeltzeitJD(const Zustand& a);
+
 // The observation at `weltzeit_jd` (Julian days, universal time), as the dialog
 // sets it up: WELTZEIT_JD, T, DT and EP for that instant, JULIANISCHES_DATUM
 // in ephemeris time (weltzeit_jd + DT). SUMME is left alone.

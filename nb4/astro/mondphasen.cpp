@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "nb4/astro/finsternis.h"
+#include "nb4/astro/genau_mondphasen.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
@@ -41,14 +42,28 @@ plattform::Tabelle<double, 5> TageBisZurPhase(double d) {
 
 // Phase `art` at the Julian date d (ephemeris time): the date and zone time
 // of the same instant, to the minute, and the eclipse at a full Moon.
-Mondphase Phase(const Zustand& a, int art, double d) {
+Mondphase Phase(const Zustand& a, int art, double d, double groesse) {
   const double zone = d - a.DT + a.DIFF_ZU_UTC / 24 + 0.5;  // day number and fraction, zone time
   double tag = std::floor(zone);
   int32_t minuten = Round(MINUTEN_JE_TAG * (zone - tag));
   Uebertrag(tag, minuten, MINUTEN_JE_TAG);
-  double groesse = 0;
-  if (art == 3) groesse = std::max(0.0, FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT));
   return {art, d, Buergerlich(tag), minuten, groesse};
+}
+
+// The classic theory's eclipse at phase `art` at d: only a full Moon has one.
+double KlassischeFinsternis(int art, double d) {
+  if (art != 3) return 0;
+  return std::max(0.0, FinsternisGroesse(d, (d - EPOCHE_1900_JD) / TAGE_JE_JAHRHUNDERT));
+}
+
+// The exact theory's phases from 16 days before the observation, their
+// instants in ephemeris time by the state's DT, as the listing takes them.
+Mondphasen GenauePhasen(const Zustand& a) {
+  Mondphasen phasen{};
+  const auto genaue = genau::GenaueMondphasen(WeltzeitJD(a) - 16);
+  for (std::size_t n = 0; n < phasen.size(); ++n)
+    phasen[n] = Phase(a, genaue[n].art, genaue[n].jd_ut + a.DT, genaue[n].finsternis_groesse);
+  return phasen;
 }
 
 int Naechste(int phase) { return phase % 4 + 1; }
@@ -69,6 +84,7 @@ double SONNENLAENGE_GENAEHERT(double jd) {
 }
 
 Mondphasen MOND_PHASEN(const Zustand& a) {
+  if (a.THEORIE == Theorie::Genau) return GenauePhasen(a);
   Mondphasen phasen{};
   // Start about 16 days before the observation (the hh.mm time taken as hours).
   double d = a.JULIANISCHES_DATUM - STUNDE_ZU_TAG_KURZ * (a.EINGABE_ZEIT - a.DIFF_ZU_UTC) - 16;
@@ -84,7 +100,7 @@ Mondphasen MOND_PHASEN(const Zustand& a) {
   }
   for (std::size_t gelistet = 0; gelistet < phasen.size();) {
     if (std::abs(schritt) < 0.0001) {  // reached
-      phasen[gelistet] = Phase(a, phase, d);
+      phasen[gelistet] = Phase(a, phase, d, KlassischeFinsternis(phase, d));
       ++gelistet;
       phase = Naechste(phase);
       schritt = tage[phase];

@@ -1,11 +1,15 @@
 #include "nb4/astro/praezession.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/transformation.h"
+#include "nb4/astro/winkel.h"
 
 namespace nb4::astro {
 namespace {
@@ -45,6 +49,12 @@ Vektor EinheitsVektor(Sternort ort) {
   return EinheitsVektor(SinCosVon(alpha), SinCosVon(delta));
 }
 
+Sternort Gedreht(Sternort ort_2000, const Drehung& drehung) {
+  const Vektor v = Angewandt(drehung, EinheitsVektor(ort_2000));
+  const double stunden = Tagesstunden(std::atan2(v.y, v.x) / STUNDE_ZU_BOGEN);
+  return {Sexagesimal(stunden), Sexagesimal(std::asin(std::clamp(v.z, -1.0, 1.0)) / GRAD_ZU_BOGEN)};
+}
+
 Drehung PraezessionsDrehung(double julianisches_datum) {
   const auto [laenge, eps] = Winkel(julianisches_datum);
   // Into the ecliptic of the date, the longitude advanced, back to the equator.
@@ -53,7 +63,9 @@ Drehung PraezessionsDrehung(double julianisches_datum) {
 }
 
 void PRAEZESSION_BERECHNEN(Zustand& a, Sternort ort_2000) {
-  const Sternort datum = Praezession(ort_2000, a.JULIANISCHES_DATUM);
+  const Sternort datum = a.THEORIE == Theorie::Genau
+                             ? Gedreht(ort_2000, genau::PraezessionNutation(genau::TTAusUT1(WeltzeitJD(a))))
+                             : Praezession(ort_2000, a.JULIANISCHES_DATUM);
   a.REKTASZ = Dezimal(datum.rekt_hhmm);
   a.DEKLINATION = Dezimal(datum.dekl_ddmm);
 }

@@ -14,8 +14,14 @@ struct Sternort {
 };
 Sternort Praezession(Sternort ort_2000, double julianisches_datum);
 
+// A place of 2000.0 (hh.mm, dd.mm) turned by `drehung`, a turn of equatorial
+// unit vectors of 2000.0 into those of a date (the exact theory's bias,
+// precession and nutation): right ascension hh.mm, declination dd.mm.
+Sternort Gedreht(Sternort ort_2000, const Drehung& drehung);
+
 // `ort_2000` carried to JULIANISCHES_DATUM into REKTASZ (hours) and
-// DEKLINATION (degrees), from the hh.mm and dd.mm that Praezession gives.
+// DEKLINATION (degrees), from the hh.mm and dd.mm that Praezession gives;
+// in the exact theory by its bias, precession and nutation (Gedreht).
 void PRAEZESSION_BERECHNEN(Zustand& a, Sternort ort_2000);
 
 // The equatorial unit vector of a place in hh.mm and dd.mm.

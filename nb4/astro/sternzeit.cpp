@@ -1,5 +1,9 @@
 #include "nb4/astro/sternzeit.h"
 
+#include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_sternzeit.h"
+#include "nb4/astro/genau_zeit.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
 #include "nb4/astro/winkel.h"
@@ -39,6 +43,12 @@ double SternzeitGreenwichNullUhr(double t0, double sternstunden_je_jahrhundert) 
   return OhneGanzeRunden(g, 24);
 }
 
+double GenaueSternzeit(const Zustand& a) {
+  const double weltzeit_jd = WeltzeitJD(a);
+  const double greenwich = genau::ScheinbareSternzeit(weltzeit_jd, genau::TTAusUT1(weltzeit_jd)) / genau::STUNDE;
+  return Tagesstunden(greenwich - Dezimal(a.GEOGR_LAENGE) / 15);  // west positive
+}
+
 void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   Ortszeit(a);
   const double g = SternzeitDesTages(a);
@@ -47,6 +57,7 @@ void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a) {
   double s = OhneGanzeRunden(a.ORTSZEIT / SONNENZEIT_JE_STERNZEIT + g - a.GEOGR_LAENGE / 15, 24);
   s += LAENGE_ZU_STERNSTUNDE * a.GEOGR_LAENGE;
   s = Tagesstunden(s);
+  if (a.THEORIE == Theorie::Genau) s = GenaueSternzeit(a);
   a.STERN_ZEIT = s;
 
   int32_t h = Trunc(s);

@@ -13,10 +13,15 @@ namespace nb4::astro {
 // Algorithms, 2nd ed., ch. 12).
 double SternzeitGreenwichNullUhr(double t0, double sternstunden_je_jahrhundert);
 
+// The exact theory's local apparent sidereal time, hours 0 <= s < 24, at the
+// instant of T and DT for the longitude GEOGR_LAENGE (dd.mm, west positive).
+double GenaueSternzeit(const Zustand& a);
+
 // From UTC (hours), GEOGR_LAENGE (degrees, west positive) and
 // JULIANISCHES_DATUM: ORTSZEIT (local mean time, decimal hours, and in
 // ORTS_STUNDE/ORTS_MINUTE to the minute) and STERN_ZEIT (local sidereal time,
-// hours 0..24, and in STERN_STUNDE/STERN_MINUTE).
+// hours 0..24, and in STERN_STUNDE/STERN_MINUTE); in the exact theory
+// STERN_ZEIT is GenaueSternzeit.
 void BERECHNE_STERNZEIT_UND_ORTSZEIT(Zustand& a);
 
 }  // namespace nb4::astro

@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "nb4/astro/theorie.h"
 #include "platform/tabelle.h"
 
 namespace nb4::astro {
 
 struct Zustand {
+  // The theory the computations take (the menu, --genau, THEORIE.INI).
+  Theorie THEORIE = Theorie::Klassisch;
+
   // Observation as entered (input dialog) and derived from it (calendar).
   int16_t JJ = 0;              // year of the date, astronomical numbering (1 BC is 0)
   int16_t AKTUELLES_JAHR = 0;  // year as entered and shown, historical numbering (1 BC is -1)

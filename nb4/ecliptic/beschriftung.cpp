@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/projektion.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 
 namespace nb4::ecliptic {
@@ -197,6 +198,7 @@ void KarteBeschriften(Kontext& k, bool praezession) {
   const Punkt sonne = Projektion(k, k.shell.REKT_SONNE, k.shell.DEKL_SONNE, e.MITTE);
   Text(g, 185, 8, "Meridian-Durchgang (Ortszeit)");
   Text(g, e.MAXX - 260, 8, HERKUNFT);
+  grafik::TheorieMarke(g, k.astro.THEORIE, 40, 30, common::HELLCYAN);
   MeridianSkala(k, sonne.x);
   g.SetLineStyle(plattform::USERBIT_LINE, PUNKTE_1_AUS_16, 1);
   if (e.X_ACHSEN_FAKTOR == 1) GanzeKarteSkala(k, praezession);

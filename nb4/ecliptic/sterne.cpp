@@ -5,6 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_zeit.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
 #include "nb4/ecliptic/projektion.h"
@@ -21,11 +24,25 @@ constexpr int FIGUREN_STERNE = 500;          // figure lines start from the firs
 constexpr double FIGUR_RA_GRENZE = 10;       // hh.mm: no figure line across 0 h
 constexpr uint16_t PUNKTE_1_AUS_4 = 0x1111;
 
-// The place of `stern` for the chart: hh.mm and dd.mm, precessed to the
-// observation's date when asked.
-astro::Sternort SternOrt(const Kontext& k, const grafik::STERN& stern, bool praezession) {
+// How a pass carries the catalogue's places of 2000.0 to the observation's
+// date: not at all, by the classic rotation in longitude, or in the exact
+// theory by its bias, precession and nutation, turned once for the pass.
+struct Sternpraezession {
+  bool an;
+  std::optional<astro::Drehung> genau;
+};
+
+Sternpraezession PraezessionDesDurchgangs(const Kontext& k, bool praezession) {
+  if (!praezession || k.astro.THEORIE != astro::Theorie::Genau) return {praezession, std::nullopt};
+  return {true, astro::genau::PraezessionNutation(astro::genau::TTAusUT1(astro::WeltzeitJD(k.astro)))};
+}
+
+// The place of `stern` for the chart: hh.mm and dd.mm.
+astro::Sternort SternOrt(const Kontext& k, const grafik::STERN& stern, const Sternpraezession& praezession) {
   const astro::Sternort ort{stern.REKT / 100.0, stern.DEKL / 100.0};
-  return praezession ? astro::Praezession(ort, k.astro.JULIANISCHES_DATUM) : ort;
+  if (!praezession.an) return ort;
+  return praezession.genau ? astro::Gedreht(ort, *praezession.genau)
+                           : astro::Praezession(ort, k.astro.JULIANISCHES_DATUM);
 }
 
 bool ImBild(const Zustand& e, int x, int y, int oben) {
@@ -79,7 +96,7 @@ void SternZeichnen(Kontext& k, const grafik::STERN& stern, Punkt p, const Himmel
 // Right ascension and declination (hours, degrees) of the next
 // star of the figure, unless the line to it would cross 0 h (RA0 in hh.mm).
 std::optional<std::pair<double, double>> FigurZiel(const Kontext& k, const grafik::STERN& stern, float ra0,
-                                                   bool praezession) {
+                                                   const Sternpraezession& praezession) {
   const grafik::ZEIGER naechster = stern.NAECHSTER;
   if (!naechster) return std::nullopt;
   const astro::Sternort ziel = SternOrt(k, *naechster, praezession);
@@ -100,10 +117,11 @@ void FigurLinie(Kontext& k, Punkt von, Punkt ziel, const Himmelsfenster& fenster
 
 }  // namespace
 
-void SternDurchgang(Kontext& k, bool praezession) {
+void SternDurchgang(Kontext& k, bool praezedieren) {
   Zustand& e = k.ekliptik;
   Grafik& g = k.p.grafik;
   const Himmelsfenster fenster(k);
+  const Sternpraezession praezession = PraezessionDesDurchgangs(k, praezedieren);
   e.EKLIPTIK_STERNE = e.X_ACHSEN_FAKTOR == 1 ? GANZE_KARTE_STERNE : k.grafik.STERNE;
   for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     stern.STERN_POS_X = 0;

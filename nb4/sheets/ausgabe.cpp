@@ -45,8 +45,11 @@ void KoordinatenUndDatenSchreiben(Kontext& k) {
   const int i = a.I;
   const double rektaszension = a.REKT_LISTE[i];  // hours
   const double stunden = astro::Int(rektaszension);
-  KoordinatenSchreiben(k.p.text, KOORDINATEN, stunden, 60 * (rektaszension - stunden),
-                       DeklinationZerlegen(a.DEKL_LISTE[i]));
+  if (a.THEORIE == astro::Theorie::Genau)
+    GenaueKoordinatenSchreiben(k.p.text, KOORDINATEN, rektaszension, a.DEKL_LISTE[i]);
+  else
+    KoordinatenSchreiben(k.p.text, KOORDINATEN, stunden, 60 * (rektaszension - stunden),
+                         DeklinationZerlegen(a.DEKL_LISTE[i]));
 
   k.sheets.EKLIPT_LAENGE = astro::EkliptischeLaenge(a.LAENGE_EKLIPT[i]);
   const std::array<double, DATENZEILEN.size()> werte = {k.sheets.EKLIPT_LAENGE,

@@ -52,6 +52,33 @@ void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, 
   text.Write(plattform::Utf8ZuCp437(z.bogenminute));
 }
 
+void GenaueKoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double rekt_stunden,
+                                double dekl_grad) {
+  constexpr long ZEHNTELSEKUNDEN_JE_TAG = 864000;
+  const long zehntel = astro::Round(36000 * rekt_stunden) % ZEHNTELSEKUNDEN_JE_TAG;  // 24 h is 0 h
+  const long bogensekunden = astro::Round(3600 * std::fabs(dekl_grad));
+  const long grad = bogensekunden / 3600;
+  text.TextColor(common::SCHWARZ);
+  text.TextBackground(common::WEISS);
+  text.GotoXY(z.spalte, z.zeile);
+  text.Write(plattform::Utf8ZuCp437(z.rektaszension));
+  text.Write(zehntel / 36000, 3);
+  text.Write(" H ");
+  text.Write(zehntel / 600 % 60, 2);
+  text.Write(" M ");
+  text.Write(static_cast<double>(zehntel % 600) / 10, 4, 1);
+  text.Write(" S");
+  text.GotoXY(z.spalte, z.zeile + 1);
+  text.Write(plattform::Utf8ZuCp437(z.deklination));
+  GradSchreiben(text, dekl_grad < 0 ? -static_cast<double>(grad) : static_cast<double>(grad),
+                dekl_grad < 0 && bogensekunden > 0);
+  text.Write(" ° "_cp);
+  text.Write(bogensekunden / 60 % 60, 2);
+  text.Write(" ' ");
+  text.Write(bogensekunden % 60, 2);
+  text.Write(" \"");
+}
+
 void DatenzeilenSchreiben(plattform::Konsole& text, int spalte, std::span<const Datenzeile> zeilen,
                           std::span<const double> werte) {
   for (std::size_t n = 0; n < zeilen.size(); ++n) {

@@ -36,6 +36,11 @@ struct Koordinatenzeilen {
 };
 void KoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double stunden, double minuten,
                           GradUndMinuten dekl);
+// The same lines to the exact theory's precision, in the same place: right
+// ascension (decimal hours) to a tenth of a second of time, declination
+// (decimal degrees) to the arc second.
+void GenaueKoordinatenSchreiben(plattform::Konsole& text, const Koordinatenzeilen& z, double rekt_stunden,
+                                double dekl_grad);
 
 // One labelled value per row: label, the value (width, decimals), unit.
 struct Datenzeile {

@@ -59,7 +59,10 @@ void MOND_AUSGABE(Kontext& k) {
   k.p.text.ClrScr();
   RAHMEN_AUSGABE(k);
   TitelSchreiben(k);
-  KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
+  if (a.THEORIE == astro::Theorie::Genau)
+    GenaueKoordinatenSchreiben(k.p.text, KOORDINATEN, a.REKTASZ, a.DEKLINATION);
+  else
+    KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   DatenSchreiben(k);
   const astro::Mondphasen phasen = astro::MOND_PHASEN(a);
   astro::MondphasenSchreiben(k, phasen);

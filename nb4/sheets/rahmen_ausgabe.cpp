@@ -54,6 +54,8 @@ void RAHMEN_AUSGABE(Kontext& k) {
                    {KETTE_SPALTEN, 12},
                    {KETTE_SPALTEN_UNTERKANTE, 1}});
   s.Write(t.KETTE[KETTE_FUSSZEILE]);  // no line break: that would scroll the screen
+  // The exact theory names itself in the top edge; the classic sheet stays as it was.
+  if (a.THEORIE == astro::Theorie::Genau) Schreibe(s, 68, 1, " genau ");
   t.TEXTFARBE = GELB;
   s.TextColor(GELB);
 

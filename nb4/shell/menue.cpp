@@ -54,6 +54,11 @@ void MenueTexte(Kontext& k) {
     s.TextColor(m.farbe);
     common::Schreibe(s, m.spalte, m.zeile, plattform::Utf8ZuCp437(m.text));
   }
+  // The exact theory names itself and the key back; the classic menu stays as it was.
+  if (k.astro.THEORIE == astro::Theorie::Genau) {
+    s.TextColor(common::HELLCYAN);
+    common::Schreibe(s, 41, 15, "Theorie: genau            =    T");
+  }
   k.text.TEXTFARBE = common::WEISS;
   s.TextColor(k.text.TEXTFARBE);
 }

@@ -9,6 +9,7 @@
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
+#include "nb4/shell/theorie_wahl.h"
 #include "nb4/views/astro_kalender.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
@@ -39,7 +40,7 @@ void GRAFIK_DER_EKLIPTIK(Kontext& k);
 void PLANETARIUM(Kontext& k);
 
 inline constexpr uint8_t ESC = 27;
-inline constexpr std::array<Menuepunkt, 19> MENUE = {{
+inline constexpr std::array<Menuepunkt, 20> MENUE = {{
     {'1', 1, sheets::AUSGABE, Folge::Menue, "Sonne"},
     {'2', 2, sheets::AUSGABE, Folge::Menue, "Merkur"},
     {'3', 3, sheets::AUSGABE, Folge::Menue, "Venus"},
@@ -56,6 +57,7 @@ inline constexpr std::array<Menuepunkt, 19> MENUE = {{
     {'P', 14, PLANETARIUM, Folge::Menue, "Planetarium"},
     {'K', -1, views::ASTRO_K, Folge::Menue, "Kalender"},
     {'J', -1, views::JU_MONDE, Folge::Menue, "Jupitermonde"},
+    {'T', -1, THEORIE_WECHSELN, Folge::Menue, ""},
     {'N', -1, nullptr, Folge::Eingabe, ""},
     {'Q', -1, nullptr, Folge::Ende, ""},
     {ESC, -1, nullptr, Folge::Ende, ""},

@@ -10,18 +10,22 @@
 #include "nb4/shell/fehlerbehandlung.h"
 #include "nb4/shell/konfiguration.h"
 #include "nb4/shell/menue.h"
+#include "nb4/shell/theorie_wahl.h"
 #include "nb4/views/titel.h"
 #include "platform/cp437.h"
 
 namespace nb4::shell {
 namespace {
 
-void Starten(Kontext& k) {
+void Starten(Kontext& k, bool genau) {
   astro::Zustand& a = k.astro;
   grafik::MAUS_START(k);
   k.shell.CH = ' ';
   common::KETTEN_DEFINITIONEN(k.text);
   KUNDEN_DATEN_LESEN(k);
+  // --genau, or theorie=genau in the page's address, holds for this run.
+  const bool genau_verlangt = genau || k.p.Adressangabe(THEORIE_ADRESSE) == "genau";
+  a.THEORIE = genau_verlangt ? astro::Theorie::Genau : TheorieLesen(k.p);
   grafik::DATEI_TESTEN(k);
   FEHLERBEHANDLUNG_EINRICHTEN(k);
   grafik::INITIALISIERUNG(k, k.shell.MONITOR);
@@ -84,11 +88,20 @@ void ZEIT_UND_DATUM_EINLESEN(Kontext& k) {
 }
 
 void NB_2(Kontext& k, const std::vector<std::string>& argumente) {
-  // "m" or "M" as the first or second argument: white planet markers in the
-  // ecliptic chart (for monochrome screens and printers).
-  for (std::size_t i = 0; i < argumente.size() && i < 2; ++i)
-    if (argumente[i] == "m" || argumente[i] == "M") k.ekliptik.MARKER_WEISS = true;
-  Starten(k);
+  // --genau anywhere: the exact theory for this run. "m" or "M" as the first
+  // or second of the other arguments: white planet markers in the ecliptic
+  // chart (for monochrome screens and printers).
+  std::vector<std::string> rest;
+  bool genau = false;
+  for (const std::string& argument : argumente) {
+    if (argument == GENAU_OPTION)
+      genau = true;
+    else
+      rest.push_back(argument);
+  }
+  for (std::size_t i = 0; i < rest.size() && i < 2; ++i)
+    if (rest[i] == "m" || rest[i] == "M") k.ekliptik.MARKER_WEISS = true;
+  Starten(k, genau);
   do {
     NeueDaten(k);
     k.shell.PROGRAMMENDE = false;

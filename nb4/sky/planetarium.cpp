@@ -16,6 +16,7 @@
 #include "nb4/grafik/identifizierung.h"
 #include "nb4/grafik/maus.h"
 #include "nb4/grafik/stern_bilder.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 #include "nb4/sky/planetarium_himmel.h"
 #include "platform/cp437.h"
@@ -313,6 +314,7 @@ void Infofeld(Kontext& k, astro::Zustand& a) {
   // Time steps leave the sidereal time outside the day; it is shown as hh.mm of its day.
   const double sternzeit = astro::Sexagesimal(astro::Tagesstunden(a.STERN_ZEIT));
   g.OutTextXY(mx - 65, 32, FormatReal(a.EINGABE_ZEIT, 3, 2) + "h " + FormatReal(sternzeit, 3, 2) + " SZ");
+  grafik::TheorieMarke(g, a.THEORIE, mx - 126, 40, common::HELLCYAN);
 }
 
 // Where the identification writes the coordinates of a found star.

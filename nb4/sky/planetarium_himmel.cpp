@@ -8,7 +8,10 @@
 
 #include "common/text.h"
 #include "nb4/astro/drehung.h"
+#include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/horizont.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -233,13 +236,18 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  const bool praezession = a.JJ < 1900 || a.JJ > 2100;
+  // The exact theory precesses every date, with its bias and nutation.
+  const bool genau = a.THEORIE == astro::Theorie::Genau;
+  const bool praezession = genau || a.JJ < 1900 || a.JJ > 2100;
   const double sternzeit = a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN;  // radians
   const auto sternzeit_bogen = static_cast<float>(sternzeit);
   // Outside those years one turn takes each star's place of 2000.0 to the date and into the horizon.
   const astro::Drehung drehung =
-      praezession ? astro::Nacheinander(InDenHorizont(s, sternzeit), astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
-                  : astro::Drehung{};
+      praezession
+          ? astro::Nacheinander(InDenHorizont(s, sternzeit),
+                                genau ? astro::genau::PraezessionNutation(astro::genau::TTAusUT1(astro::WeltzeitJD(a)))
+                                      : astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
+          : astro::Drehung{};
   for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
     const Horizontort ort = praezession ? HorizontWinkel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
                                         : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);

@@ -13,6 +13,7 @@
 #include "nb4/astro/winkel.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 #include "platform/tasten.h"
 
@@ -96,6 +97,7 @@ void Seitengeruest(Kontext& k) {
   g.SetTextStyle(SANS_SERIF_FONT, VERT_DIR, 4);
   g.SetColor(common::HELLCYAN);
   g.OutTextXY(17, 155, "NACHTBLICK 4.1");
+  grafik::TheorieMarke(g, k.astro.THEORIE, 4, 292, common::HELLCYAN);
   g.SetColor(common::WEISS);
   g.SetTextStyle(DEFAULT_FONT, HORIZ_DIR, 1);
   g.OutTextXY(26, 340, "<ESC>");

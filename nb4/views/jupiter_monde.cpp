@@ -10,6 +10,7 @@
 #include "nb4/astro/reell.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
@@ -90,6 +91,8 @@ void FestesBild(Kontext& k) {
               "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) +
                   plattform::FormatGanz(astro::HistorischesJahr(k.astro.JJ), 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
+  // The moons' configuration has no exact counterpart: the view says so.
+  grafik::TheorieMarke(g, k.astro.THEORIE, max_x - 76, 84, common::HELLCYAN, grafik::Herkunft::Klassisch);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   for (const Paneltext& t : MONDDATEN) {

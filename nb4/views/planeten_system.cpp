@@ -15,6 +15,7 @@
 #include "nb4/grafik/fusszeile.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/grafik/maus.h"
+#include "nb4/grafik/theorie_marke.h"
 #include "nb4/kontext.h"
 #include "platform/tabelle.h"
 #include "platform/tasten.h"
@@ -425,6 +426,7 @@ void PlanetenBildMalen(Kontext& k, const astro::Zustand& bahn) {
 
   MenueMalen(g);
   TitelMalen(g);
+  grafik::TheorieMarke(g, k.astro.THEORIE, 20, 318, common::HELLCYAN);
   BeschriftungenMalen(k);
   RahmenMalen(g, v);
   g.SetColor(common::HELLCYAN);

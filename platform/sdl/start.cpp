@@ -140,12 +140,20 @@ const Option* Suche(const Aufruf& aufruf, std::string_view name) {
   return nullptr;
 }
 
+// An option of the program itself (named alone in its usage line), passed on.
+bool EigeneOption(const Aufruf& aufruf, std::string_view name) {
+  for (const Aufruf::Zeile& eigene : aufruf.eigene)
+    if (eigene.links == name) return true;
+  return false;
+}
+
 Optionen LiesOptionen(int argc, char** argv, const Aufruf& aufruf) {
   Optionen o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const Option* option = Suche(aufruf, a);
-    if (!option && a.starts_with("-")) throw Aufruffehler("unbekannte Option \u201e" + a + "\u201c");
+    if (!option && a.starts_with("-") && !EigeneOption(aufruf, a))
+      throw Aufruffehler("unbekannte Option \u201e" + a + "\u201c");
     if (!option) {
       o.rest.push_back(a);  // the program's own arguments
       continue;

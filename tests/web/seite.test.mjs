@@ -161,6 +161,28 @@ describe('Dateien', () => {
   });
 });
 
+describe('Theorie', () => {
+  test('?theorie=genau wie die gemerkte genaue Theorie ohne Fenster, T merkt sie in IndexedDB', async () => {
+    const ordner = neuerOrdner();
+    assert.equal(headless('setup', ordner, SETUP_TASTEN).code, 0);
+    fs.writeFileSync(path.join(ordner, 'THEORIE.INI'), 'GENAU\r\n');
+    const folge = VORGABEN + '{Bild}3{Bild}';
+    assert.equal(headless('nb4', ordner, folge).code, 3);
+    const seite = await seiteMitIni();
+    await laden(seite, '&theorie=genau');
+    await tippe(seite, folge, (s, nummer) => zeigt(s, referenz(ordner, nummer), `genau Bild ${nummer}`));
+    // Without it the page is classic until T, which it remembers.
+    await laden(seite);
+    await tippe(seite, VORGABEN + 'T');
+    const datei = await seite.evaluate(() => Array.from(FS.readFile('THEORIE.INI')));
+    assert.equal(Buffer.from(datei).toString('latin1'), 'GENAU\r\n');
+    await laden(seite);
+    await tippe(seite, VORGABEN + '{Bild}', (s) => zeigt(s, referenz(ordner, 1), 'gemerkt genau'));
+    assert.deepEqual(seite.fehler, []);
+    await schliessen(seite, ordner);
+  });
+});
+
 describe('Drucken', () => {
   test('der Download ist der Druck ohne Fenster', async () => {
     const ordner = neuerOrdner();

@@ -1,8 +1,8 @@
-#include "setup/ini_datei.h"
+#include "common/ini_datei.h"
 
 #include <filesystem>
 
-namespace setup {
+namespace common {
 
 IniDatei::~IniDatei() {
   if (uebernommen_) return;
@@ -48,4 +48,4 @@ Uebernahme IniDatei::Uebernehmen() {
   return dateien_.OrdnerSichern(ziel_) ? Uebernahme::Ersetzt : Uebernahme::ErsetztOrdnerUngesichert;
 }
 
-}  // namespace setup
+}  // namespace common

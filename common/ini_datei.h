@@ -1,23 +1,23 @@
 #pragma once
-// NB4.INI as the setup program writes it: into a new file beside it, which
-// replaces NB4.INI only once the user has confirmed the answers and the new
-// file is on the disk. A break of the program, a power loss, or a file that
-// cannot be written, leaves the old NB4.INI as it was. The new file has no
-// name until then (where the file system allows): it is named `neu` only in
-// the moment before the rename over NB4.INI, so a killed run leaves nothing
-// behind but in that one moment.
+// A settings file as both programs write it (setup's NB4.INI, nb4's choice of
+// theory): into a new file beside it, which replaces the old one (`ziel`) only
+// once the writer confirms and the new file is on the disk. A break of the
+// program, a power loss, or a file that cannot be written, leaves the old file
+// as it was. The new file has no name until then (where the file system
+// allows): it is named `neu` only in the moment before the rename over
+// `ziel`, so a killed run leaves nothing behind but in that one moment.
 #include <string>
 #include <string_view>
 
 #include "platform/dateisystem.h"
 
-namespace setup {
+namespace common {
 
 // How the new file ended.
 enum class Uebernahme {
-  Fehlgeschlagen,           // not written or not moved: the old NB4.INI stays
-  Ersetzt,                  // NB4.INI holds the new lines, durably
-  ErsetztOrdnerUngesichert  // NB4.INI holds the new lines; the folder's sync failed
+  Fehlgeschlagen,           // not written or not moved: the old file stays
+  Ersetzt,                  // the file holds the new lines, durably
+  ErsetztOrdnerUngesichert  // the file holds the new lines; the folder's sync failed
 };
 
 class IniDatei {
@@ -34,14 +34,14 @@ class IniDatei {
   bool Anlegen();
   // One line of cp437 text, ended with CR LF.
   void Zeile(std::string_view text);
-  // Puts the new file on the disk, names it `neu` and moves it over NB4.INI
+  // Puts the new file on the disk, names it `neu` and moves it over `ziel`
   // at once, then closes it and makes the move durable. Once the move is
-  // done the new file is NB4.INI, whatever the close or the folder's sync
+  // done the new file is `ziel`, whatever the close or the folder's sync
   // report afterwards.
   Uebernahme Uebernehmen();
 
  private:
-  bool Umbenannt();  // names the file and moves it over NB4.INI
+  bool Umbenannt();  // names the file and moves it over `ziel`
   void Schliessen();
 
   plattform::Dateisystem& dateien_;
@@ -52,4 +52,4 @@ class IniDatei {
   bool uebernommen_ = false;
 };
 
-}  // namespace setup
+}  // namespace common

@@ -1,0 +1,75 @@
+#include "nb4/astro/genau_orte.h"
+
+#include <array>
+#include <cmath>
+
+#include "nb4/astro/genau_koerper.h"
+#include "nb4/astro/genau_mond.h"
+#include "nb4/astro/genau_pluto.h"
+#include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_scheinbar.h"
+#include "nb4/astro/genau_vektor.h"
+
+namespace nb4::astro::genau {
+namespace {
+
+constexpr int SONNE = 1, PLUTO = 9, MOND = 10;
+
+// The planets of the body indices 2 to 8.
+constexpr std::array<Planet, 7> PLANETEN = {Planet::Merkur, Planet::Venus,  Planet::Mars,  Planet::Jupiter,
+                                            Planet::Saturn, Planet::Uranus, Planet::Neptun};
+
+// Heliocentric position (au, axes of the mean equator of J2000) of the body
+// with index 1 to 9. The Sun's offset from the barycentre moves it by a few
+// kilometres during the light time: the Sun stands for the origin.
+Vektor Heliozentrisch(int koerper, double jd_tt) {
+  if (koerper == SONNE) return {0, 0, 0};
+  const Vektor ekliptikal = koerper == PLUTO
+                                ? PlutoHelioRechtwinklig(jd_tt)
+                                : HelioRechtwinklig(PLANETEN[static_cast<std::size_t>(koerper - 2)], jd_tt);
+  return AequatorJ2000AusEkliptikJ2000(ekliptikal);
+}
+
+// The Moon from the Earth's centre, au, axes of the mean equator of J2000.
+Vektor Mond(double jd_tt) { return Mal(1 / KM_JE_AE, AequatorJ2000AusEkliptikJ2000(MondGeozentrisch(jd_tt))); }
+
+// Body `koerper` at the instant, from the Earth at `erde` (heliocentric, au).
+// The Moon moves with the Earth round the barycentre: the annual aberration
+// and the Earth's motion during the light time cancel to first order, so its
+// apparent place is the geocentric one as its light left it, without
+// aberration (which would shift it by up to 20").
+Aequatorial Ort(int koerper, const Vektor& erde, const Augenblick& augenblick) {
+  if (koerper == MOND) return DesDatums(MitLichtzeit(Mond, Vektor{0, 0, 0}, augenblick.jd_tt).vektor, augenblick);
+  return ScheinbarerOrt([koerper](double jd) { return Heliozentrisch(koerper, jd); }, erde, augenblick);
+}
+
+Vektor Erde(double jd_tt) { return AequatorJ2000AusEkliptikJ2000(HelioRechtwinklig(Planet::Erde, jd_tt)); }
+
+}  // namespace
+
+plattform::Tabelle<Aequatorial, 11> ScheinbareOrte(double jd_tt) {
+  const Augenblick augenblick = AugenblickBei(jd_tt);
+  const Vektor erde = Erde(jd_tt);
+  plattform::Tabelle<Aequatorial, 11> orte{};
+  for (int koerper = SONNE; koerper <= MOND; ++koerper) orte[koerper] = Ort(koerper, erde, augenblick);
+  return orte;
+}
+
+Vektor MondVektor(double jd_tt) { return Mond(jd_tt); }
+
+Vektor SonnenVektor(double jd_tt) {
+  const Vektor erde = Erde(jd_tt);
+  return MitLichtzeit([](double jd) { return Heliozentrisch(SONNE, jd); }, erde, jd_tt).vektor;
+}
+
+Aequatorial ScheinbarerKoerperort(int koerper, double jd_tt) { return Ort(koerper, Erde(jd_tt), AugenblickBei(jd_tt)); }
+
+Ekliptikal EkliptikalDesDatums(const Aequatorial& ort, double jd_tt) {
+  const double e = WahreSchiefe(jd_tt);
+  const double sa = std::sin(ort.rektaszension), ca = std::cos(ort.rektaszension);
+  const double sd = std::sin(ort.deklination), cd = std::cos(ort.deklination);
+  return {std::atan2(sa * cd * std::cos(e) + sd * std::sin(e), ca * cd),
+          std::asin(sd * std::cos(e) - cd * std::sin(e) * sa)};
+}
+
+}  // namespace nb4::astro::genau
