@@ -39,9 +39,11 @@ struct Lichtzeitort {
 // observer's, iterated to 1e-12 days.
 Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt);
 
-// Given: the body's position as above, the Earth's position at the instant
-// (au, same origin) and the instant. Returned: the apparent geocentric place of
-// date, the distance the light-time one.
+// Given: the body's position from the barycentre (or the Sun), the Earth's
+// position at the instant (au, same origin) and the instant. Returned: the
+// apparent geocentric place of date, the distance the light-time one. Not for a
+// geocentric ephemeris such as the Moon's: its light time already holds the
+// Earth's motion, and annual aberration would count it twice (about 20").
 Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick);
 
 }  // namespace nb4::astro::genau
