@@ -28,14 +28,15 @@ Aequatorial DesDatums(const Vektor& gcrs, const Augenblick& augenblick) {
 }
 
 // Each round takes the body where it was one light time of the last
-// distance ago; the speeds of the bodies make that converge at once.
+// distance ago; the speeds of the bodies make that converge at once. Once the
+// light time stands still the body is not evaluated again: the last place is
+// already the one of that light time.
 Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt) {
   Lichtzeitort ort = {Minus(koerper(jd_tt), beobachter), 0};
   for (int runde = 0; runde < HOECHSTENS_RUNDEN; ++runde) {
     const double lichtzeit = Betrag(ort.vektor) / LICHT_AE_JE_TAG;
-    const bool fertig = std::abs(lichtzeit - ort.lichtzeit_tage) < LICHTZEIT_GENAU;
+    if (std::abs(lichtzeit - ort.lichtzeit_tage) < LICHTZEIT_GENAU) break;
     ort = {Minus(koerper(jd_tt - lichtzeit), beobachter), lichtzeit};
-    if (fertig) break;
   }
   return ort;
 }
