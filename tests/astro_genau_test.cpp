@@ -8,6 +8,7 @@
 #include <string>
 
 #include "nb4/astro/genau_koerper.h"
+#include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_kosinus.h"
 #include "nb4/astro/genau_planeten.h"
 #include "nb4/astro/genau_pluto.h"
@@ -63,7 +64,7 @@ Abweichung Vergleichen(const std::map<double, Zeitpunkt>& referenz, int koerper)
   Abweichung a;
   for (const auto& [jd, z] : referenz) {
     Vektor ist = genau::AequatorJ2000AusEkliptikJ2000(genau::GeozentrischeOrte(jd)[koerper]);
-    if (koerper == 10) ist = {ist.x * genau::KM_JE_AE, ist.y * genau::KM_JE_AE, ist.z * genau::KM_JE_AE};
+    if (koerper == 10) ist = {ist.x * genau::AE_KM, ist.y * genau::AE_KM, ist.z * genau::AE_KM};
     const Vektor soll = Geozentrisch(z, koerper);
     const double winkel = Winkel(ist, soll);
     if (winkel > a.winkel_bs) a = {winkel, a.abstand, jd};

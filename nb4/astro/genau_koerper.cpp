@@ -1,4 +1,5 @@
 #include "nb4/astro/genau_koerper.h"
+#include "nb4/astro/genau_konstanten.h"
 
 #include "nb4/astro/genau_mond.h"
 #include "nb4/astro/genau_planeten.h"
@@ -22,7 +23,7 @@ plattform::Tabelle<Vektor, 11> GeozentrischeOrte(double jd_tt) {
   int index = 2;
   for (const Planet p : PLANETEN) orte[index++] = Differenz(HelioRechtwinklig(p, jd_tt), erde);
   const Vektor mond = MondGeozentrisch(jd_tt);
-  orte[10] = {mond.x / KM_JE_AE, mond.y / KM_JE_AE, mond.z / KM_JE_AE};
+  orte[10] = {mond.x / AE_KM, mond.y / AE_KM, mond.z / AE_KM};
   return orte;
 }
 

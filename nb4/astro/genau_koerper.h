@@ -6,9 +6,6 @@
 
 namespace nb4::astro::genau {
 
-// Kilometres in an astronomical unit (IAU 2012).
-inline constexpr double KM_JE_AE = 149597870.7;
-
 // Geocentric vectors (AU), ecliptic and equinox of J2000, by the body index:
 // 1 Sun, 2 Mercury .. 9 Pluto, 10 Moon; entry 0 unused. The planets are the
 // heliocentric series less the Earth's at the same instant.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "nb4/astro/genau_koerper.h"
+#include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_mond.h"
 #include "nb4/astro/genau_pluto.h"
 #include "nb4/astro/genau_praezession.h"
@@ -31,7 +32,7 @@ Vektor Heliozentrisch(int koerper, double jd_tt) {
 }
 
 // The Moon from the Earth's centre, au, axes of the mean equator of J2000.
-Vektor Mond(double jd_tt) { return Mal(1 / KM_JE_AE, AequatorJ2000AusEkliptikJ2000(MondGeozentrisch(jd_tt))); }
+Vektor Mond(double jd_tt) { return Mal(1 / AE_KM, AequatorJ2000AusEkliptikJ2000(MondGeozentrisch(jd_tt))); }
 
 // Body `koerper` at the instant, from the Earth at `erde` (heliocentric, au).
 // The Moon moves with the Earth round the barycentre: the annual aberration
