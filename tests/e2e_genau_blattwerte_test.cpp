@@ -49,14 +49,12 @@ TEST_P(BlattHelligkeit, GenauWieAstronomyEngineKlassischUnveraendert) {
   EXPECT_DOUBLE_EQ(Wert(klassisch, 43, 22, "Helligkeit     "), f.klassisch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Koerper, BlattHelligkeit,
-                         testing::Values(HelligkeitFall{"Sonne", "1", -26.754, -26.78},
-                                         HelligkeitFall{"Merkur", "2", -1.147, -1.03},
-                                         HelligkeitFall{"Venus", "3", -3.835, -3.32},
-                                         HelligkeitFall{"Saturn", "6", 0.910, 1.21},
-                                         HelligkeitFall{"Uranus", "7", 5.799, 5.50},
-                                         HelligkeitFall{"Pluto", "9", 14.526, 14.90}),
-                         testnamen::NachName);
+INSTANTIATE_TEST_SUITE_P(
+    Koerper, BlattHelligkeit,
+    testing::Values(HelligkeitFall{"Sonne", "1", -26.754, -26.78}, HelligkeitFall{"Merkur", "2", -1.147, -1.03},
+                    HelligkeitFall{"Venus", "3", -3.835, -3.32}, HelligkeitFall{"Saturn", "6", 0.910, 1.21},
+                    HelligkeitFall{"Uranus", "7", 5.799, 5.50}, HelligkeitFall{"Pluto", "9", 14.526, 14.90}),
+    testnamen::NachName);
 
 // The Moon 4.503 days after the new Moon of 10 March 2024, 09.00 UT (the
 // classic series' 5.06 days are its elongation at the mean rate), the

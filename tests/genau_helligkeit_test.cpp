@@ -31,20 +31,6 @@ using Orte = plattform::Tabelle<g::Aequatorial, 11>;
 constexpr int SONNE = 1, SATURN = 6, MOND = 10;
 constexpr double SEKUNDE = 1.0 / 86400, MINUTE = 60 * SEKUNDE;  // days
 
-// The rows of one kind, numbers only.
-std::vector<std::vector<double>> Reihen(const std::string& datei, const std::string& art) {
-  std::vector<std::vector<double>> reihen;
-  for (auto& zeile : astro_test::Zeilen(datei)) {
-    std::string name;
-    zeile >> name;
-    if (name != art) continue;
-    std::vector<double> werte;
-    for (double w; zeile >> w;) werte.push_back(w);
-    reihen.push_back(werte);
-  }
-  return reihen;
-}
-
 // The apparent places of each instant of the magnitude rows, computed once.
 const Orte& OrteBei(double jd_tt) {
   static std::map<double, Orte> orte;
@@ -71,7 +57,7 @@ TEST_P(GenauHelligkeit, WieAstronomyEngine) {
   const KoerperFall& f = GetParam();
   double schlimmste = 0;
   int zeilen = 0;
-  for (const auto& r : Reihen("genau_helligkeit.txt", "helligkeit")) {
+  for (const auto& r : astro_test::Reihen("genau_helligkeit.txt", "helligkeit")) {
     if (static_cast<int>(r[0]) != f.koerper) continue;
     const double jd_tt = r[1];
     const double mag = g::Helligkeiten(OrteBei(jd_tt), jd_tt)[f.koerper];
@@ -96,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Koerper, GenauHelligkeit,
 // astronomy-engine counts it positive to the south, and keeps the
 // ring plane's inclination at 28.06 degrees (Meeus's is 28.09 in 1900).
 TEST(GenauHelligkeit, SaturnringWieAstronomyEngine) {
-  for (const auto& r : Reihen("genau_helligkeit.txt", "helligkeit")) {
+  for (const auto& r : astro_test::Reihen("genau_helligkeit.txt", "helligkeit")) {
     if (static_cast<int>(r[0]) != SATURN) continue;
     const double jd_tt = r[1];
     const double b = g::SaturnRingerhebung(g::EkliptikalDesDatums(OrteBei(jd_tt)[SATURN], jd_tt), jd_tt);
@@ -109,7 +95,7 @@ TEST(GenauHelligkeit, SaturnringWieAstronomyEngine) {
 // (3.6" at worst: the two lunar theories), the age since the last new Moon to
 // seconds (6 s at worst).
 TEST(GenauMond, ElongationUndAlterWieAstronomyEngine) {
-  const auto reihen = Reihen("genau_helligkeit.txt", "mond");
+  const auto reihen = astro_test::Reihen("genau_helligkeit.txt", "mond");
   ASSERT_GT(reihen.size(), 800U);
   for (const auto& r : reihen) {
     const double jd_tt = r[0];
@@ -122,9 +108,9 @@ TEST(GenauMond, ElongationUndAlterWieAstronomyEngine) {
 
 // At the new Moon itself the age is 0, just before it almost a month.
 TEST(GenauMond, AlterAmNeumond) {
-  const double neumond = g::VorigerNeumond(2460384.9, g::Elongation(g::ScheinbarerKoerperort(MOND, 2460384.9),
-                                                                    g::ScheinbarerKoerperort(SONNE, 2460384.9),
-                                                                    2460384.9));
+  const double neumond = g::VorigerNeumond(
+      2460384.9,
+      g::Elongation(g::ScheinbarerKoerperort(MOND, 2460384.9), g::ScheinbarerKoerperort(SONNE, 2460384.9), 2460384.9));
   EXPECT_NEAR(g::UT1AusTT(neumond), 2460379.5 + 9.0 / 24, MINUTE);  // USNO: 10 March 2024, 09.00 UT
   for (const double danach : {1e-6, 0.01, 1.0}) {
     const double jd = neumond + danach;
