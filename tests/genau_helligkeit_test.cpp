@@ -138,7 +138,7 @@ TEST(GenauMond, MittlererKnotenWieErfa) {
 
 // ---------------------------------------------------------------------------
 // The drivers: BERECHNUNGEN fills the exact values, the shorter drivers the
-// node alone, and the classic theory keeps its own.
+// Moon's semidiameter and node alone, and the classic theory keeps its own.
 
 nb4::astro::Zustand Beobachtung(nb4::astro::Theorie theorie) {
   nb4::astro::Zustand a;
@@ -157,6 +157,8 @@ TEST(GenauBerechnungen, BlattwerteAusDerGenauenTheorie) {
   EXPECT_NEAR(a.HELLIGKEIT[7], 5.7988, 0.005);
   EXPECT_NEAR(a.MOND_ALTER, 4.5028, MINUTE);
   EXPECT_EQ(a.MOND_TERMINATOR, 62);  // 61.68 degrees
+  // Its distance 374 257 km there (ours 10 km more), the semidiameter with k = 0.2725076.
+  EXPECT_NEAR(a.MOND_HALBM / g::GRAD * 60, 15.9653, 0.001);
   EXPECT_NEAR(std::remainder(a.KNOTEN - g::MittlererMondknoten(jd_tt), g::ZWEI_PI), 0, 1e-15);
 }
 
@@ -168,9 +170,11 @@ TEST(GenauBerechnungen, KurzOhneHelligkeitUndMondalter) {
   EXPECT_EQ(genau.HELLIGKEIT[7], 0);
   EXPECT_EQ(genau.MOND_ALTER, klassisch.MOND_ALTER);
   EXPECT_NE(genau.KNOTEN, klassisch.KNOTEN);
+  EXPECT_NE(genau.MOND_HALBM, klassisch.MOND_HALBM);
   nb4::astro::Zustand kalender = Beobachtung(nb4::astro::Theorie::Genau);
   nb4::astro::RektaszensionenBerechnen(kalender);
   EXPECT_EQ(kalender.KNOTEN, genau.KNOTEN);
+  EXPECT_EQ(kalender.MOND_HALBM, genau.MOND_HALBM);
 }
 
 TEST(GenauBerechnungen, KlassischBleibtKlassisch) {

@@ -50,8 +50,8 @@ void GenaueBlattwerteEintragen(Zustand& a, const plattform::Tabelle<genau::Aequa
 // REKTASZ and DEKLINATION; of the Sun and the planets the distances (au) and
 // the ecliptic longitudes and latitudes of date (radians), and where `umfang`
 // asks for them their elongations, phase angles and semidiameters, and with
-// everything the magnitudes and the Moon's age and terminator; the Moon's mean
-// node in KNOTEN (radians). The instant is the state's universal time, with
+// everything the magnitudes and the Moon's age and terminator; the Moon's
+// semidiameter in MOND_HALBM and its mean node in KNOTEN (radians). The instant is the state's universal time, with
 // the exact theory's own ET - UT.
 void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
@@ -67,6 +67,7 @@ void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   }
   a.REKTASZ = a.REKT_LISTE[MOND_INDEX];
   a.DEKLINATION = a.DEKL_LISTE[MOND_INDEX];
+  a.MOND_HALBM = genau::MondHalbmesser(orte[MOND_INDEX].abstand_ae);
   a.KNOTEN = genau::MittlererMondknoten(jd_tt);
   if (umfang == Umfang::OhneHelligkeit || umfang == Umfang::Alles) GenaueScheibenEintragen(a, orte);
   if (umfang == Umfang::Alles) GenaueBlattwerteEintragen(a, orte, jd_tt);

@@ -50,6 +50,9 @@ constexpr double RING_LINEAR = -2.6, RING_QUADRATISCH = 1.2;
 constexpr std::array<double, 3> RING_KNOTEN = {169.508470, 1.394681, 0.000412};
 constexpr std::array<double, 3> RING_NEIGUNG = {28.075216, -0.012998, 0.000004};
 
+// The Moon's radius in the Earth's equatorial radii.
+constexpr double MONDRADIUS_IN_ERDRADIEN = 0.2725076;
+
 // The mean node, arc seconds, a polynomial in Julian centuries from J2000.
 constexpr std::array<double, 5> MONDKNOTEN = {450160.398036, -6962890.5431, 7.4722, 0.007702, -0.00005939};
 
@@ -100,6 +103,8 @@ plattform::Tabelle<double, 10> Helligkeiten(const plattform::Tabelle<Aequatorial
     helligkeiten[koerper] = Helligkeit(koerper, BeleuchtungAus(orte[SONNE], orte[koerper]), ringe);
   return helligkeiten;
 }
+
+double MondHalbmesser(double abstand_ae) { return std::asin(MONDRADIUS_IN_ERDRADIEN * ERDRADIUS_AE / abstand_ae); }
 
 double MittlererMondknoten(double jd_tt) { return Polynom(MONDKNOTEN, Jahrhunderte(jd_tt)) * BOGENSEKUNDE; }
 

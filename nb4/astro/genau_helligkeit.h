@@ -1,7 +1,7 @@
 #pragma once
 // What the exact theory shows beside the places: the apparent magnitudes of
-// the Sun and the planets from the exact geometry, and the mean node of the
-// Moon's orbit.
+// the Sun and the planets from the exact geometry, the Moon's semidiameter and
+// the mean node of its orbit.
 #include "nb4/astro/genau_horizont.h"
 #include "nb4/astro/genau_orte.h"
 #include "platform/tabelle.h"
@@ -33,6 +33,11 @@ double Helligkeit(int koerper, const Beleuchtung& b, double ring_erhebung);
 // Given: the ten apparent places of a Julian date TT and that date. Returned:
 // the magnitudes of the Sun and the planets by the body index 1 to 9.
 plattform::Tabelle<double, 10> Helligkeiten(const plattform::Tabelle<Aequatorial, 11>& orte, double jd_tt);
+
+// Given: the Moon's geocentric distance, au. Returned: its geocentric
+// semidiameter, radians, from the ratio of the Moon's radius to the Earth's
+// equatorial one that the almanacs take for eclipses (k = 0.2725076, IAU 1982).
+double MondHalbmesser(double abstand_ae);
 
 // Given: a Julian date TT. Returned: the longitude of the mean ascending node
 // of the Moon's orbit on the ecliptic and mean equinox of date, radians, not
