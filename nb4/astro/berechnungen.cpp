@@ -51,8 +51,8 @@ void GenaueBlattwerteEintragen(Zustand& a, const plattform::Tabelle<genau::Aequa
 // the ecliptic longitudes and latitudes of date (radians), and where `umfang`
 // asks for them their elongations, phase angles and semidiameters, and with
 // everything the magnitudes and the Moon's age and terminator; the Moon's
-// semidiameter in MOND_HALBM and its mean node in KNOTEN (radians). The instant is the state's universal time, with
-// the exact theory's own ET - UT.
+// semidiameter in MOND_HALBM and its mean node in KNOTEN (radians). The
+// instant is the state's universal time, with the exact theory's own ET - UT.
 void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
   const auto orte = genau::ScheinbareOrte(jd_tt);

@@ -18,8 +18,8 @@ constexpr int SONNE = 1, VENUS = 3, SATURN = 6, PLUTO = 9;
 constexpr double SONNE_BEI_EINER_AE = -26.74;
 
 // The magnitude at r = Delta = 1 au as a cubic in x = phase angle / 100 deg:
-// Mercury and Venus after Hilton (2005, AJ 129, 2902), the Astronomical
-// Almanac's from 2007; Mars, Jupiter, Uranus, Neptune, Pluto and Saturn's
+// Mercury and Venus after Hilton (2005, AJ 129, 2902), which the Astronomical
+// Almanac took; Mars, Jupiter, Uranus, Neptune, Pluto and Saturn's
 // globe in the coefficients astronomy-engine takes (the Explanatory
 // Supplement's of 1992, Saturn's after Schlyter). Venus beyond 163.6 deg of
 // phase, where its thin crescent brightens by forward scattering, has a line.
@@ -51,7 +51,7 @@ constexpr std::array<double, 3> RING_KNOTEN = {169.508470, 1.394681, 0.000412};
 constexpr std::array<double, 3> RING_NEIGUNG = {28.075216, -0.012998, 0.000004};
 
 // The Moon's radius in the Earth's equatorial radii.
-constexpr double MONDRADIUS_IN_ERDRADIEN = 0.2725076;
+constexpr double MOND_ZU_ERDRADIUS = 0.2725076;
 
 // The mean node, arc seconds, a polynomial in Julian centuries from J2000.
 constexpr std::array<double, 5> MONDKNOTEN = {450160.398036, -6962890.5431, 7.4722, 0.007702, -0.00005939};
@@ -104,7 +104,7 @@ plattform::Tabelle<double, 10> Helligkeiten(const plattform::Tabelle<Aequatorial
   return helligkeiten;
 }
 
-double MondHalbmesser(double abstand_ae) { return std::asin(MONDRADIUS_IN_ERDRADIEN * ERDRADIUS_AE / abstand_ae); }
+double MondHalbmesser(double abstand_ae) { return std::asin(MOND_ZU_ERDRADIUS * ERDRADIUS_AE / abstand_ae); }
 
 double MittlererMondknoten(double jd_tt) { return Polynom(MONDKNOTEN, Jahrhunderte(jd_tt)) * BOGENSEKUNDE; }
 
