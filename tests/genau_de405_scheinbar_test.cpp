@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 #include "nb4/astro/berechnungen.h"
@@ -24,22 +23,10 @@ namespace astro = nb4::astro;
 constexpr double GRAD = M_PI / 180;
 constexpr int MOND = 10;
 
+// A row of the reference: the place of date and the light-time distance.
 struct Ort {
   double rekt_stunden, dekl_grad, abstand_ae;
 };
-
-// By the Julian date TT, the ten bodies' places (index 1 Sun .. 10 Moon).
-std::map<double, std::map<int, Ort>> Lesen() {
-  std::map<double, std::map<int, Ort>> orte;
-  for (auto& zeile : astro_test::Zeilen("de405_scheinbar.txt")) {
-    double jd;
-    int koerper;
-    Ort o;
-    zeile >> jd >> koerper >> o.rekt_stunden >> o.dekl_grad >> o.abstand_ae;
-    orte[jd][koerper] = o;
-  }
-  return orte;
-}
 
 // The angle between two places, arcseconds (haversine: exact for small angles).
 double Bogensekunden(double rekt1, double dekl1, double rekt2, double dekl2) {
@@ -72,7 +59,7 @@ class De405Orte : public testing::TestWithParam<Grenze> {};
 
 TEST_P(De405Orte, ScheinbarWieDerHimmel) {
   const Grenze g = GetParam();
-  const auto referenz = Lesen();
+  const auto referenz = astro_test::JeZeitUndKoerper<Ort>("de405_scheinbar.txt");
   ASSERT_EQ(referenz.size(), 300U);
   astro_test::Umgebung u;
   auto& a = u.k.astro;

@@ -3,6 +3,7 @@
 // observation as the computations take it, and the readers of the reference tables.
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -47,6 +48,22 @@ inline std::vector<std::istringstream> Zeilen(const std::string& datei) {
   for (std::string zeile; std::getline(ein, zeile);)
     if (!zeile.empty() && zeile[0] != '#') zeilen.emplace_back(zeile);
   return zeilen;
+}
+
+// The rows "jd body a b c" of a reference table under tests/daten by the
+// Julian date and the body, the three numbers read into the three members of T.
+template <typename T>
+std::map<double, std::map<int, T>> JeZeitUndKoerper(const std::string& datei) {
+  std::map<double, std::map<int, T>> tafel;
+  for (auto& zeile : Zeilen(datei)) {
+    double jd;
+    int koerper;
+    T wert{};
+    auto& [a, b, c] = wert;
+    zeile >> jd >> koerper >> a >> b >> c;
+    tafel[jd][koerper] = wert;
+  }
+  return tafel;
 }
 
 // Angle between two directions given as right ascension (hours) and
