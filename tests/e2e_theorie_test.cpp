@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/bild.h"
@@ -238,21 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
     testnamen::NachName);
 
 // The Moon sheet's phases in the exact theory against USNO's published times
-// (tests/daten/usno_mondphasen.txt, UT; the sheet writes zone time, UT + 1 h),
-// each within a minute; the full Moon of 25 March 2024 is a penumbral eclipse
-// only, which the listing does not mark.
+// of March and April 2024 (tests/daten/usno_mondphasen.txt, UT; the sheet
+// writes zone time, UT + 1 h), each within a minute; the full Moon of 25 March
+// 2024 is a penumbral eclipse only, which the listing does not mark.
 TEST(GenauesBlatt, MondphasenWieUsno) {
   constexpr const char* ART[] = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ", "3. Viertel am "};
   constexpr std::chrono::minutes ZONE{60};
-  std::vector<std::pair<std::string, std::chrono::sys_time<std::chrono::minutes>>> usno;
-  for (auto& zeile : astro_test::Zeilen("usno_mondphasen.txt")) {
-    int art, jahr, monat, tag, stunde, minute;
-    zeile >> art >> jahr >> monat >> tag >> stunde >> minute;
-    const std::chrono::year_month_day datum{std::chrono::year{jahr}, std::chrono::month(static_cast<unsigned>(monat)),
-                                            std::chrono::day(static_cast<unsigned>(tag))};
-    usno.emplace_back(ART[art],
-                      std::chrono::sys_days{datum} + std::chrono::hours{stunde} + std::chrono::minutes{minute} + ZONE);
-  }
+  std::vector<astro_test::UsnoPhase> usno;
+  for (const astro_test::UsnoPhase& p : astro_test::UsnoMondphasen())
+    if (std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(p.zeit)}.year() == std::chrono::year{2024})
+      usno.push_back({p.art, p.zeit + ZONE});
   ASSERT_EQ(usno.size(), 7U);  // the sheet lists seven
   lauf::Ordner o;
   o.Schreibe("NB4.INI", lauf::StandardIni());
@@ -264,7 +258,7 @@ TEST(GenauesBlatt, MondphasenWieUsno) {
     const auto tag = std::chrono::floor<std::chrono::days>(zonenzeit);
     const std::chrono::year_month_day datum{tag};
     char text[32];
-    std::snprintf(text, sizeof text, "%s%2u.%2u. %d", art.c_str(), static_cast<unsigned>(datum.day()),
+    std::snprintf(text, sizeof text, "%s%2u.%2u. %d", ART[art], static_cast<unsigned>(datum.day()),
                   static_cast<unsigned>(datum.month()), static_cast<int>(datum.year()));
     const int zeile = 17 + static_cast<int>(n);
     EXPECT_EQ(s.Text(40, zeile, 25), text);

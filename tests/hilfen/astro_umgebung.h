@@ -1,6 +1,7 @@
 #pragma once
 // The context of the computation tests (a view context without a folder), the
 // observation as the computations take it, and the readers of the reference tables.
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -64,6 +65,25 @@ std::map<double, std::map<int, T>> JeZeitUndKoerper(const std::string& datei) {
     tafel[jd][koerper] = wert;
   }
   return tafel;
+}
+
+// A principal phase of the Moon as USNO publishes it (tests/daten/usno_mondphasen.txt).
+struct UsnoPhase {
+  int art;                                           // 1 new Moon .. 4 last quarter
+  std::chrono::sys_time<std::chrono::minutes> zeit;  // UT, to the minute
+};
+
+inline std::vector<UsnoPhase> UsnoMondphasen() {
+  std::vector<UsnoPhase> phasen;
+  for (auto& zeile : Zeilen("usno_mondphasen.txt")) {
+    int art, jahr;
+    unsigned monat, tag;
+    int stunde, minute;
+    zeile >> art >> jahr >> monat >> tag >> stunde >> minute;
+    const std::chrono::year_month_day datum{std::chrono::year{jahr}, std::chrono::month{monat}, std::chrono::day{tag}};
+    phasen.push_back({art, std::chrono::sys_days{datum} + std::chrono::hours{stunde} + std::chrono::minutes{minute}});
+  }
+  return phasen;
 }
 
 // Angle between two directions given as right ascension (hours) and
