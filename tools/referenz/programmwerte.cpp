@@ -10,7 +10,8 @@
 //                      minutes of the UT day, "- - -" where it does not cross
 //                      and "-" for an event the day misses (the Moon)
 //   phasen JD       -> phasen, then 7 pairs: kind (1 new Moon .. 4 last quarter) jd_ut
-//   jupiter JD      -> jupiter io europa ganymede callisto (Jupiter radii, east)
+//   jupiter JD      -> jupiter io europa ganymede callisto (Jupiter radii, east),
+//                      as the view J computes them
 // JD is a Julian date in universal time; the observation for "zeiten" and
 // "phasen" is the day holding it at 12.00 UT, zone 0; B and L are latitude
 // and longitude dd.mm as the dialog takes them (north and west positive).
@@ -115,7 +116,7 @@ void OrteZurTT(Theorie theorie, double jd_tt) {
 
 // Rise, culmination and set of body `i` as the sheets compute them in the
 // state's theory.
-nb4::astro::AufUndUntergang Tageslauf(const nb4::astro::Zustand& a, int16_t i) {
+nb4::astro::AufUndUntergang TageslaufDerTheorie(const nb4::astro::Zustand& a, int16_t i) {
   constexpr int MOND = 10;
   if (a.THEORIE == Theorie::Genau) return nb4::astro::GenauerAufUndUntergang(a, i);
   const nb4::astro::Beobachtungsort ort = nb4::astro::OrtDerBeobachtung(a);
@@ -130,7 +131,7 @@ void Zeiten(Theorie theorie, double jd, double breite, double laenge) {
   const auto& a = r.k.astro;
   std::printf("zeiten");
   for (int16_t i = 1; i <= 10; ++i) {
-    const nb4::astro::AufUndUntergang e = Tageslauf(a, i);
+    const nb4::astro::AufUndUntergang e = TageslaufDerTheorie(a, i);
     if (e.lauf != nb4::astro::Tageslauf::AufUndUnter) {
       std::printf(" - - -");
       continue;
