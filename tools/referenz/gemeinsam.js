@@ -1,6 +1,7 @@
 // Was die Skripte der Referenzwerte teilen: die Körper in der Zählung des
-// Programms, die Orte, der scheinbare Ort, Auf- und Untergang und der
-// Versatz der Jupitermonde nach astronomy-engine (MIT-Lizenz).
+// Programms, die Orte, der scheinbare Ort, Auf- und Untergang (wie die
+// klassische und wie die genaue Theorie sie festlegen) und der Versatz der
+// Jupitermonde nach astronomy-engine (MIT-Lizenz).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -87,6 +88,20 @@ function mondereignisse(breite, laenge, beginn) {
 }
 const rest360 = (w) => w - 360 * Math.round(w / 360);
 
+// Aufgang, Kulmination und Untergang wie in den Jahrbüchern (so rechnet sie
+// die genaue Theorie): der obere Rand von Sonne und Mond, der Mittelpunkt der
+// Planeten in der Höhe der Refraktion am Horizont (34′), vom Beobachter aus;
+// je das erste Ereignis innerhalb eines Tages ab `beginn`, null, wo der Tag
+// keines hat.
+function almanachereignisse(koerper, beobachter, beginn) {
+  const kulm = A.SearchHourAngle(koerper, beobachter, 0, beginn).time;
+  return {
+    auf: A.SearchRiseSet(koerper, beobachter, +1, beginn, 1),
+    kulm: kulm.ut - beginn.ut < 1 ? kulm : null,
+    unter: A.SearchRiseSet(koerper, beobachter, -1, beginn, 1),
+  };
+}
+
 // Versatz der vier Galileischen Monde nach Osten am Himmel, in Jupiterradien:
 // die Mondvektoren zur Zeit, zu der das Licht Jupiter verließ, auf die
 // ekliptikale Ostrichtung an Jupiters Ort projiziert.
@@ -104,4 +119,4 @@ function jupiterVersaetze(zeit) {
 }
 
 module.exports = {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, mondereignisse,
-  jupiterVersaetze};
+  almanachereignisse, jupiterVersaetze};
