@@ -43,19 +43,40 @@ double Monatsanfang(int jahr, int monat) {
 }
 
 struct Referenz {
-  int jahr, monat, linie;
-  double jd;
+  int jahr, monat, linie;       // the astronomical year
+  double jd_ut, jd_tt;          // the line's instant; the TT astronomy-engine takes for it, where given
   std::array<double, 4> osten;  // Jupiter radii
 };
 
-std::vector<Referenz> ReferenzLesen() {
+// The rows of a reference table; `mit_tt`: a column of TT follows the UT.
+std::vector<Referenz> ReferenzLesen(const std::string& datei = "jupitermonde.txt", bool mit_tt = false) {
   std::vector<Referenz> zeilen;
-  for (auto& z : astro_test::Zeilen("jupitermonde.txt")) {
-    Referenz r;
-    z >> r.jahr >> r.monat >> r.linie >> r.jd >> r.osten[0] >> r.osten[1] >> r.osten[2] >> r.osten[3];
+  for (auto& z : astro_test::Zeilen(datei)) {
+    Referenz r{};
+    z >> r.jahr >> r.monat >> r.linie >> r.jd_ut;
+    if (mit_tt) z >> r.jd_tt;
+    for (double& x : r.osten) z >> x;
     zeilen.push_back(r);
   }
   return zeilen;
+}
+
+// The largest difference of `versaetze` (given the row and the line's days
+// since 1900 January 0.5) from the reference's offsets, each within
+// `grenze`; the line's instant as the view counts it is the reference's.
+template <typename Versaetze>
+double Abweichung(const std::vector<Referenz>& referenz, Versaetze versaetze, double grenze) {
+  double groesster = 0;
+  for (const Referenz& r : referenz) {
+    const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
+    EXPECT_NEAR(tage, r.jd_ut - nb4::astro::EPOCHE_1900_JD, 1e-4) << "the line's instant";
+    const std::array<double, 4> x = versaetze(r, tage);
+    for (std::size_t i = 0; i < 4; ++i) {
+      groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
+      EXPECT_NEAR(x[i], r.osten[i], grenze) << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
+    }
+  }
+  return groesster;
 }
 
 // The model's mean motions and its single correction for the equation of
@@ -66,16 +87,8 @@ constexpr double GRENZE_RADIEN = 0.5;
 TEST(JupiterMonde, VersatzGegenReferenz) {
   const std::vector<Referenz> referenz = ReferenzLesen();
   ASSERT_EQ(referenz.size(), 16u);
-  double groesster = 0;
-  for (const Referenz& r : referenz) {
-    const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
-    EXPECT_NEAR(tage, r.jd - nb4::astro::EPOCHE_1900_JD, 1e-4) << "the line's instant";
-    const std::array<double, 4> x = nb4::views::MondVersaetze(tage);
-    for (std::size_t i = 0; i < 4; ++i) {
-      groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
-      EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN) << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
-    }
-  }
+  const double groesster = Abweichung(
+      referenz, [](const Referenz&, double tage) { return nb4::views::MondVersaetze(tage); }, GRENZE_RADIEN);
   std::printf("Jupitermonde: größter Fehler %.2f Jupiterradien\n", groesster);
 }
 
@@ -113,43 +126,21 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
 // ---------------------------------------------------------------------------
 // The exact theory: L1.2 seen past Jupiter's exact place.
 
-struct GenauReferenz {
-  int jahr, monat, linie;  // the astronomical year
-  double jd_ut, jd_tt;     // the line's instant, and astronomy-engine's TT of it
-  std::array<double, 4> osten;
-};
-
-std::vector<GenauReferenz> GenauLesen() {
-  std::vector<GenauReferenz> zeilen;
-  for (auto& z : astro_test::Zeilen("jupitermonde_genau.txt")) {
-    GenauReferenz r;
-    z >> r.jahr >> r.monat >> r.linie >> r.jd_ut >> r.jd_tt;
-    for (double& x : r.osten) z >> x;
-    zeilen.push_back(r);
-  }
-  return zeilen;
-}
+std::vector<Referenz> GenauLesen() { return ReferenzLesen("jupitermonde_genau.txt", true); }
 
 // The reference gives each moon its own light time and takes Jupiter's pole
 // of date; the program takes Jupiter's light time for all four and the pole
-// of the theory's frame (J2000). Measured worst: 0.0009 Jupiter radii, on 64
-// lines of eight months from 1000 BC to AD 3000.
+// of the theory's frame (J2000). Measured worst on 64 lines of eight months:
+// 0.0026 Jupiter radii from AD 1000 to 2150, 0.0052 in 3000, where
+// astronomy-engine's own Jupiter lies 50" from VSOP87.
 constexpr double GENAU_GRENZE_RADIEN = 0.01;
 
 TEST(JupiterMondeGenau, VersatzGegenReferenz) {
-  const std::vector<GenauReferenz> referenz = GenauLesen();
+  const std::vector<Referenz> referenz = GenauLesen();
   ASSERT_EQ(referenz.size(), 64u);
-  double groesster = 0;
-  for (const GenauReferenz& r : referenz) {
-    const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
-    EXPECT_NEAR(tage + nb4::astro::EPOCHE_1900_JD, r.jd_ut, 1e-4) << "the line's instant";
-    const std::array<double, 4> x = nb4::astro::genau::JupitermondVersaetze(r.jd_tt);
-    for (std::size_t i = 0; i < 4; ++i) {
-      groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
-      EXPECT_NEAR(x[i], r.osten[i], GENAU_GRENZE_RADIEN)
-          << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
-    }
-  }
+  const double groesster = Abweichung(
+      referenz, [](const Referenz& r, double) { return nb4::astro::genau::JupitermondVersaetze(r.jd_tt); },
+      GENAU_GRENZE_RADIEN);
   std::printf("Jupitermonde genau: größter Fehler %.4f Jupiterradien\n", groesster);
 }
 
@@ -159,7 +150,7 @@ TEST(JupiterMondeGenau, VersatzGegenReferenz) {
 // cover it.
 void BahnenWieReferenz(const plattform::Bild& bild, int jahr, int monat) {
   int linien = 0;
-  for (const GenauReferenz& r : GenauLesen()) {
+  for (const Referenz& r : GenauLesen()) {
     if (r.jahr != jahr || r.monat != monat) continue;
     ++linien;
     for (std::size_t i = 0; i < 4; ++i) {

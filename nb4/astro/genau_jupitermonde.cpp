@@ -64,9 +64,8 @@ Vektor Ort(const Elemente& e) {
 // axes, with the light time. The light time needs only lengths: it runs in
 // the ecliptic of the series, turned once at the end.
 Lichtzeitort JupiterVonDerErde(double jd_tt) {
-  const Lichtzeitort ort =
-      MitLichtzeit([](double jd) { return HelioRechtwinklig(Planet::Jupiter, jd); },
-                   HelioRechtwinklig(Planet::Erde, jd_tt), jd_tt);
+  const Lichtzeitort ort = MitLichtzeit([](double jd) { return HelioRechtwinklig(Planet::Jupiter, jd); },
+                                        HelioRechtwinklig(Planet::Erde, jd_tt), jd_tt);
   return {Angewandt(JUPITERAEQUATOR_AUS_J2000, AequatorJ2000AusEkliptikJ2000(ort.vektor)), ort.lichtzeit_tage};
 }
 

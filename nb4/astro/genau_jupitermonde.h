@@ -20,7 +20,8 @@ std::array<Vektor, 4> JupitermondOrte(double jd_tt);
 // radii (71492 km at Jupiter's distance), along Jupiter's equator across the
 // sky, east positive. The moons stand where they were when Jupiter's light
 // left it (their own light time differs by 6 s at most, 0.002 radii), in the
-// perspective of their distance (up to 0.05 radii).
+// perspective of their distance (up to 0.05 radii). Annual aberration moves
+// Jupiter and its moons alike: the offsets leave it out.
 std::array<double, 4> JupitermondVersaetze(double jd_tt);
 
 }  // namespace nb4::astro::genau
