@@ -4,6 +4,8 @@
 // tracks and keys on the snapshots; the exact theory against its own
 // reference (tests/daten/jupitermonde_genau.txt, from the same script).
 #include "nb4/astro/genau_jupitermonde.h"
+#include "nb4/astro/genau_jupitermonde_reihen.h"
+#include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/views/jupiter_monde.h"
 
@@ -125,6 +127,32 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
 
 // ---------------------------------------------------------------------------
 // The exact theory: L1.2 seen past Jupiter's exact place.
+
+// The evaluator of the table against the package's own JupiterMoons, which
+// the table was taken from (tests/daten/jupitermonde_orte.txt), from -3000 to
+// +3000: measured worst 0.4 m.
+TEST(JupiterMondeGenau, OrteWieAstronomyEngine) {
+  namespace genau = nb4::astro::genau;
+  int zeilen = 0;
+  double groesster = 0;
+  for (auto& z : astro_test::Zeilen("jupitermonde_orte.txt")) {
+    double jd_tt, x, y, zz;
+    std::size_t mond;
+    z >> jd_tt >> mond >> x >> y >> zz;
+    // Back from the theory's frame: its axes are the turn's rows.
+    const nb4::astro::Vektor m = genau::JupitermondOrte(jd_tt)[mond];
+    const nb4::astro::Drehung& achsen = genau::JUPITERAEQUATOR_AUS_J2000;
+    const double km = genau::AE_KM;
+    const double dx = km * (m.x * achsen.x.x + m.y * achsen.y.x + m.z * achsen.z.x) - x;
+    const double dy = km * (m.x * achsen.x.y + m.y * achsen.y.y + m.z * achsen.z.y) - y;
+    const double dz = km * (m.x * achsen.x.z + m.y * achsen.y.z + m.z * achsen.z.z) - zz;
+    groesster = std::max(groesster, std::hypot(dx, dy, dz));
+    EXPECT_LT(std::hypot(dx, dy, dz), 0.01) << jd_tt << " Mond " << mond;
+    ++zeilen;
+  }
+  EXPECT_EQ(zeilen, 28);
+  std::printf("Jupitermonde genau: Örter auf %.4f km\n", groesster);
+}
 
 std::vector<Referenz> GenauLesen() { return ReferenzLesen("jupitermonde_genau.txt", true); }
 

@@ -15,6 +15,9 @@
 // jeder Mond mit seiner eigenen Lichtzeit, als Winkel von Jupiters Mitte in
 // Einheiten des Winkels, unter dem Jupiters Äquatorradius erscheint.
 // Neben der Weltzeit der Linie steht die TT, die astronomy-engine dazu nimmt.
+//
+// jupitermonde_orte.txt: die jovizentrischen Örter der vier Monde selbst zu
+// einigen Zeitpunkten von -3000 bis +3000 (TT), km, mittlerer Äquator J2000.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -80,6 +83,21 @@ function schreiben(datei, kopf, monate, versaetze, stellen) {
   fs.writeFileSync(path.join(ziel, datei), text);
 }
 
+function orteSchreiben() {
+  let text = `# Jovizentrische Örter der Galileischen Monde (JupiterMoons), erzeugt mit astronomy-engine ${version()}:\n` +
+    `#   ${BEFEHL}\n# jd_tt mond x y z (km, mittlerer Äquator J2000; Mond 0 Io .. 3 Kallisto)\n`;
+  for (const jahr of [-3000, -500, 1000, 1995, 2024, 2500, 3000]) {
+    const zeit = A.AstroTime.FromTerrestrialTime(365.25 * (jahr - 2000) + 0.3);
+    const monde = A.JupiterMoons(zeit);
+    MONDE.forEach((name, i) => {
+      const m = monde[name];
+      text += `${(zeit.tt + J2000).toFixed(6)} ${i} ${[m.x, m.y, m.z].map((w) => (w * A.KM_PER_AU).toFixed(4)).join(' ')}\n`;
+    });
+  }
+  fs.writeFileSync(path.join(ziel, 'jupitermonde_orte.txt'), text);
+}
+
 schreiben('jupitermonde.txt', 'Versatz der Jupitermonde nach Osten', MONATE, jupiterVersaetze, 3);
 schreiben('jupitermonde_genau.txt', 'Versatz der Jupitermonde längs Jupiters Äquator nach Osten', MONATE_GENAU,
   aequatorVersaetze, 4);
+orteSchreiben();
