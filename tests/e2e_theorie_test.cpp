@@ -146,7 +146,7 @@ TEST_P(TheorieMarke, AufSchirmUndDruckNurGenau) {
 INSTANTIATE_TEST_SUITE_P(Ansichten, TheorieMarke,
                          testing::Values(MarkenFall{"Ekliptik", "E60{Bild}P", 40, 30},
                                          MarkenFall{"Sonnensystem", "SI{Bild}P", 20, 318},
-                                         MarkenFall{"Jupitermonde", "J{Bild}P", 563, 84},
+                                         MarkenFall{"Jupitermonde", "J{Bild}P", 595, 84},
                                          MarkenFall{"Kalender", "KJ{Warte 60000}{Bild}P", 4, 292},
                                          MarkenFall{"Planetarium", "P6PA{Bild}P", 513, 40}),
                          testnamen::NachName);
