@@ -118,5 +118,36 @@ function jupiterVersaetze(zeit) {
     (m) => (m.x * osten.x + m.y * osten.y) * A.KM_PER_AU / JUPITER_RADIUS_KM);
 }
 
+const minus = (u, v) => ({x: u.x - v.x, y: u.y - v.y, z: u.z - v.z});
+const plus = (u, v) => ({x: u.x + v.x, y: u.y + v.y, z: u.z + v.z});
+const skalar = (u, v) => u.x * v.x + u.y * v.y + u.z * v.z;
+const betrag = (u) => Math.sqrt(skalar(u, u));
+const kreuz = (u, v) => ({x: u.y * v.z - u.z * v.y, y: u.z * v.x - u.x * v.z, z: u.x * v.y - u.y * v.x});
+
+// Ein Körper von der Erde zur Zeit `zeit`, wo er stand, als sein Licht ihn
+// verließ: `ort` gibt ihn heliozentrisch (AE) zu einer Zeit.
+function mitLichtzeit(ort, erde, zeit) {
+  let vektor = minus(ort(zeit), erde);
+  for (let n = 0; n < 8; ++n) vektor = minus(ort(zeit.AddDays(-betrag(vektor) / A.C_AUDAY)), erde);
+  return vektor;
+}
+
+// Der Versatz der vier Monde wie in der genauen Theorie: längs Jupiters
+// Äquator nach Osten (senkrecht zu seiner Achse des Datums und zur
+// Blickrichtung), jeder Mond mit seiner eigenen Lichtzeit, als Winkel von
+// Jupiters Mitte in Einheiten des Winkels, unter dem sein Äquatorradius erscheint.
+function jupiterAequatorVersaetze(zeit) {
+  const erde = A.HelioVector(A.Body.Earth, zeit);
+  const jupiterOrt = (t) => A.HelioVector(A.Body.Jupiter, t);
+  const jupiter = mitLichtzeit(jupiterOrt, erde, zeit);
+  const osten = kreuz(A.RotationAxis(A.Body.Jupiter, zeit).north, jupiter);
+  const einheit = betrag(osten);
+  const radius = A.JUPITER_EQUATORIAL_RADIUS_KM / A.KM_PER_AU / betrag(jupiter);  // Radiant
+  return ['io', 'europa', 'ganymede', 'callisto'].map((name) => {
+    const mond = mitLichtzeit((t) => plus(jupiterOrt(t), A.JupiterMoons(t)[name]), erde, zeit);
+    return skalar(mond, osten) / einheit / betrag(mond) / radius;
+  });
+}
+
 module.exports = {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, mondereignisse,
-  almanachereignisse, jupiterVersaetze};
+  almanachereignisse, jupiterVersaetze, jupiterAequatorVersaetze};

@@ -16,7 +16,7 @@ const fs = require('fs');
 const {spawnSync} = require('child_process');
 const path = require('path');
 const {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, mondereignisse,
-  almanachereignisse, jupiterVersaetze} = require('./gemeinsam');
+  almanachereignisse, jupiterVersaetze, jupiterAequatorVersaetze} = require('./gemeinsam');
 
 const ANFANG = '<!-- Genauigkeit: Anfang, geschrieben von tools/referenz/genauigkeit.js -->';
 const ENDE = '<!-- Genauigkeit: Ende -->';
@@ -141,7 +141,9 @@ function messen(werkzeug, t, z) {
   });
 
   programm(werkzeug, t, z.jupiter.map((jd) => `jupiter ${jd.toFixed(6)}`)).forEach((w, n) => {
-    jupiterVersaetze(zeitZuJd(z.jupiter[n])).forEach((x, i) => m.jupiter.push(Math.abs(w[i] - x)));
+    // Die genaue Theorie misst längs Jupiters Äquator mit Perspektive, die klassische längs der Ekliptik.
+    const versaetze = t.genau ? jupiterAequatorVersaetze : jupiterVersaetze;
+    versaetze(zeitZuJd(z.jupiter[n])).forEach((x, i) => m.jupiter.push(Math.abs(w[i] - x)));
   });
   return m;
 }

@@ -21,7 +21,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const {A, J2000, version, jupiterVersaetze} = require('./gemeinsam');
+const {A, J2000, version, jupiterVersaetze, jupiterAequatorVersaetze} = require('./gemeinsam');
 
 const ziel = process.argv[2] || '.';
 const BEFEHL = 'cd tools/referenz && npm ci && node jupitermonde.js ../../tests/daten';
@@ -39,33 +39,6 @@ function tagNull(jahr, monat) {
   const a = Math.floor(j / 100);
   const b = gregorianisch ? 2 - a + Math.floor(a / 4) : 0;
   return Math.floor(365.25 * (j + 4716)) + Math.floor(30.6001 * (m + 1)) + b - 1524.5;
-}
-
-const minus = (u, v) => ({x: u.x - v.x, y: u.y - v.y, z: u.z - v.z});
-const plus = (u, v) => ({x: u.x + v.x, y: u.y + v.y, z: u.z + v.z});
-const skalar = (u, v) => u.x * v.x + u.y * v.y + u.z * v.z;
-const betrag = (u) => Math.sqrt(skalar(u, u));
-const kreuz = (u, v) => ({x: u.y * v.z - u.z * v.y, y: u.z * v.x - u.x * v.z, z: u.x * v.y - u.y * v.x});
-
-// Ein Körper von der Erde zur Zeit `zeit`, wo er stand, als sein Licht ihn
-// verließ: `ort` gibt ihn heliozentrisch (AE) zu einer Zeit.
-function mitLichtzeit(ort, erde, zeit) {
-  let vektor = minus(ort(zeit), erde);
-  for (let n = 0; n < 8; ++n) vektor = minus(ort(zeit.AddDays(-betrag(vektor) / A.C_AUDAY)), erde);
-  return vektor;
-}
-
-function aequatorVersaetze(zeit) {
-  const erde = A.HelioVector(A.Body.Earth, zeit);
-  const jupiterOrt = (t) => A.HelioVector(A.Body.Jupiter, t);
-  const jupiter = mitLichtzeit(jupiterOrt, erde, zeit);
-  const osten = kreuz(A.RotationAxis(A.Body.Jupiter, zeit).north, jupiter);
-  const einheit = betrag(osten);
-  const radius = A.JUPITER_EQUATORIAL_RADIUS_KM / A.KM_PER_AU / betrag(jupiter);  // Radiant
-  return MONDE.map((name) => {
-    const mond = mitLichtzeit((t) => plus(jupiterOrt(t), A.JupiterMoons(t)[name]), erde, zeit);
-    return skalar(mond, osten) / einheit / betrag(mond) / radius;
-  });
 }
 
 function schreiben(datei, kopf, monate, versaetze, stellen) {
@@ -99,5 +72,5 @@ function orteSchreiben() {
 
 schreiben('jupitermonde.txt', 'Versatz der Jupitermonde nach Osten', MONATE, jupiterVersaetze, 3);
 schreiben('jupitermonde_genau.txt', 'Versatz der Jupitermonde längs Jupiters Äquator nach Osten', MONATE_GENAU,
-  aequatorVersaetze, 4);
+  jupiterAequatorVersaetze, 4);
 orteSchreiben();

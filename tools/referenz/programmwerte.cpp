@@ -17,6 +17,7 @@
 // and longitude dd.mm as the dialog takes them (north and west positive).
 // The rise times are rounded to the minute as the sheets write them; the
 // phases are read off the text screen.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include "nb4/astro/beobachtung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/blattzeilen.h"
+#include "nb4/astro/genau_jupitermonde.h"
 #include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
@@ -177,9 +179,14 @@ void Phasen(Theorie theorie, double jd) {
   std::printf("\n");
 }
 
-void Jupiter(double jd) {
+// The offsets as view J shows them: the classic model counts days since 1900
+// in UT, the exact theory takes the instant in TT.
+void Jupiter(Theorie theorie, double jd) {
   std::printf("jupiter");
-  for (double x : nb4::views::MondVersaetze(jd - JD_1900)) std::printf(" %.4f", x);
+  const std::array<double, 4> versaetze = theorie == Theorie::Genau
+                                              ? nb4::astro::genau::JupitermondVersaetze(nb4::astro::genau::TTAusUT1(jd))
+                                              : nb4::views::MondVersaetze(jd - JD_1900);
+  for (double x : versaetze) std::printf(" %.4f", x);
   std::printf("\n");
 }
 
@@ -201,7 +208,7 @@ int main(int argc, char** argv) {
     } else if (art == "phasen") {
       Phasen(theorie, jd);
     } else if (art == "jupiter") {
-      Jupiter(jd);
+      Jupiter(theorie, jd);
     } else if (!art.empty()) {
       std::fprintf(stderr, "programmwerte: unbekannte Anfrage \"%s\"\n", art.c_str());
       return 2;
