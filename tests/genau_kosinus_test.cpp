@@ -34,9 +34,8 @@ double Breit(const Reihe& reihe, double t, double verschiebung) {
 // to +10000 (Julian millennia and centuries of the series): the sum the
 // program uses, Summe, bit for bit as the narrow and the wide work.
 TEST(GenauKosinus, JedeBreiteGleich) {
-  const g::Vsop87Koerper* planeten[] = {&g::VSOP87_MERKUR, &g::VSOP87_VENUS,   &g::VSOP87_ERDE,
-                                        &g::VSOP87_MARS,   &g::VSOP87_JUPITER, &g::VSOP87_SATURN,
-                                        &g::VSOP87_URANUS, &g::VSOP87_NEPTUN};
+  const g::Vsop87Koerper* planeten[] = {&g::VSOP87_MERKUR,  &g::VSOP87_VENUS,  &g::VSOP87_ERDE,   &g::VSOP87_MARS,
+                                        &g::VSOP87_JUPITER, &g::VSOP87_SATURN, &g::VSOP87_URANUS, &g::VSOP87_NEPTUN};
   int verglichen = 0;
   for (double tau = -7.0; tau <= 8.0; tau += 0.0137) {
     for (const g::Vsop87Koerper* p : planeten) {

@@ -40,7 +40,9 @@ Vektor Heliozentrisch(int koerper, double jd) {
 g::Aequatorial Iteriert(int koerper, double jd) {
   const g::Augenblick augenblick = g::AugenblickBei(jd);
   if (koerper == MOND) {
-    const auto mond = [](double t) { return g::Mal(1 / g::AE_KM, g::AequatorJ2000AusEkliptikJ2000(g::MondGeozentrisch(t))); };
+    const auto mond = [](double t) {
+      return g::Mal(1 / g::AE_KM, g::AequatorJ2000AusEkliptikJ2000(g::MondGeozentrisch(t)));
+    };
     return g::DesDatums(g::MitLichtzeit(mond, {0, 0, 0}, jd).vektor, augenblick);
   }
   const Vektor erde = g::AequatorJ2000AusEkliptikJ2000(g::HelioRechtwinklig(g::Planet::Erde, jd));
@@ -63,7 +65,8 @@ std::vector<double> Zeitpunkte() {
 // 0.05 milliarcseconds (the Moon by the year 10000; 1960-2060 0.005) and
 // 5e-11 of the distance; the Sun and Pluto are iterated, as here.
 TEST(GenauOrte, WieMitIterierterLichtzeit) {
-  const char* namen[] = {"", "Sonne", "Merkur", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptun", "Pluto", "Mond"};
+  const char* namen[] = {"",       "Sonne",  "Merkur", "Venus", "Mars", "Jupiter",
+                         "Saturn", "Uranus", "Neptun", "Pluto", "Mond"};
   double winkel[11] = {}, abstand[11] = {};
   for (const double jd : Zeitpunkte()) {
     const auto orte = g::ScheinbareOrte(jd);
