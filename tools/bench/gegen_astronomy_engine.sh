@@ -50,9 +50,11 @@ ERGEBNISSE="$ORDNER/ergebnisse.tsv"
 : >"$ERGEBNISSE"
 for ((runde = 1; runde <= RUNDEN; ++runde)); do
   echo "Runde $runde von $RUNDEN auf Kern $KERN" >&2
-  messen genau_bench 'Genau/(ZehnKoerper|ScheinbareOrte)$' >>"$ERGEBNISSE"
-  messen einzeln_bench 'OrteBerechnen/Genau' >>"$ERGEBNISSE"
-  (cd "$REPO/tools/referenz" && taskset -c "$KERN" node geschwindigkeit.js 1) >>"$ERGEBNISSE"
+  {
+    messen genau_bench 'Genau/(ZehnKoerper|ScheinbareOrte)$'
+    messen einzeln_bench 'OrteBerechnen/Genau'
+    (cd "$REPO/tools/referenz" && taskset -c "$KERN" node geschwindigkeit.js 1)
+  } >>"$ERGEBNISSE"
 done
 
 # The median of one measurement over the rounds, µs.
