@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "nb4/astro/genau_kosinus.h"
+#include "nb4/astro/genau_polynom.h"
 #include "nb4/astro/genau_reihen.h"
 
 namespace nb4::astro::genau {
@@ -12,13 +13,6 @@ namespace nb4::astro::genau {
 namespace {
 
 constexpr double BOGENSEKUNDE = std::numbers::pi / (180 * 3600);  // radians
-
-template <std::size_t N>
-double Polynom(const std::array<double, N>& c, double t) {
-  double wert = 0;
-  for (auto k = c.rbegin(); k != c.rend(); ++k) wert = wert * t + *k;
-  return wert;
-}
 
 // The turn from the mean ecliptic of date to that of J2000 by the
 // precession quantities P and Q of the ecliptic (Laskar 1986, as ELP/MPP02
