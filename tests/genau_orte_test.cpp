@@ -49,8 +49,8 @@ g::Aequatorial Iteriert(int koerper, double jd) {
   return g::ScheinbarerOrt([koerper](double t) { return Heliozentrisch(koerper, t); }, erde, augenblick);
 }
 
-// Julian dates TT: every 37.3 days from 1960 to 2060 and a few hundred days
-// around the years -3000, +3000 and 10000.
+// Julian dates TT: every 37.3 days from 1960 to 2060 and every 7.1 days
+// over 800 days around the years -3000, -760, +3000 and 10000.
 std::vector<double> Zeitpunkte() {
   std::vector<double> jd;
   for (double t = 2436934.5; t < 2473459.5; t += 37.3) jd.push_back(t);
