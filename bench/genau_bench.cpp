@@ -1,9 +1,12 @@
-// Time per call of the exact theory's geometric places: the ten bodies of the
-// result tables at one instant (Genau/ZehnKoerper), and the series one by one.
+// Time per call of the exact theory's places: the ten bodies of the result
+// tables at one instant, geometric (Genau/ZehnKoerper: each series once) and
+// apparent of date (Genau/ScheinbareOrte: light time, aberration, precession
+// and nutation), and the series one by one.
 #include <benchmark/benchmark.h>
 
 #include "nb4/astro/genau_koerper.h"
 #include "nb4/astro/genau_mond.h"
+#include "nb4/astro/genau_orte.h"
 #include "nb4/astro/genau_planeten.h"
 
 namespace {
@@ -26,6 +29,7 @@ genau::Kugel Helio(double jd) {
 }
 
 BENCHMARK_CAPTURE(Genau, ZehnKoerper, genau::GeozentrischeOrte)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Genau, ScheinbareOrte, genau::ScheinbareOrte)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Genau, Mond, genau::MondGeozentrisch)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Genau, Erde, Helio<genau::Planet::Erde>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Genau, Merkur, Helio<genau::Planet::Merkur>)->Unit(benchmark::kMicrosecond);

@@ -37,6 +37,36 @@ TEST(GenauScheinbar, LichtzeitGleichfoermig) {
   EXPECT_EQ(ruhend.vektor.x, 10);
 }
 
+// An approximation off by a fixed vector moves as the body does: the body
+// evaluated once gives the iterated light time, and the place to the bend of
+// the orbit over the light time (half the acceleration, 5e-4 au a day
+// squared, times the light time, 0.026 days, times the 2e-5 days that the
+// approximation's light time is off: 1.3e-10 au).
+TEST(GenauScheinbar, LichtzeitMitNaeherung) {
+  const Vektor beobachter = {1, 0.3, -0.1};
+  const g::Vektorfunktion koerper = [](double t) {
+    const double w = 0.01 * (t - JD);  // radians, a circular orbit of 5 au
+    return Vektor{5 * std::cos(w), 5 * std::sin(w), 0.1};
+  };
+  const g::Vektorfunktion naeherung = [&](double t) {
+    const Vektor v = koerper(t);
+    return Vektor{v.x + 0.003, v.y - 0.002, v.z + 0.001};
+  };
+  int aufrufe = 0;
+  const g::Vektorfunktion gezaehlt = [&](double t) {
+    ++aufrufe;
+    return koerper(t);
+  };
+  const double zeit = JD + 40;
+  const g::Lichtzeitort soll = g::MitLichtzeit(koerper, beobachter, zeit);
+  const g::Lichtzeitort ist = g::MitLichtzeit(gezaehlt, naeherung, beobachter, zeit);
+  EXPECT_EQ(aufrufe, 1);
+  EXPECT_NEAR(ist.lichtzeit_tage, soll.lichtzeit_tage, 1e-12);
+  EXPECT_NEAR(ist.vektor.x, soll.vektor.x, 2e-10);
+  EXPECT_NEAR(ist.vektor.y, soll.vektor.y, 2e-10);
+  EXPECT_NEAR(ist.vektor.z, soll.vektor.z, 2e-10);
+}
+
 // A body far beyond the planets, at rest, has the apparent place of a star
 // without motions in its direction: the two ways agree.
 TEST(GenauScheinbar, WieEinStern) {

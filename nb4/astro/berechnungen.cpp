@@ -56,14 +56,14 @@ void GenaueBlattwerteEintragen(Zustand& a, const plattform::Tabelle<genau::Aequa
 void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
   const auto orte = genau::ScheinbareOrte(jd_tt);
+  const auto ekliptikal = genau::EkliptikalDesDatums(orte, jd_tt);
   for (int koerper = 1; koerper <= MOND_INDEX; ++koerper) {
     a.REKT_LISTE[koerper] = Tagesstunden(orte[koerper].rektaszension / genau::STUNDE);
     a.DEKL_LISTE[koerper] = orte[koerper].deklination / genau::GRAD;
     if (koerper == MOND_INDEX) continue;
     a.DISTANZ[koerper] = orte[koerper].abstand_ae;
-    const genau::Ekliptikal ekliptikal = genau::EkliptikalDesDatums(orte[koerper], jd_tt);
-    a.LAENGE_EKLIPT[koerper] = ekliptikal.laenge;
-    a.BREITE_EKLIPT[koerper] = ekliptikal.breite;
+    a.LAENGE_EKLIPT[koerper] = ekliptikal[koerper].laenge;
+    a.BREITE_EKLIPT[koerper] = ekliptikal[koerper].breite;
   }
   a.REKTASZ = a.REKT_LISTE[MOND_INDEX];
   a.DEKLINATION = a.DEKL_LISTE[MOND_INDEX];

@@ -13,10 +13,6 @@ namespace nb4::astro::genau {
 namespace {
 
 constexpr double BOGENSEKUNDE = std::numbers::pi / (180 * 3600);  // radians
-constexpr double HALB_PI = std::numbers::pi / 2;
-
-// sum over k of T^k times sum of A sin(phase(T)); sin x = cos(x - pi/2).
-NB_GENAU_AVX2 double Reihe(const ElpReihe& reihe, double t) { return PotenzReihe(reihe, t, HALB_PI); }
 
 // The turn from the mean ecliptic of date to that of J2000 by the
 // precession quantities P and Q of the ecliptic (Laskar 1986, as ELP/MPP02
@@ -31,17 +27,26 @@ Drehung EkliptikDatumZuJ2000(double t) {
           {-p * w, q * w, 1 - 2 * p * p - 2 * q * q}};
 }
 
+// The coordinates of the series l, b, r (the whole ones or a part of them).
+Kugel Ekliptikal(const ElpReihe& l, const ElpReihe& b, const ElpReihe& r, double t) {
+  return {Polynom(ELP_MOND.w1, t) + Summe(l, t) * BOGENSEKUNDE, Summe(b, t) * BOGENSEKUNDE, Summe(r, t)};
+}
+
 }  // namespace
 
 Kugel MondEkliptikalSeriell(double jd_tt) {
-  const double t = JahrhunderteSeitJ2000(jd_tt);
-  return {Polynom(ELP_MOND.w1, t) + Reihe(ELP_MOND.l, t) * BOGENSEKUNDE, Reihe(ELP_MOND.b, t) * BOGENSEKUNDE,
-          Reihe(ELP_MOND.r, t)};
+  return Ekliptikal(ELP_MOND.l, ELP_MOND.b, ELP_MOND.r, JahrhunderteSeitJ2000(jd_tt));
 }
 
 Vektor MondGeozentrisch(double jd_tt) {
   const double t = JahrhunderteSeitJ2000(jd_tt);
   return Angewandt(EkliptikDatumZuJ2000(t), Rechtwinklig(MondEkliptikalSeriell(jd_tt)));
+}
+
+Vektor MondGeozentrischGenaehert(double jd_tt) {
+  const double t = JahrhunderteSeitJ2000(jd_tt);
+  const Kugel kopf = Ekliptikal(Kopf(ELP_MOND.l), Kopf(ELP_MOND.b), Kopf(ELP_MOND.r), t);
+  return Angewandt(EkliptikDatumZuJ2000(t), Rechtwinklig(kopf));
 }
 
 }  // namespace nb4::astro::genau

@@ -15,5 +15,9 @@ Kugel MondEkliptikalSeriell(double jd_tt);
 // The geocentric Moon (km), ecliptic and equinox of J2000: the series'
 // coordinates turned by Laskar's precession of the ecliptic.
 Vektor MondGeozentrisch(double jd_tt);
+// The same from the first eight terms of each list of the series alone
+// (Kopf): off by up to 1700 km, an error that changes slowly
+// (HelioRechtwinkligGenaehert).
+Vektor MondGeozentrischGenaehert(double jd_tt);
 
 }  // namespace nb4::astro::genau

@@ -1,9 +1,12 @@
 #include "nb4/astro/genau_nutation.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 
 #include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_kosinus.h"
 #include "nb4/astro/genau_zeit.h"
 
 namespace nb4::astro::genau {
@@ -121,14 +124,27 @@ DelaunayArgumente Delaunay(double t) {
 Nutation Nutation2000B(double jd_tt) {
   const double t = Jahrhunderte(jd_tt);
   const DelaunayArgumente a = Delaunay(t);
+  // The terms' arguments, and their cosines and sines four at a time by the
+  // series' cosine (sin x = cos(x - pi/2)).
+  constexpr std::size_t ANZAHL = std::size(TERME), REIHEN = (ANZAHL + 3) / 4;
+  std::array<Vierer, REIHEN> argumente{};
+  for (std::size_t i = 0; i < ANZAHL; ++i) {
+    const Term& term = TERME[i];
+    argumente[i / 4][i % 4] =
+        term.l * a.l + term.l_strich * a.l_strich + term.f * a.f + term.d * a.d + term.knoten * a.knoten;
+  }
+  std::array<Vier, REIHEN> kosinus, sinus;
+  for (std::size_t r = 0; r < REIHEN; ++r) {
+    kosinus[r] = Kosinus(Laden(argumente[r]));
+    sinus[r] = Kosinus(Laden(argumente[r]) - PI / 2);
+  }
   double psi = 0, eps = 0;
   // Smallest terms first, for the rounding.
-  for (auto term = std::rbegin(TERME); term != std::rend(TERME); ++term) {
-    const double argument =
-        term->l * a.l + term->l_strich * a.l_strich + term->f * a.f + term->d * a.d + term->knoten * a.knoten;
-    const double s = std::sin(argument), c = std::cos(argument);
-    psi += (term->psi_sin + term->psi_sin_t * t) * s + term->psi_cos * c;
-    eps += (term->eps_cos + term->eps_cos_t * t) * c + term->eps_sin * s;
+  for (std::size_t i = ANZAHL; i-- > 0;) {
+    const Term& term = TERME[i];
+    const double c = kosinus[i / 4][i % 4], s = sinus[i / 4][i % 4];
+    psi += (term.psi_sin + term.psi_sin_t * t) * s + term.psi_cos * c;
+    eps += (term.eps_cos + term.eps_cos_t * t) * c + term.eps_sin * s;
   }
   return {psi * EINHEIT + PLANETEN_LAENGE, eps * EINHEIT + PLANETEN_SCHIEFE};
 }

@@ -28,5 +28,8 @@ struct Ekliptikal {
 // Given: an apparent place of date and its Julian date TT. Returned: the same
 // direction on the true ecliptic and equinox of date.
 Ekliptikal EkliptikalDesDatums(const Aequatorial& ort, double jd_tt);
+// The same for the places of one instant (ScheinbareOrte), the nutation taken
+// once.
+plattform::Tabelle<Ekliptikal, 11> EkliptikalDesDatums(const plattform::Tabelle<Aequatorial, 11>& orte, double jd_tt);
 
 }  // namespace nb4::astro::genau

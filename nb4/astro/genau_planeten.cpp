@@ -12,21 +12,26 @@ namespace nb4::astro::genau {
 
 namespace {
 
-// sum over k of tau^k times sum of A cos(B + C tau).
-NB_GENAU_AVX2 double Reihe(const Vsop87Reihe& reihe, double tau) { return PotenzReihe(reihe, tau, 0); }
-
 // The series by planet, Mercury to Neptune in the order of Planet.
 constexpr std::array<const Vsop87Koerper*, 8> REIHEN = {&VSOP87_MERKUR, &VSOP87_VENUS,   &VSOP87_ERDE,
                                                         &VSOP87_MARS,   &VSOP87_JUPITER, &VSOP87_SATURN,
                                                         &VSOP87_URANUS, &VSOP87_NEPTUN};
+
+double JahrtausendeSeitJ2000(double jd_tt) { return JahrhunderteSeitJ2000(jd_tt) / 10; }
 
 }  // namespace
 
 Kugel HelioEkliptikal(Planet p, double jd_tt) {
   if (p == Planet::Pluto) return PlutoHelioEkliptikal(jd_tt);
   const Vsop87Koerper& k = *REIHEN[static_cast<std::size_t>(p)];
-  const double tau = JahrhunderteSeitJ2000(jd_tt) / 10;  // Julian millennia
-  return {Reihe(k.l, tau), Reihe(k.b, tau), Reihe(k.r, tau)};
+  const double tau = JahrtausendeSeitJ2000(jd_tt);
+  return {Summe(k.l, tau), Summe(k.b, tau), Summe(k.r, tau)};
+}
+
+Vektor HelioRechtwinkligGenaehert(Planet p, double jd_tt) {
+  const Vsop87Koerper& k = *REIHEN[static_cast<std::size_t>(p)];
+  const double tau = JahrtausendeSeitJ2000(jd_tt);
+  return Rechtwinklig({Summe(Kopf(k.l), tau), Summe(Kopf(k.b), tau), Summe(Kopf(k.r), tau)});
 }
 
 Vektor Rechtwinklig(const Kugel& k) {

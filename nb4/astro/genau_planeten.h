@@ -29,6 +29,13 @@ Kugel HelioEkliptikal(Planet p, double jd_tt);
 // ecliptic of J2000.
 Vektor HelioRechtwinklig(Planet p, double jd_tt);
 
+// The same from the first eight terms of each list of the series alone
+// (Kopf; Mercury to Neptune and the Earth, not Pluto): off by 3e-5 AU
+// (Mercury) to 0.03 AU (Uranus) from -3000 to +10000, but by an error that
+// changes slowly, so that over a light time it changes by a small fraction
+// of that.
+Vektor HelioRechtwinkligGenaehert(Planet p, double jd_tt);
+
 // A vector of the ecliptic of J2000 (as the series give it) in the mean
 // equator and equinox of J2000 (FK5, within 0.03" of the ICRS); the
 // rotation that comes with VSOP87.

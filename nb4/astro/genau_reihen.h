@@ -3,6 +3,7 @@
 // the npm package astronomia): VSOP87B for the planets and the Earth, ELP/MPP02
 // for the Moon, Meeus's periodic terms for Pluto. What each term means and
 // where the tables were truncated stands in the head of each generated file.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,16 @@ struct Block {
   Vierer a;
   std::array<Vierer, N> argument;
 };
+
+// The first two blocks of each list of a series: eight of the largest terms
+// of each power (the series list their terms nearly by size).
+template <std::size_t N, std::size_t M>
+std::array<std::span<const Block<N>>, M> Kopf(const std::array<std::span<const Block<N>>, M>& reihe) {
+  constexpr std::size_t BLOECKE = 2;
+  std::array<std::span<const Block<N>>, M> kopf;
+  for (std::size_t k = 0; k < M; ++k) kopf[k] = reihe[k].first(std::min(BLOECKE, reihe[k].size()));
+  return kopf;
+}
 
 // VSOP87: A cos(B + C tau), tau in Julian millennia from J2000; A in radians
 // or AU, B in radians, C in radians per millennium.

@@ -13,6 +13,20 @@ constexpr double LICHTZEIT_GENAU = 1e-12;  // days
 constexpr int HOECHSTENS_RUNDEN = 10;
 
 Vektor Minus(const Vektor& a, const Vektor& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vektor Plus(const Vektor& a, const Vektor& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+
+// Each round takes the body where it was one light time of the last
+// distance ago; the speeds of the bodies make that converge at once. Once the
+// light time stands still the body is not evaluated again: the last place is
+// already the one of that light time.
+Lichtzeitort Iteriert(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt, Lichtzeitort ort) {
+  for (int runde = 0; runde < HOECHSTENS_RUNDEN; ++runde) {
+    const double lichtzeit = Betrag(ort.vektor) / LICHT_AE_JE_TAG;
+    if (std::abs(lichtzeit - ort.lichtzeit_tage) < LICHTZEIT_GENAU) break;
+    ort = {Minus(koerper(jd_tt - lichtzeit), beobachter), lichtzeit};
+  }
+  return ort;
+}
 
 }  // namespace
 
@@ -27,27 +41,35 @@ Aequatorial DesDatums(const Vektor& gcrs, const Augenblick& augenblick) {
           Betrag(v)};
 }
 
-// Each round takes the body where it was one light time of the last
-// distance ago; the speeds of the bodies make that converge at once. Once the
-// light time stands still the body is not evaluated again: the last place is
-// already the one of that light time.
 Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt) {
-  Lichtzeitort ort = {Minus(koerper(jd_tt), beobachter), 0};
-  for (int runde = 0; runde < HOECHSTENS_RUNDEN; ++runde) {
-    const double lichtzeit = Betrag(ort.vektor) / LICHT_AE_JE_TAG;
-    if (std::abs(lichtzeit - ort.lichtzeit_tage) < LICHTZEIT_GENAU) break;
-    ort = {Minus(koerper(jd_tt - lichtzeit), beobachter), lichtzeit};
-  }
-  return ort;
+  return Iteriert(koerper, beobachter, jd_tt, {Minus(koerper(jd_tt), beobachter), 0});
 }
 
-Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick) {
-  const Lichtzeitort ort = MitLichtzeit(koerper, erde, augenblick.jd_tt);
+// The approximation now gives the light time to a few seconds (its error in
+// distance over the speed of light). The body where its light left then,
+// moved on by the approximation's mean velocity over that light time (au a
+// day), stands in for the body over those few seconds.
+Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektorfunktion& naeherung, const Vektor& beobachter,
+                          double jd_tt) {
+  const Vektor jetzt = naeherung(jd_tt);
+  const double lichtzeit = Betrag(Minus(jetzt, beobachter)) / LICHT_AE_JE_TAG;
+  const double damals = jd_tt - lichtzeit;
+  const Vektor ort = koerper(damals);
+  const Vektor geschwindigkeit = Mal(1 / lichtzeit, Minus(jetzt, naeherung(damals)));
+  const auto weiter = [&](double jd) { return Plus(ort, Mal(jd - damals, geschwindigkeit)); };
+  return Iteriert(weiter, beobachter, jd_tt, {Minus(ort, beobachter), lichtzeit});
+}
+
+Aequatorial ScheinbarerOrt(const Lichtzeitort& ort, const Augenblick& augenblick) {
   const double abstand = Betrag(ort.vektor);
   const Vektor richtung = MitAberration(Mal(1 / abstand, ort.vektor), augenblick.erde);
   Aequatorial ergebnis = DesDatums(richtung, augenblick);
   ergebnis.abstand_ae = abstand;
   return ergebnis;
+}
+
+Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick) {
+  return ScheinbarerOrt(MitLichtzeit(koerper, erde, augenblick.jd_tt), augenblick);
 }
 
 }  // namespace nb4::astro::genau

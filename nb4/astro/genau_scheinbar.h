@@ -38,6 +38,23 @@ struct Lichtzeitort {
 // TT. Returned: the body's position at the time its light left it less the
 // observer's, iterated to 1e-12 days.
 Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektor& beobachter, double jd_tt);
+// The same with the body evaluated once, for a body whose position is costly
+// and which has a cheap approximation whose error changes slowly, as the
+// leading terms of its series (HelioRechtwinkligGenaehert): the light time
+// of the approximation, the body once at that time, then the approximation's
+// motion over the light time for the few seconds by which that time was off.
+// Given and returned as above, `naeherung` the approximation; the body must
+// not be at the observer. From the iterated place by the approximation's
+// error in velocity times those seconds: for the Moon and the planets with
+// HelioRechtwinkligGenaehert by 0.05 milliarcseconds and 5e-11 of the
+// distance at most from -3000 to +10000.
+Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektorfunktion& naeherung, const Vektor& beobachter,
+                          double jd_tt);
+
+// Given: a body's place from the Earth's centre as its light left it
+// (MitLichtzeit from the Earth, au, GCRS axes) and the instant. Returned: the
+// apparent geocentric place of date, the distance the light-time one.
+Aequatorial ScheinbarerOrt(const Lichtzeitort& ort, const Augenblick& augenblick);
 
 // Given: the body's position from the barycentre (or the Sun), the Earth's
 // position at the instant (au, same origin) and the instant. Returned: the
