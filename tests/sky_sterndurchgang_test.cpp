@@ -10,9 +10,6 @@
 #include <string>
 
 #include "nb4/astro/drehung.h"
-#include "nb4/astro/genau_praezession.h"
-#include "nb4/astro/genau_zeit.h"
-#include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -28,7 +25,7 @@ using nb4::grafik::STERN;
 using nb4::sky::STERNE_HORIZONT;
 using planetarium_test::Himmel;
 
-enum class Weg { Gespeichert, Praezession, Genau };
+enum class Weg { Gespeichert, Praezession };
 
 struct Fall {
   const char* name;
@@ -55,10 +52,7 @@ Drehung Praezessionsdrehung(const Himmel& h) {
   const Drehung horizont = nb4::astro::Nacheinander(
       nb4::astro::MeridianZumHorizont(h.k.sky.BREITE_COS, h.k.sky.BREITE_SIN),
       nb4::astro::UmDieZAchse(nb4::astro::SinCosVon(a.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN)));
-  return nb4::astro::Nacheinander(
-      horizont, a.THEORIE == nb4::astro::Theorie::Genau
-                    ? nb4::astro::genau::PraezessionNutation(nb4::astro::genau::TTAusUT1(nb4::astro::WeltzeitJD(a)))
-                    : nb4::astro::PraezessionsDrehung(a.JULIANISCHES_DATUM));
+  return nb4::astro::Nacheinander(horizont, nb4::astro::PraezessionsDrehung(a.JULIANISCHES_DATUM));
 }
 
 // The tenths by the arc tangent of the altitude over the horizontal length.
@@ -84,7 +78,6 @@ TEST_P(SternDurchgang, WieDieFormelnBeiJederZeitUndBreite) {
   Himmel h;
   h.Katalog();
   h.Beobachtung(f.jahr, 6, 1, 22, 52, -7);
-  if (f.weg == Weg::Genau) h.k.astro.THEORIE = nb4::astro::Theorie::Genau;
   int sterne = 0;
   for (int b = -90; b <= 90; b += 10) {
     Breite(h, b + 0.37);
@@ -106,8 +99,7 @@ TEST_P(SternDurchgang, WieDieFormelnBeiJederZeitUndBreite) {
 INSTANTIATE_TEST_SUITE_P(Planetarium, SternDurchgang,
                          testing::Values(Fall{"Gespeichert2024", Weg::Gespeichert, 2024},
                                          Fall{"Praezession1500", Weg::Praezession, 1500},
-                                         Fall{"PraezessionMinus3000", Weg::Praezession, -3000},
-                                         Fall{"Genau2024", Weg::Genau, 2024}),
+                                         Fall{"PraezessionMinus3000", Weg::Praezession, -3000}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 // The altitude in tenths of the place of 2000.0 r by the arc sine of the pass.

@@ -9,7 +9,10 @@
 
 #include "common/text.h"
 #include "nb4/astro/drehung.h"
+#include "nb4/astro/genau_horizont.h"
+#include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/kalender.h"
@@ -98,6 +101,22 @@ Zehntelort PraezessionsZehntel(const astro::Vektor& v) {
   const double t = 10 * (std::asin(sinus) * astro::BOGEN_ZU_GRAD);
   if (NaheAmHalben(t, ABSTAND)) return {azimut, Zehntel(HorizontWinkel(v).hoehe_grad)};
   return {azimut, static_cast<int16_t>(Round(t))};
+}
+
+// The exact theory's tenths, the altitude lifted by the refraction as the sheets lift it.
+Zehntelort GenaueZehntel(const astro::Vektor& v) {
+  const double hoehe = std::asin(v.z / std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));  // radians
+  return {Zehntel(astro::Vollwinkel(v.y, v.x) * astro::BOGEN_ZU_GRAD),
+          Zehntel((hoehe + astro::genau::Lichtbrechung(hoehe)) / astro::genau::GRAD)};
+}
+
+// The exact theory's turn into the horizon: precession, nutation and the
+// hour angle of the apparent sidereal time, at the latitude in double
+// precision (EINGABE_BREITE is degrees and minutes, as the sheets take it).
+astro::Drehung GenaueDrehung(const astro::Zustand& a) {
+  const astro::SinCos breite = astro::SinCosVon(astro::Dezimal(a.EINGABE_BREITE) * astro::genau::GRAD);
+  return astro::Nacheinander(InDenHorizont(breite.cos, breite.sin, a.STERN_ZEIT * astro::genau::STUNDE),
+                             astro::genau::PraezessionNutation(astro::genau::TTAusUT1(astro::WeltzeitJD(a))));
 }
 
 // cos and sin of the polar picture's angle 360 - A, in single precision.
@@ -364,22 +383,21 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  // The exact theory precesses every date, with its bias and nutation.
+  // The exact theory precesses every date, with its bias and nutation, and refracts.
   const bool genau = a.THEORIE == astro::Theorie::Genau;
   const bool praezession = genau || a.JJ < 1900 || a.JJ > 2100;
   const double sternzeit = a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN;  // radians
   const auto sternzeit_bogen = static_cast<float>(sternzeit);
   // Outside those years one turn takes each star's place of 2000.0 to the date and into the horizon.
   const astro::Drehung drehung =
-      praezession
-          ? astro::Nacheinander(InDenHorizont(s, sternzeit),
-                                genau ? astro::genau::PraezessionNutation(astro::genau::TTAusUT1(astro::WeltzeitJD(a)))
-                                      : astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
-          : astro::Drehung{};
+      genau         ? GenaueDrehung(a)
+      : praezession ? astro::Nacheinander(InDenHorizont(s, sternzeit), astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
+                    : astro::Drehung{};
   const GespeicherteOrte gespeichert(s, sternzeit_bogen);
   for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
-    const Zehntelort ort =
-        praezession ? PraezessionsZehntel(astro::Angewandt(drehung, stern.RICHTUNG_2000)) : gespeichert(stern);
+    const Zehntelort ort = genau         ? GenaueZehntel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
+                           : praezession ? PraezessionsZehntel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
+                                         : gespeichert(stern);
     stern.AZI_LISTE = ort.azimut;
     stern.HOEHE_LISTE = ort.hoehe;
     Fortschritt(k, nummer);
@@ -453,12 +471,25 @@ void STERNE_POLAR(Kontext& k) {
   }
 }
 
+plattform::Tabelle<Horizontort, 11> KOERPER_IM_HORIZONT(const Zustand& s, const astro::Zustand& a) {
+  plattform::Tabelle<Horizontort, 11> orte{};
+  if (a.THEORIE == astro::Theorie::Genau) {
+    const auto genau = astro::GenaueHorizontorte(a);
+    for (int n = 1; n <= 10; ++n) orte[n] = {genau[n].azimut / astro::genau::GRAD, genau[n].hoehe / astro::genau::GRAD};
+    return orte;
+  }
+  for (int n = 1; n <= 10; ++n)
+    orte[n] = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[n], a.DEKL_LISTE[n] * GRAD_ZU_BOGEN);
+  return orte;
+}
+
 void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a) {
   const Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   if (s.X_ACHSEN_FAKTOR <= 2) return;
+  const plattform::Tabelle<Horizontort, 11> orte = KOERPER_IM_HORIZONT(s, a);
   for (int n = 1; n <= 10; ++n) {
-    const Horizontort o = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[n], a.DEKL_LISTE[n] * GRAD_ZU_BOGEN);
+    const Horizontort& o = orte[n];
     Punkt p;
     if (k.grafik.K_P == 'P') {
       p = PolarerPunkt(k, o.azimut_grad, o.hoehe_grad);
