@@ -77,21 +77,18 @@ namespace {
 
 // The exact theory's pictures: polar and cartesian at -3000 and 2024, and
 // the "+" step.
-void PolarRegionAGenau(benchmark::State& state, int jahr) {
+void GenauesBild(benchmark::State& state, int jahr, void (Himmel::*art)()) {
   Himmel h(jahr);
   Genau(h);
-  h.PolarRegionA();
+  (h.*art)();
   for (auto _ : state) h.Bild();
 }
+
+void PolarRegionAGenau(benchmark::State& state, int jahr) { GenauesBild(state, jahr, &Himmel::PolarRegionA); }
 BENCHMARK_CAPTURE(PolarRegionAGenau, Minus3000, -3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PolarRegionAGenau, 2024, 2024)->Unit(benchmark::kMicrosecond);
 
-void KartesischMitGitterGenau(benchmark::State& state, int jahr) {
-  Himmel h(jahr);
-  Genau(h);
-  h.Kartesisch();
-  for (auto _ : state) h.Bild();
-}
+void KartesischMitGitterGenau(benchmark::State& state, int jahr) { GenauesBild(state, jahr, &Himmel::Kartesisch); }
 BENCHMARK_CAPTURE(KartesischMitGitterGenau, Minus3000, -3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(KartesischMitGitterGenau, 2024, 2024)->Unit(benchmark::kMicrosecond);
 

@@ -283,9 +283,12 @@ std::string AzimutText(int a) {
 // tenths over the horizontal length plus 3.3e-4 (the arc tangent and its
 // single-precision pi and 2 pi), the altitude by 7.4e-4; the latitude made a
 // unit vector turns the direction by up to 6e-8 radians, 3.4e-5 tenths more.
-// A component within ACHSE of 0 may be the formula's exact 0, which it moves to 1e-5.
+// The formula moves a component that is exactly 0 to 1e-5, which turns the
+// azimuth by 1e-5 radians over the horizontal length: below the length 0.02
+// (within 1.15 degrees of the zenith) that could pass the half from a
+// multiple of 90 degrees, so there the formula decides.
 constexpr double AZIMUT_ABSTAND = 0.8e-3, AZIMUT_ABSTAND_MAL_LAENGE = 1e-3, HOEHE_ABSTAND = 1.6e-3;
-constexpr double ACHSE = 2.4e-6;
+constexpr double ZENITNAH_LAENGE2 = 0.02 * 0.02;
 constexpr float STERNZEIT_GRENZE = 7;  // radians: the bounds hold for hour angles below 8
 
 // The square of how far azimuth tenths of a direction with the horizontal
@@ -323,13 +326,14 @@ class GespeicherteOrte {
     const double cos_d = tafeln_.hundertstel[stern.COS + 128], sin_d = tafeln_.hundertstel[stern.SIN + 128];
     const astro::Vektor v = astro::Angewandt(drehung_, {cos_d * r.cos, cos_d * r.sin, sin_d});
     // Each check is done before the next library call, which keeps no double across it.
-    const bool achse = std::min(std::abs(v.x), std::abs(v.y)) < ACHSE;
-    const double azimut_abstand2 = AzimutAbstand2(v.x * v.x + v.y * v.y);
+    const double laenge2 = v.x * v.x + v.y * v.y;
+    const bool zenitnah = laenge2 < ZENITNAH_LAENGE2;
+    const double azimut_abstand2 = AzimutAbstand2(laenge2);
     // At the zenith the quotient may pass 1 by a rounding.
     const double sinus = std::clamp(v.z / std::sqrt(cos_d * cos_d + sin_d * sin_d), -1.0, 1.0);
     constexpr double ZEHNTEL_JE_BOGEN = 10 / GRAD_ZU_BOGEN;  // the formula's division, within a rounding
     const double a = ZEHNTEL_JE_BOGEN * astro::Vollwinkel(v.y, v.x);
-    const bool azimut_unsicher = achse | AzimutUnsicher(a, azimut_abstand2);
+    const bool azimut_unsicher = zenitnah | AzimutUnsicher(a, azimut_abstand2);
     const auto azimut = static_cast<int16_t>(Round(a));
     const double h = ZEHNTEL_JE_BOGEN * std::asin(sinus);
     if (azimut_unsicher | NaheAmHalben(h, HOEHE_ABSTAND)) [[unlikely]]
