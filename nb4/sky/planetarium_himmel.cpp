@@ -302,8 +302,9 @@ double AzimutAbstand2(double laenge2) {
 // Whether azimuth tenths a lie nearer to a half than the root of `abstand2`,
 // or next to north, where the formula gives 0 or 3600.
 bool AzimutUnsicher(double a, double abstand2) {
+  constexpr double SUEDEN = AZIMUT_ZEHNTEL / 2.0;
   const double abstand = 0.5 - std::abs(a - plattform::Gerundet(a));
-  return (abstand * abstand < abstand2) | (std::abs(a - AZIMUT_ZEHNTEL / 2) > AZIMUT_ZEHNTEL / 2 - 1);
+  return (abstand * abstand < abstand2) | (std::abs(a - SUEDEN) > SUEDEN - 1);
 }
 
 // STERN_AZIMUT_SCHNELL's tenths for the stars of one pass, from the
