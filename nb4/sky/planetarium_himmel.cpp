@@ -326,7 +326,8 @@ class GespeicherteOrte {
     const astro::SinCos& r = tafeln_.rekt[stern.REKT_NEU];
     const double cos_d = tafeln_.hundertstel[stern.COS + 128], sin_d = tafeln_.hundertstel[stern.SIN + 128];
     const astro::Vektor v = astro::Angewandt(drehung_, {cos_d * r.cos, cos_d * r.sin, sin_d});
-    // Each check is done before the next library call, which keeps no double across it.
+    // The order keeps few doubles across the library calls, which may change
+    // every register of them: the length before atan2, its check before asin.
     const double laenge2 = v.x * v.x + v.y * v.y;
     const bool zenitnah = laenge2 < ZENITNAH_LAENGE2;
     const double azimut_abstand2 = AzimutAbstand2(laenge2);
