@@ -1,9 +1,12 @@
 // One picture of the solar-system view and one of Jupiter's moons, from the
-// result tables to the finished screen (target: well under 1 ms each).
+// result tables to the finished screen (target: well under 1 ms each; the
+// moons in the exact theory, 384 instants of Jupiter and its moons, under
+// 5 ms).
 #include <benchmark/benchmark.h>
 
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/kalender.h"
+#include "nb4/astro/theorie.h"
 #include "nb4/grafik/graphikmodus.h"
 #include "nb4/views/jupiter_monde.h"
 #include "nb4/views/planeten_system.h"
@@ -30,8 +33,9 @@ void PlanetenBild(benchmark::State& state) {
 }
 BENCHMARK(PlanetenBild)->Arg(0)->Arg(1)->ArgName("bis_Uranus")->Unit(benchmark::kMicrosecond);
 
-void JupiterMondeBild(benchmark::State& state) {
+void JupiterMondeBild(benchmark::State& state, nb4::astro::Theorie theorie) {
   Umgebung u;
+  u.k.astro.THEORIE = theorie;
   for (auto _ : state) {
     u.p.grafik.ClearDevice();
     u.k.views.MONDE_JAHR = 2024;
@@ -41,6 +45,7 @@ void JupiterMondeBild(benchmark::State& state) {
     nb4::views::JUPITER_MONDE_MALEN(u.k);
   }
 }
-BENCHMARK(JupiterMondeBild)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(JupiterMondeBild, Klassisch, nb4::astro::Theorie::Klassisch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(JupiterMondeBild, Genau, nb4::astro::Theorie::Genau)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
