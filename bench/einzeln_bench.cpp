@@ -3,11 +3,16 @@
 // its drawing of the stars, and the ecliptic animation per counted step.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "bench/szenen.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/drehung.h"
+#include "nb4/astro/konstanten.h"
+#include "nb4/astro/praezession.h"
+#include "nb4/astro/reell.h"
 #include "nb4/astro/theorie.h"
 #include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/ekliptik.h"
@@ -46,6 +51,30 @@ void SternDurchgang(benchmark::State& state, int jahr) {
 }
 BENCHMARK_CAPTURE(SternDurchgang, MitPraezession, 1500)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SternDurchgang, 2024, 2024)->Unit(benchmark::kMicrosecond);
+
+// The floor of the star pass: the same walk over the same stars doing only
+// what no pass can leave out, each unit vector of 2000.0 turned into the
+// horizon by one matrix, one atan2 for the azimuth, one asin for the
+// altitude, the two tenths stored.
+void SternDurchgangBoden(benchmark::State& state, int jahr) {
+  Himmel h(jahr);
+  const auto& a = h.k.astro;
+  const nb4::astro::Drehung drehung = nb4::astro::Nacheinander(
+      nb4::astro::Nacheinander(
+          nb4::astro::MeridianZumHorizont(h.k.sky.BREITE_COS, h.k.sky.BREITE_SIN),
+          nb4::astro::UmDieZAchse(nb4::astro::SinCosVon(a.STERN_ZEIT * nb4::astro::STUNDE_ZU_BOGEN))),
+      nb4::astro::PraezessionsDrehung(a.JULIANISCHES_DATUM));
+  constexpr double ZEHNTEL_JE_BOGEN = 10 * nb4::astro::BOGEN_ZU_GRAD;
+  for (auto _ : state) {
+    for (const auto [stern, nummer] : nb4::grafik::SternFolge(h.k.grafik.WURZEL, h.k.grafik.STERNE)) {
+      const nb4::astro::Vektor v = nb4::astro::Angewandt(drehung, stern.RICHTUNG_2000);
+      stern.AZI_LISTE = static_cast<int16_t>(nb4::astro::Round(ZEHNTEL_JE_BOGEN * std::atan2(v.y, v.x)));
+      stern.HOEHE_LISTE = static_cast<int16_t>(nb4::astro::Round(ZEHNTEL_JE_BOGEN * std::asin(v.z)));
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(SternDurchgangBoden, DrehungAtan2Asin, 1500)->Unit(benchmark::kMicrosecond);
 
 // The stars of the polar picture (region A) projected and drawn with their
 // figure lines, on the altitudes of one star pass before the loop.

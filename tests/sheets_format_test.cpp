@@ -5,7 +5,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/konstanten.h"
+#include "nb4/astro/theorie.h"
 #include "nb4/sheets/ausgabe.h"
 #include "nb4/sheets/mond_ausgabe.h"
 #include "nb4/sheets/sterne.h"
@@ -157,6 +159,57 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SternBlatt,
                                                    14, " Deklination      10 °  0.00 Min "},
                                          SternFall{"Deklination90_01Abgewiesen", "1{Enter}90.01{Enter}-90{Enter}", 40,
                                                    14, " Deklination     -90 °  0.00 Min "}),
+                         testnamen::NachName);
+
+// The star sheet in the exact theory: the apparent place of date (precession,
+// nutation, annual aberration) of the list's position of 2000.0, at every date
+// (also within 1995 to 2004, where the classic sheet shows the list's values),
+// against astronomy-engine 2.1.19 (Equator of its user star at that place, of
+// date, with aberration) for 13.05 UT on 14 March.
+struct GenauerSternFall {
+  const char* name;
+  const char* tasten;  // the star's number in the list
+  int jahr;
+  double rekt_min, dekl_bogenmin;  // minutes of time, arc minutes
+};
+
+class GenauesSternBlatt : public testing::TestWithParam<GenauerSternFall> {};
+
+TEST_P(GenauesSternBlatt, ScheinbarerOrtDesDatums) {
+  const GenauerSternFall& f = GetParam();
+  testhilfen::Beobachtung b = sheets_test::BERLIN_1992;
+  b.jahr = f.jahr;
+  Umgebung u(std::string("99{Enter}") + f.tasten + "{Enter}N", b);
+  u.k.astro.THEORIE = nb4::astro::Theorie::Genau;
+  u.Beobachte(b);
+  nb4::sheets::ALLE_ZEIGEN(u.k);
+  // " Rektaszension     6 H 42 M 40.4 S" and " Deklination     -16 ° 38 ' 43 \""
+  const std::string rekt = u.Text(40, 13, 34), dekl = u.Text(40, 14, 33);
+  ASSERT_EQ(rekt.substr(0, 17), " Rektaszension   ");
+  ASSERT_EQ(rekt.substr(20, 3), " H ");
+  ASSERT_EQ(rekt.substr(25, 3), " M ");
+  ASSERT_EQ(rekt.substr(32, 2), " S");
+  const double rekt_min =
+      60 * std::stod(rekt.substr(17, 3)) + std::stod(rekt.substr(23, 2)) + std::stod(rekt.substr(28, 4)) / 60;
+  EXPECT_NEAR(rekt_min, f.rekt_min, 0.15 / 60) << rekt;
+  ASSERT_EQ(dekl.substr(0, 17), " Deklination     ");
+  ASSERT_EQ(dekl.substr(20, 4), " ° ") << dekl;
+  ASSERT_EQ(dekl.substr(26, 3), " ' ") << dekl;  // the degree sign is two bytes in UTF-8
+  const double betrag =
+      60 * std::abs(std::stod(dekl.substr(17, 3))) + std::stod(dekl.substr(24, 2)) + std::stod(dekl.substr(29, 2)) / 60;
+  const double dekl_bogenmin = dekl.substr(17, 3).find('-') != std::string::npos ? -betrag : betrag;
+  EXPECT_NEAR(dekl_bogenmin, f.dekl_bogenmin, 1.5 / 60) << dekl;
+  EXPECT_EQ(u.Text(40, 19, 32), "Die Praezession im Vergleich zum");
+  // The place shown is the one the rise, the set and the altitude take.
+  EXPECT_NEAR(60 * u.k.astro.REKT_LISTE[nb4::astro::FIXSTERN_INDEX], rekt_min, 0.051 / 60);
+  EXPECT_NEAR(60 * u.k.astro.DEKL_LISTE[nb4::astro::FIXSTERN_INDEX], dekl_bogenmin, 0.51 / 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GenauesSternBlatt,
+                         testing::Values(GenauerSternFall{"Sirius1992", "44", 1992, 402.67377, -998.7285},
+                                         GenauerSternFall{"Sirius2000", "44", 2000, 403.00321, -999.2804},
+                                         GenauerSternFall{"Polaris2024", "34", 2024, 125.20060, 5349.2891},
+                                         GenauerSternFall{"Sadalmelek1992", "41", 1992, 1322.59808, -36.3166}),
                          testnamen::NachName);
 
 // Key answers to "Zeigen ...?": J and N end the sheet, Esc counts as N,

@@ -16,6 +16,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/theorie.h"
 #include "nb4/grafik/stern_symbol.h"
 #include "tests/hilfen/planetarium_hilfe.h"
 #include "tests/hilfen/testnamen.h"
@@ -575,19 +576,21 @@ TEST(Planetarium, AzimutzahlenNichtUnterDenKnoepfen) {
 
 struct Referenz {
   int jahr, monat, tag;
-  double ut, breite, laenge;
+  double ut, breite, laenge;  // the classic file in degrees, the exact theory's as typed (hh.mm, dd.mm)
   std::string objekt;
   double azimut, hoehe;
+  double geometrische_hoehe = 0;  // the exact theory's file: the altitude without refraction
 };
 
-std::vector<Referenz> ReferenzLesen() {
+std::vector<Referenz> ReferenzLesen(const std::string& datei, bool genau) {
   std::vector<Referenz> r;
-  std::ifstream ein(std::string(NB_TESTDATEN) + "/planetarium.txt");
+  std::ifstream ein(std::string(NB_TESTDATEN) + "/" + datei);
   for (std::string zeile; std::getline(ein, zeile);) {
     if (zeile.empty() || zeile[0] == '#') continue;
     std::istringstream z(zeile);
     Referenz e;
     z >> e.jahr >> e.monat >> e.tag >> e.ut >> e.breite >> e.laenge >> e.objekt >> e.azimut >> e.hoehe;
+    if (genau) z >> e.geometrische_hoehe;
     r.push_back(e);
   }
   return r;
@@ -601,41 +604,57 @@ struct Projektion {
   const char* name;
   char k_p;
   int faktor;
+  bool genau;
 };
+
+// A picture of the observation of `b` in the projection of `p`.
+void Zeichnen(Himmel& h, const Referenz& b, const Projektion& p) {
+  h.Katalog();
+  if (p.genau) h.k.astro.THEORIE = nb4::astro::Theorie::Genau;
+  h.Beobachtung(b.jahr, b.monat, b.tag, b.ut, b.breite, b.laenge);
+  STERNE_HORIZONT(h.k, h.k.astro);
+  if (p.k_p == 'P')
+    h.Polar(2.5, 1.8f);
+  else
+    h.Kartesisch(180, p.faktor, 0);
+  HIMMEL_ZEICHNEN(h.k, h.k.astro);
+}
+
+// The theory's error, degrees. Classic: the stored two-digit star values
+// (fast pass) about 0.6 degrees, the bodies' series 0.1 (Moon, Sun, inner
+// planets) to 0.5 (Neptune); in 1750 everything stands about a degree west of
+// the reference, the drift of the sidereal time and time scales over 250
+// years. The exact theory: the stars' tenths of a degree (and their
+// aberration, left out), the bodies' places to seconds of arc.
+double Fehler(const Referenz& e, bool koerper, bool genau) {
+  if (genau) return koerper ? 0.01 : 0.06;
+  return e.jahr < 1900 ? 1.5 : koerper ? 0.5 : 0.8;
+}
 
 class GegenReferenz : public testing::TestWithParam<Projektion> {};
 
 TEST_P(GegenReferenz, SterneUndKoerper) {
-  const std::vector<Referenz> referenz = ReferenzLesen();
-  ASSERT_EQ(referenz.size(), 40u);
+  const Projektion& projektion = GetParam();
+  const std::vector<Referenz> referenz =
+      ReferenzLesen(projektion.genau ? "planetarium_genau.txt" : "planetarium.txt", projektion.genau);
+  ASSERT_GE(referenz.size(), 40u);
   int geprueft = 0, gezeichnet = 0;
-  for (std::size_t i = 0; i < referenz.size(); i += 20) {
+  for (std::size_t i = 0; i + 20 <= referenz.size(); i += 20) {
     Himmel h;
-    h.Katalog();
     const Referenz& b = referenz[i];
-    h.Beobachtung(b.jahr, b.monat, b.tag, b.ut, b.breite, b.laenge);
-    STERNE_HORIZONT(h.k, h.k.astro);
-    if (GetParam().k_p == 'P')
-      h.Polar(2.5, 1.8f);
-    else
-      h.Kartesisch(180, GetParam().faktor, 0);
-    HIMMEL_ZEICHNEN(h.k, h.k.astro);
+    Zeichnen(h, b, projektion);
+    const plattform::Tabelle<Horizontort, 11> koerper_orte = KOERPER_IM_HORIZONT(h.k.sky, h.k.astro);
     for (std::size_t j = i; j < i + 20; ++j) {
       const Referenz& e = referenz[j];
       const bool koerper = std::isdigit(static_cast<unsigned char>(e.objekt[0]));
-      // The theory's error: the stored two-digit star values (fast pass) about
-      // 0.6 degrees, the bodies' series 0.1 (Moon, Sun, inner planets) to 0.5
-      // (Neptune); in 1750 everything stands about a degree west of the
-      // reference, the drift of the sidereal time and time scales over 250 years.
-      const double fehler_grad = b.jahr < 1900 ? 1.5 : koerper ? 0.5 : 0.8;
       double azimut, hoehe;
       Punkt drawn{};
       if (koerper) {
         const int n = std::stoi(e.objekt);
-        if (n == 7 || n == 9) continue;  // Uranus and Pluto: the theory is off by degrees
-        const Horizontort o = STERN_AZIMUT_GENAU(h.k.sky, h.k.astro.STERN_ZEIT, h.k.astro.REKT_LISTE[n],
-                                                 h.k.astro.DEKL_LISTE[n] * nb4::astro::GRAD_ZU_BOGEN);
-        azimut = o.azimut_grad, hoehe = o.hoehe_grad;
+        // Uranus and Pluto: the classic theory is off by degrees, the exact Pluto's series end in 1885.
+        if (!projektion.genau && (n == 7 || n == 9)) continue;
+        if (projektion.genau && n == 9 && e.jahr < 1885) continue;
+        azimut = koerper_orte[n].azimut_grad, hoehe = koerper_orte[n].hoehe_grad;
       } else {
         STERN* s = h.k.grafik.WURZEL->NAECHSTER;
         while (s && s->NAME.rfind(e.objekt, 0) != 0) s = s->NAECHSTER;
@@ -644,14 +663,21 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
         drawn = {s->STERN_POS_X, s->STERN_POS_Y};
       }
       const auto projiziert = [&](double az, double hh) {
-        return GetParam().k_p == 'P' ? PolarerPunkt(h.k, az, hh) : KartesischerPunkt(h.k, az, hh);
+        return projektion.k_p == 'P' ? PolarerPunkt(h.k, az, hh) : KartesischerPunkt(h.k, az, hh);
       };
-      const double pixel_je_grad = GetParam().k_p == 'P' ? 2.5 * h.k.grafik.B_F : GetParam().faktor;
+      const double pixel_je_grad = projektion.k_p == 'P' ? 2.5 * h.k.grafik.B_F : projektion.faktor;
+      const double fehler_grad = Fehler(e, koerper, projektion.genau);
       const double grenze = fehler_grad * pixel_je_grad * 1.5 + 1.5;
       // The reference azimuth on the program's turn, so the strip's seam does not count.
       const double az_referenz = azimut + std::remainder(e.azimut - azimut, 360);
       EXPECT_LE(Abstand(projiziert(azimut, hoehe), projiziert(az_referenz, e.hoehe)), grenze)
           << e.objekt << " " << b.jahr;
+      if (projektion.genau) {
+        // On the sky: the altitude, and the azimuth along the circle of altitude.
+        EXPECT_NEAR(hoehe, e.hoehe, fehler_grad) << e.objekt << " " << b.jahr;
+        EXPECT_NEAR((az_referenz - azimut) * std::cos(e.hoehe * nb4::astro::GRAD_ZU_BOGEN), 0, fehler_grad)
+            << e.objekt << " " << b.jahr;
+      }
       // A star the picture shows: its drawn pixel against the reference on the nearest turn.
       if (drawn.x > 0 && drawn.y > 0) {
         double naechster = 1e9;
@@ -672,7 +698,29 @@ TEST_P(GegenReferenz, SterneUndKoerper) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Planetarium, GegenReferenz,
-                         testing::Values(Projektion{"Polar", 'P', 0}, Projektion{"Kartesisch", 'K', 3}),
+                         testing::Values(Projektion{"Polar", 'P', 0, false}, Projektion{"Kartesisch", 'K', 3, false},
+                                         Projektion{"PolarGenau", 'P', 0, true},
+                                         Projektion{"KartesischGenau", 'K', 3, true}),
                          testnamen::NachName);
+
+// Sirius setting in Berlin, at the minute it stands geometrically at the
+// horizon: the exact theory shows it half a degree higher, lifted by the
+// refraction as the reference lifts it, and the picture draws it above the
+// horizon line.
+TEST(Planetarium, GenauHebtDenSternAmHorizont) {
+  const std::vector<Referenz> referenz = ReferenzLesen("planetarium_genau.txt", true);
+  ASSERT_FALSE(referenz.empty());
+  const Referenz& e = referenz.back();
+  ASSERT_EQ(e.objekt, "Sirius");
+  ASSERT_LT(std::abs(e.geometrische_hoehe), 0.1);
+  Himmel h;
+  Zeichnen(h, e, {"Kartesisch", 'K', 20, true});
+  STERN* s = h.k.grafik.WURZEL->NAECHSTER;
+  while (s && s->NAME.rfind("Sirius", 0) != 0) s = s->NAECHSTER;
+  ASSERT_NE(s, nullptr);
+  EXPECT_NEAR(s->HOEHE_LISTE / 10.0, e.hoehe, 0.06);
+  EXPECT_GE(s->HOEHE_LISTE, 4) << "lifted by the refraction, 0.48 degrees at the horizon";
+  EXPECT_NEAR(std::remainder(s->AZI_LISTE / 10.0 - e.azimut, 360), 0, 0.06);
+}
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "nb4/astro/reell.h"
+#include "nb4/astro/theorie.h"
+#include "nb4/sky/planetarium_himmel.h"
 #include "platform/cp437.h"
 #include "platform/konsole.h"
 #include "tests/hilfen/planetarium_hilfe.h"
@@ -394,6 +396,40 @@ INSTANTIATE_TEST_SUITE_P(Planetarium, MondNachDemSchritt,
                          testing::Values(Jahr{"Jahr2024", 2024}, Jahr{"JahrMinus3000", -3000},
                                          Jahr{"Jahr20000", 20000}),
                          testnamen::NachName);
+
+class GenauNachDenSchritten : public testing::TestWithParam<Jahr> {};
+
+// In the exact theory six steps of ten minutes give the sky of an observation
+// an hour later: the apparent sidereal time of the new instant (not the sum
+// of the steps), every star's tenths, the ten bodies where the sheets have them.
+TEST_P(GenauNachDenSchritten, WieEineStundeSpaeter) {
+  const auto beobachte = [](Himmel& h, double zeit) {
+    h.Katalog();
+    h.k.astro.THEORIE = nb4::astro::Theorie::Genau;
+    h.Beobachtung(GetParam().jahr, 3, 14, zeit, 52.31, -13.24);
+    STERNE_HORIZONT(h.k, h.k.astro);
+  };
+  Himmel spaeter, h;
+  beobachte(spaeter, 22.05);
+  beobachte(h, 21.05);
+  for (int i = 0; i < 6; ++i) ZEITSCHRITT(h.k, h.k.astro, 1);
+  EXPECT_NEAR(h.k.astro.STERN_ZEIT, spaeter.k.astro.STERN_ZEIT, 1e-7) << "hours";
+  int anders = 0;
+  for (const STERN *s = h.k.grafik.WURZEL->NAECHSTER, *t = spaeter.k.grafik.WURZEL->NAECHSTER; s && t;
+       s = s->NAECHSTER, t = t->NAECHSTER)
+    anders += s->AZI_LISTE != t->AZI_LISTE || s->HOEHE_LISTE != t->HOEHE_LISTE;
+  EXPECT_LE(anders, 3) << "stars that round otherwise";
+  const auto koerper = KOERPER_IM_HORIZONT(h.k.sky, h.k.astro);
+  const auto soll = KOERPER_IM_HORIZONT(spaeter.k.sky, spaeter.k.astro);
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_NEAR(std::remainder(koerper[n].azimut_grad - soll[n].azimut_grad, 360), 0, 1e-6) << n;
+    EXPECT_NEAR(koerper[n].hoehe_grad, soll[n].hoehe_grad, 1e-6) << n;
+    EXPECT_NEAR(h.k.astro.REKT_LISTE[n], spaeter.k.astro.REKT_LISTE[n], 1e-8) << n << " hours";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Planetarium, GenauNachDenSchritten,
+                         testing::Values(Jahr{"Jahr2024", 2024}, Jahr{"JahrMinus3000", -3000}), testnamen::NachName);
 
 }  // namespace
 

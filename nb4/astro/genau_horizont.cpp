@@ -59,4 +59,9 @@ double Refraktion(double hoehe) {
   return 1.02 / std::tan((grad + 10.3 / (grad + 5.11)) * GRAD) / 60 * GRAD;
 }
 
+double Lichtbrechung(double hoehe) {
+  const double r = Refraktion(hoehe);
+  return hoehe < -GRAD ? r * (hoehe + 90 * GRAD) / (89 * GRAD) : r;
+}
+
 }  // namespace nb4::astro::genau

@@ -45,5 +45,9 @@ Horizontal HorizontAus(const Aequatorial& ort, const Beobachter& b, double stern
 // radians, at 10 degrees C and 1010 hPa (Saemundsson 1986, Sky & Telescope
 // 72, 70); below -1 degree that of -1 degree.
 double Refraktion(double hoehe);
+// The same as the sheets and the planetarium lift an altitude: below -1
+// degree that of -1 degree fades linearly to nothing at the nadir, as
+// astronomy-engine's does.
+double Lichtbrechung(double hoehe);
 
 }  // namespace nb4::astro::genau

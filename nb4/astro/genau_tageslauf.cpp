@@ -44,13 +44,6 @@ double TagesbeginnUT(const Zustand& a) {
   return WeltzeitJD(a) - zonenzeit / 24;
 }
 
-// The refraction at a geometric altitude (radians); below -1 degree that of
-// -1 degree fades linearly to nothing at the nadir, as astronomy-engine's does.
-double Lichtbrechung(double hoehe) {
-  const double r = genau::Refraktion(hoehe);
-  return hoehe < -genau::GRAD ? r * (hoehe + 90 * genau::GRAD) / (89 * genau::GRAD) : r;
-}
-
 // Apparent altitude and azimuth of the place at a Julian date UT, the Moon
 // topocentric.
 genau::Horizontal ScheinbarerHorizont(const genau::Ortsfunktion& ort, const genau::Beobachter& b, int16_t koerper,
@@ -60,7 +53,7 @@ genau::Horizontal ScheinbarerHorizont(const genau::Ortsfunktion& ort, const gena
   genau::Aequatorial o = ort(jd_tt);
   if (koerper == MOND) o = genau::Topozentrisch(o, b, sternzeit);
   genau::Horizontal h = genau::HorizontAus(o, b, sternzeit);
-  h.hoehe += Lichtbrechung(h.hoehe);
+  h.hoehe += genau::Lichtbrechung(h.hoehe);
   return h;
 }
 
@@ -109,6 +102,16 @@ AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper) {
     e.untergang_azimut_grad = ScheinbarerHorizont(ort, b, koerper, *unter).azimut / genau::GRAD;
   }
   return e;
+}
+
+plattform::Tabelle<genau::Horizontal, 11> GenaueHorizontorte(const Zustand& a) {
+  const double jd_ut = WeltzeitJD(a);
+  const auto orte = genau::ScheinbareOrte(genau::TTAusUT1(jd_ut));
+  const genau::Beobachter b = BeobachterVon(a);
+  plattform::Tabelle<genau::Horizontal, 11> horizont{};
+  for (int16_t koerper = SONNE; koerper <= MOND; ++koerper)
+    horizont[koerper] = ScheinbarerHorizont([&](double) { return orte[koerper]; }, b, koerper, jd_ut);
+  return horizont;
 }
 
 AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a, int16_t koerper) {

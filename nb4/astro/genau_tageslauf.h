@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "nb4/astro/auf_untergang.h"
+#include "nb4/astro/genau_horizont.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/zustand.h"
+#include "platform/tabelle.h"
 
 namespace nb4::astro {
 
@@ -22,5 +24,9 @@ AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper);
 // the Moon seen from the observer's place), the altitude at its upper
 // culmination of the day.
 AzimutUndHoehe GenauesAzimutUndHoehe(const Zustand& a, int16_t koerper);
+
+// The ten bodies (index 1 Sun .. 10 Moon) at the observation time as
+// GenauesAzimutUndHoehe sees them: azimuth and apparent altitude, radians.
+plattform::Tabelle<genau::Horizontal, 11> GenaueHorizontorte(const Zustand& a);
 
 }  // namespace nb4::astro

@@ -10,6 +10,11 @@
 #include "common/text.h"
 #include "common/zahlen.h"
 #include "nb4/astro/blattzeilen.h"
+#include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_scheinbar.h"
+#include "nb4/astro/genau_sterne.h"
+#include "nb4/astro/genau_zeit.h"
+#include "nb4/astro/kalender.h"
 #include "nb4/astro/koerper_namen.h"
 #include "nb4/astro/praezession.h"
 #include "nb4/astro/reell.h"
@@ -103,11 +108,29 @@ void PraezessionsHinweis(Kontext& k, astro::Sternort ort_2000) {
   text.Write(100 * std::fabs(astro::Frac(deklination)), 6, 2);
 }
 
+// The exact theory's apparent place of date of the position of 2000.0 into
+// REKTASZ (hours) and DEKLINATION (degrees): precession, nutation and the
+// annual aberration (the list gives no proper motions).
+void ScheinbarerOrt(astro::Zustand& a, astro::Sternort ort_2000) {
+  namespace genau = astro::genau;
+  const genau::Katalogstern stern{.rektaszension = astro::Dezimal(ort_2000.rekt_hhmm) * genau::STUNDE,
+                                  .deklination = astro::Dezimal(ort_2000.dekl_ddmm) * genau::GRAD};
+  const genau::Sternort ort =
+      genau::ScheinbarerSternort(stern, genau::AugenblickBei(genau::TTAusUT1(astro::WeltzeitJD(a))));
+  a.REKTASZ = ort.rektaszension / genau::STUNDE;
+  a.DEKLINATION = ort.deklination / genau::GRAD;
+}
+
 // The place shown into REKTASZ (hours) and DEKLINATION (degrees): outside
-// 1995..2004 the equinox-2000 position is shown and carried to the date.
-// True when it was carried.
+// 1995..2004 the equinox-2000 position is shown and carried to the date; the
+// exact theory carries it at every date. True when it was carried.
 bool PositionDesDatums(Kontext& k, astro::Sternort ort_2000) {
   auto& a = k.astro;
+  if (a.THEORIE == astro::Theorie::Genau) {
+    PraezessionsHinweis(k, ort_2000);
+    ScheinbarerOrt(a, ort_2000);
+    return true;
+  }
   if (a.JULIANISCHES_DATUM >= OHNE_PRAEZESSION_AB && a.JULIANISCHES_DATUM <= OHNE_PRAEZESSION_BIS) {
     a.REKTASZ = astro::Dezimal(ort_2000.rekt_hhmm);
     a.DEKLINATION = astro::Dezimal(ort_2000.dekl_ddmm);
@@ -191,7 +214,10 @@ void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000) {
   s.REKT_MIN = astro::Round(60 * (a.REKTASZ - s.REKT_STD));
 
   TitelSchreiben(k);
-  KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
+  if (a.THEORIE == astro::Theorie::Genau)
+    GenaueKoordinatenSchreiben(k.p.text, KOORDINATEN, a.REKTASZ, a.DEKLINATION);
+  else
+    KoordinatenSchreiben(k.p.text, KOORDINATEN, s.REKT_STD, s.REKT_MIN, dekl);
   Normalfarbe(k);
   astro::AUF_UND_UNTERGANG(k, FIXSTERN, 0);
   astro::BERECHNE_AZIMUT_UND_HOEHE(k.p.text, k.astro, FIXSTERN);

@@ -14,6 +14,8 @@ void STERN_EINGABE(Kontext& k);
 // The data sheet of star STERN_NR (0: typed) at the equinox-2000 position
 // `ort_2000` (hh.mm, dd.mm), object k.astro.I = 11; leaves REKTASZ (hours),
 // DEKLINATION (degrees) and entry 11 of the tables at the place shown, I = 99.
+// The exact theory shows the apparent place of date, to a tenth of a second
+// of time and an arc second.
 void STERN_AUSGABE(Kontext& k, astro::Sternort ort_2000);
 
 }  // namespace nb4::sheets

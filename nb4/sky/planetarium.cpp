@@ -10,6 +10,7 @@
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/mond.h"
 #include "nb4/astro/reell.h"
+#include "nb4/astro/sternzeit.h"
 #include "nb4/astro/winkel.h"
 #include "nb4/grafik/drucken.h"
 #include "nb4/grafik/graphikmodus.h"
@@ -30,6 +31,7 @@ using plattform::FormatReal;
 
 constexpr uint8_t ESC = 27;
 constexpr double ZEHN_MINUTEN_TAGE = 0.006944, ZEHN_MINUTEN_STERNZEIT = 0.1667;
+constexpr double ZEHN_MINUTEN_GENAU_TAGE = 10.0 / 1440;
 constexpr int16_t GROESSTER_ACHSENFAKTOR = 103;  // the field of view 5 degrees; 16 bits hold the strip's offset
 constexpr int16_t HORIZONT_GRENZE = 20000;       // O and U stop before the 16-bit rows overflow
 
@@ -105,8 +107,7 @@ void KartesischeEingaben(Kontext& k, const astro::Zustand& a) {
   }
   // The Sun's place as the proposal for the viewing direction.
   Zeile(k, 41, 17, "Eingabe 1 bis 360 Grad       ");
-  const Horizontort sonne =
-      STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[1], a.DEKL_LISTE[1] * astro::GRAD_ZU_BOGEN);
+  const Horizontort sonne = KOERPER_IM_HORIZONT(s, a)[1];
   const double sonne_azimut = sonne.azimut_grad < 1 ? 1 : sonne.azimut_grad;
   const double sonne_hoehe = sonne.hoehe_grad < -60 ? -60 : sonne.hoehe_grad > 60 ? 60 : sonne.hoehe_grad;
   Zeile(k, 41, 19, "Ost  = 90       Süd  = 180   ");
@@ -576,10 +577,17 @@ void ZEITSCHRITT(Kontext& k, astro::Zustand& a, int richtung) {
   const Uhrzeit neu = ZehnMinutenWeiter(a.EINGABE_ZEIT, richtung);
   k.sky.TAG_VERSATZ += neu.tage;
   a.EINGABE_ZEIT = neu.zeit;
-  astro::BeobachtungszeitSchreiten(a, richtung * ZEHN_MINUTEN_TAGE);
+  // The exact theory steps by ten minutes to the second and takes the
+  // sidereal time and every body of the new instant.
+  const bool genau = a.THEORIE == astro::Theorie::Genau;
+  astro::BeobachtungszeitSchreiten(a, richtung * (genau ? ZEHN_MINUTEN_GENAU_TAGE : ZEHN_MINUTEN_TAGE));
+  if (genau) a.STERN_ZEIT = astro::GenaueSternzeit(a);
   k.sky.AZIMUT_UND_HOEHE_BERECHNET = false;
   STERNE_HORIZONT(k, a);
-  astro::MOND_BERECHNUNGEN(a);
+  if (genau)
+    astro::OrteBerechnen(a);
+  else
+    astro::MOND_BERECHNUNGEN(a);
 }
 
 bool ZOOM(Kontext& k, char befehl) {

@@ -18,7 +18,8 @@ void HIMMEL_MALEN(Kontext& k);
 
 // A time step of the observation `a` ten minutes forward (+1) or back (-1):
 // sidereal time, the clock time in hh.mm, the Julian date and day count, the
-// stars and the Moon.
+// stars and the Moon (in the exact theory the apparent sidereal time and all
+// the bodies of the new instant).
 void ZEITSCHRITT(Kontext& k, astro::Zustand& a, int richtung);
 
 // The commands "+", "-" (the picture kept, the old places left in cyan), "*"

@@ -1,5 +1,6 @@
 #include "nb4/sky/planetarium_himmel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -8,7 +9,10 @@
 
 #include "common/text.h"
 #include "nb4/astro/drehung.h"
+#include "nb4/astro/genau_horizont.h"
+#include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_praezession.h"
+#include "nb4/astro/genau_tageslauf.h"
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/horizont.h"
 #include "nb4/astro/kalender.h"
@@ -50,9 +54,19 @@ void Fortschritt(Kontext& k, int nummer) {
 // Equatorial unit vectors of the date into the horizon's frame (north, east,
 // zenith) at the sidereal time in radians: the hour angle's turn, then the
 // latitude's, with the latitude of BREITE_COS and BREITE_SIN.
-astro::Drehung InDenHorizont(const Zustand& s, double sternzeit_bogen) {
-  return astro::Nacheinander(astro::MeridianZumHorizont(s.BREITE_COS, s.BREITE_SIN),
+astro::Drehung InDenHorizont(double breite_cos, double breite_sin, double sternzeit_bogen) {
+  return astro::Nacheinander(astro::MeridianZumHorizont(breite_cos, breite_sin),
                              astro::UmDieZAchse(astro::SinCosVon(sternzeit_bogen)));
+}
+astro::Drehung InDenHorizont(const Zustand& s, double sternzeit_bogen) {
+  return InDenHorizont(s.BREITE_COS, s.BREITE_SIN, sternzeit_bogen);
+}
+
+// The same with BREITE_COS and BREITE_SIN scaled to a unit vector (single
+// precision leaves them 1e-7 off): a true turn, which keeps every length.
+astro::Drehung InDenHorizontNormiert(const Zustand& s, float sternzeit_bogen) {
+  const double laenge = std::hypot(double{s.BREITE_COS}, double{s.BREITE_SIN});
+  return InDenHorizont(s.BREITE_COS / laenge, s.BREITE_SIN / laenge, sternzeit_bogen);
 }
 
 // Azimuth from north through east and altitude, degrees, of a unit vector of
@@ -61,6 +75,48 @@ Horizontort HorizontWinkel(const astro::Vektor& v) {
   const double azimut = astro::Vollwinkel(v.y, v.x);
   const double hoehe = std::atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y));
   return {azimut * astro::BOGEN_ZU_GRAD, hoehe * astro::BOGEN_ZU_GRAD};
+}
+
+// Azimuth and altitude as the pass stores them, tenths of a degree.
+struct Zehntelort {
+  int16_t azimut, hoehe;
+};
+
+int16_t Zehntel(double grad) { return static_cast<int16_t>(Round(10 * grad)); }
+
+// Whether tenths t lie within `abstand` of a half, where a value that far off
+// could round the other way.
+bool NaheAmHalben(double t, double abstand) { return 0.5 - std::abs(t - plattform::Gerundet(t)) < abstand; }
+
+// HorizontWinkel's tenths for a precessed star, the altitude as the arc sine of z
+// over the length: the single precision sine and cosine of the latitude leave the
+// vector 1e-7 off unit length; root, quotient and arc sine cost half the arc
+// tangent. Both differ from it by rounding, below 3e-11 tenths even at 89.95
+// degrees, where the arc sine is at its worst; within 1e-9 of a half the arc
+// tangent decides.
+Zehntelort PraezessionsZehntel(const astro::Vektor& v) {
+  constexpr double ABSTAND = 1e-9;  // tenths
+  const double sinus = v.z / std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  const int16_t azimut = Zehntel(astro::Vollwinkel(v.y, v.x) * astro::BOGEN_ZU_GRAD);
+  const double t = 10 * (std::asin(sinus) * astro::BOGEN_ZU_GRAD);
+  if (NaheAmHalben(t, ABSTAND)) return {azimut, Zehntel(HorizontWinkel(v).hoehe_grad)};
+  return {azimut, static_cast<int16_t>(Round(t))};
+}
+
+// The exact theory's tenths, the altitude lifted by the refraction as the sheets lift it.
+Zehntelort GenaueZehntel(const astro::Vektor& v) {
+  const double hoehe = std::asin(v.z / std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));  // radians
+  return {Zehntel(astro::Vollwinkel(v.y, v.x) * astro::BOGEN_ZU_GRAD),
+          Zehntel((hoehe + astro::genau::Lichtbrechung(hoehe)) / astro::genau::GRAD)};
+}
+
+// The exact theory's turn into the horizon: precession, nutation and the
+// hour angle of the apparent sidereal time, at the latitude in double
+// precision (EINGABE_BREITE is degrees and minutes, as the sheets take it).
+astro::Drehung GenaueDrehung(const astro::Zustand& a) {
+  const astro::SinCos breite = astro::SinCosVon(astro::Dezimal(a.EINGABE_BREITE) * astro::genau::GRAD);
+  return astro::Nacheinander(InDenHorizont(breite.cos, breite.sin, a.STERN_ZEIT * astro::genau::STUNDE),
+                             astro::genau::PraezessionNutation(astro::genau::TTAusUT1(astro::WeltzeitJD(a))));
 }
 
 // cos and sin of the polar picture's angle 360 - A, in single precision.
@@ -221,6 +277,103 @@ std::string AzimutText(int a) {
   }
 }
 
+// How far single-precision STERN_AZIMUT_SCHNELL may lie from the same turn in
+// double precision, tenths of a degree, twice the bound of its roundings: a
+// component of the direction is off by up to 6e-7, so the azimuth by 4.9e-4
+// tenths over the horizontal length plus 3.3e-4 (the arc tangent and its
+// single-precision pi and 2 pi), the altitude by 7.4e-4; the latitude made a
+// unit vector turns the direction by up to 6e-8 radians, 3.4e-5 tenths more.
+// The formula moves a component that is exactly 0 to 1e-5, which turns the
+// azimuth by 1e-5 radians over the horizontal length: below the length 0.02
+// (within 1.15 degrees of the zenith) that could pass the half from a
+// multiple of 90 degrees, so there the formula decides.
+constexpr double AZIMUT_ABSTAND = 0.8e-3, AZIMUT_ABSTAND_MAL_LAENGE = 1e-3, HOEHE_ABSTAND = 1.6e-3;
+constexpr double ZENITNAH_LAENGE2 = 0.02 * 0.02;
+constexpr float STERNZEIT_GRENZE = 7;  // radians: the bounds hold for hour angles below 8
+
+// The square of how far azimuth tenths of a direction with the horizontal
+// length squared `laenge2` must lie from a half to round as single precision
+// does: at least AZIMUT_ABSTAND plus AZIMUT_ABSTAND_MAL_LAENGE over the length
+// (whose square is below twice the sum of the squares).
+double AzimutAbstand2(double laenge2) {
+  return 2 * AZIMUT_ABSTAND * AZIMUT_ABSTAND + 2 * AZIMUT_ABSTAND_MAL_LAENGE * AZIMUT_ABSTAND_MAL_LAENGE / laenge2;
+}
+
+// Whether azimuth tenths a lie nearer to a half than the root of `abstand2`,
+// or next to north, where the formula gives 0 or 3600.
+bool AzimutUnsicher(double a, double abstand2) {
+  constexpr double SUEDEN = AZIMUT_ZEHNTEL / 2.0;
+  const double abstand = 0.5 - std::abs(a - plattform::Gerundet(a));
+  return (abstand * abstand < abstand2) | (std::abs(a - SUEDEN) > SUEDEN - 1);
+}
+
+// STERN_AZIMUT_SCHNELL's tenths for the stars of one pass, from the
+// double-precision turn of the hour angle of its single-precision sidereal
+// time and of the latitude: the altitude as the arc sine of z over the star's
+// length (the two-digit sine and cosine leave its vector up to 1 % off unit
+// length), which the turn keeps. Where the two could round differently, the
+// formula itself decides.
+class GespeicherteOrte {
+ public:
+  GespeicherteOrte(const Zustand& s, float sternzeit_bogen)
+      : s_(s),
+        sternzeit_bogen_(sternzeit_bogen),
+        drehung_(InDenHorizontNormiert(s, sternzeit_bogen)),
+        schnell_(std::abs(sternzeit_bogen) < STERNZEIT_GRENZE) {}
+
+  Zehntelort operator()(const grafik::STERN& stern) const {
+    if (!schnell_ || static_cast<uint16_t>(stern.REKT_NEU) > REKT_HUNDERTSTEL) return Formel(stern);
+    const astro::SinCos& r = tafeln_.rekt[stern.REKT_NEU];
+    const double cos_d = tafeln_.hundertstel[stern.COS + 128], sin_d = tafeln_.hundertstel[stern.SIN + 128];
+    const astro::Vektor v = astro::Angewandt(drehung_, {cos_d * r.cos, cos_d * r.sin, sin_d});
+    // The order keeps few doubles across the library calls, which may change
+    // every register of them: the length before atan2, its check before asin.
+    const double laenge2 = v.x * v.x + v.y * v.y;
+    const bool zenitnah = laenge2 < ZENITNAH_LAENGE2;
+    const double azimut_abstand2 = AzimutAbstand2(laenge2);
+    // At the zenith the quotient may pass 1 by a rounding.
+    const double sinus = std::clamp(v.z / std::sqrt(cos_d * cos_d + sin_d * sin_d), -1.0, 1.0);
+    constexpr double ZEHNTEL_JE_BOGEN = 10 / GRAD_ZU_BOGEN;  // the formula's division, within a rounding
+    const double a = ZEHNTEL_JE_BOGEN * astro::Vollwinkel(v.y, v.x);
+    const bool azimut_unsicher = zenitnah | AzimutUnsicher(a, azimut_abstand2);
+    const auto azimut = static_cast<int16_t>(Round(a));
+    const double h = ZEHNTEL_JE_BOGEN * std::asin(sinus);
+    if (azimut_unsicher | NaheAmHalben(h, HOEHE_ABSTAND)) [[unlikely]]
+      return Formel(stern);
+    return {azimut, static_cast<int16_t>(Round(h))};
+  }
+
+ private:
+  // cos and sin of every stored right ascension REKT_NEU (0 to 628 hundredths
+  // of a radian) and 0.01f * k for every stored sine and cosine k, each taken
+  // in single precision as the formula takes it.
+  static constexpr int REKT_HUNDERTSTEL = 628;
+  struct Tafeln {
+    plattform::Tabelle<astro::SinCos, REKT_HUNDERTSTEL + 1> rekt;
+    plattform::Tabelle<double, 256> hundertstel;
+  };
+  static const Tafeln& TafelnAnlegen() {
+    static const Tafeln tafeln = [] {
+      Tafeln t{};
+      for (int r = 0; r <= REKT_HUNDERTSTEL; ++r) t.rekt[r] = astro::SinCosVon(0.01f * static_cast<float>(r));
+      for (int k = -128; k <= 127; ++k) t.hundertstel[k + 128] = 0.01f * static_cast<float>(k);
+      return t;
+    }();
+    return tafeln;
+  }
+
+  [[gnu::cold, gnu::noinline]] Zehntelort Formel(const grafik::STERN& stern) const {
+    const Horizontort o = STERN_AZIMUT_SCHNELL(s_, sternzeit_bogen_, stern);
+    return {Zehntel(o.azimut_grad), Zehntel(o.hoehe_grad)};
+  }
+
+  const Zustand& s_;
+  float sternzeit_bogen_;
+  astro::Drehung drehung_;
+  bool schnell_;
+  const Tafeln& tafeln_ = TafelnAnlegen();
+};
+
 }  // namespace
 
 Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, double rekt_stunden, double dekl_bogen) {
@@ -236,23 +389,23 @@ Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const 
 
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a) {
   Zustand& s = k.sky;
-  // The exact theory precesses every date, with its bias and nutation.
+  // The exact theory precesses every date, with its bias and nutation, and refracts.
   const bool genau = a.THEORIE == astro::Theorie::Genau;
   const bool praezession = genau || a.JJ < 1900 || a.JJ > 2100;
   const double sternzeit = a.STERN_ZEIT * astro::STUNDE_ZU_BOGEN;  // radians
   const auto sternzeit_bogen = static_cast<float>(sternzeit);
   // Outside those years one turn takes each star's place of 2000.0 to the date and into the horizon.
   const astro::Drehung drehung =
-      praezession
-          ? astro::Nacheinander(InDenHorizont(s, sternzeit),
-                                genau ? astro::genau::PraezessionNutation(astro::genau::TTAusUT1(astro::WeltzeitJD(a)))
-                                      : astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
-          : astro::Drehung{};
+      genau         ? GenaueDrehung(a)
+      : praezession ? astro::Nacheinander(InDenHorizont(s, sternzeit), astro::PraezessionsDrehung(a.JULIANISCHES_DATUM))
+                    : astro::Drehung{};
+  const GespeicherteOrte gespeichert(s, sternzeit_bogen);
   for (const auto [stern, nummer] : grafik::SternFolge(k.grafik.WURZEL, k.grafik.STERNE)) {
-    const Horizontort ort = praezession ? HorizontWinkel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
-                                        : STERN_AZIMUT_SCHNELL(s, sternzeit_bogen, stern);
-    stern.AZI_LISTE = static_cast<int16_t>(Round(10 * ort.azimut_grad));
-    stern.HOEHE_LISTE = static_cast<int16_t>(Round(10 * ort.hoehe_grad));
+    const Zehntelort ort = genau         ? GenaueZehntel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
+                           : praezession ? PraezessionsZehntel(astro::Angewandt(drehung, stern.RICHTUNG_2000))
+                                         : gespeichert(stern);
+    stern.AZI_LISTE = ort.azimut;
+    stern.HOEHE_LISTE = ort.hoehe;
     Fortschritt(k, nummer);
   }
   s.AZIMUT_UND_HOEHE_BERECHNET = true;
@@ -324,12 +477,25 @@ void STERNE_POLAR(Kontext& k) {
   }
 }
 
+plattform::Tabelle<Horizontort, 11> KOERPER_IM_HORIZONT(const Zustand& s, const astro::Zustand& a) {
+  plattform::Tabelle<Horizontort, 11> orte{};
+  if (a.THEORIE == astro::Theorie::Genau) {
+    const auto genau = astro::GenaueHorizontorte(a);
+    for (int n = 1; n <= 10; ++n) orte[n] = {genau[n].azimut / astro::genau::GRAD, genau[n].hoehe / astro::genau::GRAD};
+    return orte;
+  }
+  for (int n = 1; n <= 10; ++n)
+    orte[n] = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[n], a.DEKL_LISTE[n] * GRAD_ZU_BOGEN);
+  return orte;
+}
+
 void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a) {
   const Zustand& s = k.sky;
   plattform::Grafik& g = k.p.grafik;
   if (s.X_ACHSEN_FAKTOR <= 2) return;
+  const plattform::Tabelle<Horizontort, 11> orte = KOERPER_IM_HORIZONT(s, a);
   for (int n = 1; n <= 10; ++n) {
-    const Horizontort o = STERN_AZIMUT_GENAU(s, a.STERN_ZEIT, a.REKT_LISTE[n], a.DEKL_LISTE[n] * GRAD_ZU_BOGEN);
+    const Horizontort& o = orte[n];
     Punkt p;
     if (k.grafik.K_P == 'P') {
       p = PolarerPunkt(k, o.azimut_grad, o.hoehe_grad);

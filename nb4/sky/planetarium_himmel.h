@@ -8,6 +8,7 @@
 #include "nb4/grafik/stern.h"
 #include "nb4/kontext_vorwaerts.h"
 #include "nb4/sky/zustand.h"
+#include "platform/tabelle.h"
 
 namespace nb4::sky {
 
@@ -29,8 +30,9 @@ Horizontort STERN_AZIMUT_GENAU(const Zustand& s, double sternzeit_stunden, doubl
 Horizontort STERN_AZIMUT_SCHNELL(const Zustand& s, float sternzeit_bogen, const grafik::STERN& stern);
 
 // AZI_LISTE and HOEHE_LISTE of the first STERNE stars for the observation `a`
-// (precessed positions before 1900 and after 2100); the percentage at
-// (57, 19) while in text mode.
+// (precessed positions before 1900 and after 2100; in the exact theory always,
+// with nutation, the latitude as the sheets take it, and refracted); the
+// percentage at (57, 19) while in text mode.
 void STERNE_HORIZONT(Kontext& k, const astro::Zustand& a);
 
 // Azimuth and altitude in degrees to the screen, not mirrored.
@@ -45,7 +47,12 @@ Punkt Gespiegelt(const Kontext& k, Punkt p);
 void STERN_ZEICHNEN(Kontext& k, const grafik::Nummeriert& stern, Punkt p, double verschiebung);
 void STERNE_KARTESISCH(Kontext& k);
 void STERNE_POLAR(Kontext& k);
-// Sun, planets and Moon of the observation `a` at its sidereal time.
+// Azimuth and altitude of the ten bodies (index 1 Sun .. 10 Moon) of the
+// observation `a`: in the exact theory as the sheets give them (refracted, the
+// Moon seen from the observer's place), else the tables' places turned at the
+// sidereal time.
+plattform::Tabelle<Horizontort, 11> KOERPER_IM_HORIZONT(const Zustand& s, const astro::Zustand& a);
+// Sun, planets and Moon of the observation `a` where KOERPER_IM_HORIZONT has them.
 void PLANETEN_EINTRAGEN(Kontext& k, const astro::Zustand& a);
 
 // Frame, scales, grid and the stars of each picture type.
