@@ -18,6 +18,7 @@ namespace {
 
 constexpr int RUNDEN = 11;
 constexpr double RUNDE_MS = 100;
+constexpr double WARMLAUF_MS = 1000;
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -26,7 +27,10 @@ double Mikrosekunden(const std::function<void()>& bild) {
   using Uhr = std::chrono::steady_clock;
   int laeufe = 1;
   for (auto start = Uhr::now(); Ms(Uhr::now() - start) < RUNDE_MS; laeufe *= 2)
-    for (int i = 0; i < laeufe; ++i) bild();  // warms up and finds a loop of RUNDE_MS
+    for (int i = 0; i < laeufe; ++i) bild();  // finds a loop of RUNDE_MS
+  // The browser compiles the hot code anew in the background while it runs:
+  // the first picture measured would pay for that.
+  for (auto start = Uhr::now(); Ms(Uhr::now() - start) < WARMLAUF_MS;) bild();
   std::vector<double> runden;
   for (int r = 0; r < RUNDEN; ++r) {
     const auto start = Uhr::now();
