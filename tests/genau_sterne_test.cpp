@@ -21,18 +21,7 @@ using nb4::astro::Vektor;
 
 constexpr double MAS = 1e-3 * g::BOGENSEKUNDE;
 
-std::vector<std::vector<double>> Reihen(const std::string& art) {
-  std::vector<std::vector<double>> reihen;
-  for (auto& zeile : astro_test::Zeilen("genau_rahmen.txt")) {
-    std::string name;
-    zeile >> name;
-    if (name != art) continue;
-    std::vector<double> werte;
-    for (double w; zeile >> w;) werte.push_back(w);
-    reihen.push_back(werte);
-  }
-  return reihen;
-}
+std::vector<std::vector<double>> Reihen(const std::string& art) { return astro_test::Reihen("genau_rahmen.txt", art); }
 
 // The catalogue in its own units: degrees, mas a year, mas, km/s.
 std::vector<g::Katalogstern> Katalog() {

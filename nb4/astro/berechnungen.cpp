@@ -1,11 +1,10 @@
 #include "nb4/astro/berechnungen.h"
 
-#include <cmath>
-
 #include "nb4/astro/bahnelemente.h"
+#include "nb4/astro/genau_helligkeit.h"
 #include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_mondphasen.h"
 #include "nb4/astro/genau_orte.h"
-#include "nb4/astro/genau_vektor.h"
 #include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/koerper_namen.h"
@@ -23,27 +22,27 @@ namespace {
 
 enum class Umfang { Rektaszensionen, Orte, OhneHelligkeit, Alles };
 
-// The unit vector of an apparent place.
-Vektor Richtung(const genau::Aequatorial& ort) {
-  const double c = std::cos(ort.deklination);
-  return {c * std::cos(ort.rektaszension), c * std::sin(ort.rektaszension), std::sin(ort.deklination)};
-}
-
-// Elongation and phase angle (radians) of the planets, from the Sun's and the
-// planet's places and distances (the Sun-planet distance by the law of
-// cosines), and the semidiameters from the distances. The magnitudes stay the
-// classic ones: their formulas read the working values of each body's own
-// classic step (Saturn's ring), which only its turn of the loop holds.
+// Elongation and phase angle (radians) of the planets from the Sun's and the
+// planet's apparent places and distances, and the semidiameters from the
+// distances.
 void GenaueScheibenEintragen(Zustand& a, const plattform::Tabelle<genau::Aequatorial, 11>& orte) {
-  const double R = orte[SONNE_INDEX].abstand_ae;
-  const Vektor sonne = Richtung(orte[SONNE_INDEX]);
   for (int16_t koerper = SONNE_INDEX + 1; koerper < MOND_INDEX; ++koerper) {
-    const double delta = orte[koerper].abstand_ae;
-    a.ELONG[koerper] = genau::Zwischenwinkel(sonne, Richtung(orte[koerper]));
-    const double r = std::sqrt(R * R + delta * delta - 2 * R * delta * std::cos(a.ELONG[koerper]));
-    a.PHASENWINKEL[koerper] = ArcCos((r * r + delta * delta - R * R) / (2 * r * delta));
+    const genau::Beleuchtung b = genau::BeleuchtungAus(orte[SONNE_INDEX], orte[koerper]);
+    a.ELONG[koerper] = b.elongation;
+    a.PHASENWINKEL[koerper] = b.phasenwinkel;
   }
   for (int16_t koerper = SONNE_INDEX; koerper < MOND_INDEX; ++koerper) HalbmesserBerechnen(a, koerper);
+}
+
+// What the sheets show beside the places, for the Julian date TT of `orte`:
+// the magnitudes, the Moon's age (days since the last new Moon) and its
+// terminator (the elongation in longitude, whole degrees 0..360).
+void GenaueBlattwerteEintragen(Zustand& a, const plattform::Tabelle<genau::Aequatorial, 11>& orte, double jd_tt) {
+  const plattform::Tabelle<double, 10> helligkeiten = genau::Helligkeiten(orte, jd_tt);
+  for (int16_t koerper = SONNE_INDEX; koerper < MOND_INDEX; ++koerper) a.HELLIGKEIT[koerper] = helligkeiten[koerper];
+  const double elongation = genau::Elongation(orte[MOND_INDEX], orte[SONNE_INDEX], jd_tt);
+  a.MOND_ALTER = jd_tt - genau::VorigerNeumond(jd_tt, elongation);
+  a.MOND_TERMINATOR = Round(elongation / genau::GRAD);
 }
 
 // The exact theory's places over the classic ones: right ascension (hours)
@@ -52,8 +51,10 @@ void GenaueScheibenEintragen(Zustand& a, const plattform::Tabelle<genau::Aequato
 // alone (the calendar's rows, which the classic step leaves as they are), of
 // the Sun and the planets the distances (au) and the ecliptic longitudes and
 // latitudes of date (radians), and where `umfang` asks for them their
-// elongations, phase angles and semidiameters. The instant is the state's
-// universal time, with the exact theory's own ET - UT.
+// elongations, phase angles and semidiameters, and with everything the
+// magnitudes and the Moon's age and terminator; the Moon's semidiameter in
+// MOND_HALBM and its mean node in KNOTEN (radians). The instant is the
+// state's universal time, with the exact theory's own ET - UT.
 void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
   const auto orte = genau::ScheinbareOrte(jd_tt);
@@ -68,7 +69,10 @@ void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   }
   a.REKTASZ = a.REKT_LISTE[MOND_INDEX];
   a.DEKLINATION = a.DEKL_LISTE[MOND_INDEX];
+  a.MOND_HALBM = genau::MondHalbmesser(orte[MOND_INDEX].abstand_ae);
+  a.KNOTEN = genau::MittlererMondknoten(jd_tt);
   if (umfang == Umfang::OhneHelligkeit || umfang == Umfang::Alles) GenaueScheibenEintragen(a, orte);
+  if (umfang == Umfang::Alles) GenaueBlattwerteEintragen(a, orte, jd_tt);
 }
 
 void KoerperBerechnen(Zustand& a, Umfang umfang) {

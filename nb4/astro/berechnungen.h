@@ -12,7 +12,9 @@ namespace nb4::astro {
 // the other angles in radians (zustand.h).
 void BERECHNUNGEN(Zustand& a);
 
-// The same without the magnitudes (they keep their last values).
+// The same without the magnitudes (they keep their last values). In the exact
+// theory the Moon's age and terminator come with the magnitudes, by a search
+// for the last new Moon: here they stay the classic series' values.
 void BERECHNUNGEN_KURZ(Zustand& a);
 
 // Positions only, for T and EP as they stand; leaves BERECHNET alone.

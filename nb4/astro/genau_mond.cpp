@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "nb4/astro/genau_kosinus.h"
+#include "nb4/astro/genau_polynom.h"
 #include "nb4/astro/genau_reihen.h"
 
 namespace nb4::astro::genau {
@@ -13,13 +14,6 @@ namespace {
 
 constexpr double BOGENSEKUNDE = std::numbers::pi / (180 * 3600);  // radians
 constexpr double HALB_PI = std::numbers::pi / 2;
-
-template <std::size_t N>
-double Polynom(const std::array<double, N>& c, double t) {
-  double wert = 0;
-  for (auto k = c.rbegin(); k != c.rend(); ++k) wert = wert * t + *k;
-  return wert;
-}
 
 // sum over k of T^k times sum of A sin(phase(T)); sin x = cos(x - pi/2).
 NB_GENAU_AVX2 double Reihe(const ElpReihe& reihe, double t) { return PotenzReihe(reihe, t, HALB_PI); }

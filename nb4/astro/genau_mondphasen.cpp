@@ -1,5 +1,6 @@
 #include "nb4/astro/genau_mondphasen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nb4/astro/genau_finsternis.h"
@@ -15,11 +16,20 @@ constexpr int SONNE = 1, MOND = 10, VOLLMOND = 3;
 constexpr double VIERTEL = PI / 2;
 constexpr double TAG_NACH_DER_PHASE = 1;  // the next phase lies six days or more later
 
-// The Moon's apparent ecliptic longitude minus the Sun's, radians.
-double Elongation(double jd_tt) {
-  const double mond = EkliptikalDesDatums(ScheinbarerKoerperort(MOND, jd_tt), jd_tt).laenge;
-  const double sonne = EkliptikalDesDatums(ScheinbarerKoerperort(SONNE, jd_tt), jd_tt).laenge;
-  return mond - sonne;
+// The search starts this many days before the new Moon that the mean rate of
+// the elongation gives: the true one lies within a day of it.
+constexpr double VOR_DEM_MITTLEREN_NEUMOND = 5;
+constexpr double SYNODISCHER_MONAT = 29.530588853;  // days
+
+// The Moon's apparent ecliptic longitude minus the Sun's, radians, any turn.
+double Laengendifferenz(const Aequatorial& mond, const Aequatorial& sonne, double jd_tt) {
+  return EkliptikalDesDatums(mond, jd_tt).laenge - EkliptikalDesDatums(sonne, jd_tt).laenge;
+}
+
+// An angle brought into [0, 2 pi).
+double InEinerRunde(double winkel) {
+  const double w = std::remainder(winkel, ZWEI_PI);
+  return w < 0 ? w + ZWEI_PI : w;
 }
 
 double Finsternisgroesse(double jd_tt_vollmond) {
@@ -30,15 +40,27 @@ double Finsternisgroesse(double jd_tt_vollmond) {
 
 }  // namespace
 
+double Elongation(const Aequatorial& mond, const Aequatorial& sonne, double jd_tt) {
+  return InEinerRunde(Laengendifferenz(mond, sonne, jd_tt));
+}
+
+double MondElongation(double jd_tt) {
+  return Laengendifferenz(ScheinbarerKoerperort(MOND, jd_tt), ScheinbarerKoerperort(SONNE, jd_tt), jd_tt);
+}
+
+double VorigerNeumond(double jd_tt, double elongation) {
+  const double ab = jd_tt - elongation / ZWEI_PI * SYNODISCHER_MONAT - VOR_DEM_MITTLEREN_NEUMOND;
+  return std::min(Mondphase(MondElongation, 0, ab), jd_tt);
+}
+
 std::array<GenaueMondphase, 7> GenaueMondphasen(double jd_ut_ab) {
   double jd_tt = TTAusUT1(jd_ut_ab);
-  double e = std::remainder(Elongation(jd_tt), ZWEI_PI);
-  if (e < 0) e += ZWEI_PI;
+  const double e = InEinerRunde(MondElongation(jd_tt));
   int viertel = static_cast<int>(std::floor(e / VIERTEL)) + 1;  // the next quarter of the elongation
   std::array<GenaueMondphase, 7> phasen{};
   for (GenaueMondphase& phase : phasen) {
     const int art = viertel % 4;  // 0 new Moon .. 3 last quarter
-    jd_tt = Mondphase(Elongation, art * VIERTEL, jd_tt);
+    jd_tt = Mondphase(MondElongation, art * VIERTEL, jd_tt);
     phase = {art + 1, UT1AusTT(jd_tt), art + 1 == VOLLMOND ? Finsternisgroesse(jd_tt) : 0};
     jd_tt += TAG_NACH_DER_PHASE;
     ++viertel;

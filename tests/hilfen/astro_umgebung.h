@@ -49,6 +49,20 @@ inline std::vector<std::istringstream> Zeilen(const std::string& datei) {
   return zeilen;
 }
 
+// The rows of one kind of such a table (the first word of a row), numbers only.
+inline std::vector<std::vector<double>> Reihen(const std::string& datei, const std::string& art) {
+  std::vector<std::vector<double>> reihen;
+  for (auto& zeile : Zeilen(datei)) {
+    std::string name;
+    zeile >> name;
+    if (name != art) continue;
+    std::vector<double> werte;
+    for (double w; zeile >> w;) werte.push_back(w);
+    reihen.push_back(werte);
+  }
+  return reihen;
+}
+
 // Angle between two directions given as right ascension (hours) and
 // declination (degrees), in degrees.
 inline double Winkelabstand(double rekt1, double dekl1, double rekt2, double dekl2) {
