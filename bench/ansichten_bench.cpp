@@ -1,7 +1,8 @@
 // One picture of the solar-system view and one of Jupiter's moons, from the
-// result tables to the finished screen (target: well under 1 ms each); a
-// step of the solar-system view with its computation, and what the data
-// sheets compute (rise, culmination, set, azimuth and altitude; on the
+// result tables to the finished screen (target: well under 1 ms each; the
+// moons in the exact theory, 384 instants of Jupiter and its moons, under
+// 5 ms); a step of the solar-system view with its computation, and what the
+// data sheets compute (rise, culmination, set, azimuth and altitude; on the
 // Moon's sheet the phases), in both theories (target: under 5 ms).
 #include <benchmark/benchmark.h>
 
@@ -64,8 +65,9 @@ void PlanetenSchritt(benchmark::State& state, Theorie theorie) {
 BENCHMARK_CAPTURE(PlanetenSchritt, Klassisch, Theorie::Klassisch)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlanetenSchritt, Genau, Theorie::Genau)->Unit(benchmark::kMicrosecond);
 
-void JupiterMondeBild(benchmark::State& state) {
+void JupiterMondeBild(benchmark::State& state, nb4::astro::Theorie theorie) {
   Umgebung u;
+  u.k.astro.THEORIE = theorie;
   for (auto _ : state) {
     u.p.grafik.ClearDevice();
     u.k.views.MONDE_JAHR = 2024;
@@ -75,7 +77,8 @@ void JupiterMondeBild(benchmark::State& state) {
     nb4::views::JUPITER_MONDE_MALEN(u.k);
   }
 }
-BENCHMARK(JupiterMondeBild)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(JupiterMondeBild, Klassisch, nb4::astro::Theorie::Klassisch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(JupiterMondeBild, Genau, nb4::astro::Theorie::Genau)->Unit(benchmark::kMicrosecond);
 
 // The computed lines of a data sheet: the rise block and the azimuth and
 // altitude block, on the Moon's sheet first its phases.

@@ -34,18 +34,6 @@ double Winkel(const Vektor& a, const Vektor& b) {
 // (2 .. 9) in AU and the geocentric Moon (10) in km, equatorial axes of J2000.
 using Zeitpunkt = std::map<int, Vektor>;
 
-std::map<double, Zeitpunkt> Lesen(const std::string& datei) {
-  std::map<double, Zeitpunkt> z;
-  for (auto& zeile : astro_test::Zeilen(datei)) {
-    double jd;
-    int koerper;
-    Vektor v;
-    zeile >> jd >> koerper >> v.x >> v.y >> v.z;
-    z[jd][koerper] = v;
-  }
-  return z;
-}
-
 // The geocentric vector of the reference by the body index (AU, the Moon in km).
 Vektor Geozentrisch(const Zeitpunkt& z, int koerper) {
   const Vektor erde = z.at(1);
@@ -85,7 +73,7 @@ class Genau : public testing::TestWithParam<Grenze> {};
 // Each body's worst case over the instants of a reference file.
 TEST_P(Genau, Geozentrisch) {
   const Grenze g = GetParam();
-  const auto referenz = Lesen(g.datei);
+  const auto referenz = astro_test::JeZeitUndKoerper<Vektor>(g.datei);
   ASSERT_GE(referenz.size(), 60U);
   const Abweichung a = Vergleichen(referenz, g.koerper);
   EXPECT_LT(a.winkel_bs, g.winkel_bs) << "JD " << a.bei_jd;

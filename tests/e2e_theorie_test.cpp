@@ -3,7 +3,9 @@
 // of the exact theory on the menu, the sheets, the views and their prints.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/bild.h"
 #include "tests/hilfen/ansicht.h"
+#include "tests/hilfen/astro_umgebung.h"
 #include "tests/hilfen/lauf.h"
 #include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/testnamen.h"
@@ -143,7 +146,7 @@ TEST_P(TheorieMarke, AufSchirmUndDruckNurGenau) {
 INSTANTIATE_TEST_SUITE_P(Ansichten, TheorieMarke,
                          testing::Values(MarkenFall{"Ekliptik", "E60{Bild}P", 40, 30},
                                          MarkenFall{"Sonnensystem", "SI{Bild}P", 20, 318},
-                                         MarkenFall{"Jupitermonde", "J{Bild}P", 563, 84},
+                                         MarkenFall{"Jupitermonde", "J{Bild}P", 595, 84},
                                          MarkenFall{"Kalender", "KJ{Warte 60000}{Bild}P", 4, 292},
                                          MarkenFall{"Planetarium", "P6PA{Bild}P", 513, 40}),
                          testnamen::NachName);
@@ -234,30 +237,35 @@ INSTANTIATE_TEST_SUITE_P(
     testnamen::NachName);
 
 // The Moon sheet's phases in the exact theory against USNO's published times
-// (UT, here + 1 h zone time), each within a minute; the full Moon of 25 March
+// of March and April 2024 (tests/daten/usno_mondphasen.txt, UT; the sheet
+// writes zone time, UT + 1 h), each within a minute; the full Moon of 25 March
 // 2024 is a penumbral eclipse only, which the listing does not mark.
 TEST(GenauesBlatt, MondphasenWieUsno) {
-  struct Phase {
-    const char* text;  // kind and date as the sheet writes them
-    int minuten;       // zone time, minutes of the day
-  };
-  const std::vector<Phase> usno = {
-      {"3. Viertel am  3. 3. 2024", 16 * 60 + 23}, {"Neumond    am 10. 3. 2024", 10 * 60},
-      {"1. Viertel am 17. 3. 2024", 5 * 60 + 11},  {"Vollmond   am 25. 3. 2024", 8 * 60},
-      {"3. Viertel am  2. 4. 2024", 4 * 60 + 15},  {"Neumond    am  8. 4. 2024", 19 * 60 + 21},
-      {"1. Viertel am 15. 4. 2024", 20 * 60 + 13}};
+  constexpr const char* ART[] = {"", "Neumond    am ", "1. Viertel am ", "Vollmond   am ", "3. Viertel am "};
+  constexpr std::chrono::minutes ZONE{60};
+  std::vector<astro_test::UsnoPhase> usno;
+  for (const astro_test::UsnoPhase& p : astro_test::UsnoMondphasen())
+    if (std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(p.zeit)}.year() == std::chrono::year{2024})
+      usno.push_back({p.art, p.zeit + ZONE});
+  ASSERT_EQ(usno.size(), 7U);  // the sheet lists seven
   lauf::Ordner o;
   o.Schreibe("NB4.INI", lauf::StandardIni());
   o.Starte(NB4_PROGRAMM, BIS_ZUM_MENUE + "M{Bild}", UHR, true, {"--genau"});
   const lauf::Schirm s = o.Bild("001");
   ASSERT_TRUE(s.da);
   for (std::size_t n = 0; n < usno.size(); ++n) {
+    const auto& [art, zonenzeit] = usno[n];
+    const auto tag = std::chrono::floor<std::chrono::days>(zonenzeit);
+    const std::chrono::year_month_day datum{tag};
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%2u.%2u. %d", ART[art], static_cast<unsigned>(datum.day()),
+                  static_cast<unsigned>(datum.month()), static_cast<int>(datum.year()));
     const int zeile = 17 + static_cast<int>(n);
-    EXPECT_EQ(s.Text(40, zeile, 25), usno[n].text);
+    EXPECT_EQ(s.Text(40, zeile, 25), text);
     const double hhmm = std::stod(s.zeilen[zeile - 1].substr(40 - 1 + 25));
     const int minuten = static_cast<int>(std::round(60 * Stunden(hhmm)));
-    EXPECT_NEAR(minuten, usno[n].minuten, 1) << usno[n].text;
-    EXPECT_EQ(s.zeilen[zeile - 1].find('*'), std::string::npos) << usno[n].text;
+    EXPECT_LE(std::abs(minuten - static_cast<int>((zonenzeit - tag).count())), 1) << text;
+    EXPECT_EQ(s.zeilen[zeile - 1].find('*'), std::string::npos) << text;
   }
 }
 

@@ -1,7 +1,11 @@
 // Jupiter's moons (menu key J): the model against the reference ephemeris
 // (tests/daten/jupitermonde.txt, made by tools/referenz/jupitermonde.js),
 // its day count against the program's calendar, and the picture's marks,
-// tracks and keys on the snapshots.
+// tracks and keys on the snapshots; the exact theory against its own
+// reference (tests/daten/jupitermonde_genau.txt, from the same script).
+#include "nb4/astro/genau_jupitermonde.h"
+#include "nb4/astro/genau_jupitermonde_reihen.h"
+#include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/views/jupiter_monde.h"
 
@@ -13,6 +17,8 @@
 #include "platform/cp437.h"
 #include "tests/hilfen/ansicht.h"
 #include "tests/hilfen/astro_umgebung.h"
+#include "tests/hilfen/lauf.h"
+#include "tests/hilfen/png_lesen.h"
 #include "tests/hilfen/testnamen.h"
 #include "tests/hilfen/tinte.h"
 
@@ -20,6 +26,7 @@ namespace {
 
 using Lauf = testhilfen::Ansicht;
 using testhilfen::TextDa;
+using testhilfen::TextLinks;
 
 constexpr std::array<int, 4> FARBEN = {15, 11, 13, 3};  // Io, Europa, Ganymede, Callisto
 
@@ -38,19 +45,40 @@ double Monatsanfang(int jahr, int monat) {
 }
 
 struct Referenz {
-  int jahr, monat, linie;
-  double jd;
+  int jahr, monat, linie;       // the astronomical year
+  double jd_ut, jd_tt;          // the line's instant; the TT astronomy-engine takes for it, where given
   std::array<double, 4> osten;  // Jupiter radii
 };
 
-std::vector<Referenz> ReferenzLesen() {
+// The rows of a reference table; `mit_tt`: a column of TT follows the UT.
+std::vector<Referenz> ReferenzLesen(const std::string& datei = "jupitermonde.txt", bool mit_tt = false) {
   std::vector<Referenz> zeilen;
-  for (auto& z : astro_test::Zeilen("jupitermonde.txt")) {
-    Referenz r;
-    z >> r.jahr >> r.monat >> r.linie >> r.jd >> r.osten[0] >> r.osten[1] >> r.osten[2] >> r.osten[3];
+  for (auto& z : astro_test::Zeilen(datei)) {
+    Referenz r{};
+    z >> r.jahr >> r.monat >> r.linie >> r.jd_ut;
+    if (mit_tt) z >> r.jd_tt;
+    for (double& x : r.osten) z >> x;
     zeilen.push_back(r);
   }
   return zeilen;
+}
+
+// The largest difference of `versaetze` (given the row and the line's days
+// since 1900 January 0.5) from the reference's offsets, each within
+// `grenze`; the line's instant as the view counts it is the reference's.
+template <typename Versaetze>
+double Abweichung(const std::vector<Referenz>& referenz, Versaetze versaetze, double grenze) {
+  double groesster = 0;
+  for (const Referenz& r : referenz) {
+    const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
+    EXPECT_NEAR(tage, r.jd_ut - nb4::astro::EPOCHE_1900_JD, 1e-4) << "the line's instant";
+    const std::array<double, 4> x = versaetze(r, tage);
+    for (std::size_t i = 0; i < 4; ++i) {
+      groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
+      EXPECT_NEAR(x[i], r.osten[i], grenze) << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
+    }
+  }
+  return groesster;
 }
 
 // The model's mean motions and its single correction for the equation of
@@ -61,16 +89,8 @@ constexpr double GRENZE_RADIEN = 0.5;
 TEST(JupiterMonde, VersatzGegenReferenz) {
   const std::vector<Referenz> referenz = ReferenzLesen();
   ASSERT_EQ(referenz.size(), 16u);
-  double groesster = 0;
-  for (const Referenz& r : referenz) {
-    const double tage = nb4::views::JupiterTage(r.jahr, static_cast<int16_t>(r.monat), (r.linie - 1) / 12.0);
-    EXPECT_NEAR(tage, r.jd - nb4::astro::EPOCHE_1900_JD, 1e-4) << "the line's instant";
-    const std::array<double, 4> x = nb4::views::MondVersaetze(tage);
-    for (std::size_t i = 0; i < 4; ++i) {
-      groesster = std::max(groesster, std::abs(x[i] - r.osten[i]));
-      EXPECT_NEAR(x[i], r.osten[i], GRENZE_RADIEN) << r.jahr << "-" << r.monat << " Linie " << r.linie << " Mond " << i;
-    }
-  }
+  const double groesster = Abweichung(
+      referenz, [](const Referenz&, double tage) { return nb4::views::MondVersaetze(tage); }, GRENZE_RADIEN);
   std::printf("Jupitermonde: größter Fehler %.2f Jupiterradien\n", groesster);
 }
 
@@ -103,6 +123,105 @@ TEST(JupiterMonde, BahnenImBildGegenReferenz) {
     }
   }
   std::printf("Jupitermonde im Bild: größter Abstand %d Pixel\n", groesster);
+}
+
+// ---------------------------------------------------------------------------
+// The exact theory: L1.2 seen past Jupiter's exact place.
+
+// The evaluator of the table against the package's own JupiterMoons, which
+// the table was taken from (tests/daten/jupitermonde_orte.txt), from -3000 to
+// +3000: measured worst 0.4 m.
+TEST(JupiterMondeGenau, OrteWieAstronomyEngine) {
+  namespace genau = nb4::astro::genau;
+  int zeilen = 0;
+  double groesster = 0;
+  for (auto& z : astro_test::Zeilen("jupitermonde_orte.txt")) {
+    double jd_tt, x, y, zz;
+    std::size_t mond;
+    z >> jd_tt >> mond >> x >> y >> zz;
+    // Back from the theory's frame: its axes are the turn's rows.
+    const nb4::astro::Vektor m = genau::JupitermondOrte(jd_tt)[mond];
+    const nb4::astro::Drehung& achsen = genau::JUPITERAEQUATOR_AUS_J2000;
+    const double km = genau::AE_KM;
+    const double dx = km * (m.x * achsen.x.x + m.y * achsen.y.x + m.z * achsen.z.x) - x;
+    const double dy = km * (m.x * achsen.x.y + m.y * achsen.y.y + m.z * achsen.z.y) - y;
+    const double dz = km * (m.x * achsen.x.z + m.y * achsen.y.z + m.z * achsen.z.z) - zz;
+    groesster = std::max(groesster, std::hypot(dx, dy, dz));
+    EXPECT_LT(std::hypot(dx, dy, dz), 0.01) << jd_tt << " Mond " << mond;
+    ++zeilen;
+  }
+  EXPECT_EQ(zeilen, 28);
+  std::printf("Jupitermonde genau: Örter auf %.4f km\n", groesster);
+}
+
+std::vector<Referenz> GenauLesen() { return ReferenzLesen("jupitermonde_genau.txt", true); }
+
+// The reference gives each moon its own light time and takes Jupiter's pole
+// of date; the program takes Jupiter's light time for all four and the pole
+// of the theory's frame (J2000). Measured worst on 64 lines of eight months:
+// 0.0026 Jupiter radii from AD 1000 to 2150, 0.0052 in 3000, where
+// astronomy-engine's own Jupiter lies 50" from VSOP87.
+constexpr double GENAU_GRENZE_RADIEN = 0.01;
+
+TEST(JupiterMondeGenau, VersatzGegenReferenz) {
+  const std::vector<Referenz> referenz = GenauLesen();
+  ASSERT_EQ(referenz.size(), 64u);
+  const double groesster = Abweichung(
+      referenz, [](const Referenz& r, double) { return nb4::astro::genau::JupitermondVersaetze(r.jd_tt); },
+      GENAU_GRENZE_RADIEN);
+  std::printf("Jupitermonde genau: größter Fehler %.4f Jupiterradien\n", groesster);
+}
+
+// Each moon's track in the exact theory's picture of the month passes the
+// column the reference gives, to 0.01 Jupiter radii (a twentieth of a pixel),
+// through the view's mapping; where tracks meet, a moon drawn later may
+// cover it.
+void BahnenWieReferenz(const plattform::Bild& bild, int jahr, int monat) {
+  int linien = 0;
+  for (const Referenz& r : GenauLesen()) {
+    if (r.jahr != jahr || r.monat != monat) continue;
+    ++linien;
+    for (std::size_t i = 0; i < 4; ++i) {
+      bool getroffen = false;
+      for (int spalte = Spalte(r.osten[i] - GENAU_GRENZE_RADIEN); spalte <= Spalte(r.osten[i] + GENAU_GRENZE_RADIEN);
+           ++spalte)
+        for (std::size_t j = i; j < 4; ++j) getroffen = getroffen || bild.bei(spalte, Zeile(r.linie)) == FARBEN[j];
+      EXPECT_TRUE(getroffen) << jahr << "-" << monat << " Linie " << r.linie << " Mond " << i;
+    }
+  }
+  EXPECT_EQ(linien, 8);
+}
+
+// The view takes the line's time as UT and adds the program's Delta T,
+// within a second of the reference's in these years.
+TEST(JupiterMondeGenau, BahnenImBildGegenReferenz) {
+  for (const auto& [jahr, monat] : {std::pair{2024, 3}, std::pair{1995, 11}, std::pair{2024, 12}}) {
+    SCOPED_TRACE(std::to_string(jahr) + "-" + std::to_string(monat));
+    Lauf l("{Bild}x");
+    l.k.astro.THEORIE = nb4::astro::Theorie::Genau;
+    l.Beobachte({jahr, monat, 14});
+    EXPECT_EQ(l.Starte(nb4::views::JU_MONDE), -1);
+    BahnenWieReferenz(l.Bild(1), jahr, monat);
+  }
+}
+
+// As the user meets it: nb4 --genau, the observation of 14 March 2024
+// accepted, key J. The panel's corner says "genau" where it said nothing in
+// the classic theory, and the tracks are the reference's.
+TEST(JupiterMondeGenau, ImProgramm) {
+  const std::string bis_zum_menue = "{Enter}{Enter}{Enter}{Enter}N{Enter}{Enter}{Enter}";
+  for (const bool genau : {false, true}) {
+    SCOPED_TRACE(genau ? "genau" : "klassisch");
+    lauf::Ordner o;
+    o.Schreibe("NB4.INI", lauf::StandardIni());
+    const std::vector<std::string> argumente = genau ? std::vector<std::string>{"--genau"} : std::vector<std::string>{};
+    o.Starte(NB4_PROGRAMM, bis_zum_menue + "J{Bild}", "2024-03-14 22:05", true, argumente);
+    const plattform::Bild bild = testhilfen::Png(o.ausgabe(), 1);
+    EXPECT_EQ(TextLinks(bild, 595, 88, "genau", 11), genau);
+    EXPECT_EQ(testhilfen::Tinte(bild, 560, 84, 637, 91, 11), genau ? testhilfen::Tinte(bild, 595, 84, 634, 91, 11) : 0)
+        << "nothing else in the corner";
+    if (genau) BahnenWieReferenz(bild, 2024, 3);
+  }
 }
 
 struct MonatsFall {

@@ -1,5 +1,5 @@
 // genau_elp_daten.cpp: ELP/MPP02 fitted to DE405, the geocentric Moon
-// Generated from the npm package astronomia 4.2.0 (MIT licence) by
+// Generated from the npm package astronomia 4.3.0 (MIT licence) by
 //   cd tools/reihen && npm ci && node erzeugen.js ../../nb4/astro
 // Do not edit: change tools/reihen/erzeugen.js and run it again.
 // (Chapront & Francou 2003, A&A 404, 735). Longitude W1 + sum of L, latitude

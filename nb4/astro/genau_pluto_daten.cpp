@@ -1,5 +1,5 @@
 // genau_pluto_daten.cpp: Pluto's periodic terms and orbit
-// Generated from the npm package astronomia 4.2.0 (MIT licence) by
+// Generated from the npm package astronomia 4.3.0 (MIT licence) by
 //   cd tools/reihen && npm ci && node erzeugen.js ../../nb4/astro
 // Do not edit: change tools/reihen/erzeugen.js and run it again.
 // (Meeus, Astronomical Algorithms, 2nd ed. 1998, table 37.A): the

@@ -1,5 +1,5 @@
 // genau_vsop87_daten.cpp: VSOP87B, heliocentric ecliptic coordinates of J2000
-// Generated from the npm package astronomia 4.2.0 (MIT licence) by
+// Generated from the npm package astronomia 4.3.0 (MIT licence) by
 //   cd tools/reihen && npm ci && node erzeugen.js ../../nb4/astro
 // Do not edit: change tools/reihen/erzeugen.js and run it again.
 // (Bretagnon & Francou 1988, A&A 202, 309). A term is A cos(B + C tau), tau in

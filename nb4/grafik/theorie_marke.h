@@ -6,15 +6,9 @@
 
 namespace nb4::grafik {
 
-// What made a picture's figures once the exact theory is chosen: its series,
-// or the classic formulas of a view that has no exact counterpart.
-enum class Herkunft { Genau, Klassisch };
-
-// In the exact theory "genau" (or "klassisch" for a view of Herkunft
-// Klassisch) in the 8 x 8 font with its left top at (x, y) of the viewport,
-// in `farbe`; the colour and the text settings stay as they were. The classic
-// theory's pictures stay as they were: nothing is drawn.
-void TheorieMarke(plattform::Grafik& g, astro::Theorie theorie, int x, int y, int farbe,
-                  Herkunft herkunft = Herkunft::Genau);
+// In the exact theory "genau" in the 8 x 8 font with its left top at (x, y)
+// of the viewport, in `farbe`; the colour and the text settings stay as they
+// were. The classic theory's pictures stay as they were: nothing is drawn.
+void TheorieMarke(plattform::Grafik& g, astro::Theorie theorie, int x, int y, int farbe);
 
 }  // namespace nb4::grafik

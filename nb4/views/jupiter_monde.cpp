@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "common/text.h"
+#include "nb4/astro/genau_jupitermonde.h"
+#include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/konstanten.h"
 #include "nb4/astro/reell.h"
@@ -91,8 +93,7 @@ void FestesBild(Kontext& k) {
               "im " + std::string(MONATS_NAMEN[k.astro.EINGABE_MONAT]) +
                   plattform::FormatGanz(astro::HistorischesJahr(k.astro.JJ), 6));
   for (const int y : {94, 152, 210, 271, 330}) g.Line(342, y, max_x - 1, y);
-  // The moons' configuration has no exact counterpart: the view says so.
-  grafik::TheorieMarke(g, k.astro.THEORIE, max_x - 76, 84, common::HELLCYAN, grafik::Herkunft::Klassisch);
+  grafik::TheorieMarke(g, k.astro.THEORIE, max_x - 44, 84, common::HELLCYAN);
 
   g.SetTextStyle(plattform::DEFAULT_FONT, plattform::HORIZ_DIR, 1);
   for (const Paneltext& t : MONDDATEN) {
@@ -108,6 +109,15 @@ void FestesBild(Kontext& k) {
   g.SetColor(common::CYAN);
   g.Line(187, 3, 187, max_y - 2);
   g.Line(193, 3, 193, max_y - 2);
+}
+
+// The offsets of the line `tag` days into the month (day 0 its first) in
+// the theory chosen: the classic model counts days without Delta T, the exact
+// theory takes the line's time as UT.
+std::array<double, 4> LinienVersaetze(astro::Theorie theorie, const views::Zustand& v, double tag) {
+  const double tage = JupiterTage(v.MONDE_JAHR, v.MONDE_MONAT, tag);
+  if (theorie == astro::Theorie::Klassisch) return MondVersaetze(tage);
+  return astro::genau::JupitermondVersaetze(astro::genau::TTAusUT1(tage + astro::EPOCHE_1900_JD));
 }
 
 }  // namespace
@@ -146,7 +156,7 @@ void JUPITER_MONDE_MALEN(Kontext& k) {
   int zeile = 3;
   for (int n = 1; n <= LINIEN; ++n, ++zeile) {
     const double tag = v.MONDE_TAG - 1 + v.MONDE_STUNDEN / 24;
-    const std::array<double, 4> x = MondVersaetze(JupiterTage(v.MONDE_JAHR, v.MONDE_MONAT, tag));
+    const std::array<double, 4> x = LinienVersaetze(k.astro.THEORIE, v, tag);
     v.MONDE_STUNDEN += v.MONDE_SCHRITT;
     if (n % LINIEN_JE_TAG == 0 && n / LINIEN_JE_TAG < 32) {
       g.SetColor(common::CYAN);

@@ -1,8 +1,10 @@
 #pragma once
 // The context of the computation tests (a view context without a folder), the
 // observation as the computations take it, and the readers of the reference tables.
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -61,6 +63,41 @@ inline std::vector<std::vector<double>> Reihen(const std::string& datei, const s
     reihen.push_back(werte);
   }
   return reihen;
+}
+
+// The rows "jd body a b c" of a reference table under tests/daten by the
+// Julian date and the body, the three numbers read into the three members of T.
+template <typename T>
+std::map<double, std::map<int, T>> JeZeitUndKoerper(const std::string& datei) {
+  std::map<double, std::map<int, T>> tafel;
+  for (auto& zeile : Zeilen(datei)) {
+    double jd;
+    int koerper;
+    T wert{};
+    auto& [a, b, c] = wert;
+    zeile >> jd >> koerper >> a >> b >> c;
+    tafel[jd][koerper] = wert;
+  }
+  return tafel;
+}
+
+// A principal phase of the Moon as USNO publishes it (tests/daten/usno_mondphasen.txt).
+struct UsnoPhase {
+  int art;                                           // 1 new Moon .. 4 last quarter
+  std::chrono::sys_time<std::chrono::minutes> zeit;  // UT, to the minute
+};
+
+inline std::vector<UsnoPhase> UsnoMondphasen() {
+  std::vector<UsnoPhase> phasen;
+  for (auto& zeile : Zeilen("usno_mondphasen.txt")) {
+    int art, jahr;
+    unsigned monat, tag;
+    int stunde, minute;
+    zeile >> art >> jahr >> monat >> tag >> stunde >> minute;
+    const std::chrono::year_month_day datum{std::chrono::year{jahr}, std::chrono::month{monat}, std::chrono::day{tag}};
+    phasen.push_back({art, std::chrono::sys_days{datum} + std::chrono::hours{stunde} + std::chrono::minutes{minute}});
+  }
+  return phasen;
 }
 
 // Angle between two directions given as right ascension (hours) and

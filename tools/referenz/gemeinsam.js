@@ -1,6 +1,7 @@
 // Was die Skripte der Referenzwerte teilen: die Körper in der Zählung des
-// Programms, die Orte, der scheinbare Ort, Auf- und Untergang und der
-// Versatz der Jupitermonde nach astronomy-engine (MIT-Lizenz).
+// Programms, die Orte, der scheinbare Ort, Auf- und Untergang (wie die
+// klassische und wie die genaue Theorie sie festlegen) und der Versatz der
+// Jupitermonde nach astronomy-engine (MIT-Lizenz).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -87,6 +88,20 @@ function mondereignisse(breite, laenge, beginn) {
 }
 const rest360 = (w) => w - 360 * Math.round(w / 360);
 
+// Aufgang, Kulmination und Untergang wie in den Jahrbüchern (so rechnet sie
+// die genaue Theorie): der obere Rand von Sonne und Mond, der Mittelpunkt der
+// Planeten in der Höhe der Refraktion am Horizont (34′), vom Beobachter aus;
+// je das erste Ereignis innerhalb eines Tages ab `beginn`, null, wo der Tag
+// keines hat.
+function almanachereignisse(koerper, beobachter, beginn) {
+  const kulm = A.SearchHourAngle(koerper, beobachter, 0, beginn).time;
+  return {
+    auf: A.SearchRiseSet(koerper, beobachter, +1, beginn, 1),
+    kulm: kulm.ut - beginn.ut < 1 ? kulm : null,
+    unter: A.SearchRiseSet(koerper, beobachter, -1, beginn, 1),
+  };
+}
+
 // Versatz der vier Galileischen Monde nach Osten am Himmel, in Jupiterradien:
 // die Mondvektoren zur Zeit, zu der das Licht Jupiter verließ, auf die
 // ekliptikale Ostrichtung an Jupiters Ort projiziert.
@@ -103,5 +118,36 @@ function jupiterVersaetze(zeit) {
     (m) => (m.x * osten.x + m.y * osten.y) * A.KM_PER_AU / JUPITER_RADIUS_KM);
 }
 
+const minus = (u, v) => ({x: u.x - v.x, y: u.y - v.y, z: u.z - v.z});
+const plus = (u, v) => ({x: u.x + v.x, y: u.y + v.y, z: u.z + v.z});
+const skalar = (u, v) => u.x * v.x + u.y * v.y + u.z * v.z;
+const betrag = (u) => Math.sqrt(skalar(u, u));
+const kreuz = (u, v) => ({x: u.y * v.z - u.z * v.y, y: u.z * v.x - u.x * v.z, z: u.x * v.y - u.y * v.x});
+
+// Ein Körper von der Erde zur Zeit `zeit`, wo er stand, als sein Licht ihn
+// verließ: `ort` gibt ihn heliozentrisch (AE) zu einer Zeit.
+function mitLichtzeit(ort, erde, zeit) {
+  let vektor = minus(ort(zeit), erde);
+  for (let n = 0; n < 8; ++n) vektor = minus(ort(zeit.AddDays(-betrag(vektor) / A.C_AUDAY)), erde);
+  return vektor;
+}
+
+// Der Versatz der vier Monde wie in der genauen Theorie: längs Jupiters
+// Äquator nach Osten (senkrecht zu seiner Achse des Datums und zur
+// Blickrichtung), jeder Mond mit seiner eigenen Lichtzeit, als Winkel von
+// Jupiters Mitte in Einheiten des Winkels, unter dem sein Äquatorradius erscheint.
+function jupiterAequatorVersaetze(zeit) {
+  const erde = A.HelioVector(A.Body.Earth, zeit);
+  const jupiterOrt = (t) => A.HelioVector(A.Body.Jupiter, t);
+  const jupiter = mitLichtzeit(jupiterOrt, erde, zeit);
+  const osten = kreuz(A.RotationAxis(A.Body.Jupiter, zeit).north, jupiter);
+  const einheit = betrag(osten);
+  const radius = A.JUPITER_EQUATORIAL_RADIUS_KM / A.KM_PER_AU / betrag(jupiter);  // Radiant
+  return ['io', 'europa', 'ganymede', 'callisto'].map((name) => {
+    const mond = mitLichtzeit((t) => plus(jupiterOrt(t), A.JupiterMoons(t)[name]), erde, zeit);
+    return skalar(mond, osten) / einheit / betrag(mond) / radius;
+  });
+}
+
 module.exports = {A, KOERPER, J2000, ORTE, version, zufallszahlen, zeitZuJd, ort, tagesereignisse, mondereignisse,
-  jupiterVersaetze};
+  almanachereignisse, jupiterVersaetze, jupiterAequatorVersaetze};

@@ -1,17 +1,23 @@
 // The program's own figures for the accuracy comparison (genauigkeit.js):
-// reads requests from stdin, one a line, and answers each with one line.
+// reads requests from stdin, one a line, and answers each with one line, in
+// the classic theory or, with the option --genau, in the exact one.
 //   ort JD          -> ort JD DT_s, then per body 1..10: ra_h dec_grad abstand
-//                      (abstand: AU; for the Moon its semidiameter in radians)
+//                      (abstand: AU; for the Moon its semidiameter in radians;
+//                      DT_s the theory's TT - UT in seconds)
+//   ort_tt JD       -> the same for JD on the theory's own uniform scale (TT,
+//                      the classic ET), the observation at the UT of that instant
 //   zeiten JD B L   -> zeiten, then per body 1..10: rise culmination set in
 //                      minutes of the UT day, "- - -" where it does not cross
 //                      and "-" for an event the day misses (the Moon)
 //   phasen JD       -> phasen, then 7 pairs: kind (1 new Moon .. 4 last quarter) jd_ut
-//   jupiter JD      -> jupiter io europa ganymede callisto (Jupiter radii, east)
+//   jupiter JD      -> jupiter io europa ganymede callisto (Jupiter radii, east),
+//                      as the view J computes them
 // JD is a Julian date in universal time; the observation for "zeiten" and
 // "phasen" is the day holding it at 12.00 UT, zone 0; B and L are latitude
 // and longitude dd.mm as the dialog takes them (north and west positive).
 // The rise times are rounded to the minute as the sheets write them; the
 // phases are read off the text screen.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +31,9 @@
 #include "nb4/astro/beobachtung.h"
 #include "nb4/astro/berechnungen.h"
 #include "nb4/astro/blattzeilen.h"
+#include "nb4/astro/genau_jupitermonde.h"
+#include "nb4/astro/genau_tageslauf.h"
+#include "nb4/astro/genau_zeit.h"
 #include "nb4/astro/kalender.h"
 #include "nb4/astro/mondphasen.h"
 #include "nb4/kontext.h"
@@ -35,9 +44,14 @@ namespace {
 
 constexpr double JD_1900 = 2415020.0;  // the epoch of the Jupiter model's day count
 
-// A fresh context on a headless platform that shows nothing.
+using nb4::astro::Theorie;
+
+// A fresh context on a headless platform that shows nothing, in `theorie`.
 struct Rechner {
-  Rechner() : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})), k(p) {}
+  explicit Rechner(Theorie theorie)
+      : p(std::make_unique<plattform::HeadlessBackend>(plattform::HeadlessOptionen{})), k(p) {
+    k.astro.THEORIE = theorie;
+  }
   plattform::Plattform p;
   nb4::Kontext k;
 
@@ -59,32 +73,67 @@ void Beobachten(Rechner& r, double jd, double breite, double laenge) {
   nb4::astro::BERECHNUNGEN(a);
 }
 
-void Orte(double jd) {
-  Rechner r;
-  auto& a = r.k.astro;
+// The observation at the Julian date UT `jd` as the clock sets it.
+void ZeitpunktSetzen(nb4::astro::Zustand& a, double jd) {
   a.SUMME = std::floor(jd + 0.5);
   nb4::astro::JULIA_WIRD_BUERGERLICH(a, nb4::astro::Tageszahl::WieGesetzt);
   nb4::astro::BeobachtungszeitSetzen(a, jd);
   a.JJ = nb4::astro::AstronomischesJahr(static_cast<int16_t>(a.JR));
+}
+
+// The theory's uniform time less UT at the observation, days.
+double DeltaTTage(const nb4::astro::Zustand& a) {
+  if (a.THEORIE == Theorie::Klassisch) return a.DT;
+  const double jd = nb4::astro::WeltzeitJD(a);
+  return nb4::astro::genau::TTAusUT1(jd) - jd;
+}
+
+void OrteAusgeben(nb4::astro::Zustand& a, double jd) {
   nb4::astro::BERECHNUNGEN(a);
-  std::printf("ort %.6f %.3f", jd, a.DT * 86400);
+  std::printf("ort %.6f %.3f", jd, DeltaTTage(a) * 86400);
   for (int i = 1; i <= 10; ++i)
     std::printf(" %.7f %.7f %.9f", a.REKT_LISTE[i], a.DEKL_LISTE[i], i == 10 ? a.MOND_HALBM : a.DISTANZ[i]);
   std::printf("\n");
 }
 
-void Zeiten(double jd, double breite, double laenge) {
-  Rechner r;
+void Orte(Theorie theorie, double jd) {
+  Rechner r(theorie);
+  ZeitpunktSetzen(r.k.astro, jd);
+  OrteAusgeben(r.k.astro, jd);
+}
+
+// The same at `jd_tt` of the theory's own uniform time: the UT found by
+// stepping (Delta T changes by far less than a second a day).
+void OrteZurTT(Theorie theorie, double jd_tt) {
+  Rechner r(theorie);
+  auto& a = r.k.astro;
+  double jd = jd_tt;
+  for (int runde = 0; runde < 4; ++runde) {
+    ZeitpunktSetzen(a, jd);
+    jd = jd_tt - DeltaTTage(a);
+  }
+  ZeitpunktSetzen(a, jd);
+  OrteAusgeben(a, jd_tt);
+}
+
+// Rise, culmination and set of body `i` as the sheets compute them in the
+// state's theory.
+nb4::astro::AufUndUntergang TageslaufDerTheorie(const nb4::astro::Zustand& a, int16_t i) {
+  constexpr int MOND = 10;
+  if (a.THEORIE == Theorie::Genau) return nb4::astro::GenauerAufUndUntergang(a, i);
+  const nb4::astro::Beobachtungsort ort = nb4::astro::OrtDerBeobachtung(a);
+  return i == MOND
+             ? nb4::astro::MondAufUndUntergangBerechnen(ort, a.JULIANISCHES_DATUM, a.UTC)
+             : nb4::astro::AufUndUntergangBerechnen(a.REKT_LISTE[i], a.DEKL_LISTE[i], ort, a.JULIANISCHES_DATUM, a.UTC);
+}
+
+void Zeiten(Theorie theorie, double jd, double breite, double laenge) {
+  Rechner r(theorie);
   Beobachten(r, jd, breite, laenge);
   const auto& a = r.k.astro;
   std::printf("zeiten");
-  constexpr int MOND = 10;
-  for (int i = 1; i <= 10; ++i) {
-    const nb4::astro::Beobachtungsort ort = nb4::astro::OrtDerBeobachtung(a);
-    const nb4::astro::AufUndUntergang e =
-        i == MOND
-            ? nb4::astro::MondAufUndUntergangBerechnen(ort, a.JULIANISCHES_DATUM, a.UTC)
-            : nb4::astro::AufUndUntergangBerechnen(a.REKT_LISTE[i], a.DEKL_LISTE[i], ort, a.JULIANISCHES_DATUM, a.UTC);
+  for (int16_t i = 1; i <= 10; ++i) {
+    const nb4::astro::AufUndUntergang e = TageslaufDerTheorie(a, i);
     if (e.lauf != nb4::astro::Tageslauf::AufUndUnter) {
       std::printf(" - - -");
       continue;
@@ -121,8 +170,8 @@ void PhaseAusgeben(const Rechner& r, int zeile) {
   std::printf(" %d %.5f", art, datum.SUMME - 0.5 + stunden / 24);
 }
 
-void Phasen(double jd) {
-  Rechner r;
+void Phasen(Theorie theorie, double jd) {
+  Rechner r(theorie);
   Beobachten(r, jd, 52.31, -13.24);
   nb4::astro::MondphasenSchreiben(r.k, nb4::astro::MOND_PHASEN(r.k.astro));
   std::printf("phasen");
@@ -130,28 +179,36 @@ void Phasen(double jd) {
   std::printf("\n");
 }
 
-void Jupiter(double jd) {
+// The offsets as view J shows them: the classic model counts days since 1900
+// in UT, the exact theory takes the instant in TT.
+void Jupiter(Theorie theorie, double jd) {
   std::printf("jupiter");
-  for (double x : nb4::views::MondVersaetze(jd - JD_1900)) std::printf(" %.4f", x);
+  const std::array<double, 4> versaetze = theorie == Theorie::Genau
+                                              ? nb4::astro::genau::JupitermondVersaetze(nb4::astro::genau::TTAusUT1(jd))
+                                              : nb4::views::MondVersaetze(jd - JD_1900);
+  for (double x : versaetze) std::printf(" %.4f", x);
   std::printf("\n");
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const Theorie theorie = argc > 1 && std::string(argv[1]) == "--genau" ? Theorie::Genau : Theorie::Klassisch;
   for (std::string zeile; std::getline(std::cin, zeile);) {
     std::istringstream ein(zeile);
     std::string art;
     double jd = 0, breite = 0, laenge = 0;
     ein >> art >> jd >> breite >> laenge;
     if (art == "ort") {
-      Orte(jd);
+      Orte(theorie, jd);
+    } else if (art == "ort_tt") {
+      OrteZurTT(theorie, jd);
     } else if (art == "zeiten") {
-      Zeiten(jd, breite, laenge);
+      Zeiten(theorie, jd, breite, laenge);
     } else if (art == "phasen") {
-      Phasen(jd);
+      Phasen(theorie, jd);
     } else if (art == "jupiter") {
-      Jupiter(jd);
+      Jupiter(theorie, jd);
     } else if (!art.empty()) {
       std::fprintf(stderr, "programmwerte: unbekannte Anfrage \"%s\"\n", art.c_str());
       return 2;
