@@ -1,10 +1,12 @@
 // The ecliptic chart: a whole picture, a section with all 3340 stars, the two
-// help pages and one step of the animation, on the headless backend.
+// help pages and one step of the animation, on the headless backend; the
+// whole picture and the animation also in the exact theory.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/szenen.h"
+#include "nb4/astro/theorie.h"
 #include "nb4/ecliptic/animation.h"
 #include "nb4/ecliptic/ekliptik.h"
 #include "nb4/grafik/stern_bilder.h"
@@ -12,12 +14,14 @@
 namespace {
 
 using bench::Karte;
+using nb4::astro::Theorie;
 
-void GanzeKarte(benchmark::State& state) {
-  Karte karte;
+void GanzeKarte(benchmark::State& state, Theorie theorie) {
+  Karte karte("", theorie);
   for (auto _ : state) karte.Bild();
 }
-BENCHMARK(GanzeKarte)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GanzeKarte, Klassisch, Theorie::Klassisch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GanzeKarte, Genau, Theorie::Genau)->Unit(benchmark::kMicrosecond);
 
 void AusschnittMit3340Sternen(benchmark::State& state) {
   Karte karte;
@@ -42,17 +46,18 @@ constexpr int SCHRITTE = 100;
 
 // An animation of 100 steps (the 400 ms pauses are program time only) with
 // the positions restored at the end; the counter gives one step.
-void AnimationsSchritt(benchmark::State& state) {
+void AnimationsSchritt(benchmark::State& state, Theorie theorie) {
   constexpr int LAEUFE = 50;
   std::string tasten;
   for (int i = 0; i < LAEUFE; ++i) tasten += "{Warte " + std::to_string(400 * SCHRITTE - 200) + "}Q";
-  Karte karte(tasten);
+  Karte karte(tasten, theorie);
   karte.k.ekliptik.ZEIGEN = false;
   nb4::ecliptic::EKLIPTIK(karte.k);
   for (auto _ : state) nb4::ecliptic::EKLIPTIK_ANIMATION(karte.k);
   state.counters["je_Schritt"] =
       benchmark::Counter(SCHRITTE, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(AnimationsSchritt)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK_CAPTURE(AnimationsSchritt, Klassisch, Theorie::Klassisch)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK_CAPTURE(AnimationsSchritt, Genau, Theorie::Genau)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace

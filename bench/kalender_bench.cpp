@@ -1,43 +1,23 @@
 // One page of the astronomical calendar: 332 rows, each with the positions of
-// the next row computed (Moon, Sun, eight planets), for both steps.
-// Target on this machine: under 3 ms a page.
+// the next row computed (Moon, Sun, eight planets), for both steps and in
+// both theories. Targets on this machine: under 3 ms a page in the classic
+// theory, under 20 ms in the exact one.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "nb4/astro/berechnungen.h"
-#include "nb4/astro/kalender.h"
-#include "nb4/grafik/graphikmodus.h"
-#include "nb4/kontext.h"
-#include "nb4/views/astro_kalender.h"
-#include "platform/headless.h"
+#include "bench/szenen.h"
+#include "nb4/astro/theorie.h"
 
 namespace {
 
-void KalenderSeite(benchmark::State& state, double schritt) {
-  // No key ever arrives: the page is drawn to its end.
-  plattform::HeadlessOptionen optionen;
-  optionen.tasten = "{Warte 2000000000}";
-  plattform::Plattform p(std::make_unique<plattform::HeadlessBackend>(optionen));
-  nb4::Kontext k(p);
-  nb4::astro::Zustand& a = k.astro;
-  a.JJ = 2024;
-  a.EINGABE_MONAT = 3;
-  a.TAG = 14;
-  a.EINGABE_ZEIT = 12.00;
-  a.DIFF_ZU_UTC = 0;
-  nb4::astro::JULIANISCHES_DATUM_BERECHNEN(a);
-  nb4::astro::BERECHNUNGEN(k.astro);
-  k.views.KALENDER_SCHRITT = schritt;
-  nb4::grafik::GRAPHIK_EIN(k);
-  const nb4::astro::Zustand anfang = a;
-  for (auto _ : state) {
-    a.JULIANISCHES_DATUM = anfang.JULIANISCHES_DATUM;
-    a.SUMME = anfang.SUMME;
-    benchmark::DoNotOptimize(nb4::views::KalenderSeite(k, k.astro));
-  }
+using nb4::astro::Theorie;
+
+void KalenderSeite(benchmark::State& state, double schritt, Theorie theorie) {
+  bench::Kalender kalender(schritt, theorie);
+  for (auto _ : state) benchmark::DoNotOptimize(kalender.Seite());
 }
-BENCHMARK_CAPTURE(KalenderSeite, Vierteljahr, 0.25)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(KalenderSeite, Jahr, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KalenderSeite, Vierteljahr_Klassisch, 0.25, Theorie::Klassisch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KalenderSeite, Jahr_Klassisch, 1.0, Theorie::Klassisch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KalenderSeite, Vierteljahr_Genau, 0.25, Theorie::Genau)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(KalenderSeite, Jahr_Genau, 1.0, Theorie::Genau)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

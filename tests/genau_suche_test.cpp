@@ -16,6 +16,7 @@
 
 #include "nb4/astro/genau_finsternis.h"
 #include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_orte.h"
 #include "nb4/astro/genau_sternzeit.h"
 #include "nb4/astro/genau_suche.h"
 #include "nb4/astro/genau_zeit.h"
@@ -251,6 +252,39 @@ TEST(GenauSuche, MondphasenWieAstronomyEngine) {
     EXPECT_NEAR(t, referenz, 5 * SEKUNDE) << r[0] << " " << r[1];
   }
   std::printf("Mondphasen gegen astronomy-engine: %.2f s\n", groesster / SEKUNDE);
+}
+
+// The interpolated place of a body follows its place across the span a
+// day's searches reach (a day before to three days after), in 2024, in AD
+// 1000 and in 2000 BC, and outside the span it is the place itself.
+struct Interpolation {
+  int koerper;
+  const char* name;
+  double grenze;  // radians, and relative in the distance
+};
+constexpr Interpolation INTERPOLATIONEN[] = {
+    {1, "Sonne", 1e-10}, {2, "Merkur", 1e-9}, {5, "Jupiter", 1e-9}, {9, "Pluto", 1e-7}, {10, "Mond", 1e-9}};
+
+TEST(GenauSuche, InterpoliertWieDerOrt) {
+  for (const Interpolation& fall : INTERPOLATIONEN) {
+    const g::Ortsfunktion ort = [&](double jd_tt) { return g::ScheinbarerKoerperort(fall.koerper, jd_tt); };
+    for (const double jahre : {0.0, -1024.0, -4024.0}) {
+      const double beginn = JD_2024 + jahre * 365.25, von = beginn - 1.05, bis = beginn + 3.1;
+      const g::Ortsfunktion interpoliert = g::Interpoliert(ort, von, bis);
+      double winkel = 0, abstand = 0;
+      for (double t = von; t <= bis; t += 0.05) {
+        const g::Aequatorial a = ort(t), b = interpoliert(t);
+        const double da = std::remainder(a.rektaszension - b.rektaszension, g::ZWEI_PI) * std::cos(a.deklination);
+        winkel = std::max(winkel, std::hypot(da, a.deklination - b.deklination));
+        abstand = std::max(abstand, std::abs(b.abstand_ae / a.abstand_ae - 1));
+      }
+      EXPECT_LT(winkel, fall.grenze) << fall.name << " " << jahre;
+      EXPECT_LT(abstand, fall.grenze) << fall.name << " " << jahre;
+      const g::Aequatorial ausserhalb = interpoliert(bis + 0.1), selbst = ort(bis + 0.1);
+      EXPECT_EQ(ausserhalb.rektaszension, selbst.rektaszension) << fall.name;
+      EXPECT_EQ(ausserhalb.deklination, selbst.deklination) << fall.name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The pictures of bench/szenen.h in the page's build, timed by the page's
+// The pictures of bench/szenen.h and the ten places of the exact theory
+// (bench/einzeln_bench.cpp) in the page's build, timed by the page's
 // clock (steady_clock is performance.now() there): per picture the median of
 // RUNDEN rounds of a loop that lasts at least RUNDE_MS. bench/web/vergleich.mjs
 // reads the lines from the console and sets them beside the native figures.
@@ -9,11 +10,15 @@
 #include <vector>
 
 #include "bench/szenen.h"
+#include "bench/umgebung.h"
+#include "nb4/astro/berechnungen.h"
+#include "nb4/astro/theorie.h"
 
 namespace {
 
 constexpr int RUNDEN = 11;
 constexpr double RUNDE_MS = 100;
+constexpr double WARMLAUF_MS = 1000;
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -22,7 +27,10 @@ double Mikrosekunden(const std::function<void()>& bild) {
   using Uhr = std::chrono::steady_clock;
   int laeufe = 1;
   for (auto start = Uhr::now(); Ms(Uhr::now() - start) < RUNDE_MS; laeufe *= 2)
-    for (int i = 0; i < laeufe; ++i) bild();  // warms up and finds a loop of RUNDE_MS
+    for (int i = 0; i < laeufe; ++i) bild();  // finds a loop of RUNDE_MS
+  // The browser compiles the hot code anew in the background while it runs:
+  // the first picture measured would pay for that.
+  for (auto start = Uhr::now(); Ms(Uhr::now() - start) < WARMLAUF_MS;) bild();
   std::vector<double> runden;
   for (int r = 0; r < RUNDEN; ++r) {
     const auto start = Uhr::now();
@@ -38,8 +46,19 @@ void Melde(const char* name, const std::function<void()>& bild) { std::printf("%
 }  // namespace
 
 int main() {
+  using nb4::astro::Theorie;
   bench::Karte karte;
-  Melde("GanzeKarte", [&] { karte.Bild(); });
+  Melde("GanzeKarte/Klassisch", [&] { karte.Bild(); });
+  bench::Karte genaue_karte("", Theorie::Genau);
+  Melde("GanzeKarte/Genau", [&] { genaue_karte.Bild(); });
+  bench::Kalender kalender(1.0, Theorie::Klassisch);
+  Melde("KalenderSeite/Jahr_Klassisch", [&] { kalender.Seite(); });
+  bench::Kalender genauer_kalender(1.0, Theorie::Genau);
+  Melde("KalenderSeite/Jahr_Genau", [&] { genauer_kalender.Seite(); });
+  bench::Umgebung orte;
+  orte.k.astro.THEORIE = Theorie::Genau;
+  nb4::astro::BERECHNUNGEN(orte.k.astro);
+  Melde("OrteBerechnen/Genau", [&] { nb4::astro::OrteBerechnen(orte.k.astro); });
   bench::Himmel polar(2024);
   polar.PolarRegionA();
   Melde("PolarRegionA2024", [&] { polar.Bild(); });

@@ -19,7 +19,11 @@ const TEMPO = path.resolve(process.env.NB_TEMPO || path.join(WURZEL, 'build-web-
 const NATIV = path.resolve(process.env.NB_NATIV || path.join(WURZEL, 'build-rel'));
 
 const BILDER = [
-  {name: 'GanzeKarte', programm: 'ekliptik_bench'},
+  {name: 'GanzeKarte/Klassisch', programm: 'ekliptik_bench'},
+  {name: 'GanzeKarte/Genau', programm: 'ekliptik_bench'},
+  {name: 'KalenderSeite/Jahr_Klassisch', programm: 'kalender_bench'},
+  {name: 'KalenderSeite/Jahr_Genau', programm: 'kalender_bench'},
+  {name: 'OrteBerechnen/Genau', programm: 'einzeln_bench'},
   {name: 'PolarRegionA2024', programm: 'planetarium_bench'},
   {name: 'KartesischMitGitter2024', programm: 'planetarium_bench'},
 ];
@@ -44,7 +48,7 @@ async function imBrowser() {
     const fertig = new Promise((gemeldet, abgebrochen) => {
       seite.on('pageerror', (e) => abgebrochen(e));
       seite.on('console', (meldung) => {
-        const zeile = /^(\w+) ([\d.]+)$/.exec(meldung.text().trim());
+        const zeile = /^(\S+) ([\d.]+)$/.exec(meldung.text().trim());
         if (meldung.text() === 'fertig') gemeldet(zeiten);
         else if (zeile) zeiten[zeile[1]] = Number(zeile[2]);
       });
@@ -68,8 +72,8 @@ for (let d = 0; d < DURCHGAENGE; ++d) {
   }
 }
 const median = (werte) => werte.slice().sort((a, b) => a - b)[werte.length >> 1];
-console.log('Bild                       nativ µs   Seite µs   Seite : nativ');
+console.log('Bild                           nativ µs   Seite µs   Seite : nativ');
 for (const {name} of BILDER) {
   const n = median(zeiten[name].nativ), s = median(zeiten[name].seite);
-  console.log(`${name.padEnd(26)} ${n.toFixed(1).padStart(8)}   ${s.toFixed(1).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
+  console.log(`${name.padEnd(30)} ${n.toFixed(1).padStart(8)}   ${s.toFixed(1).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
 }

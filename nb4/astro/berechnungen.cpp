@@ -47,12 +47,14 @@ void GenaueBlattwerteEintragen(Zustand& a, const plattform::Tabelle<genau::Aequa
 
 // The exact theory's places over the classic ones: right ascension (hours)
 // and declination (degrees) of date of the ten bodies, the Moon's also in
-// REKTASZ and DEKLINATION; of the Sun and the planets the distances (au) and
-// the ecliptic longitudes and latitudes of date (radians), and where `umfang`
-// asks for them their elongations, phase angles and semidiameters, and with
-// everything the magnitudes and the Moon's age and terminator; the Moon's
-// semidiameter in MOND_HALBM and its mean node in KNOTEN (radians). The
-// instant is the state's universal time, with the exact theory's own ET - UT.
+// REKTASZ and DEKLINATION; unless `umfang` asks for the right ascensions
+// alone (the calendar's rows, which the classic step leaves as they are), of
+// the Sun and the planets the distances (au) and the ecliptic longitudes and
+// latitudes of date (radians), and where `umfang` asks for them their
+// elongations, phase angles and semidiameters, and with everything the
+// magnitudes and the Moon's age and terminator; the Moon's semidiameter in
+// MOND_HALBM and its mean node in KNOTEN (radians). The instant is the
+// state's universal time, with the exact theory's own ET - UT.
 void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   const double jd_tt = genau::TTAusUT1(WeltzeitJD(a));
   const auto orte = genau::ScheinbareOrte(jd_tt);
@@ -60,7 +62,7 @@ void GenaueOrteEintragen(Zustand& a, Umfang umfang) {
   for (int koerper = 1; koerper <= MOND_INDEX; ++koerper) {
     a.REKT_LISTE[koerper] = Tagesstunden(orte[koerper].rektaszension / genau::STUNDE);
     a.DEKL_LISTE[koerper] = orte[koerper].deklination / genau::GRAD;
-    if (koerper == MOND_INDEX) continue;
+    if (koerper == MOND_INDEX || umfang == Umfang::Rektaszensionen) continue;
     a.DISTANZ[koerper] = orte[koerper].abstand_ae;
     a.LAENGE_EKLIPT[koerper] = ekliptikal[koerper].laenge;
     a.BREITE_EKLIPT[koerper] = ekliptikal[koerper].breite;

@@ -1,5 +1,6 @@
 #include "nb4/astro/genau_finsternis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "nb4/astro/genau_konstanten.h"
@@ -15,10 +16,13 @@ constexpr double MONDRADIUS_AE = 0.2725076 * ERDRADIUS_AE;
 constexpr double SONNENRADIUS_AE = 959.63 * BOGENSEKUNDE;
 // Danjon's enlargement on the mean radius of the shadow's rim.
 constexpr double DANJON = (1 + 1.0 / 85) * 0.998340;
-// Half the window around the full Moon searched for the least distance, and
-// where the search stops, days.
+// Half the window around the full Moon searched for the least distance,
+// the first and the least spacing of the points of the search, and where it
+// stops, days.
 constexpr double FENSTER = 0.25;
+constexpr double ERSTER_ABSTAND = 0.1, KLEINSTER_ABSTAND = 1e-4;
 constexpr double ZEIT_GENAU = 1e-7;
+constexpr int HOECHSTENS_RUNDEN = 50;
 
 // The angle between the Moon and the anti-Sun.
 double Achsabstand(const Vektor& mond, const Vektor& sonne) { return Zwischenwinkel(mond, Mal(-1, sonne)); }
@@ -43,30 +47,27 @@ Schattengeometrie Mondfinsternisgeometrie(const Vektor& mond_ae, const Vektor& s
   return g;
 }
 
-// The distance from the axis has one minimum near the full Moon: golden
-// section search.
+// The distance from the axis has one minimum near the full Moon. The Moon
+// crosses the shadow on a nearly straight path at a nearly steady rate, so
+// the square of that distance is nearly a parabola in time: its vertex
+// through three points about the last guess, the points drawn in to the last
+// step, until the step is below ZEIT_GENAU (three or four rounds).
 Mondfinsternis GroessteMondfinsternis(const Vektorfunktion& mond, const Vektorfunktion& sonne, double jd_tt_vollmond) {
-  const auto abstand = [&](double t) { return Achsabstand(mond(t), sonne(t)); };
-  const double goldener_teil = (std::sqrt(5.0) - 1) / 2;
-  double a = jd_tt_vollmond - FENSTER, b = jd_tt_vollmond + FENSTER;
-  double c = b - goldener_teil * (b - a), d = a + goldener_teil * (b - a);
-  double fc = abstand(c), fd = abstand(d);
-  while (b - a > ZEIT_GENAU) {
-    if (fc < fd) {
-      b = d;
-      d = c;
-      fd = fc;
-      c = b - goldener_teil * (b - a);
-      fc = abstand(c);
-    } else {
-      a = c;
-      c = d;
-      fc = fd;
-      d = a + goldener_teil * (b - a);
-      fd = abstand(d);
-    }
+  const auto quadrat = [&](double t) {
+    const double d = Achsabstand(mond(t), sonne(t));
+    return d * d;
+  };
+  double t = jd_tt_vollmond, h = ERSTER_ABSTAND;
+  for (int runde = 0; runde < HOECHSTENS_RUNDEN; ++runde) {
+    const double links = quadrat(t - h), mitte = quadrat(t), rechts = quadrat(t + h);
+    const double kruemmung = links - 2 * mitte + rechts;
+    // Where the points do not bend upwards, a step of h downhill.
+    const double schritt =
+        kruemmung > 0 ? std::clamp(h * (links - rechts) / (2 * kruemmung), -h, h) : (links < rechts ? -h : h);
+    t = std::clamp(t + schritt, jd_tt_vollmond - FENSTER, jd_tt_vollmond + FENSTER);
+    if (std::abs(schritt) < ZEIT_GENAU) break;
+    h = std::clamp(std::abs(schritt), KLEINSTER_ABSTAND, h);
   }
-  const double t = (a + b) / 2;
   return {t, Mondfinsternisgeometrie(mond(t), sonne(t))};
 }
 

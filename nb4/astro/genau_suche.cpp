@@ -1,9 +1,13 @@
 #include "nb4/astro/genau_suche.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_planeten.h"
 #include "nb4/astro/genau_sternzeit.h"
+#include "nb4/astro/genau_vektor.h"
 #include "nb4/astro/genau_zeit.h"
 
 namespace nb4::astro::genau {
@@ -27,6 +31,10 @@ constexpr double PHASE_FENSTER = 1.5;
 constexpr double ZEIT_GENAU = 1e-8;
 constexpr double WINKEL_GENAU = 1e-8;
 constexpr int HOECHSTENS_SCHRITTE = 50;
+// Nodes of the interpolated place: over four days the Moon's coordinates
+// need a dozen for 1e-9 radians.
+constexpr std::size_t STUETZSTELLEN = 12;
+using Koeffizienten = std::array<double, STUETZSTELLEN>;
 
 // Hour angle, -pi .. pi, and altitude of a place seen at a Julian date UT1.
 struct Stand {
@@ -40,7 +48,61 @@ Stand StandBei(const Ortsfunktion& ort, const Beobachter& b, double jd_ut1) {
   return {h, HoeheAus(h, p.deklination, b.breite), p.abstand_ae};
 }
 
+// The sum of c_j T_j(u) (Clenshaw), -1 <= u <= 1.
+double Tschebyschow(const Koeffizienten& c, double u) {
+  double b1 = 0, b2 = 0;
+  for (std::size_t j = STUETZSTELLEN; j-- > 1;) {
+    const double b = 2 * u * b1 - b2 + c[j];
+    b2 = b1;
+    b1 = b;
+  }
+  return u * b1 - b2 + c[0];
+}
+
+// The root of the elongation's departure `f` near the guess: secant steps,
+// the first by the mean rate (the elongation always grows, at 0.7 to 1.3
+// times that rate), five or six values in all; should a step leave the
+// window about the guess, regula falsi in the window.
+double PhaseBei(const std::function<double(double)>& f, double schaetzung) {
+  const double von = schaetzung - PHASE_FENSTER, bis = schaetzung + PHASE_FENSTER;
+  double t0 = schaetzung, f0 = f(t0);
+  double t1 = t0 - f0 / (ZWEI_PI / SYNODISCHER_MONAT);
+  for (int schritt = 0; schritt < HOECHSTENS_SCHRITTE && t1 >= von && t1 <= bis; ++schritt) {
+    const double f1 = f(t1);
+    if (f1 == 0 || std::abs(t1 - t0) < ZEIT_GENAU) return t1;
+    const double neu = t1 - f1 * (t1 - t0) / (f1 - f0);
+    t0 = t1;
+    f0 = f1;
+    t1 = neu;
+  }
+  return Nullstelle(f, von, bis);
+}
+
 }  // namespace
+
+// The coefficients from the values at the Chebyshev nodes by the discrete
+// cosine sums.
+Ortsfunktion Interpoliert(const Ortsfunktion& ort, double jd_tt_von, double jd_tt_bis) {
+  const double mitte = (jd_tt_von + jd_tt_bis) / 2, halb = (jd_tt_bis - jd_tt_von) / 2;
+  std::array<Koeffizienten, 3> c{};
+  for (std::size_t k = 0; k < STUETZSTELLEN; ++k) {
+    const double winkel = PI * (static_cast<double>(k) + 0.5) / STUETZSTELLEN;
+    const Aequatorial p = ort(mitte + halb * std::cos(winkel));
+    const Vektor v = Rechtwinklig({p.rektaszension, p.deklination, p.abstand_ae});
+    for (std::size_t j = 0; j < STUETZSTELLEN; ++j) {
+      const double gewicht = (j == 0 ? 1.0 : 2.0) / STUETZSTELLEN * std::cos(static_cast<double>(j) * winkel);
+      c[0][j] += gewicht * v.x;
+      c[1][j] += gewicht * v.y;
+      c[2][j] += gewicht * v.z;
+    }
+  }
+  return [ort, c, mitte, halb](double jd_tt) {
+    const double u = (jd_tt - mitte) / halb;
+    if (std::abs(u) > 1) return ort(jd_tt);
+    const Vektor v{Tschebyschow(c[0], u), Tschebyschow(c[1], u), Tschebyschow(c[2], u)};
+    return Aequatorial{std::atan2(v.y, v.x), std::atan2(v.z, std::hypot(v.x, v.y)), Betrag(v)};
+  };
+}
 
 double Standardhoehe(Koerperart art, double abstand_ae) {
   switch (art) {
@@ -115,11 +177,8 @@ double Mondphase(const Elongationsfunktion& elongation, double phasenwinkel, dou
   double rest = -abweichung(jd_tt_ab);
   if (rest < 0) rest += ZWEI_PI;
   double schaetzung = jd_tt_ab + rest / ZWEI_PI * SYNODISCHER_MONAT;
-  double t = Nullstelle(abweichung, schaetzung - PHASE_FENSTER, schaetzung + PHASE_FENSTER);
-  if (t < jd_tt_ab) {
-    schaetzung += SYNODISCHER_MONAT;
-    t = Nullstelle(abweichung, schaetzung - PHASE_FENSTER, schaetzung + PHASE_FENSTER);
-  }
+  double t = PhaseBei(abweichung, schaetzung);
+  if (t < jd_tt_ab) t = PhaseBei(abweichung, schaetzung + SYNODISCHER_MONAT);
   return t;
 }
 

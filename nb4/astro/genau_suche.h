@@ -19,6 +19,13 @@ namespace nb4::astro::genau {
 // Given: a Julian date TT. Returned: the body's place then.
 using Ortsfunktion = std::function<Aequatorial(double jd_tt)>;
 
+// Given: the place and a span of Julian dates TT. Returned: the same place
+// within the span from Chebyshev series of its rectangular coordinates fitted
+// at a dozen nodes, outside it from the place itself. A day's searches
+// evaluate the place some hundred times within four days, where the series
+// depart from it by less than 1e-9 radians.
+Ortsfunktion Interpoliert(const Ortsfunktion& ort, double jd_tt_von, double jd_tt_bis);
+
 // What kind of body sets the standard altitude.
 enum class Koerperart { Sonne, Mond, PlanetOderStern };
 

@@ -28,6 +28,19 @@ genau::Ortsfunktion OrtVon(const Zustand& a, int16_t koerper) {
   return [stern](double) { return stern; };
 }
 
+// Days around the zone day that its searches reach: the rise before the
+// day's set from a day earlier, the set after the day's rise and the halves
+// between culminations walked past it up to three days later.
+constexpr double SUCHE_DAVOR = 1.05, SUCHE_DANACH = 3.1;
+
+// The place for the searches of the zone day from `beginn` (Julian date UT):
+// a body's interpolated across the days they reach.
+genau::Ortsfunktion OrtDerSuchen(const Zustand& a, int16_t koerper, double beginn) {
+  genau::Ortsfunktion ort = OrtVon(a, koerper);
+  if (koerper < SONNE || koerper > MOND) return ort;
+  return genau::Interpoliert(ort, genau::TTAusUT1(beginn - SUCHE_DAVOR), genau::TTAusUT1(beginn + SUCHE_DANACH));
+}
+
 genau::Koerperart Art(int16_t koerper) {
   if (koerper == SONNE) return genau::Koerperart::Sonne;
   return koerper == MOND ? genau::Koerperart::Mond : genau::Koerperart::PlanetOderStern;
@@ -62,10 +75,10 @@ double Zonenstunden(double jd_ut, double beginn) { return Tagesstunden(24 * (jd_
 }  // namespace
 
 AufUndUntergang GenauerAufUndUntergang(const Zustand& a, int16_t koerper) {
-  const genau::Ortsfunktion ort = OrtVon(a, koerper);
+  const double beginn = TagesbeginnUT(a);
+  const genau::Ortsfunktion ort = OrtDerSuchen(a, koerper, beginn);
   const genau::Beobachter b = BeobachterVon(a);
   const genau::Koerperart art = Art(koerper);
-  const double beginn = TagesbeginnUT(a);
   const auto durchgang = [&](genau::Richtung richtung, double ab, double tage) {
     return genau::Hoehendurchgang(ort, b, art, richtung, ab, tage);
   };

@@ -5,6 +5,7 @@
 # (Text, Attribute, PNG), die Tonlisten, die Drucke, ende.* und die Rückgabewerte.
 #   bash tools/vergleich/vergleichen.sh [ALT [NEU]]   (Vorgabe: main und HEAD)
 # NEU darf "." sein: der Arbeitsbaum, wie er ist, auch ungespeichert.
+# NB_VERGLEICH_OPTIONEN kommt zu jedem Aufruf von nb4 hinzu (etwa --genau für die genaue Theorie).
 # Der Arbeitsordner ist NB_VERGLEICH_ORDNER oder build-vergleich im Quellbaum.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,6 +15,7 @@ NEU=${2:-HEAD}
 JOBS=${NB_JOBS:-4}
 ORDNER=${NB_VERGLEICH_ORDNER:-$QUELLE/build-vergleich}
 TASTEN=$QUELLE/tools/vergleich/tasten
+read -r -a OPTIONEN <<<"${NB_VERGLEICH_OPTIONEN:-}"
 UHR='2024-03-14 14:05'
 
 # Die Beobachtungen: Name, Eingaben des Dialogs, Antwort auf die Präzessionsfrage
@@ -63,7 +65,7 @@ laufen() {
       maus=()
       [[ $datei == *_maus.txt ]] && maus=(--maus)
       rc=0
-      (cd "$aus/arbeit" && "$bau/nb4" --ohne-fenster "${maus[@]}" --uhr "$UHR" --tasten-datei "$lauf/tasten" \
+      (cd "$aus/arbeit" && "$bau/nb4" --ohne-fenster "${maus[@]}" "${OPTIONEN[@]}" --uhr "$UHR" --tasten-datei "$lauf/tasten" \
         --ausgabe "$lauf/aus" --drucker "$lauf/Drucke" >"$lauf/stdout" 2>"$lauf/stderr") || rc=$?
       echo "$rc" >"$lauf/rc"
     done
