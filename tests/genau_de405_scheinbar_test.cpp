@@ -86,12 +86,10 @@ TEST_P(De405Orte, ScheinbarWieDerHimmel) {
 }
 
 // The bounds are the theory's targets. Measured worst cases: Sun 0.060",
-// Mercury 0.354", Venus 0.548", Mars 0.721", Jupiter 0.509", Saturn 0.623",
-// Uranus 1.837", Neptune 3.326", Pluto 0.249", Moon 0.271". The theory
-// leaves out the Sun's deflection of light, which the reference holds (up to
-// 0.68" here, Mars 0.7 degrees from the Sun); without it the worst cases are
-// those of the geometric places (Mercury 0.16", Venus 0.18", Mars 0.29",
-// Jupiter 0.29", Saturn 0.38", Pluto 0.15").
+// Mercury 0.164", Venus 0.183", Mars 0.287", Jupiter 0.286", Saturn 0.381",
+// Uranus 1.836", Neptune 3.326", Pluto 0.148", Moon 0.271": those of the
+// geometric places, now that the theory bends the light at the Sun as the
+// reference does (without it Mars was 0.72" off, 0.7 degrees from the Sun).
 // clang-format off
 constexpr Grenze GRENZEN[] = {
     {"Sonne", 1, 1, 1e-6},

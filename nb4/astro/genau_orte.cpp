@@ -53,15 +53,15 @@ Lichtzeitort VomLichtVerlassen(int koerper, const Vektor& erde, double jd_tt) {
   return MitLichtzeit(heliozentrisch, genaehert, erde, jd_tt);
 }
 
-// Body `koerper` at the instant, from the Earth at `erde` (heliocentric, au).
-// The Moon moves with the Earth round the barycentre: the annual aberration
+// Body `koerper` at the instant, from the Earth at `erde` (heliocentric, au),
+// the planets' light bent by the Sun. The Moon moves with the Earth round the barycentre: the annual aberration
 // and the Earth's motion during the light time cancel to first order, so its
 // apparent place is the geocentric one as its light left it, without
 // aberration (which would shift it by up to 20").
 Aequatorial Ort(int koerper, const Vektor& erde, const Augenblick& augenblick) {
   if (koerper == MOND)
     return DesDatums(MitLichtzeit(Mond, MondGenaehert, Vektor{0, 0, 0}, augenblick.jd_tt).vektor, augenblick);
-  return ScheinbarerOrt(VomLichtVerlassen(koerper, erde, augenblick.jd_tt), augenblick);
+  return ScheinbarerOrt(VomLichtVerlassen(koerper, erde, augenblick.jd_tt), erde, augenblick);
 }
 
 // The direction of an apparent place on the ecliptic of the true obliquity

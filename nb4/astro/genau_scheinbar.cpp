@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "nb4/astro/genau_ablenkung.h"
 #include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_praezession.h"
 
@@ -26,6 +27,14 @@ Lichtzeitort Iteriert(const Vektorfunktion& koerper, const Vektor& beobachter, d
     ort = {Minus(koerper(jd_tt - lichtzeit), beobachter), lichtzeit};
   }
   return ort;
+}
+
+// The natural direction `richtung` (unit vector) of a body at `abstand` au
+// seen with the observer's aberration, in the frame of date.
+Aequatorial MitAberrationDesDatums(const Vektor& richtung, double abstand, const Augenblick& augenblick) {
+  Aequatorial ergebnis = DesDatums(MitAberration(richtung, augenblick.erde), augenblick);
+  ergebnis.abstand_ae = abstand;
+  return ergebnis;
 }
 
 }  // namespace
@@ -62,14 +71,19 @@ Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektorfunktion& n
 
 Aequatorial ScheinbarerOrt(const Lichtzeitort& ort, const Augenblick& augenblick) {
   const double abstand = Betrag(ort.vektor);
-  const Vektor richtung = MitAberration(Mal(1 / abstand, ort.vektor), augenblick.erde);
-  Aequatorial ergebnis = DesDatums(richtung, augenblick);
-  ergebnis.abstand_ae = abstand;
-  return ergebnis;
+  return MitAberrationDesDatums(Mal(1 / abstand, ort.vektor), abstand, augenblick);
+}
+
+// The body's position from the Sun as its light left it is the vector from
+// the Earth plus the Earth's position (the Sun is the origin of the series).
+Aequatorial ScheinbarerOrt(const Lichtzeitort& ort, const Vektor& erde, const Augenblick& augenblick) {
+  const double abstand = Betrag(ort.vektor);
+  const Vektor richtung = MitLichtablenkung(Mal(1 / abstand, ort.vektor), Plus(ort.vektor, erde), erde);
+  return MitAberrationDesDatums(richtung, abstand, augenblick);
 }
 
 Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick) {
-  return ScheinbarerOrt(MitLichtzeit(koerper, erde, augenblick.jd_tt), augenblick);
+  return ScheinbarerOrt(MitLichtzeit(koerper, erde, augenblick.jd_tt), erde, augenblick);
 }
 
 }  // namespace nb4::astro::genau

@@ -55,11 +55,15 @@ Lichtzeitort MitLichtzeit(const Vektorfunktion& koerper, const Vektorfunktion& n
 // (MitLichtzeit from the Earth, au, GCRS axes) and the instant. Returned: the
 // apparent geocentric place of date, the distance the light-time one.
 Aequatorial ScheinbarerOrt(const Lichtzeitort& ort, const Augenblick& augenblick);
+// The same with the body's light bent by the Sun on the way
+// (MitLichtablenkung): `erde` the Earth's position from the Sun at the
+// instant (au, GCRS axes), the body's vector from the Earth as above.
+Aequatorial ScheinbarerOrt(const Lichtzeitort& ort, const Vektor& erde, const Augenblick& augenblick);
 
-// Given: the body's position from the barycentre (or the Sun), the Earth's
-// position at the instant (au, same origin) and the instant. Returned: the
-// apparent geocentric place of date, the distance the light-time one. Not for a
-// geocentric ephemeris such as the Moon's: its light time already holds the
+// Given: the body's position from the Sun, the Earth's position at the
+// instant (au, same origin) and the instant. Returned: the apparent
+// geocentric place of date with the Sun's deflection of light, the distance
+// the light-time one. Not for a geocentric ephemeris such as the Moon's: its light time already holds the
 // Earth's motion, and annual aberration would count it twice (about 20").
 Aequatorial ScheinbarerOrt(const Vektorfunktion& koerper, const Vektor& erde, const Augenblick& augenblick);
 
