@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Ablenkung, Lichtablenkung, testing::ValuesIn(FAELLE), t
 TEST(Lichtablenkung, NaherKoerperUndSonne) {
   const Fall f = {"", 10 * 3600.0, 1, 0};
   const Anordnung stern = Anordnen(f, 1e9), planet = Anordnen(f, 0.5);
-  const double fern = g::Zwischenwinkel(g::MitLichtablenkung(stern.richtung, stern.koerper, stern.beobachter),
-                                        stern.richtung);
-  const double nah = g::Zwischenwinkel(g::MitLichtablenkung(planet.richtung, planet.koerper, planet.beobachter),
-                                       planet.richtung);
+  const double fern =
+      g::Zwischenwinkel(g::MitLichtablenkung(stern.richtung, stern.koerper, stern.beobachter), stern.richtung);
+  const double nah =
+      g::Zwischenwinkel(g::MitLichtablenkung(planet.richtung, planet.koerper, planet.beobachter), planet.richtung);
   EXPECT_GT(nah, 0);
   EXPECT_LT(nah, 0.5 * fern);
   const Vektor zur_sonne = {-1, 0, 0};
