@@ -151,7 +151,7 @@ web_tempo() {
   web
   NODE_PATH=/usr/share/nodejs cmake --build build-web-bau -j"$JOBS" --target nachtblick_tempo
   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DNB_TESTS=OFF -DNB_BENCH=ON >/dev/null
-  cmake --build build-rel -j"$JOBS" --target ekliptik_bench planetarium_bench kalender_bench einzeln_bench
+  cmake --build build-rel -j"$JOBS" --target ekliptik_bench planetarium_bench kalender_bench einzeln_bench genau_bench genau_rahmen_bench
   npm_installieren tests/web
   node bench/web/vergleich.mjs
 }

@@ -1,5 +1,7 @@
-// The pictures of bench/szenen.h and the ten places of the exact theory
-// (bench/einzeln_bench.cpp) in the page's build, timed by the page's
+// The pictures of bench/szenen.h, the ten places of the exact theory
+// (bench/einzeln_bench.cpp) and the pieces they are made of (the series of
+// bench/genau_bench.cpp, the frame and the day's search of
+// bench/genau_rahmen_bench.cpp) in the page's build, timed by the page's
 // clock (steady_clock is performance.now() there): per picture the median of
 // RUNDEN rounds of a loop that lasts at least RUNDE_MS. bench/web/vergleich.mjs
 // reads the lines from the console and sets them beside the native figures.
@@ -12,6 +14,12 @@
 #include "bench/szenen.h"
 #include "bench/umgebung.h"
 #include "nb4/astro/berechnungen.h"
+#include "nb4/astro/genau_konstanten.h"
+#include "nb4/astro/genau_mond.h"
+#include "nb4/astro/genau_orte.h"
+#include "nb4/astro/genau_planeten.h"
+#include "nb4/astro/genau_scheinbar.h"
+#include "nb4/astro/genau_suche.h"
 #include "nb4/astro/theorie.h"
 
 namespace {
@@ -41,7 +49,29 @@ double Mikrosekunden(const std::function<void()>& bild) {
   return runden[RUNDEN / 2];
 }
 
-void Melde(const char* name, const std::function<void()>& bild) { std::printf("%s %.1f\n", name, Mikrosekunden(bild)); }
+void Melde(const char* name, const std::function<void()>& bild) { std::printf("%s %.2f\n", name, Mikrosekunden(bild)); }
+
+// The pieces of the exact theory, each call a little later than the one
+// before, as natively.
+void GenauStuecke() {
+  namespace g = nb4::astro::genau;
+  // A figure of each result, so that no call is left out as unused.
+  volatile double behalten = 0;
+  double tag = 0;
+  Melde("Genau/ScheinbareOrte", [&] { behalten = g::ScheinbareOrte(2448625.5 + (tag += 0.001))[0].rektaszension; });
+  Melde("Genau/Mond", [&] { behalten = g::MondGeozentrisch(2448625.5 + (tag += 0.001)).x; });
+  Melde("Genau/Erde", [&] { behalten = g::HelioEkliptikal(g::Planet::Erde, 2448625.5 + (tag += 0.001)).laenge; });
+  Melde("Genau/Jupiter", [&] { behalten = g::HelioEkliptikal(g::Planet::Jupiter, 2448625.5 + (tag += 0.001)).laenge; });
+  constexpr double JD = 2460310.5;  // 2024 January 1
+  tag = 0;
+  Melde("Augenblick", [&] { behalten = g::AugenblickBei(JD + (tag += 0.01)).praezession_nutation.x.y; });
+  const g::Ortsfunktion stern = [](double) { return g::Aequatorial{1.3, 0.35, 1e6}; };
+  const g::Beobachter berlin = {52.52 * g::GRAD, 13.40 * g::GRAD};
+  Melde("AufKulminationUntergang", [&] {
+    behalten = g::AufKulminationUntergang(stern, berlin, g::Koerperart::PlanetOderStern, JD + (tag += 1))
+                   .kulmination.value_or(0);
+  });
+}
 
 }  // namespace
 
@@ -59,6 +89,7 @@ int main() {
   orte.k.astro.THEORIE = Theorie::Genau;
   nb4::astro::BERECHNUNGEN(orte.k.astro);
   Melde("OrteBerechnen/Genau", [&] { nb4::astro::OrteBerechnen(orte.k.astro); });
+  GenauStuecke();
   bench::Himmel polar(2024);
   polar.PolarRegionA();
   Melde("PolarRegionA2024", [&] { polar.Bild(); });

@@ -24,6 +24,12 @@ const BILDER = [
   {name: 'KalenderSeite/Jahr_Klassisch', programm: 'kalender_bench'},
   {name: 'KalenderSeite/Jahr_Genau', programm: 'kalender_bench'},
   {name: 'OrteBerechnen/Genau', programm: 'einzeln_bench'},
+  {name: 'Genau/ScheinbareOrte', programm: 'genau_bench'},
+  {name: 'Genau/Mond', programm: 'genau_bench'},
+  {name: 'Genau/Erde', programm: 'genau_bench'},
+  {name: 'Genau/Jupiter', programm: 'genau_bench'},
+  {name: 'Augenblick', programm: 'genau_rahmen_bench'},
+  {name: 'AufKulminationUntergang', programm: 'genau_rahmen_bench'},
   {name: 'PolarRegionA2024', programm: 'planetarium_bench'},
   {name: 'KartesischMitGitter2024', programm: 'planetarium_bench'},
 ];
@@ -75,5 +81,5 @@ const median = (werte) => werte.slice().sort((a, b) => a - b)[werte.length >> 1]
 console.log('Bild                           nativ µs   Seite µs   Seite : nativ');
 for (const {name} of BILDER) {
   const n = median(zeiten[name].nativ), s = median(zeiten[name].seite);
-  console.log(`${name.padEnd(30)} ${n.toFixed(1).padStart(8)}   ${s.toFixed(1).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
+  console.log(`${name.padEnd(30)} ${n.toFixed(2).padStart(8)}   ${s.toFixed(2).padStart(8)}   ${(s / n).toFixed(2).padStart(6)}`);
 }
