@@ -6,13 +6,14 @@
 #include "nb4/astro/genau_finsternis.h"
 #include "nb4/astro/genau_konstanten.h"
 #include "nb4/astro/genau_orte.h"
+#include "nb4/astro/genau_praezession.h"
 #include "nb4/astro/genau_suche.h"
 #include "nb4/astro/genau_zeit.h"
 
 namespace nb4::astro::genau {
 namespace {
 
-constexpr int SONNE = 1, MOND = 10, VOLLMOND = 3;
+constexpr int VOLLMOND = 3;
 constexpr double VIERTEL = PI / 2;
 constexpr double TAG_NACH_DER_PHASE = 1;  // the next phase lies six days or more later
 
@@ -21,9 +22,11 @@ constexpr double TAG_NACH_DER_PHASE = 1;  // the next phase lies six days or mor
 constexpr double VOR_DEM_MITTLEREN_NEUMOND = 5;
 constexpr double SYNODISCHER_MONAT = 29.530588853;  // days
 
-// The Moon's apparent ecliptic longitude minus the Sun's, radians, any turn.
+// The Moon's apparent ecliptic longitude minus the Sun's, radians, any turn;
+// the true obliquity of the instant taken once for both.
 double Laengendifferenz(const Aequatorial& mond, const Aequatorial& sonne, double jd_tt) {
-  return EkliptikalDesDatums(mond, jd_tt).laenge - EkliptikalDesDatums(sonne, jd_tt).laenge;
+  const double schiefe = WahreSchiefe(jd_tt);
+  return AufDerEkliptik(mond, schiefe).laenge - AufDerEkliptik(sonne, schiefe).laenge;
 }
 
 // An angle brought into [0, 2 pi).
@@ -45,7 +48,8 @@ double Elongation(const Aequatorial& mond, const Aequatorial& sonne, double jd_t
 }
 
 double MondElongation(double jd_tt) {
-  return Laengendifferenz(ScheinbarerKoerperort(MOND, jd_tt), ScheinbarerKoerperort(SONNE, jd_tt), jd_tt);
+  const SonneUndMond orte = ScheinbareSonneUndMond(jd_tt);
+  return Laengendifferenz(orte.mond, orte.sonne, jd_tt);
 }
 
 double VorigerNeumond(double jd_tt, double elongation) {

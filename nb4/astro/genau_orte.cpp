@@ -64,15 +64,6 @@ Aequatorial Ort(int koerper, const Vektor& erde, const Augenblick& augenblick) {
   return ScheinbarerOrt(VomLichtVerlassen(koerper, erde, augenblick.jd_tt), erde, augenblick);
 }
 
-// The direction of an apparent place on the ecliptic of the true obliquity
-// `e` (radians).
-Ekliptikal AufDerEkliptik(const Aequatorial& ort, double e) {
-  const double sa = std::sin(ort.rektaszension), ca = std::cos(ort.rektaszension);
-  const double sd = std::sin(ort.deklination), cd = std::cos(ort.deklination);
-  return {std::atan2(sa * cd * std::cos(e) + sd * std::sin(e), ca * cd),
-          std::asin(sd * std::cos(e) - cd * std::sin(e) * sa)};
-}
-
 Vektor Erde(double jd_tt) { return AequatorJ2000AusEkliptikJ2000(HelioRechtwinklig(Planet::Erde, jd_tt)); }
 
 }  // namespace
@@ -93,6 +84,19 @@ Vektor SonnenVektor(double jd_tt) {
 }
 
 Aequatorial ScheinbarerKoerperort(int koerper, double jd_tt) { return Ort(koerper, Erde(jd_tt), AugenblickBei(jd_tt)); }
+
+SonneUndMond ScheinbareSonneUndMond(double jd_tt) {
+  const Augenblick augenblick = AugenblickBei(jd_tt);
+  const Vektor erde = Erde(jd_tt);
+  return {Ort(SONNE, erde, augenblick), Ort(MOND, erde, augenblick)};
+}
+
+Ekliptikal AufDerEkliptik(const Aequatorial& ort, double e) {
+  const double sa = std::sin(ort.rektaszension), ca = std::cos(ort.rektaszension);
+  const double sd = std::sin(ort.deklination), cd = std::cos(ort.deklination);
+  return {std::atan2(sa * cd * std::cos(e) + sd * std::sin(e), ca * cd),
+          std::asin(sd * std::cos(e) - cd * std::sin(e) * sa)};
+}
 
 Ekliptikal EkliptikalDesDatums(const Aequatorial& ort, double jd_tt) {
   return AufDerEkliptik(ort, WahreSchiefe(jd_tt));
